@@ -1,0 +1,58 @@
+#pragma once
+// Listeners by event type, called by priority and then in the order of registration. A listener
+// that is registered again (same callback, same type, same phase) is not added twice. Listeners
+// are held weakly unless asked otherwise. A display object overrides propagationPath() so that
+// its events pass through its ancestors in capture and bubble phases.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/Callback.h"
+#include "runtime/event/Event.h"
+
+namespace rt {
+
+using Listener = Callback<void(Event&)>;
+
+/// A listener from a method that takes the event, or a subclass of it, or nothing.
+template <class T, class M>
+Listener listener(T* object, M T::*method) {
+    return Listener::of(object, method);
+}
+
+class EventDispatcher : public Object {
+public:
+    EventDispatcher();
+    ~EventDispatcher() override;
+
+    /// Answers false when the same listener was registered for that type and phase already.
+    bool addEventListener(const std::string& type, const Listener& listener, bool useCapture = false,
+                          int priority = 0, bool useWeakReference = true);
+    void removeEventListener(const std::string& type, const Listener& listener, bool useCapture = false);
+    bool hasEventListener(const std::string& type) const;
+    /// Whether a listener of the type stands on this object or on any object of its path.
+    bool willTrigger(const std::string& type) const;
+    void removeAllEventListeners();
+
+    /// Delivers the event; answers false when a listener prevented its default.
+    /// An event that was sent before is sent as a clone.
+    bool dispatchEvent(Ref<Event> event);
+    /// Delivers a new plain event of the type only when somebody listens.
+    bool dispatch(const std::string& type, bool bubbles = false);
+
+    void dispose() override;
+
+protected:
+    /// The ancestors, nearest first, that an event passes in capture and bubble phases.
+    virtual std::vector<Ref<EventDispatcher>> propagationPath() const { return {}; }
+
+private:
+    struct Entry;
+    struct Table;
+    void deliver(Event& event, EventPhase phase);
+    std::unique_ptr<Table> table_;
+};
+
+} // namespace rt

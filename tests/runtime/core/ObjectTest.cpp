@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "runtime/core/Callback.h"
+#include "runtime/core/Object.h"
+#include "runtime/event/EventDispatcher.h"
+
+namespace rt {
+namespace {
+
+struct Node : EventDispatcher {
+    Ref<Node> child;
+    Weak<Node> parent;
+    int heard = 0;
+    void onPing(Event&) { ++heard; }
+    void disposeSelf(Event&) {
+        // Drops the last reference to itself from inside its own listener.
+        dispose();
+        selfHold = nullptr;
+        ++heard;
+    }
+    Ref<Node> selfHold;
+};
+
+class ObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override { before_ = Object::liveCount(); }
+    void TearDown() override {
+        Object::collect();
+        EXPECT_EQ(Object::liveCount(), before_);
+    }
+    std::size_t before_ = 0;
+};
+
+TEST_F(ObjectTest, AnObjectLivesUntilTheEndOfTheFrameAndOnlyIfStillUnclaimed) {
+    Node* raw = nullptr;
+    {
+        Ref<Node> a = make<Node>();
+        raw = a.get();
+    }
+    EXPECT_EQ(raw->heard, 0); // still good until collect()
+    Ref<Node> revived(raw);
+    Object::collect();
+    EXPECT_EQ(revived->heard, 0);
+    revived = nullptr;
+    Object::collect();
+}
+
+TEST_F(ObjectTest, AnObjectDisposingItselfInsideItsOwnListenerFinishesTheCall) {
+    Ref<EventDispatcher> source = make<EventDispatcher>();
+    {
+        Ref<Node> n = make<Node>();
+        n->selfHold = n;
+        source->addEventListener("ping", listener(n.get(), &Node::disposeSelf));
+        source->addEventListener("ping", listener(n.get(), &Node::onPing));
+    }
+    source->dispatchEvent(make<Event>("ping"));
+    Object::collect();
+    // The second listener belongs to a disposed object and did not run; the node is freed.
+    EXPECT_FALSE(source->hasEventListener("ping"));
+}
+
+TEST_F(ObjectTest, ACallbackOutlivingItsObjectDoesNothing) {
+    Callback<void(Event&)> cb;
+    {
+        Ref<Node> n = make<Node>();
+        cb = listener(n.get(), &Node::onPing);
+        EXPECT_TRUE(cb.alive());
+    }
+    Object::collect();
+    EXPECT_FALSE(cb.alive());
+    Ref<Event> e = make<Event>("x");
+    cb(*e);
+}
+
+TEST_F(ObjectTest, CallbacksCompareByObjectAndMethod) {
+    Ref<Node> a = make<Node>(), b = make<Node>();
+    EXPECT_EQ(listener(a.get(), &Node::onPing), listener(a.get(), &Node::onPing));
+    EXPECT_FALSE(listener(a.get(), &Node::onPing) == listener(b.get(), &Node::onPing));
+    EXPECT_FALSE(listener(a.get(), &Node::onPing) == listener(a.get(), &Node::disposeSelf));
+    auto f = Callback<void()>::fn([] {});
+    EXPECT_EQ(f, f);
+    EXPECT_FALSE(f == Callback<void()>::fn([] {}));
+}
+
+TEST_F(ObjectTest, UsingAnEmptyReferenceThrows) {
+    Ref<Node> none;
+    EXPECT_THROW(none->heard++, NullReference);
+    Weak<Node> gone;
+    {
+        Ref<Node> n = make<Node>();
+        gone = n;
+    }
+    Object::collect();
+    EXPECT_FALSE(gone);
+    EXPECT_THROW(gone->heard++, NullReference);
+}
+
+TEST_F(ObjectTest, ListenersRunByPriorityThenOrderAndAreNotAddedTwice) {
+    Ref<EventDispatcher> d = make<EventDispatcher>();
+    Ref<Node> owner = make<Node>();
+    std::vector<int> order;
+    auto mk = [&](int v) { return Listener::fn(owner.get(), [&order, v](Event&) { order.push_back(v); }); };
+    auto l1 = mk(1), l2 = mk(2), l3 = mk(3);
+    EXPECT_TRUE(d->addEventListener("t", l1));
+    EXPECT_TRUE(d->addEventListener("t", l2, false, 5));
+    EXPECT_TRUE(d->addEventListener("t", l3));
+    EXPECT_FALSE(d->addEventListener("t", l1, false, 9));
+    d->dispatchEvent(make<Event>("t"));
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+}
+
+} // namespace
+} // namespace rt

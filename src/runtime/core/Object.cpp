@@ -1,5 +1,7 @@
 #include "runtime/core/Object.h"
 
+#include "runtime/core/Describe.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -58,6 +60,10 @@ std::string Object::describe() const {
     if (auto colon = text.rfind("::"); colon != std::string::npos)
         text = text.substr(colon + 2);
     return "[object " + text + "]";
+}
+
+const ClassInfo& Object::classInfo() const {
+    return detail::objectInfo();
 }
 
 std::size_t Object::liveCount() {

@@ -22,6 +22,7 @@ public:
 };
 
 class Object;
+class ClassInfo;
 
 namespace detail {
 /// Shared by an object and its weak references; outlives the object while weak references remain.
@@ -49,6 +50,9 @@ public:
 
     /// A short printed form for log lines: the class name.
     virtual std::string describe() const;
+    /// The description of the object's own class; classes that describe themselves override it
+    /// (RT_CLASS does), others answer the description of the plain object.
+    virtual const ClassInfo& classInfo() const;
 
     /// Objects constructed and not yet freed.
     static std::size_t liveCount();

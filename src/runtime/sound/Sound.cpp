@@ -13,6 +13,8 @@
 
 namespace rt {
 
+Sound::Sound() = default;
+
 Sound::~Sound() {
     releaseClip();
 }

@@ -25,6 +25,7 @@ public:
     /// The largest sound file that is loaded.
     static constexpr std::size_t maxBytes = 32u << 20;
 
+    Sound();
     ~Sound() override;
 
     void load(const std::string& address);

@@ -30,6 +30,8 @@ struct HttpResponse {
     Bytes body;
     /// Empty on success; otherwise why the exchange failed (no connection, time-out, too large).
     std::string error;
+    /// The failure was the request's time-out: no byte moved for that long.
+    bool timedOut = false;
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 

@@ -4,70 +4,30 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 #include "runtime/core/Object.h"
 #include "runtime/host/Host.h"
-#include "runtime/net/Transport.h"
+#include "runtime/display/Stage.h"
+#include "runtime/net/LocalTransport.h"
 #include "runtime/sound/SilentAudioDevice.h"
 #include "runtime/store/MemorySecretStore.h"
 #include "runtime/store/MemoryStorage.h"
 
 namespace rt::test {
 
-/// Answers each request with what a handler returns, at the next poll.
-class AnsweringTransport : public Transport {
-public:
-    using Handler = std::function<HttpResponse(const HttpRequest&)>;
-    Handler handler = [](const HttpRequest&) { return HttpResponse{404, {}, {}, {}}; };
-    /// Bytes reported in each progress step before the answer.
-    std::size_t progressStep = 0;
-
-    Id send(HttpRequest request, OnDone done, OnProgress progress) override {
-        Id id = nextId_++;
-        pending_.push_back({id, std::move(request), std::move(done), std::move(progress)});
-        return id;
-    }
-    void cancel(Id id) override {
-        std::erase_if(pending_, [id](const Exchange& e) { return e.id == id; });
-    }
-    void poll() override {
-        std::vector<Exchange> due;
-        due.swap(pending_);
-        for (auto& e : due) {
-            HttpResponse response = handler(e.request);
-            if (progressStep > 0)
-                for (std::size_t at = progressStep; at < response.body.size(); at += progressStep)
-                    e.progress(HttpProgress{at, response.body.size()});
-            e.done(response);
-        }
-    }
-    bool busy() const override { return !pending_.empty(); }
-    std::vector<std::string> urls() const {
-        std::vector<std::string> out;
-        for (const auto& e : pending_)
-            out.push_back(e.request.url);
-        return out;
-    }
-
-private:
-    struct Exchange {
-        Id id;
-        HttpRequest request;
-        OnDone done;
-        OnProgress progress;
-    };
-    std::vector<Exchange> pending_;
-    Id nextId_ = 1;
-};
-
 class ManualHost : public Host {
 public:
     static constexpr double frameMillis = 1000.0 / 24;
 
-    ManualHost() : secrets_(scheduler()), audio_([this] { return now_; }) { makeCurrent(); }
+    ManualHost()
+        : transport_({}, [this] { return now_; }), secrets_(scheduler()), audio_([this] { return now_; }),
+          stage_(make<Stage>()) {
+        makeCurrent();
+    }
     ~ManualHost() override {
         scheduler().clear();
+        stage_->dispose();
+        stage_ = nullptr;
         Object::collect();
         resign();
     }
@@ -78,9 +38,9 @@ public:
     Storage& storage() override { return storage_; }
     SecretStore& secrets() override { return secrets_; }
     AudioDevice& audio() override { return audio_; }
-    Stage& stage() override { throw std::logic_error("this test host has no stage"); }
+    Stage& stage() override { return *stage_; }
 
-    AnsweringTransport& answering() { return transport_; }
+    LocalTransport& local() { return transport_; }
     SilentAudioDevice& silentAudio() { return audio_; }
 
     /// One turn between frames at the present time.
@@ -100,10 +60,11 @@ public:
 
 private:
     double now_ = 0;
-    AnsweringTransport transport_;
+    LocalTransport transport_;
     MemoryStorage storage_;
     MemorySecretStore secrets_;
     SilentAudioDevice audio_;
+    Ref<Stage> stage_;
 };
 
 } // namespace rt::test

@@ -1,0 +1,7 @@
+#include "runtime/store/SecretStore.h"
+
+namespace rt {
+
+SecretStore::~SecretStore() = default;
+
+} // namespace rt

@@ -22,7 +22,7 @@ std::vector<const Object*>& pending() {
 
 namespace detail {
 void releaseWeakBlock(WeakBlock* block) {
-    if (--block->weakRefs == 0 && !block->object)
+    if (--block->weakRefs == 0 && block->ownerGone)
         delete block;
 }
 } // namespace detail
@@ -35,6 +35,7 @@ Object::~Object() {
     --g_live;
     if (weak_) {
         weak_->object = nullptr;
+        weak_->ownerGone = true;
         if (weak_->weakRefs == 0)
             delete weak_;
     }

@@ -27,8 +27,11 @@ class ClassInfo;
 namespace detail {
 /// Shared by an object and its weak references; outlives the object while weak references remain.
 struct WeakBlock {
+    /// Empties before the object's destructors run, so that no weak reference sees half an object.
     Object* object = nullptr;
     std::uint32_t weakRefs = 0;
+    /// Set when the object is gone; the block itself goes with the last weak reference after that.
+    bool ownerGone = false;
 };
 } // namespace detail
 

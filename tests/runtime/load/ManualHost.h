@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "runtime/core/Object.h"
-#include "runtime/host/Host.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
 #include "runtime/net/LocalTransport.h"
 #include "runtime/sound/SilentAudioDevice.h"
 #include "runtime/store/MemorySecretStore.h"

@@ -27,8 +27,8 @@ struct EventLog : Object {
             lastError = error->text();
     }
     void listenTo(EventDispatcher& source) {
-        for (const char* type : {Event::OPEN, ProgressEvent::PROGRESS, Event::COMPLETE, IOErrorEvent::IO_ERROR,
-                                 SecurityErrorEvent::SECURITY_ERROR})
+        for (const char* type : {Event::OPEN, ProgressEvent::PROGRESS, Event::COMPLETE,
+                                 IOErrorEvent::IO_ERROR, SecurityErrorEvent::SECURITY_ERROR})
             source.addEventListener(type, listener(this, &EventLog::onEvent));
     }
 };

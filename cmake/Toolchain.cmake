@@ -16,6 +16,8 @@ add_compile_options(-Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports overlaps inside std::string concatenation that cannot happen.
     add_compile_options(-Wno-restrict)
+    # GCC 12 also reports a reference moved inside std::variant as maybe uninitialised.
+    add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 if(TQ_SANITIZE)

@@ -1,5 +1,7 @@
 #include "runtime/core/Object.h"
 
+#include "runtime/core/Describe.h"
+
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -20,7 +22,7 @@ std::vector<const Object*>& pending() {
 
 namespace detail {
 void releaseWeakBlock(WeakBlock* block) {
-    if (--block->weakRefs == 0 && !block->object)
+    if (--block->weakRefs == 0 && block->ownerGone)
         delete block;
 }
 } // namespace detail
@@ -33,6 +35,7 @@ Object::~Object() {
     --g_live;
     if (weak_) {
         weak_->object = nullptr;
+        weak_->ownerGone = true;
         if (weak_->weakRefs == 0)
             delete weak_;
     }
@@ -58,6 +61,10 @@ std::string Object::describe() const {
     if (auto colon = text.rfind("::"); colon != std::string::npos)
         text = text.substr(colon + 2);
     return "[object " + text + "]";
+}
+
+const ClassInfo& Object::classInfo() const {
+    return detail::objectInfo();
 }
 
 std::size_t Object::liveCount() {

@@ -22,12 +22,16 @@ public:
 };
 
 class Object;
+class ClassInfo;
 
 namespace detail {
 /// Shared by an object and its weak references; outlives the object while weak references remain.
 struct WeakBlock {
+    /// Empties before the object's destructors run, so that no weak reference sees half an object.
     Object* object = nullptr;
     std::uint32_t weakRefs = 0;
+    /// Set when the object is gone; the block itself goes with the last weak reference after that.
+    bool ownerGone = false;
 };
 } // namespace detail
 
@@ -49,6 +53,9 @@ public:
 
     /// A short printed form for log lines: the class name.
     virtual std::string describe() const;
+    /// The description of the object's own class; classes that describe themselves override it
+    /// (RT_CLASS does), others answer the description of the plain object.
+    virtual const ClassInfo& classInfo() const;
 
     /// Objects constructed and not yet freed.
     static std::size_t liveCount();

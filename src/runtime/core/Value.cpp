@@ -90,6 +90,11 @@ ValueDictionary* Value::asDictionary() const {
     return p ? p->get() : nullptr;
 }
 
+Ref<Object> Value::asReference() const {
+    auto* p = std::get_if<Ref<Object>>(&v_);
+    return p ? *p : Ref<Object>();
+}
+
 bool Value::toBool() const {
     switch (type()) {
     case Type::Undefined:
@@ -293,14 +298,15 @@ std::string Value::describe() const {
     case Type::Vector: return fmt::format("[vector of {}]", size());
     case Type::Dictionary: return fmt::format("[dictionary of {}]", asDictionary()->entries.size());
     case Type::Date: return fmt::format("[date {}]", numberText(std::get<Date>(v_).millis));
+    case Type::Reference: return std::get<Ref<Object>>(v_)->describe();
     default: return toString();
     }
 }
 
 std::string_view typeName(Value::Type type) {
-    static constexpr std::string_view names[] = {"undefined", "null",   "Boolean",   "int",   "Number",
-                                                 "String",    "Date",   "XML",       "Array", "Object",
-                                                 "ByteArray", "Vector", "Dictionary"};
+    static constexpr std::string_view names[] = {"undefined", "null",   "Boolean",    "int",   "Number",
+                                                 "String",    "Date",   "XML",        "Array", "Object",
+                                                 "ByteArray", "Vector", "Dictionary", "Object"};
     return names[static_cast<std::size_t>(type)];
 }
 

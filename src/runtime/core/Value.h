@@ -8,9 +8,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "runtime/core/Object.h"
 
 namespace rt {
 
@@ -83,7 +86,9 @@ public:
         Object,
         ByteArray,
         Vector,
-        Dictionary
+        Dictionary,
+        /// An object of the program itself (a record, a display object): command and event data.
+        Reference
     };
 
     Value() = default; // undefined
@@ -103,6 +108,13 @@ public:
     Value(std::shared_ptr<Bytes> b) : v_(std::move(b)) {}
     Value(std::shared_ptr<ValueVector> v) : v_(std::move(v)) {}
     Value(std::shared_ptr<ValueDictionary> d) : v_(std::move(d)) {}
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
+    Value(const Ref<T>& r) {
+        if (r)
+            v_ = Ref<Object>(r);
+        else
+            v_ = Null{};
+    }
 
     static Value undefined() { return Value(); }
     static Value array(std::vector<Value> items = {});
@@ -135,6 +147,13 @@ public:
     ValueDictionary* asDictionary() const;
     const Date* asDate() const { return std::get_if<Date>(&v_); }
     const Xml* asXml() const { return std::get_if<Xml>(&v_); }
+    /// The program object held, or an empty reference.
+    Ref<Object> asReference() const;
+    /// The program object held, when it is a T.
+    template <class T>
+    Ref<T> as() const {
+        return cast<T>(asReference());
+    }
 
     /// A member of an object (or a named member of an array); undefined when absent.
     const Value& operator[](std::string_view name) const;
@@ -164,7 +183,7 @@ private:
     };
     std::variant<Undefined, Null, bool, std::int32_t, double, std::string, Date, Xml,
                  std::shared_ptr<ValueArray>, std::shared_ptr<ValueObject>, std::shared_ptr<Bytes>,
-                 std::shared_ptr<ValueVector>, std::shared_ptr<ValueDictionary>>
+                 std::shared_ptr<ValueVector>, std::shared_ptr<ValueDictionary>, Ref<Object>>
         v_;
 };
 

@@ -111,3 +111,23 @@ TEST_F(ObjectTest, ListenersRunByPriorityThenOrderAndAreNotAddedTwice) {
 
 } // namespace
 } // namespace rt
+
+namespace rt {
+namespace {
+
+struct SelfWatcher : Object {
+    Weak<SelfWatcher> self;
+};
+
+TEST(ObjectLifetime, AnObjectMayHoldAWeakReferenceToItself) {
+    std::size_t before = Object::liveCount();
+    {
+        Ref<SelfWatcher> w = make<SelfWatcher>();
+        w->self = w;
+    }
+    Object::collect();
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
+} // namespace
+} // namespace rt

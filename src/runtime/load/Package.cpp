@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "runtime/display/BitmapData.h"
+
 #include <fmt/format.h>
 
 namespace rt {
@@ -223,6 +225,25 @@ Bytes Package::bytes(std::string_view name) const {
 
 Bytes Package::bitmapBytes(std::string_view name) const {
     return readEntry(symbol(name, SymbolKind::Bitmap).entry);
+}
+
+Ref<BitmapData> Package::createBitmapData(std::string_view name) const {
+    Bytes png = bitmapBytes(name);
+    try {
+        return BitmapData::decodePng(png);
+    } catch (const std::exception& e) {
+        throw PackageError(
+            fmt::format("{}: the picture \"{}\" cannot be decoded: {}", name_, name, e.what()));
+    }
+}
+
+Ref<BitmapData> Package::bitmapData(std::string_view name) {
+    Weak<BitmapData>& cached = pictures_[std::string(name)];
+    if (Ref<BitmapData> shared = cached.lock(); shared && !shared->disposed())
+        return shared;
+    Ref<BitmapData> decoded = createBitmapData(name);
+    cached = Weak<BitmapData>(decoded);
+    return decoded;
 }
 
 std::optional<Bytes> Package::root() const {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "runtime/display/BitmapData.h"
+
 namespace rt {
 namespace {
 
@@ -59,6 +61,10 @@ bool PackageDomain::hasSymbol(std::string_view symbol) {
 
 Bytes PackageDomain::bytes(std::string_view symbol) {
     return holderOf(symbol)->bytes(symbol);
+}
+
+Ref<BitmapData> PackageDomain::bitmapData(std::string_view symbol) {
+    return holderOf(symbol)->bitmapData(symbol);
 }
 
 } // namespace rt

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include "runtime/display/BitmapData.h"
+
 namespace rt {
 namespace {
 
@@ -101,6 +103,10 @@ void PackageWriter::addBytes(std::string name, Bytes data) {
 
 void PackageWriter::addBitmap(std::string name, Bytes png) {
     entries_.push_back({std::move(name), SymbolKind::Bitmap, std::move(png)});
+}
+
+void PackageWriter::addBitmap(std::string name, const BitmapData& picture) {
+    addBitmap(std::move(name), picture.encodePng());
 }
 
 void PackageWriter::check() const {

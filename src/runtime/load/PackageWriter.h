@@ -12,11 +12,14 @@
 
 namespace rt {
 
+class BitmapData;
+
 class PackageWriter {
 public:
     void addBytes(std::string name, Bytes data);
     /// A picture as PNG data.
     void addBitmap(std::string name, Bytes png);
+    void addBitmap(std::string name, const BitmapData& picture);
     /// The root must be one of the bytes symbols by the time the package is written.
     void setRoot(std::string name) { root_ = std::move(name); }
 

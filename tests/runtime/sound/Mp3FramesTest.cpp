@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "runtime/sound/AudioDevice.h"
 #include "runtime/sound/Mp3Frames.h"
 #include "tests/runtime/sound/Mp3Samples.h"
@@ -33,6 +35,22 @@ TEST(Mp3Frames, DataWithoutAudioFramesIsRefused) {
     // An ID3 tag that claims more than there is.
     Bytes tagOnly = {'I', 'D', '3', 3, 0, 0, 0x7F, 0x7F, 0x7F, 0x7F};
     EXPECT_THROW(scanMp3(tagOnly), AudioError);
+}
+
+TEST(Mp3Frames, DamagedDataGivesALengthOrAnErrorAndNeverACrash) {
+    Bytes good = test::mp3Frames(20, true, true);
+    std::mt19937 random(418);
+    for (int round = 0; round < 3000; ++round) {
+        Bytes damaged = good;
+        damaged.resize(random() % (good.size() + 1));
+        for (int flips = round % 6; flips > 0 && !damaged.empty(); --flips)
+            damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+        try {
+            Mp3Summary summary = scanMp3(damaged);
+            EXPECT_GT(summary.lengthMillis, 0);
+        } catch (const AudioError&) {
+        }
+    }
 }
 
 } // namespace

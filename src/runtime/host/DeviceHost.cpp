@@ -2,7 +2,9 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/load/PackageDomain.h"
 #include "runtime/net/Transport.h"
+#include "runtime/sound/SoundMixer.h"
 #include "runtime/sound/AudioDevice.h"
 #include "runtime/store/SecretStore.h"
 #include "runtime/store/Storage.h"
@@ -30,7 +32,10 @@ void DeviceHost::shutDown() {
         return;
     shutDown_ = true;
     guarded("shutting down", [&] {
+        // What the process keeps on the host's behalf goes with the host.
         TweenManager::shared().killAll();
+        SoundMixer::stopAll();
+        PackageDomain::clear();
         stage_->removeChildren();
         stage_->dispose();
     });

@@ -74,9 +74,16 @@ void Object::collect() {
             object->queued_ = false;
             if (object->refs_ == 0) {
                 // Weak references empty before any destructor runs, so none sees half an object.
-                if (object->weak_)
-                    object->weak_->object = nullptr;
+                // The block is held through the destructors: weak references that the object
+                // holds to itself (its listeners on itself) let go of it while they run.
+                detail::WeakBlock* block = object->weak_;
+                if (block) {
+                    block->object = nullptr;
+                    ++block->weakRefs;
+                }
                 delete object;
+                if (block)
+                    detail::releaseWeakBlock(block);
             }
         }
     }

@@ -109,5 +109,12 @@ TEST_F(ObjectTest, ListenersRunByPriorityThenOrderAndAreNotAddedTwice) {
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
 }
 
+TEST_F(ObjectTest, AnObjectListeningToItselfIsFreedCleanly) {
+    // Its listener's weak reference to itself is the last one, and goes while it is destroyed;
+    // the fixture checks that it was freed (and the sanitizer that nothing was touched after).
+    Ref<Node> n = make<Node>();
+    n->addEventListener("ping", listener(n.get(), &Node::onPing));
+}
+
 } // namespace
 } // namespace rt

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
+#include "runtime/display/detail/CairoAccess.h"
 #include "runtime/text/Utf8.h"
 
 namespace rt {
@@ -28,19 +28,10 @@ std::uint16_t channel(std::uint32_t colour, int shift) {
 }
 
 /// The one Pango context that every layout is made in: grayscale antialiasing and metrics
-/// snapped to whole pixels, so that measuring and drawing agree everywhere. At exit it gives the
-/// font caches back, so that a leak check sees only real leaks.
-class SharedContext {
-public:
-    SharedContext() : context_(make()) {}
-    ~SharedContext() {
-        g_object_unref(context_);
-        FcFini();
-    }
-    PangoContext* get() const { return context_; }
-
-private:
-    static PangoContext* make() {
+/// snapped to whole pixels, so that measuring and drawing agree everywhere. It lives as long as
+/// the program, with the font caches behind it.
+PangoContext* sharedContext() {
+    static PangoContext* context = [] {
         PangoFontMap* fontMap = pango_cairo_font_map_new();
         PangoContext* made = pango_font_map_create_context(fontMap);
         g_object_unref(fontMap);
@@ -52,13 +43,8 @@ private:
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(made, TRUE);
         return made;
-    }
-    PangoContext* context_;
-};
-
-PangoContext* sharedContext() {
-    static SharedContext context;
-    return context.get();
+    }();
+    return context;
 }
 
 struct FontDescriptionDeleter {
@@ -128,7 +114,7 @@ struct TextLayout::Paragraph {
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
-void TextLayout::layOut(const StyledText& text, double width, bool wordWrap) {
+void TextLayout::layOut(const StyledText& text, double width, bool wordWrap, const TextFormat& base) {
     paragraphs_.clear();
     lines_.clear();
     textWidth_ = 0;
@@ -138,7 +124,7 @@ void TextLayout::layOut(const StyledText& text, double width, bool wordWrap) {
     std::size_t begin = 0;
     while (true) {
         std::size_t end = std::min(chars.find(U'\n', begin), chars.size());
-        addParagraph(text, begin, end, width, wordWrap, top);
+        addParagraph(text, begin, end, width, wordWrap, base, top);
         if (end >= chars.size())
             break;
         begin = end + 1;
@@ -147,11 +133,11 @@ void TextLayout::layOut(const StyledText& text, double width, bool wordWrap) {
 }
 
 void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::size_t end, double width,
-                              bool wordWrap, double& top) {
+                              bool wordWrap, const TextFormat& base, double& top) {
     auto p = std::make_unique<Paragraph>();
     p->begin = begin;
     p->end = end;
-    TextFormat format = text.formatAt(begin);
+    TextFormat format = base.mergedWith(text.formatAt(begin));
     double leftMargin = format.leftMargin.value_or(0);
     double rightMargin = format.rightMargin.value_or(0);
     double indent = format.indent.value_or(0);
@@ -178,7 +164,7 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
             a->end_index = endByte;
             pango_attr_list_insert(attributes, a);
         };
-        const TextFormat& f = run.format;
+        TextFormat f = base.mergedWith(run.format);
         add(pango_attr_font_desc_new(describeFont(f).get()));
         std::uint32_t colour = f.color.value_or(0);
         add(pango_attr_foreground_new(channel(colour, 16), channel(colour, 8), channel(colour, 0)));
@@ -301,12 +287,26 @@ std::vector<TextLayout::Span> TextLayout::spansOf(std::size_t begin, std::size_t
     return spans;
 }
 
-void TextLayout::drawInto(void* cairoContext) const {
-    auto* cr = static_cast<cairo_t*>(cairoContext);
+void TextLayout::draw(RenderContext& context, double x, double y) const {
+    cairo_t* cr = cairoOf(context);
+    cairo_save(cr);
+    // Glyphs at whole device pixels stay sharp.
+    cairo_user_to_device(cr, &x, &y);
+    x = std::round(x);
+    y = std::round(y);
+    cairo_device_to_user(cr, &x, &y);
+    bool translucent = context.alpha() < 1;
+    if (translucent)
+        cairo_push_group(cr);
     for (const auto& p : paragraphs_) {
-        cairo_move_to(cr, p->x, p->y);
+        cairo_move_to(cr, x + p->x, y + p->y);
         pango_cairo_show_layout(cr, p->layout);
     }
+    if (translucent) {
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, context.alpha());
+    }
+    cairo_restore(cr);
 }
 
 } // namespace rt

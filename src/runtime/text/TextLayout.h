@@ -13,6 +13,8 @@
 
 namespace rt {
 
+class RenderContext;
+
 class TextLayout {
 public:
     struct Line {
@@ -40,9 +42,10 @@ public:
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
-    /// Lays the text out in a text area of the given width. Every format in the text should be
-    /// complete (a field lays its runs over its default format first).
-    void layOut(const StyledText& text, double width, bool wordWrap);
+    /// Lays the text out in a text area of the given width. The runs' formats are laid over the
+    /// base, which is also the format of a text with no characters.
+    void layOut(const StyledText& text, double width, bool wordWrap,
+                const TextFormat& base = TextFormat::defaults());
 
     std::size_t numLines() const { return lines_.size(); }
     const std::vector<Line>& lines() const { return lines_; }
@@ -61,15 +64,14 @@ public:
     /// The boxes that cover the characters of [begin, end), line by line.
     std::vector<Span> spansOf(std::size_t begin, std::size_t end) const;
 
-    /// Draws the text with its top left at the origin of the given drawing context, which is a
-    /// cairo context in the source of the renderer that calls it.
-    void drawInto(void* cairoContext) const;
+    /// Draws the text with the top left of its area at (x, y) of the object being drawn.
+    void draw(RenderContext& context, double x, double y) const;
 
 private:
     struct Paragraph;
     const Paragraph& paragraphOf(std::size_t index) const;
     void addParagraph(const StyledText& text, std::size_t begin, std::size_t end, double width, bool wordWrap,
-                      double& top);
+                      const TextFormat& base, double& top);
 
     std::vector<std::unique_ptr<Paragraph>> paragraphs_;
     std::vector<Line> lines_;

@@ -1,6 +1,7 @@
 #include "runtime/text/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
@@ -282,6 +283,8 @@ double TextField::width() const {
 }
 
 void TextField::setWidth(double width) {
+    if (!std::isfinite(width))
+        return;
     boxWidth_ = std::max(0.0, width);
     contentChanged();
 }
@@ -292,6 +295,8 @@ double TextField::height() const {
 }
 
 void TextField::setHeight(double height) {
+    if (!std::isfinite(height))
+        return;
     boxHeight_ = std::max(0.0, height);
     contentChanged();
 }

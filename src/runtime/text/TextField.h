@@ -84,6 +84,7 @@ public:
     double textHeight() const;
     std::size_t numLines() const;
     /// The box. Hides the scaling width of other display objects: a field's box is resized.
+    /// A size that is not a finite number is ignored.
     double width() const;
     void setWidth(double width);
     double height() const;

@@ -13,9 +13,29 @@ namespace rt {
 
 namespace {
 
+// What a format may ask for is bounded, so that a wild number neither overflows Pango's units
+// nor has glyphs drawn the size of a house.
+constexpr double kLargestDistance = 100000;
+constexpr double kSmallestFontSize = 1;
+constexpr double kLargestFontSize = 1000;
+
 /// Pango counts in 1024ths of a pixel.
 int toPango(double pixels) {
-    return static_cast<int>(std::lround(pixels * PANGO_SCALE));
+    if (!std::isfinite(pixels))
+        return 0;
+    return static_cast<int>(
+        std::lround(std::clamp(pixels, -kLargestDistance, kLargestDistance) * PANGO_SCALE));
+}
+
+double fontSize(const TextFormat& format) {
+    double size = format.size.value_or(TextFormat::DEFAULT_SIZE);
+    return std::isfinite(size) ? std::clamp(size, kSmallestFontSize, kLargestFontSize)
+                               : TextFormat::DEFAULT_SIZE;
+}
+
+double distance(const std::optional<double>& value) {
+    double d = value.value_or(0);
+    return std::isfinite(d) ? std::clamp(d, -kLargestDistance, kLargestDistance) : 0;
 }
 double fromPango(int units) {
     return static_cast<double>(units) / PANGO_SCALE;
@@ -59,8 +79,7 @@ FontDescription describeFont(const TextFormat& format) {
     if (family != TextFormat::DEFAULT_FONT)
         family += std::string(",") + TextFormat::DEFAULT_FONT;
     pango_font_description_set_family(d.get(), family.c_str());
-    pango_font_description_set_absolute_size(d.get(),
-                                             toPango(format.size.value_or(TextFormat::DEFAULT_SIZE)));
+    pango_font_description_set_absolute_size(d.get(), toPango(fontSize(format)));
     pango_font_description_set_weight(d.get(),
                                       format.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(d.get(),
@@ -138,9 +157,10 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
     p->begin = begin;
     p->end = end;
     TextFormat format = base.mergedWith(text.formatAt(begin));
-    double leftMargin = format.leftMargin.value_or(0);
-    double rightMargin = format.rightMargin.value_or(0);
-    double indent = format.indent.value_or(0);
+    double leftMargin = distance(format.leftMargin);
+    double rightMargin = distance(format.rightMargin);
+    double indent = distance(format.indent);
+    double leading = distance(format.leading);
     TextAlign align = format.align.value_or(TextAlign::Left);
     double available = std::max(1.0, width - leftMargin - rightMargin);
 
@@ -170,8 +190,8 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
         add(pango_attr_foreground_new(channel(colour, 16), channel(colour, 8), channel(colour, 0)));
         if (f.underline.value_or(false))
             add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (f.letterSpacing && *f.letterSpacing != 0)
-            add(pango_attr_letter_spacing_new(toPango(*f.letterSpacing)));
+        if (double spacing = distance(f.letterSpacing); spacing != 0)
+            add(pango_attr_letter_spacing_new(toPango(spacing)));
     }
     p->byteOffsets.push_back(static_cast<int>(utf8.size()));
 
@@ -181,7 +201,7 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
     pango_layout_set_attributes(p->layout, attributes);
     pango_attr_list_unref(attributes);
     pango_layout_set_indent(p->layout, toPango(indent));
-    pango_layout_set_spacing(p->layout, toPango(format.leading.value_or(0)));
+    pango_layout_set_spacing(p->layout, toPango(leading));
     pango_layout_set_alignment(p->layout, pangoAlignment(align));
     pango_layout_set_justify(p->layout, align == TextAlign::Justify && wordWrap);
     if (wordWrap) {
@@ -217,10 +237,8 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
 
-    top += p->height + format.leading.value_or(0);
-    // The leading follows every line but the last of all; it is taken back below if none follows.
-    if (end >= text.length())
-        top -= format.leading.value_or(0);
+    // The leading follows every line but the last of all.
+    top += p->height + (end < text.length() ? leading : 0);
     paragraphs_.push_back(std::move(p));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "runtime/text/TextLayout.h"
 
 namespace rt {
@@ -114,6 +117,19 @@ TEST(TextLayoutTest, EmptyTextHasOneLineToHoldACaret) {
     EXPECT_GT(layout.textHeight(), 10);
     EXPECT_GT(layout.caretAt(0).height, 10);
     EXPECT_EQ(layout.indexAt(50, 5), 0u);
+}
+
+TEST(TextLayoutTest, WildNumbersInAFormatAreBounded) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    TextLayout layout;
+    layout.layOut(styled(U"中\n文", {.size = 1e12, .leading = nan, .letterSpacing = inf, .indent = -inf}),
+                  inf, true);
+    EXPECT_EQ(layout.numLines(), 2u);
+    EXPECT_LT(layout.textHeight(), 10000);
+    layout.layOut(styled(U"中文", {.size = nan, .leftMargin = 1e300}), nan, true);
+    EXPECT_GE(layout.numLines(), 1u);
+    EXPECT_TRUE(std::isfinite(layout.textWidth()));
 }
 
 } // namespace

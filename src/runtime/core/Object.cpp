@@ -74,8 +74,8 @@ void Object::collect() {
             object->queued_ = false;
             if (object->refs_ == 0) {
                 // Weak references empty before any destructor runs, so none sees half an object.
-                // The block is held through the destructors: weak references that the object
-                // holds to itself (its listeners on itself) let go of it while they run.
+                // The block is held meanwhile: a destructor may drop weak references to its own
+                // object (a listener of its own, say), which must not free the block under it.
                 detail::WeakBlock* block = object->weak_;
                 if (block) {
                     block->object = nullptr;

@@ -97,7 +97,7 @@ public:
     /// The last position of the primary pointer, in stage coordinates.
     Point pointerPosition() const { return pointerPosition_; }
     /// The pointer's look the host should show: Arrow, Hand or IBeam.
-    MouseCursor cursor() const;
+    MouseCursor pointerCursor() const;
     /// Whether the host should show the system pointer (a picture may stand in for it).
     bool pointerVisible() const { return pointerVisible_; }
     void setPointerVisible(bool visible) { pointerVisible_ = visible; }

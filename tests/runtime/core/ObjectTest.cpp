@@ -110,10 +110,12 @@ TEST_F(ObjectTest, ListenersRunByPriorityThenOrderAndAreNotAddedTwice) {
 }
 
 TEST_F(ObjectTest, AnObjectListeningToItselfIsFreedCleanly) {
-    // Its listener's weak reference to itself is the last one, and goes while it is destroyed;
-    // the fixture checks that it was freed (and the sanitizer that nothing was touched after).
-    Ref<Node> n = make<Node>();
-    n->addEventListener("ping", listener(n.get(), &Node::onPing));
+    {
+        Ref<Node> n = make<Node>();
+        n->addEventListener("ping", listener(n.get(), &Node::onPing));
+    }
+    // Its destructor drops the listener, a weak reference to the object being freed.
+    Object::collect();
 }
 
 } // namespace

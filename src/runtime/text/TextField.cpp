@@ -181,12 +181,15 @@ double TextField::textAreaHeight() const {
 StyledText TextField::displayedText() const {
     StyledText shown;
     if (password_) {
-        for (const StyledText::Run& run : content_.runs())
-            shown.append(std::u32string(run.length, PASSWORD_BULLET), run.format);
-        // Line breaks stay breaks.
-        const std::u32string& chars = content_.characters();
-        for (std::size_t i = chars.find(U'\n'); i != std::u32string::npos; i = chars.find(U'\n', i + 1))
-            shown.replace(i, i + 1, U"\n", content_.formatAt(i));
+        std::size_t start = 0;
+        for (const StyledText::Run& run : content_.runs()) {
+            std::u32string masked = content_.characters().substr(start, run.length);
+            // Line breaks stay breaks.
+            std::replace_if(
+                masked.begin(), masked.end(), [](char32_t c) { return c != U'\n'; }, PASSWORD_BULLET);
+            shown.append(masked, run.format);
+            start += run.length;
+        }
     } else {
         shown = content_;
     }
@@ -237,17 +240,16 @@ void TextField::layOutNow() {
     clampScroll();
 }
 
-void TextField::fitBox() const {
+void TextField::fitBox() {
     boxHeight_ = layout_->textHeight() + 2 * GUTTER;
     if (wordWrap_)
         return;
     double before = boxWidth_;
     boxWidth_ = layout_->textWidth() + 2 * GUTTER;
-    auto* self = const_cast<TextField*>(this);
     if (autoSize_ == TextFieldAutoSize::Center)
-        self->setX(x() + (before - boxWidth_) / 2);
+        setX(x() + (before - boxWidth_) / 2);
     else if (autoSize_ == TextFieldAutoSize::Right)
-        self->setX(x() + before - boxWidth_);
+        setX(x() + before - boxWidth_);
 }
 
 void TextField::contentChanged() {
@@ -646,8 +648,10 @@ void TextField::renderContent(RenderContext& context) const {
     layout_->draw(context, originX, originY);
     if (caretShown()) {
         TextLayout::Caret c = layout_->caretAt(shownCaretIndex());
+        // The caret takes the colour of the text before it.
         std::uint32_t color =
-            getTextFormat(caret_ > 0 ? caret_ - 1 : 0, caret_ > 0 ? caret_ : 1).color.value_or(textColor());
+            content_.empty() ? textColor()
+                             : content_.formatAt(caret_ > 0 ? caret_ - 1 : 0).color.value_or(textColor());
         context.fillRect({originX + c.x, originY + c.top, CARET_WIDTH, c.height}, color);
     }
     context.popClip();

@@ -183,7 +183,7 @@ private:
     std::size_t displayedIndex(std::size_t index) const;
     std::size_t contentIndex(std::size_t displayed) const;
     std::size_t shownCaretIndex() const;
-    void fitBox() const;
+    void fitBox();
     void clampScroll() const;
     void scrollToCaret();
     double textAreaWidth() const;

@@ -188,6 +188,10 @@ TEST_F(TextFieldTest, APasswordShowsABulletForEveryCharacter) {
     EXPECT_DOUBLE_EQ(f.textWidth(), bullets->textWidth());
     f.setDisplayAsPassword(false);
     EXPECT_NE(f.textWidth(), bullets->textWidth());
+    // Line breaks stay breaks.
+    f.setDisplayAsPassword(true);
+    f.setText("ab\ncd");
+    EXPECT_EQ(f.numLines(), 2u);
 }
 
 TEST_F(TextFieldTest, ALongChineseLineWrapsIntoSeveralLinesWithinTheWidth) {

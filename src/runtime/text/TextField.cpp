@@ -413,10 +413,13 @@ void TextField::clampScroll() const {
 void TextField::scrollToCaret() {
     ensureLayout();
     std::size_t shownCaret = shownCaretIndex();
-    std::size_t line = layout_->lineOf(shownCaret) + 1;
-    if (line < scrollV_)
-        scrollV_ = line;
-    while (bottomScrollV() < line && scrollV_ < maxScrollV())
+    const auto& lines = layout_->lines();
+    std::size_t line = layout_->lineOf(shownCaret);
+    if (line + 1 < scrollV_)
+        scrollV_ = line + 1;
+    double bottom = lines[line].top + lines[line].height;
+    std::size_t last = maxScrollV();
+    while (scrollV_ < last && bottom - lines[scrollV_ - 1].top > textAreaHeight())
         ++scrollV_;
     if (!wordWrap_) {
         double x = layout_->caretAt(shownCaret).x;

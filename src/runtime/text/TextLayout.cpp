@@ -105,17 +105,17 @@ PangoAlignment pangoAlignment(TextAlign align) {
 
 } // namespace
 
-struct TextLayout::Paragraph {
+struct TextLayout::Block {
     PangoLayout* layout = nullptr;
     std::size_t begin = 0;
     std::size_t end = 0;
-    /// The byte offset of each character in the paragraph's UTF-8, and of its end.
+    /// The byte offset of each character in the block's UTF-8, and of its end.
     std::vector<int> byteOffsets;
     double x = 0;
     double y = 0;
     double height = 0;
 
-    ~Paragraph() {
+    ~Block() {
         if (layout)
             g_object_unref(layout);
     }
@@ -133,17 +133,68 @@ struct TextLayout::Paragraph {
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
+namespace {
+
+/// The members that Pango sets for a whole layout, so that paragraphs sharing them share one.
+TextFormat paragraphMembers(const TextFormat& f) {
+    return TextFormat{.align = f.align,
+                      .leading = f.leading,
+                      .indent = f.indent,
+                      .leftMargin = f.leftMargin,
+                      .rightMargin = f.rightMargin};
+}
+
+/// Finds the run of a character in O(log runs), where a walk from the start would make the
+/// layout of many paragraphs quadratic.
+class RunIndex {
+public:
+    explicit RunIndex(const StyledText& text) : text_(text) {
+        std::size_t start = 0;
+        for (const StyledText::Run& run : text.runs()) {
+            starts_.push_back(start);
+            start += run.length;
+        }
+    }
+    /// The position of the run that holds the character (the last run past the end).
+    std::size_t runOf(std::size_t index) const {
+        auto after = std::upper_bound(starts_.begin(), starts_.end(), index);
+        return after == starts_.begin() ? 0 : static_cast<std::size_t>(after - starts_.begin()) - 1;
+    }
+    std::size_t startOf(std::size_t run) const { return starts_[run]; }
+    std::size_t count() const { return starts_.size(); }
+    TextFormat formatAt(std::size_t index) const {
+        return starts_.empty() ? TextFormat{} : text_.runs()[runOf(index)].format;
+    }
+
+private:
+    const StyledText& text_;
+    std::vector<std::size_t> starts_;
+};
+
+} // namespace
+
 void TextLayout::layOut(const StyledText& text, double width, bool wordWrap, const TextFormat& base) {
-    paragraphs_.clear();
+    blocks_.clear();
     lines_.clear();
     textWidth_ = 0;
     length_ = text.length();
     const std::u32string& chars = text.characters();
+    RunIndex runs(text);
+    auto paragraphFormatAt = [&](std::size_t index) {
+        return paragraphMembers(base.mergedWith(runs.formatAt(index)));
+    };
+    auto paragraphEnd = [&](std::size_t begin) { return std::min(chars.find(U'\n', begin), chars.size()); };
     double top = 0;
     std::size_t begin = 0;
     while (true) {
-        std::size_t end = std::min(chars.find(U'\n', begin), chars.size());
-        addParagraph(text, begin, end, width, wordWrap, base, top);
+        // Paragraphs of one paragraph format go into one block.
+        TextFormat shared = paragraphFormatAt(begin);
+        std::size_t end = paragraphEnd(begin);
+        while (end < chars.size() && paragraphFormatAt(end + 1) == shared)
+            end = paragraphEnd(end + 1);
+        std::size_t firstRun = runs.count() ? runs.runOf(begin) : 0;
+        addBlock(text, firstRun, runs.count() ? runs.startOf(firstRun) : 0, begin, end, width, wordWrap, base,
+                 top);
         if (end >= chars.size())
             break;
         begin = end + 1;
@@ -151,12 +202,14 @@ void TextLayout::layOut(const StyledText& text, double width, bool wordWrap, con
     textHeight_ = top;
 }
 
-void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::size_t end, double width,
-                              bool wordWrap, const TextFormat& base, double& top) {
-    auto p = std::make_unique<Paragraph>();
+void TextLayout::addBlock(const StyledText& text, std::size_t firstRun, std::size_t runStart,
+                          std::size_t begin, std::size_t end, double width, bool wordWrap,
+                          const TextFormat& base, double& top) {
+    auto p = std::make_unique<Block>();
     p->begin = begin;
     p->end = end;
-    TextFormat format = base.mergedWith(text.formatAt(begin));
+    TextFormat format =
+        base.mergedWith(firstRun < text.runs().size() ? text.runs()[firstRun].format : TextFormat{});
     double leftMargin = distance(format.leftMargin);
     double rightMargin = distance(format.rightMargin);
     double indent = distance(format.indent);
@@ -166,8 +219,8 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
 
     std::string utf8;
     PangoAttrList* attributes = pango_attr_list_new();
-    std::size_t runStart = 0;
-    for (const StyledText::Run& run : text.runs()) {
+    for (std::size_t r = firstRun; r < text.runs().size() && runStart < end; ++r) {
+        const StyledText::Run& run = text.runs()[r];
         std::size_t from = std::max(runStart, begin);
         std::size_t to = std::min(runStart + run.length, end);
         runStart += run.length;
@@ -213,52 +266,50 @@ void TextLayout::addParagraph(const StyledText& text, std::size_t begin, std::si
     pango_layout_get_extents(p->layout, nullptr, &logical);
     p->height = fromPango(logical.height);
     p->x = leftMargin;
-    // An unwrapped paragraph is as wide as its widest line; place it in the area by its
-    // alignment, as Pango places its lines within it.
+    // An unwrapped block is as wide as its widest line; place it in the area by its alignment,
+    // as Pango places its lines within it.
     if (!wordWrap)
         p->x += (available - fromPango(logical.width)) * alignmentShare(align);
     p->y = top;
 
     PangoLayoutIter* iter = pango_layout_get_iter(p->layout);
-    bool firstLine = true;
     do {
         PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
         PangoRectangle lineLogical;
         pango_layout_iter_get_line_extents(iter, nullptr, &lineLogical);
         PangoRectangle own;
         pango_layout_line_get_extents(line, nullptr, &own);
-        double lineWidth = fromPango(own.width) + (firstLine ? indent : 0);
+        double lineWidth = fromPango(own.width) + (line->is_paragraph_start ? indent : 0);
         textWidth_ = std::max(textWidth_, leftMargin + lineWidth + rightMargin);
         std::size_t lineBegin = p->indexOf(line->start_index);
         std::size_t lineEnd = p->indexOf(line->start_index + line->length);
         lines_.push_back({lineBegin, lineEnd, top + fromPango(lineLogical.y), fromPango(lineLogical.height),
                           top + fromPango(pango_layout_iter_get_baseline(iter))});
-        firstLine = false;
     } while (pango_layout_iter_next_line(iter));
     pango_layout_iter_free(iter);
 
     // The leading follows every line but the last of all.
     top += p->height + (end < text.length() ? leading : 0);
-    paragraphs_.push_back(std::move(p));
+    blocks_.push_back(std::move(p));
 }
 
-const TextLayout::Paragraph& TextLayout::paragraphOf(std::size_t index) const {
-    for (const auto& p : paragraphs_)
+const TextLayout::Block& TextLayout::blockOf(std::size_t index) const {
+    for (const auto& p : blocks_)
         if (index <= p->end)
             return *p;
-    return *paragraphs_.back();
+    return *blocks_.back();
 }
 
 TextLayout::Caret TextLayout::caretAt(std::size_t index) const {
-    const Paragraph& p = paragraphOf(index);
+    const Block& p = blockOf(index);
     PangoRectangle strong;
     pango_layout_get_cursor_pos(p.layout, p.byteOf(index), &strong, nullptr);
     return {p.x + fromPango(strong.x), p.y + fromPango(strong.y), fromPango(strong.height)};
 }
 
 std::size_t TextLayout::indexAt(double x, double y) const {
-    const Paragraph* p = paragraphs_.front().get();
-    for (const auto& candidate : paragraphs_)
+    const Block* p = blocks_.front().get();
+    for (const auto& candidate : blocks_)
         if (y >= candidate->y)
             p = candidate.get();
     int byte = 0;
@@ -278,7 +329,7 @@ std::size_t TextLayout::lineOf(std::size_t index) const {
 
 std::vector<TextLayout::Span> TextLayout::spansOf(std::size_t begin, std::size_t end) const {
     std::vector<Span> spans;
-    for (const auto& p : paragraphs_) {
+    for (const auto& p : blocks_) {
         if (end <= p->begin || begin > p->end)
             continue;
         int from = p->byteOf(std::max(begin, p->begin));
@@ -316,7 +367,7 @@ void TextLayout::draw(RenderContext& context, double x, double y) const {
     bool translucent = context.alpha() < 1;
     if (translucent)
         cairo_push_group(cr);
-    for (const auto& p : paragraphs_) {
+    for (const auto& p : blocks_) {
         cairo_move_to(cr, x + p->x, y + p->y);
         pango_cairo_show_layout(cr, p->layout);
     }

@@ -68,12 +68,14 @@ public:
     void draw(RenderContext& context, double x, double y) const;
 
 private:
-    struct Paragraph;
-    const Paragraph& paragraphOf(std::size_t index) const;
-    void addParagraph(const StyledText& text, std::size_t begin, std::size_t end, double width, bool wordWrap,
-                      const TextFormat& base, double& top);
+    /// Consecutive paragraphs of one paragraph format, laid out together.
+    struct Block;
+    const Block& blockOf(std::size_t index) const;
+    /// Lays out [begin, end), whose first character is in the run at firstRun, starting at runStart.
+    void addBlock(const StyledText& text, std::size_t firstRun, std::size_t runStart, std::size_t begin,
+                  std::size_t end, double width, bool wordWrap, const TextFormat& base, double& top);
 
-    std::vector<std::unique_ptr<Paragraph>> paragraphs_;
+    std::vector<std::unique_ptr<Block>> blocks_;
     std::vector<Line> lines_;
     double textWidth_ = 0;
     double textHeight_ = 0;

@@ -298,6 +298,16 @@ TEST_F(TextFieldTest, ScrollingFollowsTheCaret) {
     EXPECT_EQ(f.bottomScrollV(), 8u);
 }
 
+TEST_F(TextFieldTest, AnUnwrappedInputScrollsSidewaysToKeepTheCaretInView) {
+    TextField& f = inputField();
+    f.setWidth(60);
+    stage_->textInput(kLongChineseLine);
+    EXPECT_GT(f.scrollH(), f.textWidth() - 60);
+    EXPECT_LE(f.scrollH(), f.textWidth());
+    press(Keyboard::HOME);
+    EXPECT_EQ(f.scrollH(), 0);
+}
+
 TEST_F(TextFieldTest, APressFocusesAnInputFieldAndPlacesTheCaret) {
     TextField& f = inputField("abcdef");
     stage_->setFocus(nullptr);

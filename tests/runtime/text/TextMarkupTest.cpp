@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 #include "runtime/text/TextMarkup.h"
 #include "runtime/text/Utf8.h"
 
@@ -142,6 +145,59 @@ TEST(TextMarkupTest, PathologicalInputStaysLinear) {
     EXPECT_EQ(TextMarkup::read(ampersands).length(), n);
     EXPECT_EQ(TextMarkup::read(declarations).length(), n);
     EXPECT_EQ(TextMarkup::read(runs).runs().size(), n / 4);
+}
+
+TEST(TextMarkupTest, ScrambledMarkupNeverBreaksTheReader) {
+    const char* pieces[] = {"<b>",
+                            "</b>",
+                            "<i>",
+                            "</u>",
+                            "<font size='",
+                            "' color=\"#",
+                            "\">",
+                            "</font>",
+                            "<p align=",
+                            "center",
+                            "</p>",
+                            "<br/>",
+                            "<a href='x'>",
+                            "<img ",
+                            "/>",
+                            "<",
+                            ">",
+                            "&",
+                            "&#x",
+                            "&#",
+                            "1F600",
+                            ";",
+                            "&amp;",
+                            "<!--",
+                            "-->",
+                            "<!",
+                            "中",
+                            "a",
+                            " ",
+                            "\n",
+                            "\r",
+                            "\"",
+                            "'",
+                            "=",
+                            "\xff",
+                            "\xe4\xb8"};
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    for (int round = 0; round < 2000; ++round) {
+        std::string markup;
+        for (int i = 0; i < 40; ++i)
+            markup += pieces[pick(random)];
+        try {
+            StyledText read = TextMarkup::read(markup, TextFormat{.size = 12});
+            // Whatever was read writes out and reads back to the same characters.
+            EXPECT_EQ(TextMarkup::read(TextMarkup::write(read)).characters(), read.characters()) << markup;
+        } catch (const TextMarkupError&) {
+            // Only the nesting bound may refuse it.
+        }
+    }
 }
 
 TEST(TextMarkupTest, WrittenMarkupReadsBackTheSame) {

@@ -140,6 +140,14 @@ TEST_F(RenderTest, FiltersDrawAroundACachedSubtreeAndFollowItsChanges) {
     EXPECT_EQ((grey >> 16) & 0xFF, (grey >> 8) & 0xFF);
     EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
     EXPECT_NEAR(static_cast<int>(grey & 0xFF), 155, 2); // 0.6094 of full green
+
+    dot->graphics().clear(); // a change inside the cached subtree alone redraws it
+    dot->graphics().beginFill(0xFFFFFF);
+    dot->graphics().drawRect(0, 0, 10, 10);
+    EXPECT_EQ(pixelAt(25, 25), 0xFFFFFFFF);
+    holder->setX(30); // a whole-pixel move reuses the picture
+    EXPECT_EQ(pixelAt(35, 25), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(25, 25), BLACK);
 }
 
 TEST_F(RenderTest, ScaledModesDrawTheStageIntoTheWholeWindow) {

@@ -48,7 +48,8 @@ enum class StageScaleMode {
 /// Where the design rectangle sits in the window when the two differ.
 enum class StageAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-/// A view of a finished frame: premultiplied ARGB, native byte order.
+/// A view of a finished frame: 32-bit pixels 0x..RRGGBB in native byte order. The frame is
+/// opaque and its top byte means nothing: present it as XRGB8888.
 struct FrameView {
     const std::uint32_t* pixels = nullptr;
     int width = 0;

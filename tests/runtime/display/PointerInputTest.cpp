@@ -112,6 +112,19 @@ TEST_F(PointerInputTest, ABitmapHitGoesToItsInteractiveParent) {
     EXPECT_EQ(targetAt(10, 10), "stage");
 }
 
+TEST_F(PointerInputTest, AHitAreaAloneDecidesWhereASpriteIsHit) {
+    auto b = button("b", 0, 0, 20);
+    auto area = make<Shape>();
+    area->graphics().beginFill(0);
+    area->graphics().drawRect(100, 100, 50, 50);
+    area->setVisible(false);
+    stage->addChild(area);
+    stage->addChild(b);
+    b->setHitArea(area);
+    EXPECT_EQ(targetAt(120, 120), "b");
+    EXPECT_EQ(targetAt(5, 5), "stage") << "its own drawing no longer counts";
+}
+
 TEST_F(PointerInputTest, AClickNeedsPressAndReleaseOnTheSameTarget) {
     auto a = button("a", 0, 0);
     auto b = button("b", 200, 0);

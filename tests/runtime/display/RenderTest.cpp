@@ -2,6 +2,7 @@
 
 #include "DisplayTestSupport.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/RenderContext.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -20,6 +21,13 @@ Ref<BitmapData> halves() {
     bmp->fillRect({2, 0, 2, 2}, GREEN);
     return bmp;
 }
+
+// An object that draws its own content, as a text field does.
+class Swatch : public InteractiveObject {
+public:
+    std::optional<Rectangle> contentBounds(bool) const override { return Rectangle{0, 0, 6, 6}; }
+    void renderContent(RenderContext& context) const override { context.fillRect({0, 0, 6, 6}, 0x0000FF); }
+};
 
 class RenderTest : public DisplayTest {
 protected:
@@ -140,6 +148,25 @@ TEST_F(RenderTest, FiltersDrawAroundACachedSubtreeAndFollowItsChanges) {
     EXPECT_EQ((grey >> 16) & 0xFF, (grey >> 8) & 0xFF);
     EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
     EXPECT_NEAR(static_cast<int>(grey & 0xFF), 155, 2); // 0.6094 of full green
+
+    dot->graphics().clear(); // a change inside the cached subtree alone redraws it
+    dot->graphics().beginFill(0xFFFFFF);
+    dot->graphics().drawRect(0, 0, 10, 10);
+    EXPECT_EQ(pixelAt(25, 25), 0xFFFFFFFF);
+    holder->setX(30); // a whole-pixel move reuses the picture
+    EXPECT_EQ(pixelAt(35, 25), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(25, 25), BLACK);
+}
+
+TEST_F(RenderTest, AnObjectWithItsOwnContentDrawsThroughTheRenderContext) {
+    auto swatch = make<Swatch>();
+    swatch->setX(8);
+    swatch->setScaleX(2);
+    stage->addChild(swatch);
+    EXPECT_EQ(pixelAt(19, 5), BLUE);
+    EXPECT_EQ(pixelAt(20, 5), BLACK);
+    EXPECT_NEAR(swatch->width(), 12, 1e-9);
+    EXPECT_TRUE(swatch->hitTestPoint(19, 5, true));
 }
 
 TEST_F(RenderTest, ScaledModesDrawTheStageIntoTheWholeWindow) {

@@ -39,6 +39,10 @@ PixelRect cut(const Rectangle& r, int width, int height) {
             clampedPixel(std::floor(r.right()), 0, width), clampedPixel(std::floor(r.bottom()), 0, height)};
 }
 
+double opacityOf(const ColorTransform& t) {
+    return std::isnan(t.alphaMultiplier) ? 1 : std::clamp(t.alphaMultiplier, 0.0, 1.0);
+}
+
 void checkSize(int width, int height) {
     if (width <= 0 || height <= 0 || width > BitmapData::MAX_SIDE || height > BitmapData::MAX_SIDE ||
         static_cast<std::int64_t>(width) * height > BitmapData::MAX_PIXELS)
@@ -245,7 +249,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
     options.smoothAll = smoothing;
     options.clip = clipRect;
     if (!colorTransform || colorTransform->isAlphaOnly()) {
-        options.alpha = colorTransform ? std::clamp(colorTransform->alphaMultiplier, 0.0, 1.0) : 1;
+        options.alpha = colorTransform ? opacityOf(*colorTransform) : 1;
         Renderer::draw(source, *this, matrix, options);
         return;
     }
@@ -271,7 +275,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix,
     Ref<BitmapData> changedCopy;
     double opacity = 1;
     if (colorTransform && colorTransform->isAlphaOnly()) {
-        opacity = std::clamp(colorTransform->alphaMultiplier, 0.0, 1.0);
+        opacity = opacityOf(*colorTransform);
     } else if (colorTransform) {
         changedCopy = source.clone();
         PixelSpan p = changedCopy->pixels();

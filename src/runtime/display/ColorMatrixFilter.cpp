@@ -99,8 +99,10 @@ ColorMatrixFilter ColorMatrixFilter::greyscale() {
 
 void ColorMatrixFilter::apply(const PixelSpan& pixels) const {
     const Matrix20& m = matrix;
-    auto out = [](double v) {
-        return static_cast<std::uint32_t>(std::clamp(std::round(v), 0.0, CHANNEL_MAX));
+    auto out = [](double v) -> std::uint32_t {
+        if (!(v > 0)) // not-a-number too
+            return 0;
+        return static_cast<std::uint32_t>(std::min(CHANNEL_MAX, std::round(v)));
     };
     for (int y = 0; y < pixels.height; ++y) {
         std::uint32_t* row = pixels.row(y);

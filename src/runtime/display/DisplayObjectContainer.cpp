@@ -29,11 +29,19 @@ bool isWithin(const DisplayObject& object, const DisplayObject& top) {
 } // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    // Only a container nobody holds is freed, so its children hear nothing of it.
-    for (const auto& child : children_) {
-        child->parent_ = nullptr;
-        child->setStageOfSubtree(nullptr);
-    }
+    // Only a container nobody holds is freed, so its children hear nothing of it. Their links
+    // back here empty by themselves; resetting them now would free the link's shared block while
+    // this object is still being destroyed.
+    for (const auto& child : children_)
+        forgetStage(*child);
+}
+
+void DisplayObjectContainer::forgetStage(DisplayObject& top) {
+    top.stage_ = nullptr;
+    top.toldOnStage_ = false;
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&top))
+        for (const auto& child : container->children_)
+            forgetStage(*child);
 }
 
 void DisplayObjectContainer::checkNewChild(const DisplayObject* child) const {

@@ -55,6 +55,7 @@ private:
     static void announceStageEntry(DisplayObject& top);
     void announceStageExitBeforeDetach(DisplayObject& child);
     static void announceStageExitAfterDetach(DisplayObject& top);
+    static void forgetStage(DisplayObject& top);
 
     std::vector<Ref<DisplayObject>> children_;
     bool mouseChildren_ = true;

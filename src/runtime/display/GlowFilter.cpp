@@ -65,7 +65,7 @@ void GlowFilter::apply(const PixelSpan& pixels) const {
         boxBlur(glow, w, h, radiusOf(blurX), true);
         boxBlur(glow, w, h, radiusOf(blurY), false);
     }
-    double opacity = std::clamp(alpha, 0.0, 1.0);
+    double opacity = std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0);
     double gain = std::max(0.0, strength);
     double r = ((color >> 16) & 0xFF) / CHANNEL_MAX, g = ((color >> 8) & 0xFF) / CHANNEL_MAX,
            b = (color & 0xFF) / CHANNEL_MAX;

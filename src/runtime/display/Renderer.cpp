@@ -18,6 +18,8 @@ constexpr double CHANNEL_MAX = 255;
 // A cached subtree larger than this is drawn directly each frame (and without its filters)
 // rather than kept as a picture.
 constexpr std::int64_t MAX_CACHE_PIXELS = 4096 * 4096;
+// A cached picture lies at most this far from the frame's origin (its offset is kept in an int).
+constexpr double MAX_CACHE_OFFSET = 1 << 28;
 // Antialiased edges reach this far beyond the exact bounds.
 constexpr double EDGE_SLACK = 1;
 // Tolerances when telling whether a cached picture was drawn with the same matrix.
@@ -279,6 +281,8 @@ private:
         double w = x1 - x0, h = y1 - y0;
         if (!(w > 0) || !(h > 0) || w > BitmapData::MAX_SIDE || h > BitmapData::MAX_SIDE ||
             w * h > MAX_CACHE_PIXELS)
+            return false;
+        if (!(std::fabs(x0) < MAX_CACHE_OFFSET) || !(std::fabs(y0) < MAX_CACHE_OFFSET))
             return false;
         int width = static_cast<int>(w), height = static_cast<int>(h);
         if (cache.picture && cache.picture->width() == width && cache.picture->height() == height)

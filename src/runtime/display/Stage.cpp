@@ -236,7 +236,7 @@ void Stage::setFocus(InteractiveObject* object) {
     }
 }
 
-MouseCursor Stage::cursor() const {
+MouseCursor Stage::pointerCursor() const {
     auto found = pointers_.find(MOUSE_POINTER_ID);
     if (found == pointers_.end())
         return MouseCursor::Arrow;
@@ -403,10 +403,9 @@ void Stage::pointerDown(int id, double windowX, double windowY) {
     if (mouse)
         pointerPosition_ = p.position;
     Ref<InteractiveObject> target = targetAt({windowX, windowY}, p.position);
-    moveOver(p, target, false, mouse);
     p.down = true;
     p.pressed = Weak<InteractiveObject>(target);
-    moveOver(p, target, true, false);
+    moveOver(p, target, true, mouse);
     sendPointerEvent(*target, TouchEvent::TOUCH_BEGIN, p, true);
     if (mouse) {
         sendPointerEvent(*target, MouseEvent::MOUSE_DOWN, p, false);
@@ -467,9 +466,10 @@ void Stage::sendClick(Pointer& p, InteractiveObject& target) {
     if (!makesMouseEvents(p))
         return;
     sendPointerEvent(target, MouseEvent::CLICK, p, false);
+    if (!target.doubleClickEnabled())
+        return;
     double t = now();
-    if (target.doubleClickEnabled() && lastClickTarget_.get() == &target &&
-        t - lastClickTime_ <= DOUBLE_CLICK_MILLIS) {
+    if (lastClickTarget_.get() == &target && t - lastClickTime_ <= DOUBLE_CLICK_MILLIS) {
         lastClickTarget_ = nullptr;
         sendPointerEvent(target, MouseEvent::DOUBLE_CLICK, p, false);
         return;

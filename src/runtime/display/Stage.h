@@ -48,7 +48,8 @@ enum class StageScaleMode {
 /// Where the design rectangle sits in the window when the two differ.
 enum class StageAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
-/// A view of a finished frame: premultiplied ARGB, native byte order.
+/// A view of a finished frame: 32-bit pixels 0x..RRGGBB in native byte order. The frame is
+/// opaque and its top byte means nothing: present it as XRGB8888.
 struct FrameView {
     const std::uint32_t* pixels = nullptr;
     int width = 0;
@@ -97,7 +98,7 @@ public:
     /// The last position of the primary pointer, in stage coordinates.
     Point pointerPosition() const { return pointerPosition_; }
     /// The pointer's look the host should show: Arrow, Hand or IBeam.
-    MouseCursor cursor() const;
+    MouseCursor pointerCursor() const;
     /// Whether the host should show the system pointer (a picture may stand in for it).
     bool pointerVisible() const { return pointerVisible_; }
     void setPointerVisible(bool visible) { pointerVisible_ = visible; }

@@ -80,17 +80,12 @@ void Object::collect() {
         for (const Object* object : batch) {
             object->queued_ = false;
             if (object->refs_ == 0) {
-                // Weak references empty before any destructor runs, so none sees half an object.
-                // The block is held meanwhile: a destructor may drop weak references to its own
-                // object (a listener of its own, say), which must not free the block under it.
-                detail::WeakBlock* block = object->weak_;
-                if (block) {
-                    block->object = nullptr;
-                    ++block->weakRefs;
-                }
+                // Weak references empty before any destructor runs, so none sees half an object. The
+                // block stays until the object is gone: a destructor may drop weak references to
+                // its own object (a listener of its own, say).
+                if (object->weak_)
+                    object->weak_->object = nullptr;
                 delete object;
-                if (block)
-                    detail::releaseWeakBlock(block);
             }
         }
     }

@@ -277,8 +277,10 @@ double bestRoundMillis(F&& frame) {
 
 } // namespace
 
+namespace {
+
 // With a file name, also writes the display list's frame there as PNG, to look at.
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Scene scene = makeScene();
     ListScene list = buildList(scene);
     BareScene bare = buildBare(scene);
@@ -307,4 +309,13 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(bare.frame);
     list.stage->dispose();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int result = run(argc, argv);
+    // Objects are freed at the end of a frame; this is the last one.
+    Object::collect();
+    return result;
 }

@@ -4,7 +4,7 @@
 //
 // The frame: 3 backdrops of 1280 x 768 (one opaque, two with open sky), 40 figures of 260 px at
 // fractional positions (half of them mirrored), 20 buttons (a picture over a drawn rounded
-// frame) and 20 labels. The labels are pictures of a label's size standing for text fields.
+// frame) and 20 labels (text fields with Chinese text; the bare side paints each label's picture).
 // Every frame one figure moves, so that every frame is drawn again.
 
 #include <cairo.h>
@@ -22,6 +22,8 @@
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+#include "runtime/text/TextFormat.h"
 
 namespace {
 
@@ -105,11 +107,27 @@ struct Scene {
     std::vector<Ref<BitmapData>> backdrops;
     std::vector<Ref<BitmapData>> figures;
     Ref<BitmapData> buttonFace;
-    Ref<BitmapData> label;
+    std::vector<Ref<TextField>> labels;
+    std::vector<Ref<BitmapData>> labelPictures;
     std::vector<Placement> figureAt;
     std::vector<Placement> buttonAt;
     std::vector<Placement> labelAt;
 };
+
+Ref<TextField> label(int i) {
+    static const char* const words[] = {"金币",   "钻石", "体力", "竞技场", "英雄试炼",
+                                        "神兽洞", "背包", "强化", "商城",   "挖宝"};
+    auto field = make<TextField>();
+    TextFormat format;
+    format.size = 18;
+    format.color = 0xFFF0C8;
+    format.bold = true;
+    field->setDefaultTextFormat(format);
+    field->setWidth(LABEL_WIDTH);
+    field->setHeight(LABEL_HEIGHT);
+    field->setText(std::string(words[i % 10]) + " " + std::to_string(1000 + i * 37));
+    return field;
+}
 
 Scene makeScene() {
     Scene s;
@@ -118,13 +136,17 @@ Scene makeScene() {
     for (int i = 0; i < 4; ++i)
         s.figures.push_back(figure(i));
     s.buttonFace = flatPicture(BUTTON_WIDTH - 12, BUTTON_HEIGHT - 12, argb(255, 200, 150, 70));
-    s.label = flatPicture(LABEL_WIDTH, LABEL_HEIGHT, argb(255, 240, 230, 200));
     for (int i = 0; i < FIGURES; ++i)
         s.figureAt.push_back({40.3 + (i % 10) * 115.7, 180.6 + (i / 10) * 110.2, i % 2 == 1});
     for (int i = 0; i < BUTTONS; ++i)
         s.buttonAt.push_back({20.0 + (i % 10) * 125, 600.0 + (i / 10) * 80, false});
-    for (int i = 0; i < LABELS; ++i)
+    for (int i = 0; i < LABELS; ++i) {
         s.labelAt.push_back({30.0 + (i % 10) * 125, 20.0 + (i / 10) * 40, false});
+        s.labels.push_back(label(i));
+        auto picture = make<BitmapData>(LABEL_WIDTH, LABEL_HEIGHT, true, 0);
+        picture->draw(*s.labels.back());
+        s.labelPictures.push_back(picture);
+    }
     return s;
 }
 
@@ -164,11 +186,10 @@ ListScene buildList(const Scene& s) {
         button->setY(p.y);
         list.stage->addChild(button);
     }
-    for (const Placement& p : s.labelAt) {
-        auto label = make<Bitmap>(s.label);
-        label->setX(p.x);
-        label->setY(p.y);
-        list.stage->addChild(label);
+    for (std::size_t i = 0; i < s.labels.size(); ++i) {
+        s.labels[i]->setX(s.labelAt[i].x);
+        s.labels[i]->setY(s.labelAt[i].y);
+        list.stage->addChild(s.labels[i]);
     }
     return list;
 }
@@ -193,7 +214,7 @@ struct BareScene {
     std::vector<cairo_surface_t*> backdrops;
     std::vector<cairo_surface_t*> figures;
     cairo_surface_t* buttonFace;
-    cairo_surface_t* label;
+    std::vector<cairo_surface_t*> labels;
 };
 
 BareScene buildBare(const Scene& s) {
@@ -201,7 +222,9 @@ BareScene buildBare(const Scene& s) {
                    {},
                    {},
                    surfaceOver(*s.buttonFace),
-                   surfaceOver(*s.label)};
+                   {}};
+    for (const auto& l : s.labelPictures)
+        bare.labels.push_back(surfaceOver(*l));
     for (const auto& b : s.backdrops)
         bare.backdrops.push_back(surfaceOver(*b));
     for (const auto& f : s.figures)
@@ -253,8 +276,8 @@ void bareFrame(const Scene& s, BareScene& bare, int frame) {
         cairo_stroke(cr);
         paintAt(cr, bare.buttonFace, p.x + 6, p.y + 6, false);
     }
-    for (const Placement& p : s.labelAt)
-        paintAt(cr, bare.label, p.x, p.y, false);
+    for (std::size_t i = 0; i < s.labelAt.size(); ++i)
+        paintAt(cr, bare.labels[i], s.labelAt[i].x, s.labelAt[i].y, false);
     cairo_destroy(cr);
     cairo_surface_flush(bare.frame);
 }
@@ -293,7 +316,6 @@ int run(int argc, char** argv) {
     std::printf("scene_ms %.3f\n", sceneMs);
     std::printf("blit_ms %.3f\n", blitMs);
     std::printf("scene_over_blit %.3f\n", sceneMs / blitMs);
-    std::printf("labels_are_stand_in_pictures 1\n");
     if (argc > 1) {
         std::vector<std::uint8_t> png = list.stage->screenshotPng();
         std::ofstream(argv[1], std::ios::binary)
@@ -305,7 +327,8 @@ int run(int argc, char** argv) {
     for (cairo_surface_t* s : bare.figures)
         cairo_surface_destroy(s);
     cairo_surface_destroy(bare.buttonFace);
-    cairo_surface_destroy(bare.label);
+    for (cairo_surface_t* s : bare.labels)
+        cairo_surface_destroy(s);
     cairo_surface_destroy(bare.frame);
     list.stage->dispose();
     return 0;

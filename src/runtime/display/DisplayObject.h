@@ -61,11 +61,11 @@ public:
 
     /// The measured width and height of the bounds in the parent's space (strokes included).
     /// Writing them sets the scale that gives that size; an object with nothing to measure
-    /// keeps its scale.
-    double width() const;
-    void setWidth(double width);
-    double height() const;
-    void setHeight(double height);
+    /// keeps its scale. Kinds that are sized rather than scaled (a text field's box) override them.
+    virtual double width() const;
+    virtual void setWidth(double width);
+    virtual double height() const;
+    virtual void setHeight(double height);
 
     /// The position, scale and rotation as one matrix (into the parent's space). Writing it
     /// takes position, scale and rotation from it; a skew is not kept.

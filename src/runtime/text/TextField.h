@@ -83,12 +83,12 @@ public:
     double textWidth() const;
     double textHeight() const;
     std::size_t numLines() const;
-    /// The box. Hides the scaling width of other display objects: a field's box is resized.
+    /// The box: unlike other display objects, a field is resized, not scaled.
     /// A size that is not a finite number is ignored.
-    double width() const;
-    void setWidth(double width);
-    double height() const;
-    void setHeight(double height);
+    double width() const override;
+    void setWidth(double width) override;
+    double height() const override;
+    void setHeight(double height) override;
     /// The caret position nearest to a point of the field's space.
     std::size_t caretIndexAtPoint(double x, double y) const;
 

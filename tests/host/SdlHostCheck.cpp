@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sdl-host-check SHOT.png\n");
         return 2;
     }
+    int result = 1;
     try {
         rt::SdlHost::Options options;
         options.title = kTitle;
@@ -132,15 +133,21 @@ int main(int argc, char** argv) {
         auto png = host.stage().screenshotPng();
         std::ofstream(argv[1], std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        if (!passed) {
+        if (passed) {
+            std::printf("clicked %d time(s), typed \"%s\"\n", scene->clicks, scene->field->text().c_str());
+            result = 0;
+        } else {
             std::fprintf(stderr, "sdl-host-check: clicks %d, text \"%s\"\n", scene->clicks,
                          scene->field->text().c_str());
-            return 1;
         }
-        std::printf("clicked %d time(s), typed \"%s\"\n", scene->clicks, scene->field->text().c_str());
-        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sdl-host-check: %s\n", e.what());
-        return 1;
     }
+    // The host and the scene are gone: every object of ours must have been freed.
+    rt::Object::collect();
+    if (rt::Object::liveCount() != 0) {
+        std::fprintf(stderr, "sdl-host-check: %zu objects outlived the host\n", rt::Object::liveCount());
+        result = 1;
+    }
+    return result;
 }

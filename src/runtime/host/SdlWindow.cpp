@@ -7,6 +7,8 @@
 namespace rt {
 namespace {
 
+constexpr const char* kNoDisplay =
+    "no display: set DISPLAY or WAYLAND_DISPLAY to the screen to open the window on";
 constexpr int kMousePointer = 1;
 constexpr int kFirstFingerPointer = 2;
 
@@ -84,8 +86,18 @@ SdlWindow::SdlWindow(const Options& options) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    // SDL may fall back on a driver that shows nothing; only one asked for by name may do that.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    bool invisible = driver == "dummy" || driver == "offscreen" || driver == "evdev" || driver == "KMSDRM";
+    if (invisible && !asked) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error(kNoDisplay);
+    }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;

@@ -260,8 +260,8 @@ void CurlTransport::Impl::reportProgress() {
         if (exchange->response.error.empty())
             look(*exchange);
     // Called once the list is made: a callback may send or cancel.
-    for (auto& [progress, now] : reports)
-        guarded("a network progress", [&] { progress(now); });
+    for (auto& report : reports)
+        guarded("a network progress", [&report] { report.first(report.second); });
 }
 
 void CurlTransport::Impl::deliverFinished() {

@@ -1,6 +1,7 @@
 #pragma once
 // The bounds that the AMF readers keep, so that hostile bytes can exhaust neither the stack nor
 // the memory, and the budget that counts against them while one value (or one packet) is read.
+// The writers keep the bound on depth alone, so that a deep structure cannot exhaust the stack.
 
 #include <cstddef>
 #include <string_view>

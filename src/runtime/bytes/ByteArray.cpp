@@ -121,6 +121,7 @@ void ByteArray::readBytes(ByteArray& into, std::size_t offset, std::size_t lengt
 
 Value ByteArray::readObject(const AmfLimits& limits) {
     return readWith([&limits](ByteReader& r) {
+        r.setEndian(Endian::Big); // AMF3 is big-endian whatever the buffer's own order
         Amf3Reader reader(r, limits);
         return reader.readValue();
     });

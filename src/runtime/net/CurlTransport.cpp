@@ -1,6 +1,7 @@
 #include "runtime/net/CurlTransport.h"
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string_view>
@@ -143,7 +144,8 @@ void CurlTransport::Exchange::configure() {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Exchange::onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    if (request.maxBytes < static_cast<std::size_t>(std::numeric_limits<curl_off_t>::max()))
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
     if (request.timeoutMillis > 0)
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeoutMillis));
     configureMethod();
@@ -260,8 +262,8 @@ void CurlTransport::Impl::reportProgress() {
         if (exchange->response.error.empty())
             look(*exchange);
     // Called once the list is made: a callback may send or cancel.
-    for (auto& [progress, now] : reports)
-        guarded("a network progress", [&] { progress(now); });
+    for (auto& report : reports)
+        guarded("a network progress", [&report] { report.first(report.second); });
 }
 
 void CurlTransport::Impl::deliverFinished() {

@@ -114,6 +114,7 @@ TEST_F(ByteArrayTest, SharesItsBytesWithAValue) {
 
 TEST_F(ByteArrayTest, ObjectsGoThroughAmf3FromThePosition) {
     Value sample = test::everyKindOfValue();
+    bytes_->setEndian(Endian::Little); // which AMF3 ignores
     bytes_->writeByte(0x7F);
     bytes_->writeObject(sample);
     bytes_->writeObject("after");

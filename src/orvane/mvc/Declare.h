@@ -10,7 +10,8 @@
 // Each adds the member to the class description with its `Orvane` tag. An injected member is a
 // weak reference to a registry object; the source of a binding is a class of the program, so
 // naming a wrong one does not compile. Nothing here builds another class's description: that
-// happens when the registry first needs it, so two classes may name each other.
+// happens when the registry first needs it, so two classes may name each other (one of them then
+// defines its declare() after both classes, where both are complete).
 
 #include <string>
 #include <string_view>

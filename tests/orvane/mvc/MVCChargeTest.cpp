@@ -144,6 +144,17 @@ public:
     static inline int built = 0;
 };
 
+struct Tally : BaseModel {
+    RT_CLASS(Tally, BaseModel, "test.registry")
+
+public:
+    static inline int disposals = 0;
+    void dispose() override {
+        ++disposals;
+        BaseModel::dispose();
+    }
+};
+
 struct Fragile : BaseModel {
     RT_CLASS(Fragile, BaseModel, "test.registry")
 
@@ -432,21 +443,30 @@ TEST_F(MVCChargeTest, DeletingASingletonAnswersWhetherThereWasOneEvenWhenItsDisp
     EXPECT_NE(wallet(), w);
 }
 
-TEST_F(MVCChargeTest, DisposingTheRegistryDisposesEveryInstanceAndStartsAfresh) {
+TEST_F(MVCChargeTest, DisposingTheRegistryDisposesEveryInstanceOnceAndFreesThemAll) {
+    const std::size_t start = rt::Object::liveCount();
     rt::Ref<TopBar> bar = registry().fetchSingleton<TopBar>();
     rt::Ref<Left> left = registry().fetchModel<Left>();
-    rt::Ref<Wallet> w = wallet();
-    MVCCharge* old = &registry();
+    registry().fetchModel<Tally>();
+    Tally::disposals = 0;
     registry().dispose();
     EXPECT_TRUE(bar->disposed());
     EXPECT_TRUE(left->disposed());
-    EXPECT_TRUE(w->disposed());
-    EXPECT_NE(&registry(), old);
+    EXPECT_TRUE(left->right->disposed());
+    EXPECT_EQ(Tally::disposals, 1);
+    EXPECT_FALSE(MVCCharge::exists());
+
+    // Injections that refer to each other do not keep anything alive.
+    bar = nullptr;
+    left = nullptr;
+    rt::Object::collect();
+    EXPECT_EQ(rt::Object::liveCount(), start);
+
     EXPECT_FALSE(registry().hasSingleton<TopBar>());
     EXPECT_FALSE(registry().hasSingleton<Wallet>());
     rt::Ref<TopBar> fresh = registry().fetchSingleton<TopBar>();
-    EXPECT_NE(fresh, bar);
-    EXPECT_NE(fresh->wallet.get(), w.get());
+    EXPECT_EQ(fresh->wallet.get(), registry().registeredInstance(classInfo<Wallet>()).get());
+    EXPECT_EQ(fresh->updates, 1);
 }
 
 TEST_F(MVCChargeTest, ForgettingADescriptionForgetsItForEveryObjectOfTheClass) {

@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpango1.0-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libpango1.0-dev
     libcurl4-openssl-dev libpugixml-dev libzip-dev zlib1g-dev libsecret-1-dev libfmt-dev libcli11-dev
     librsvg2-dev libmp3lame-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev
     libgtest-dev libgmock-dev fonts-wqy-microhei fonts-noto-color-emoji

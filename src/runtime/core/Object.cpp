@@ -80,9 +80,16 @@ void Object::collect() {
             object->queued_ = false;
             if (object->refs_ == 0) {
                 // Weak references empty before any destructor runs, so none sees half an object.
-                if (object->weak_)
-                    object->weak_->object = nullptr;
+                // The block is held meanwhile: a destructor may drop weak references to its own
+                // object (a listener of its own, say), which must not free the block under it.
+                detail::WeakBlock* block = object->weak_;
+                if (block) {
+                    block->object = nullptr;
+                    ++block->weakRefs;
+                }
                 delete object;
+                if (block)
+                    detail::releaseWeakBlock(block);
             }
         }
     }

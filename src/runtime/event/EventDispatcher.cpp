@@ -33,6 +33,7 @@ bool EventDispatcher::addEventListener(const std::string& type, const Listener& 
     // Higher priority first; equal priorities keep the order of registration.
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(at, std::move(entry));
+    listenersChanged(type);
     return true;
 }
 
@@ -42,15 +43,19 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
     if (found == table_->byType.end())
         return;
     auto& list = found->second;
+    bool erased = false;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->capture == useCapture && (*it)->listener == listener) {
             (*it)->removed = true; // a delivery under way skips it from now on
             list.erase(it);
+            erased = true;
             break;
         }
     }
     if (list.empty())
         table_->byType.erase(found);
+    if (erased)
+        listenersChanged(type);
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -71,10 +76,15 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (auto& [type, list] : table_->byType)
+    std::vector<std::string> types;
+    for (auto& [type, list] : table_->byType) {
+        types.push_back(type);
         for (auto& e : list)
             e->removed = true;
+    }
     table_->byType.clear();
+    for (const auto& type : types)
+        listenersChanged(type);
 }
 
 void EventDispatcher::deliver(Event& event, EventPhase phase) {

@@ -47,6 +47,9 @@ public:
 protected:
     /// The ancestors, nearest first, that an event passes in capture and bubble phases.
     virtual std::vector<Ref<EventDispatcher>> propagationPath() const { return {}; }
+    /// Told after a listener of the type was added or removed, so that a subclass can keep a
+    /// registry of who listens (the display list's per-frame broadcast does).
+    virtual void listenersChanged(const std::string& type) { (void)type; }
 
 private:
     struct Entry;

@@ -109,5 +109,14 @@ TEST_F(ObjectTest, ListenersRunByPriorityThenOrderAndAreNotAddedTwice) {
     EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
 }
 
+TEST_F(ObjectTest, AnObjectListeningToItselfIsFreedCleanly) {
+    {
+        Ref<Node> n = make<Node>();
+        n->addEventListener("ping", listener(n.get(), &Node::onPing));
+    }
+    // Its destructor drops the listener, a weak reference to the object being freed.
+    Object::collect();
+}
+
 } // namespace
 } // namespace rt

@@ -1,0 +1,21 @@
+#pragma once
+// For the display list's own .cpp files: the picture a cached subtree was last drawn into.
+
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+struct DisplayObject::RenderCache {
+    /// None when the subtree drew nothing.
+    Ref<BitmapData> picture;
+    /// The matrix into the frame the picture was drawn with, its translation cut to the
+    /// fraction of a pixel: the picture serves any whole-pixel move of it.
+    Matrix drawnWith;
+    /// Where the picture's top-left corner lies relative to the whole-pixel translation.
+    int offsetX = 0;
+    int offsetY = 0;
+    bool valid = false;
+};
+
+} // namespace rt

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "DisplayTestSupport.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+
+namespace rt::test {
+namespace {
+
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t GREEN = 0xFF00FF00;
+constexpr std::uint32_t BLUE = 0xFF0000FF;
+constexpr std::uint32_t BLACK = 0xFF000000;
+
+// A 4 x 2 picture: the left half red, the right half green.
+Ref<BitmapData> halves() {
+    auto bmp = make<BitmapData>(4, 2, false, RED);
+    bmp->fillRect({2, 0, 2, 2}, GREEN);
+    return bmp;
+}
+
+class RenderTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        stage = make<Stage>(64, 48);
+    }
+    void TearDown() override {
+        stage->dispose();
+        stage = nullptr;
+        DisplayTest::TearDown();
+    }
+    std::uint32_t pixelAt(int x, int y) {
+        stage->render();
+        return stage->screenshot()->getPixel32(x, y);
+    }
+    Ref<Stage> stage;
+};
+
+TEST_F(RenderTest, AMirroredBitmapAtAFractionalPositionShowsReversedOnWholePixels) {
+    auto bitmap = make<Bitmap>(halves());
+    bitmap->setX(10.4);
+    bitmap->setY(5.3);
+    stage->addChild(bitmap);
+    EXPECT_EQ(pixelAt(10, 5), RED);
+    EXPECT_EQ(pixelAt(13, 6), GREEN);
+    EXPECT_EQ(pixelAt(14, 5), BLACK);
+
+    bitmap->setScaleX(-1); // now it extends to the left of x
+    EXPECT_EQ(pixelAt(9, 5), RED);
+    EXPECT_EQ(pixelAt(6, 5), GREEN);
+    EXPECT_EQ(pixelAt(10, 5), BLACK);
+}
+
+TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
+    auto clipped = make<Sprite>();
+    clipped->graphics().beginFill(0x0000FF);
+    clipped->graphics().drawRect(0, 0, 40, 40);
+    clipped->setScrollRect(Rectangle{10, 10, 10, 10});
+    clipped->setX(2);
+    clipped->setY(2);
+    stage->addChild(clipped);
+    EXPECT_EQ(pixelAt(2, 2), BLUE);
+    EXPECT_EQ(pixelAt(11, 11), BLUE);
+    EXPECT_EQ(pixelAt(12, 12), BLACK);
+
+    auto masked = make<Shape>();
+    masked->graphics().beginFill(0x00FF00);
+    masked->graphics().drawRect(30, 0, 30, 30);
+    auto mask = make<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(45, 15, 10);
+    stage->addChild(masked);
+    stage->addChild(mask);
+    masked->setMask(mask);
+    EXPECT_EQ(pixelAt(45, 15), GREEN);
+    EXPECT_EQ(pixelAt(31, 1), BLACK) << "outside the circle";
+    EXPECT_EQ(pixelAt(58, 28), BLACK);
+}
+
+TEST_F(RenderTest, ATiledBitmapFillRepeatsThePicture) {
+    auto shape = make<Shape>();
+    shape->graphics().beginBitmapFill(halves(), std::nullopt, true);
+    shape->graphics().drawRect(0, 0, 16, 4);
+    stage->addChild(shape);
+    for (int x : {0, 4, 8, 12})
+        EXPECT_EQ(pixelAt(x + 1, 3), RED) << x;
+    for (int x : {2, 6, 10, 14})
+        EXPECT_EQ(pixelAt(x + 1, 3), GREEN) << x;
+
+    // Stretched through a matrix, without tiling: one picture across the whole width.
+    Matrix stretch;
+    stretch.scale(4, 2);
+    shape->graphics().clear();
+    shape->graphics().beginBitmapFill(halves(), stretch, false);
+    shape->graphics().drawRect(0, 0, 16, 4);
+    EXPECT_EQ(pixelAt(7, 1), RED);
+    EXPECT_EQ(pixelAt(8, 1), GREEN);
+}
+
+TEST_F(RenderTest, AnUnchangedStageIsNotDrawnAgainButAChangeOfPixelsIs) {
+    auto data = make<BitmapData>(8, 8, false, RED);
+    stage->addChild(make<Bitmap>(data));
+    EXPECT_TRUE(stage->render());
+    EXPECT_FALSE(stage->render());
+    data->setPixel32(0, 0, GREEN);
+    EXPECT_TRUE(stage->render());
+    EXPECT_EQ(stage->screenshot()->getPixel32(0, 0), GREEN);
+    auto offStage = make<Sprite>();
+    offStage->setX(5);
+    EXPECT_FALSE(stage->render()) << "objects off the stage do not count";
+}
+
+TEST_F(RenderTest, FiltersDrawAroundACachedSubtreeAndFollowItsChanges) {
+    auto holder = make<Sprite>();
+    auto dot = make<Shape>();
+    dot->graphics().beginFill(0xFFFFFF);
+    dot->graphics().drawRect(0, 0, 10, 10);
+    holder->addChild(dot);
+    holder->setX(20);
+    holder->setY(20);
+    GlowFilter glow;
+    glow.color = 0xFF0000;
+    glow.blurX = glow.blurY = 4;
+    glow.strength = 4;
+    holder->setFilters({glow});
+    stage->addChild(holder);
+    EXPECT_EQ(pixelAt(25, 25), 0xFFFFFFFF);
+    std::uint32_t halo = pixelAt(19, 25);
+    EXPECT_GT((halo >> 16) & 0xFF, 0x80u) << std::hex << halo;
+    EXPECT_EQ(halo & 0xFFFF, 0u);
+
+    holder->setFilters({ColorMatrixFilter::greyscale()});
+    dot->graphics().clear();
+    dot->graphics().beginFill(0x00FF00);
+    dot->graphics().drawRect(0, 0, 10, 10);
+    std::uint32_t grey = pixelAt(25, 25);
+    EXPECT_EQ((grey >> 16) & 0xFF, (grey >> 8) & 0xFF);
+    EXPECT_EQ((grey >> 8) & 0xFF, grey & 0xFF);
+    EXPECT_NEAR(static_cast<int>(grey & 0xFF), 155, 2); // 0.6094 of full green
+}
+
+TEST_F(RenderTest, ScaledModesDrawTheStageIntoTheWholeWindow) {
+    stage->setScaleMode(StageScaleMode::ShowAll);
+    stage->resize(128, 96);
+    auto bitmap = make<Bitmap>(halves());
+    stage->addChild(bitmap);
+    EXPECT_EQ(pixelAt(0, 0), RED);
+    EXPECT_EQ(pixelAt(3, 3), RED);
+    EXPECT_EQ(pixelAt(4, 0), GREEN);
+    EXPECT_EQ(stage->frame().width, 128);
+}
+
+TEST_F(RenderTest, DrawingADisplayObjectIntoABitmapUsesTheGivenMatrixOnly) {
+    auto sprite = make<Sprite>();
+    sprite->setX(1000); // its own position is left out
+    sprite->addChild(make<Bitmap>(halves()));
+    auto target = make<BitmapData>(8, 4, true, 0);
+    Matrix m;
+    m.translate(4, 1);
+    target->draw(*sprite, m);
+    EXPECT_EQ(target->getPixel32(3, 1), 0u);
+    EXPECT_EQ(target->getPixel32(4, 1), RED);
+    EXPECT_EQ(target->getPixel32(7, 2), GREEN);
+
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    auto faded = make<BitmapData>(4, 2, true, 0);
+    faded->draw(*halves(), {}, half);
+    EXPECT_NEAR(static_cast<int>(faded->getPixel32(0, 0) >> 24), 128, 1);
+}
+
+} // namespace
+} // namespace rt::test

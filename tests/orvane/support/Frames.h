@@ -1,13 +1,13 @@
 #pragma once
-// Drives the frame loop by hand: one frame is one per-frame event on the loop's frame source.
+// Drives the frame loop by hand: one frame is the display list's per-frame broadcast, which a
+// host sends from its stage.
 
-#include "orvane/framework/assistant/manager/EnterFrame.h"
-#include "runtime/event/Event.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace orvane::test {
 
 inline void frame() {
-    EnterFrame::Instance().frameSource().dispatchEvent(rt::make<rt::Event>(rt::Event::ENTER_FRAME));
+    rt::DisplayObject::broadcastEnterFrame();
 }
 
 inline void frames(int count) {

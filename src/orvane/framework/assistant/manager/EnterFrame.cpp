@@ -20,7 +20,7 @@ EnterFrame& EnterFrame::Instance() {
     return *slot;
 }
 
-EnterFrame::EnterFrame() : frameSource_(rt::make<rt::EventDispatcher>()) {}
+EnterFrame::EnterFrame() : frameSource_(rt::make<rt::DisplayObject>()) {}
 
 bool EnterFrame::addWith(const Handler& callback, Arguments arguments) {
     if (!callback || listeners_.hasKey(callback))

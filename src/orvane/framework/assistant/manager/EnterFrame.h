@@ -12,7 +12,7 @@
 
 #include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/collection/HashMap.h"
-#include "runtime/event/EventDispatcher.h"
+#include "runtime/display/DisplayObject.h"
 
 namespace orvane {
 
@@ -38,8 +38,7 @@ public:
     bool allPaused() const { return allPaused_; }
     void setAllPaused(bool paused) { allPaused_ = paused; }
 
-    /// The object whose per-frame event drives the loop; it listens only while handlers wait.
-    rt::EventDispatcher& frameSource() { return *frameSource_; }
+    /// Whether the loop listens for frames, which it does only while handlers wait.
     bool subscribed() const;
 
 private:
@@ -50,7 +49,9 @@ private:
     void unsubscribe();
     rt::Listener frameListener();
 
-    rt::Ref<rt::EventDispatcher> frameSource_;
+    /// Never displayed: the display list sends the per-frame event to every object that listens
+    /// for it, on the stage or not.
+    rt::Ref<rt::DisplayObject> frameSource_;
     HashMap<Handler, Arguments> listeners_;
     /// The handlers still to be called in the pass under way.
     std::deque<Handler> calling_;

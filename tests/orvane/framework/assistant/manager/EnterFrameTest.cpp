@@ -3,6 +3,7 @@
 #include <string>
 
 #include "orvane/framework/assistant/manager/EnterFrame.h"
+#include "runtime/core/Log.h"
 #include "tests/orvane/support/Frames.h"
 
 namespace orvane {
@@ -147,7 +148,7 @@ TEST_F(EnterFrameTest, RemoveAllInsideAHandlerEndsThePassAndRetiresTheLoop) {
         loop().setAllPaused(true);
         loop().removeAll();
     };
-    old->frameSource().dispatchEvent(rt::make<rt::Event>(rt::Event::ENTER_FRAME));
+    frame();
     EXPECT_EQ(w->trace, "A");
     EXPECT_FALSE(old->subscribed());
     EXPECT_NE(&loop(), old);
@@ -159,7 +160,13 @@ TEST_F(EnterFrameTest, AnErrorEndsThePassAndTheNextFrameStartsAFreshOne) {
     loop().add(w->ha());
     loop().add(w->hb());
     w->onA = [] { throw std::runtime_error("broken"); };
-    EXPECT_THROW(frame(), std::runtime_error);
+    std::vector<std::string> logged;
+    rt::LogSink previous = rt::setLogSink([&](std::string_view line) { logged.emplace_back(line); });
+    std::size_t errors = rt::reportedErrorCount();
+    frame();
+    rt::setLogSink(previous);
+    EXPECT_EQ(rt::reportedErrorCount(), errors + 1);
+    EXPECT_EQ(logged, (std::vector<std::string>{"uncaught error in enterFrame : broken"}));
     EXPECT_EQ(w->trace, "A");
     w->onA = nullptr;
     frame();

@@ -279,8 +279,9 @@ TEST_F(GTimerTest, AnErrorInAHandlerLeavesThePassAtThatTimer) {
     first->start();
     second->start();
     probe->duringRunning = [] { throw std::runtime_error("broken"); };
-    host.advance(10);
-    EXPECT_THROW(test::frame(), std::runtime_error);
+    std::size_t errors = rt::reportedErrorCount();
+    pass(10);
+    EXPECT_EQ(rt::reportedErrorCount(), errors + 1);
     EXPECT_EQ(first->currentCount(), 1);
     EXPECT_EQ(second->currentCount(), 0);
     probe->duringRunning = nullptr;

@@ -140,8 +140,8 @@ void SdlWindow::present(const std::uint32_t* pixels, int width, int height, int 
     if (!impl_->texture || impl_->textureWidth != width || impl_->textureHeight != height) {
         if (impl_->texture)
             SDL_DestroyTexture(impl_->texture);
-        impl_->texture =
-            SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STREAMING, width, height);
         impl_->textureWidth = width;
         impl_->textureHeight = height;
     }
@@ -178,7 +178,8 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT)
                 continue;
-            ev.kind = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
+            ev.kind =
+                e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Kind::PointerDown : WindowEvent::Kind::PointerUp;
             ev.pointer = kMousePointer;
             ev.x = e.button.x;
             ev.y = e.button.y;
@@ -242,7 +243,9 @@ std::vector<WindowEvent> SdlWindow::pollEvents() {
     return out;
 }
 
-void SdlWindow::waitEvent(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+void SdlWindow::waitEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
 
 void SdlWindow::setHandCursor(bool hand) {
     if (hand == impl_->handShown)
@@ -251,13 +254,17 @@ void SdlWindow::setHandCursor(bool hand) {
     SDL_SetCursor(hand ? impl_->hand : impl_->arrow);
 }
 
-void SdlWindow::setTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+void SdlWindow::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(impl_->window, title.c_str());
+}
 
 void SdlWindow::setTextInputArea(int x, int y, int width, int height) {
     SDL_Rect area{x, y, width, height};
     SDL_SetTextInputRect(&area);
 }
 
-std::uint32_t SdlWindow::nativeId() const { return SDL_GetWindowID(impl_->window); }
+std::uint32_t SdlWindow::nativeId() const {
+    return SDL_GetWindowID(impl_->window);
+}
 
 } // namespace rt

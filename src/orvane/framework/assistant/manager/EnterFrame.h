@@ -6,7 +6,8 @@
 //
 // A handler is registered at most once: a second registration is refused and keeps the first
 // arguments. A registered handler keeps its object alive, so work that spans frames (a command
-// that unpacks tables over several frames) lives as long as it waits here.
+// that unpacks tables over several frames) lives as long as it waits here; a handler whose object
+// was disposed without removing it is dropped at the next pass.
 
 #include <deque>
 

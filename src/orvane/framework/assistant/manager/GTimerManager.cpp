@@ -72,6 +72,8 @@ void GTimerManager::removeTimer(GTimer& timer) {
 }
 
 void GTimerManager::addTimeoutWith(const Handler& callback, double delay, Arguments arguments) {
+    if (!callback)
+        return;
     if (hasTimeout(callback)) {
         rt::log("GTimerManager.addTimeout，closure未被添加，因为方法已经存在！");
         return;

@@ -162,7 +162,7 @@ public:
     void dispose() override { throw std::runtime_error("cannot let go"); }
 };
 
-// Members tagged wrongly by hand; the helpers of Declare.h cannot write these.
+// Members tagged wrongly by hand; the one-line declarations of Declare.h cannot write these.
 struct ReadOnly : MVCObject {
     RT_CLASS(ReadOnly, MVCObject, "test.registry")
 

@@ -389,6 +389,19 @@ struct ValueCodec<Ref<U>, std::enable_if_t<std::is_base_of_v<Object, U>>> {
     }
 };
 
+/// Weak references (injected members, back-links) cross a description as the object they lead to.
+template <class U>
+struct ValueCodec<Weak<U>, std::enable_if_t<std::is_base_of_v<Object, U>>> {
+    static std::string typeName() { return ValueCodec<Ref<U>>::typeName(); }
+    static const ClassInfo* objectClass() { return ValueCodec<Ref<U>>::objectClass(); }
+    static Value toValue(const Weak<U>& v) { return Value(v.lock()); }
+    static void fromValue(const Value& v, Weak<U>& out) {
+        Ref<U> strong;
+        ValueCodec<Ref<U>>::fromValue(v, strong);
+        out = Weak<U>(strong);
+    }
+};
+
 template <class E>
 struct ValueCodec<std::vector<E>, std::enable_if_t<Codable<E>>> {
     static std::string typeName() { return "Array"; }

@@ -1,0 +1,103 @@
+#include "orvane/framework/assistant/manager/EnterFrame.h"
+
+#include <algorithm>
+
+namespace orvane {
+namespace {
+
+rt::Ref<EnterFrame>& instance() {
+    // Never destroyed: a loop still registered at exit must not outlive the runtime's own statics.
+    static auto* slot = new rt::Ref<EnterFrame>();
+    return *slot;
+}
+
+} // namespace
+
+EnterFrame& EnterFrame::Instance() {
+    rt::Ref<EnterFrame>& slot = instance();
+    if (!slot)
+        slot = rt::Ref<EnterFrame>(new EnterFrame());
+    return *slot;
+}
+
+EnterFrame::EnterFrame() : frameSource_(rt::make<rt::DisplayObject>()) {}
+
+bool EnterFrame::addWith(const Handler& callback, Arguments arguments) {
+    if (!callback || listeners_.hasKey(callback))
+        return false;
+    listeners_.add(callback.strong(), std::move(arguments));
+    subscribe();
+    return true;
+}
+
+void EnterFrame::remove(const Handler& callback) {
+    if (!listeners_.hasKey(callback))
+        return;
+    listeners_.remove(callback);
+    auto pending = std::find(calling_.begin(), calling_.end(), callback);
+    if (pending != calling_.end())
+        calling_.erase(pending);
+    if (listeners_.isEmpty())
+        unsubscribe();
+}
+
+bool EnterFrame::hasListener(const Handler& callback) const {
+    return listeners_.hasKey(callback);
+}
+
+void EnterFrame::removeAll() {
+    unsubscribe();
+    listeners_.clear();
+    calling_.clear();
+    if (instance().get() == this)
+        instance() = nullptr;
+}
+
+bool EnterFrame::subscribed() const {
+    return frameSource_->hasEventListener(rt::Event::ENTER_FRAME);
+}
+
+void EnterFrame::onFrame() {
+    if (allPaused_)
+        return;
+    rt::Ref<EnterFrame> keep(this);
+    // An error thrown by a handler ends the pass; the next frame starts a fresh one.
+    struct PassEnd {
+        std::deque<Handler>& calling;
+        ~PassEnd() { calling.clear(); }
+    } end{calling_};
+    runPass();
+}
+
+void EnterFrame::runPass() {
+    std::vector<Handler> order = listeners_.keys();
+    calling_.assign(order.begin(), order.end());
+    while (!calling_.empty()) {
+        Handler callback = std::move(calling_.front());
+        calling_.pop_front();
+        const Arguments* stored = listeners_.lookup(callback);
+        if (!stored)
+            continue;
+        if (!callback.alive()) {
+            // Its object was disposed without taking it out; it would only hold that object.
+            remove(callback);
+            continue;
+        }
+        Arguments arguments = *stored;
+        callback(arguments);
+    }
+}
+
+void EnterFrame::subscribe() {
+    frameSource_->addEventListener(rt::Event::ENTER_FRAME, frameListener());
+}
+
+void EnterFrame::unsubscribe() {
+    frameSource_->removeEventListener(rt::Event::ENTER_FRAME, frameListener());
+}
+
+rt::Listener EnterFrame::frameListener() {
+    return rt::listener(this, &EnterFrame::onFrame);
+}
+
+} // namespace orvane

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "orvane/framework/assistant/collection/HashMap.h"
+#include "runtime/core/Object.h"
+
+namespace orvane {
+namespace {
+
+using Map = HashMap<std::string, int>;
+using Keys = std::vector<std::string>;
+
+Map abc() {
+    Map m;
+    m.add("A", 1);
+    m.add("B", 2);
+    m.add("C", 3);
+    return m;
+}
+
+TEST(HashMapTest, AKnownKeyKeepsItsPlaceAndTakesTheNewValue) {
+    Map m = abc();
+    EXPECT_EQ(m.add("A", 10), 10);
+    EXPECT_EQ(m.keys(), (Keys{"A", "B", "C"}));
+    EXPECT_EQ(m.values(), (std::vector<int>{10, 2, 3}));
+    EXPECT_EQ(m.find("A"), 10);
+    EXPECT_EQ(m.getAt(0), 10);
+    EXPECT_EQ(m.size(), 3u);
+}
+
+TEST(HashMapTest, ARemovedKeyLeavesTheOrderAndReturnsAtTheEnd) {
+    Map m = abc();
+    EXPECT_EQ(m.remove("B"), 2);
+    EXPECT_EQ(m.keys(), (Keys{"A", "C"}));
+    m.add("B", 20);
+    EXPECT_EQ(m.keys(), (Keys{"A", "C", "B"}));
+    EXPECT_EQ(m.getAt(2), 20);
+}
+
+TEST(HashMapTest, AbsentKeysAndPlacesAnswerAnEmptyValueAndChangeNothing) {
+    Map m = abc();
+    EXPECT_EQ(m.find("Z"), 0);
+    EXPECT_EQ(m.lookup("Z"), nullptr);
+    EXPECT_EQ(m.getAt(3), 0);
+    EXPECT_EQ(m.getAt(static_cast<std::size_t>(-1)), 0);
+    EXPECT_EQ(m.remove("Z"), 0);
+    EXPECT_EQ(m.keys(), (Keys{"A", "B", "C"}));
+    EXPECT_FALSE(m.hasKey("Z"));
+    EXPECT_TRUE(m.hasValue(3));
+    EXPECT_FALSE(m.hasValue(4));
+}
+
+TEST(HashMapTest, AKeyWithAnEmptyValueStillCounts) {
+    HashMap<int, rt::Ref<rt::Object>> m;
+    m.add(7, nullptr);
+    EXPECT_TRUE(m.hasKey(7));
+    EXPECT_EQ(m.size(), 1u);
+    EXPECT_FALSE(m.isEmpty());
+    ASSERT_NE(m.lookup(7), nullptr);
+    EXPECT_TRUE(m.hasValue(nullptr));
+}
+
+TEST(HashMapTest, ACloneAndACopyOfTheKeysAreIndependentOfTheSource) {
+    Map m = abc();
+    Map copy = m.clone();
+    EXPECT_EQ(copy.keys(), (Keys{"A", "B", "C"}));
+    copy.remove("A");
+    copy.add("D", 4);
+    Keys keys = m.keys();
+    keys.clear();
+    EXPECT_EQ(m.keys(), (Keys{"A", "B", "C"}));
+    EXPECT_EQ(m.find("A"), 1);
+}
+
+TEST(HashMapTest, AddingAMapKeepsKnownKeysInPlaceAndAppendsNewOnes) {
+    Map target;
+    target.add("A", 1);
+    target.add("B", 2);
+    Map other;
+    other.add("B", 20);
+    other.add("D", 40);
+    target.addMap(other);
+    EXPECT_EQ(target.keys(), (Keys{"A", "B", "D"}));
+    EXPECT_EQ(target.values(), (std::vector<int>{1, 20, 40}));
+
+    target.addDictionary(std::map<std::string, int>{{"E", 5}, {"A", 0}});
+    EXPECT_EQ(target.keys(), (Keys{"A", "B", "D", "E"}));
+    EXPECT_EQ(target.find("A"), 0);
+
+    target.clear();
+    EXPECT_TRUE(target.isEmpty());
+    EXPECT_TRUE(target.keys().empty());
+}
+
+TEST(HashMapTest, ObjectKeysCompareByIdentity) {
+    rt::Ref<rt::Object> a = rt::make<rt::Object>(), b = rt::make<rt::Object>();
+    HashMap<rt::Ref<rt::Object>, int> m;
+    m.add(a, 1);
+    m.add(b, 2);
+    m.add(a, 3);
+    EXPECT_EQ(m.size(), 2u);
+    EXPECT_EQ(m.find(a), 3);
+    EXPECT_EQ(m.find(b), 2);
+    m.clear();
+    a = b = nullptr;
+    rt::Object::collect();
+}
+
+} // namespace
+} // namespace orvane

@@ -2,14 +2,11 @@
 // An event of one touch point. Every pointer, fingers and the mouse alike, makes touch events,
 // each with its own id above 0; the mouse's id is Stage::MOUSE_POINTER_ID.
 
-#include "runtime/core/Object.h"
-#include "runtime/event/Event.h"
+#include "runtime/input/PointerEvent.h"
 
 namespace rt {
 
-class InteractiveObject;
-
-class TouchEvent : public Event {
+class TouchEvent : public PointerEvent {
 public:
     static constexpr const char* TOUCH_BEGIN = "touchBegin";
     static constexpr const char* TOUCH_MOVE = "touchMove";
@@ -26,20 +23,6 @@ public:
     void setTouchPointID(int id) { touchPointID_ = id; }
     bool isPrimaryTouchPoint() const { return primary_; }
     void setPrimaryTouchPoint(bool primary) { primary_ = primary; }
-    double localX() const { return localX_; }
-    double localY() const { return localY_; }
-    void setLocal(double x, double y) {
-        localX_ = x;
-        localY_ = y;
-    }
-    double stageX() const { return stageX_; }
-    double stageY() const { return stageY_; }
-    void setStagePosition(double x, double y) {
-        stageX_ = x;
-        stageY_ = y;
-    }
-    InteractiveObject* relatedObject() const { return related_.get(); }
-    void setRelatedObject(InteractiveObject* object) { related_ = Weak<InteractiveObject>(object); }
 
     Ref<Event> clone() const override;
     std::string describe() const override;
@@ -47,11 +30,6 @@ public:
 private:
     int touchPointID_ = 0;
     bool primary_ = false;
-    double localX_ = 0;
-    double localY_ = 0;
-    double stageX_ = 0;
-    double stageY_ = 0;
-    Weak<InteractiveObject> related_;
 };
 
 } // namespace rt

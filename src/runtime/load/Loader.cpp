@@ -37,28 +37,14 @@ void Loader::load(const std::string& address) {
     unload();
     url_ = address;
     loading_ = true;
-    bytesLoaded_ = bytesTotal_ = 0;
-    loader_ = make<DataLoader>();
-    loader_->setDataFormat(DataLoader::Format::Binary);
-    loader_->setMaxBytes(PackageLimits{}.maxPackageBytes);
-    // Held strongly: a loader that is loading lives until its load ends.
-    constexpr bool strong = false;
-    loader_->addEventListener(Event::OPEN, listener(this, &Loader::onLoaderOpen), false, 0, strong);
-    loader_->addEventListener(ProgressEvent::PROGRESS, listener(this, &Loader::onLoaderProgress), false, 0,
-                              strong);
-    loader_->addEventListener(Event::COMPLETE, listener(this, &Loader::onLoaderComplete), false, 0, strong);
-    loader_->addEventListener(IOErrorEvent::IO_ERROR, listener(this, &Loader::onLoaderError), false, 0,
-                              strong);
-    loader_->addEventListener(SecurityErrorEvent::SECURITY_ERROR, listener(this, &Loader::onLoaderError),
-                              false, 0, strong);
-    loader_->load(address);
+    startLoad(address, PackageLimits{}.maxPackageBytes);
 }
 
 void Loader::loadBytes(Bytes bytes, std::string name) {
     close();
     unload();
     loading_ = true;
-    bytesLoaded_ = bytesTotal_ = bytes.size();
+    setByteCounts(bytes.size(), bytes.size());
     std::uint64_t generation = ++generation_;
     auto data = std::make_shared<Bytes>(std::move(bytes));
     Host::current().scheduler().post(Scheduler::Task::fn(this, [this, generation, data, name] {
@@ -67,17 +53,8 @@ void Loader::loadBytes(Bytes bytes, std::string name) {
                                      }).strong());
 }
 
-void Loader::stopLoader() {
-    if (!loader_)
-        return;
-    Ref<DataLoader> loader = loader_;
-    loader_ = nullptr;
-    loader->removeAllEventListeners();
-    loader->close();
-}
-
 void Loader::close() {
-    stopLoader();
+    stopLoad();
     loading_ = false;
     ++generation_;
 }
@@ -96,27 +73,11 @@ void Loader::dispose() {
     EventDispatcher::dispose();
 }
 
-void Loader::onLoaderOpen(Event&) {
-    dispatch(Event::OPEN);
-}
-
-void Loader::onLoaderProgress(ProgressEvent& event) {
-    bytesLoaded_ = event.bytesLoaded();
-    bytesTotal_ = event.bytesTotal();
-    if (hasEventListener(ProgressEvent::PROGRESS))
-        dispatchEvent(make<ProgressEvent>(ProgressEvent::PROGRESS, bytesLoaded_, bytesTotal_));
-}
-
-void Loader::onLoaderComplete(Event&) {
-    Ref<DataLoader> loader = loader_;
-    stopLoader();
-    Bytes bytes = loader->takeBytes();
-    bytesLoaded_ = bytesTotal_ = bytes.size();
+void Loader::bytesArrived(Bytes bytes) {
     build(bytes, url_);
 }
 
-void Loader::onLoaderError(ErrorEvent& event) {
-    stopLoader();
+void Loader::loadFailed(ErrorEvent& event) {
     loading_ = false;
     dispatchEvent(event.clone());
 }

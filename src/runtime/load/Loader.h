@@ -9,17 +9,16 @@
 #include <string>
 
 #include "runtime/core/Value.h"
-#include "runtime/event/EventDispatcher.h"
+#include "runtime/load/BytesLoadTarget.h"
 
 namespace rt {
 
-class DataLoader;
 class DisplayObject;
 class ErrorEvent;
 class Package;
 class ProgressEvent;
 
-class Loader : public EventDispatcher {
+class Loader : public BytesLoadTarget {
 public:
     enum class Kind { None, Picture, Package };
 
@@ -47,27 +46,19 @@ public:
     const Ref<Package>& package() const { return package_; }
     const std::string& url() const { return url_; }
     bool loading() const { return loading_; }
-    std::size_t bytesLoaded() const { return bytesLoaded_; }
-    std::size_t bytesTotal() const { return bytesTotal_; }
 
 private:
-    void stopLoader();
-    void onLoaderOpen(Event& event);
-    void onLoaderProgress(ProgressEvent& event);
-    void onLoaderComplete(Event& event);
-    void onLoaderError(ErrorEvent& event);
+    void bytesArrived(Bytes bytes) override;
+    void loadFailed(ErrorEvent& event) override;
     /// Makes content of the bytes and reports COMPLETE, or IO_ERROR when they will not do.
     void build(const Bytes& bytes, const std::string& name);
     void makePicture(const Bytes& bytes, const std::string& name);
     void makePackage(Bytes bytes, const std::string& name);
 
-    Ref<DataLoader> loader_;
     Ref<DisplayObject> content_;
     Ref<Package> package_;
     Kind kind_ = Kind::None;
     std::string url_;
-    std::size_t bytesLoaded_ = 0;
-    std::size_t bytesTotal_ = 0;
     bool loading_ = false;
     bool sharesSymbols_ = true;
     std::uint64_t generation_ = 0;

@@ -20,50 +20,27 @@ Sound::~Sound() {
 }
 
 void Sound::load(const std::string& address) {
-    stopLoader();
     url_ = address;
     failed_ = false;
-    loader_ = make<DataLoader>();
-    loader_->setDataFormat(DataLoader::Format::Binary);
-    loader_->setMaxBytes(maxBytes);
-    // Held strongly: a sound that is loading lives until its load ends.
-    constexpr bool strong = false;
-    loader_->addEventListener(Event::OPEN, listener(this, &Sound::onLoaderOpen), false, 0, strong);
-    loader_->addEventListener(ProgressEvent::PROGRESS, listener(this, &Sound::onLoaderProgress), false, 0,
-                              strong);
-    loader_->addEventListener(Event::COMPLETE, listener(this, &Sound::onLoaderComplete), false, 0, strong);
-    loader_->addEventListener(IOErrorEvent::IO_ERROR, listener(this, &Sound::onLoaderError), false, 0,
-                              strong);
-    loader_->addEventListener(SecurityErrorEvent::SECURITY_ERROR, listener(this, &Sound::onLoaderError),
-                              false, 0, strong);
-    loader_->load(address);
+    startLoad(address, maxBytes);
 }
 
 void Sound::loadBytes(std::span<const std::uint8_t> bytes) {
-    stopLoader();
+    stopLoad();
     failed_ = false;
-    bytesLoaded_ = bytesTotal_ = bytes.size();
+    setByteCounts(bytes.size(), bytes.size());
     bool decoded = decode(bytes);
     Ref<Event> outcome = decoded ? make<Event>(Event::COMPLETE) : Ref<Event>(make<IOErrorEvent>(failure_));
     Host::current().scheduler().post(
         Scheduler::Task::fn(this, [this, outcome] { announce(outcome); }).strong());
 }
 
-void Sound::stopLoader() {
-    if (!loader_)
-        return;
-    Ref<DataLoader> loader = loader_;
-    loader_ = nullptr;
-    loader->removeAllEventListeners();
-    loader->close();
-}
-
 void Sound::close() {
-    stopLoader();
+    stopLoad();
 }
 
 void Sound::dispose() {
-    stopLoader();
+    stopLoad();
     for (const auto& channel : std::vector<Ref<SoundChannel>>(waiting_))
         channel->stop();
     waiting_.clear();
@@ -108,28 +85,12 @@ void Sound::announce(Ref<Event> event) {
     dispatchEvent(std::move(event));
 }
 
-void Sound::onLoaderOpen(Event&) {
-    dispatch(Event::OPEN);
-}
-
-void Sound::onLoaderProgress(ProgressEvent& event) {
-    bytesLoaded_ = event.bytesLoaded();
-    bytesTotal_ = event.bytesTotal();
-    if (hasEventListener(ProgressEvent::PROGRESS))
-        dispatchEvent(make<ProgressEvent>(ProgressEvent::PROGRESS, bytesLoaded_, bytesTotal_));
-}
-
-void Sound::onLoaderComplete(Event&) {
-    Ref<DataLoader> loader = loader_;
-    stopLoader();
-    Bytes data = loader->takeBytes();
-    bytesLoaded_ = bytesTotal_ = data.size();
+void Sound::bytesArrived(Bytes data) {
     bool decoded = decode(data);
     announce(decoded ? make<Event>(Event::COMPLETE) : Ref<Event>(make<IOErrorEvent>(failure_)));
 }
 
-void Sound::onLoaderError(ErrorEvent& event) {
-    stopLoader();
+void Sound::loadFailed(ErrorEvent& event) {
     failed_ = true;
     failure_ = event.text();
     announce(event.clone());
@@ -149,7 +110,7 @@ void Sound::forgetWaiting(SoundChannel* channel) {
 }
 
 Ref<SoundChannel> Sound::play(double startMs, int loops, SoundTransform transform) {
-    if (failed_ || disposed() || (!ready() && !loader_))
+    if (failed_ || disposed() || (!ready() && !loadRunning()))
         return nullptr;
     auto channel = make<SoundChannel>(Ref<Sound>(this), startMs, loops, transform);
     if (ready()) {

@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "runtime/core/Value.h"
-#include "runtime/event/EventDispatcher.h"
+#include "runtime/load/BytesLoadTarget.h"
 #include "runtime/sound/AudioDevice.h"
 #include "runtime/sound/SoundTransform.h"
 
 namespace rt {
 
-class DataLoader;
 class SoundChannel;
 class ProgressEvent;
 class ErrorEvent;
 
-class Sound : public EventDispatcher {
+class Sound : public BytesLoadTarget {
 public:
     /// The largest sound file that is loaded.
     static constexpr std::size_t maxBytes = 32u << 20;
@@ -38,8 +37,6 @@ public:
 
     /// Milliseconds; 0 until decoded.
     double length() const;
-    std::size_t bytesLoaded() const { return bytesLoaded_; }
-    std::size_t bytesTotal() const { return bytesTotal_; }
     /// Decoded and ready to sound.
     bool ready() const { return clip_ != AudioDevice::none; }
     bool failed() const { return failed_; }
@@ -51,21 +48,15 @@ public:
 
 private:
     friend class SoundChannel;
-    void onLoaderOpen(Event& event);
-    void onLoaderProgress(ProgressEvent& event);
-    void onLoaderComplete(Event& event);
-    void onLoaderError(ErrorEvent& event);
-    void stopLoader();
+    void bytesArrived(Bytes bytes) override;
+    void loadFailed(ErrorEvent& event) override;
     bool decode(std::span<const std::uint8_t> bytes);
     void announce(Ref<Event> event);
     void startWaiting();
     void releaseClip();
     void forgetWaiting(SoundChannel* channel);
 
-    Ref<DataLoader> loader_;
     std::string url_;
-    std::size_t bytesLoaded_ = 0;
-    std::size_t bytesTotal_ = 0;
     AudioDevice* device_ = nullptr;
     AudioDevice::ClipId clip_ = AudioDevice::none;
     bool failed_ = false;

@@ -11,9 +11,7 @@ KeyboardEvent::KeyboardEvent(std::string type, std::uint32_t keyCode, std::uint3
 Ref<Event> KeyboardEvent::clone() const {
     auto e = make<KeyboardEvent>(type(), keyCode_, charCode_, bubbles(), cancelable());
     e->repeat_ = repeat_;
-    e->ctrl_ = ctrl_;
-    e->shift_ = shift_;
-    e->alt_ = alt_;
+    copyModifiersTo(*e);
     return e;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "runtime/event/Event.h"
+#include "runtime/input/ModifierKeys.h"
 
 namespace rt {
 
@@ -80,7 +81,7 @@ struct Keyboard {
     }
 };
 
-class KeyboardEvent : public Event {
+class KeyboardEvent : public Event, public ModifierKeys {
 public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
@@ -94,14 +95,6 @@ public:
     /// Whether this KEY_DOWN repeats a held key.
     bool isRepeat() const { return repeat_; }
     void setRepeat(bool repeat) { repeat_ = repeat; }
-    bool ctrlKey() const { return ctrl_; }
-    bool shiftKey() const { return shift_; }
-    bool altKey() const { return alt_; }
-    void setModifiers(bool ctrl, bool shift, bool alt) {
-        ctrl_ = ctrl;
-        shift_ = shift;
-        alt_ = alt;
-    }
 
     Ref<Event> clone() const override;
     std::string describe() const override;
@@ -110,9 +103,6 @@ private:
     std::uint32_t keyCode_;
     std::uint32_t charCode_;
     bool repeat_ = false;
-    bool ctrl_ = false;
-    bool shift_ = false;
-    bool alt_ = false;
 };
 
 } // namespace rt

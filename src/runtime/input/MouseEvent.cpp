@@ -13,9 +13,7 @@ Ref<Event> MouseEvent::clone() const {
     auto e = make<MouseEvent>(type(), bubbles(), cancelable());
     e->delta_ = delta_;
     e->buttonDown_ = buttonDown_;
-    e->ctrl_ = ctrl_;
-    e->shift_ = shift_;
-    e->alt_ = alt_;
+    copyModifiersTo(*e);
     copyPointerTo(*e);
     return e;
 }

@@ -2,11 +2,12 @@
 // A pointer event of the mouse, or of the primary touch point, which also drives mouse events.
 // Coordinates are given in the target's space (local) and the stage's.
 
+#include "runtime/input/ModifierKeys.h"
 #include "runtime/input/PointerEvent.h"
 
 namespace rt {
 
-class MouseEvent : public PointerEvent {
+class MouseEvent : public PointerEvent, public ModifierKeys {
 public:
     static constexpr const char* CLICK = "click";
     static constexpr const char* DOUBLE_CLICK = "doubleClick";
@@ -26,14 +27,6 @@ public:
     void setDelta(int delta) { delta_ = delta; }
     bool buttonDown() const { return buttonDown_; }
     void setButtonDown(bool down) { buttonDown_ = down; }
-    bool ctrlKey() const { return ctrl_; }
-    bool shiftKey() const { return shift_; }
-    bool altKey() const { return alt_; }
-    void setModifiers(bool ctrl, bool shift, bool alt) {
-        ctrl_ = ctrl;
-        shift_ = shift;
-        alt_ = alt;
-    }
 
     Ref<Event> clone() const override;
     std::string describe() const override;
@@ -41,9 +34,6 @@ public:
 private:
     int delta_ = 0;
     bool buttonDown_ = false;
-    bool ctrl_ = false;
-    bool shift_ = false;
-    bool alt_ = false;
 };
 
 } // namespace rt

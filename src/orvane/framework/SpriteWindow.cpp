@@ -4,8 +4,12 @@
 #include <functional>
 
 #include "orvane/framework/Error.h"
+#include "orvane/framework/assistant/manager/DragDrop.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "orvane/framework/assistant/manager/MouseDrag.h"
+#include "orvane/framework/assistant/manager/TipManager.h"
+#include "orvane/framework/assistant/ui/IDrag.h"
+#include "orvane/framework/assistant/ui/IDrop.h"
 #include "orvane/framework/assistant/ui/PopUpManager.h"
 #include "orvane/framework/assistant/utils/Util.h"
 #include "runtime/core/Log.h"
@@ -420,6 +424,18 @@ void SpriteWindow::releaseView() {
     if (MVCCharge::exists())
         mvcCharge().releaseMVCObject(*this);
     releaseBody();
+    leaveManagers();
+}
+
+void SpriteWindow::leaveManagers() {
+    auto* source = dynamic_cast<IDrag*>(this);
+    auto* target = dynamic_cast<IDrop*>(this);
+    if (source)
+        DragDrop::Instance().removeDrag(source);
+    if (target)
+        DragDrop::Instance().removeDrop(target);
+    if (TipManager::hasRegister(*this))
+        TipManager::unregister(*this);
 }
 
 void SpriteWindow::releaseBody() {

@@ -132,6 +132,8 @@ private:
     void onStageMouseUp(rt::MouseEvent& event);
     void doCallLater();
     void releaseBody();
+    /// Drag and drop and the tips forget the window.
+    void leaveManagers();
     rt::Ref<rt::DisplayObject> bodyRef() const;
 
     std::optional<HashMap<Handler, Arguments>> delayed_;

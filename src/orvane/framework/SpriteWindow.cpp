@@ -244,6 +244,10 @@ void SpriteWindow::show(bool center, const rt::Value& data) {
 
 void SpriteWindow::addToDisplay() {
     PopUpManager::add(rt::Ref<rt::DisplayObject>(this));
+    followStageSize();
+}
+
+void SpriteWindow::followStageSize() {
     if (rt::Stage* s = stage())
         s->addEventListener(rt::Event::RESIZE, rt::listener(this, &SpriteWindow::onStageResize));
 }

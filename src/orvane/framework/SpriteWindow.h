@@ -87,6 +87,8 @@ protected:
     void initView() override;
     /// Puts the window on top of the pop-up layer and follows the stage's size.
     virtual void addToDisplay();
+    /// Listens weakly for the stage's resize while the window stands on the stage.
+    void followStageSize();
     /// Builds the body from the registered class name, at the bottom of the window.
     virtual void setupUI();
     /// Binds the body's named children to the window's fields.

@@ -28,28 +28,14 @@ public:
     Effect() = delete;
 
     /// Each colour channel becomes the weighted luminance of the three; alpha stays.
+    // clang-format off
     static constexpr rt::ColorMatrixFilter GRAY_FILTER{{
-        effect::RED_WEIGHT,
-        effect::GREEN_WEIGHT,
-        effect::BLUE_WEIGHT,
-        0,
-        0, //
-        effect::RED_WEIGHT,
-        effect::GREEN_WEIGHT,
-        effect::BLUE_WEIGHT,
-        0,
-        0, //
-        effect::RED_WEIGHT,
-        effect::GREEN_WEIGHT,
-        effect::BLUE_WEIGHT,
-        0,
-        0, //
-        0,
-        0,
-        0,
-        1,
-        0, //
+        effect::RED_WEIGHT, effect::GREEN_WEIGHT, effect::BLUE_WEIGHT, 0, 0,
+        effect::RED_WEIGHT, effect::GREEN_WEIGHT, effect::BLUE_WEIGHT, 0, 0,
+        effect::RED_WEIGHT, effect::GREEN_WEIGHT, effect::BLUE_WEIGHT, 0, 0,
+        0,                  0,                    0,                   1, 0,
     }};
+    // clang-format on
     static constexpr rt::GlowFilter GLOW = effect::glow(0xFFFFFF, 6, 2);
     static constexpr rt::GlowFilter WHITE_GLOW = effect::glow(0xFFFFFF, 8, 4);
     static constexpr rt::GlowFilter RED_GLOW = effect::glow(0xBA0000, 8, 4);

@@ -6,6 +6,7 @@
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/utils/Effect.h"
 #include "orvane/framework/assistant/utils/Util.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
 #include "tests/orvane/support/DisplayFixture.h"
@@ -202,6 +203,20 @@ TEST_F(UtilTest, SetTextBoldBoldsTheWholeText) {
     EXPECT_EQ(field->defaultTextFormat().bold, true);
     Util::setTextBold(*field, false);
     EXPECT_EQ(field->getTextFormat().bold, false);
+}
+
+TEST_F(UtilTest, AGreyedControlIsDrawnGrey) {
+    auto button = rt::make<rt::Sprite>();
+    button->graphics().beginFill(0xC03020);
+    button->graphics().drawRect(0, 0, 40, 40);
+    stage().addChild(button);
+    Util::interactiveEnabled(*button, false);
+    rt::Ref<rt::BitmapData> shot = stage().screenshot();
+    std::uint32_t pixel = shot->getPixel32(20, 20);
+    std::uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF, blue = pixel & 0xFF;
+    EXPECT_NEAR(red, green, 1);
+    EXPECT_NEAR(green, blue, 1);
+    EXPECT_NEAR(red, 0.3086 * 0xC0 + 0.6094 * 0x30 + 0.0820 * 0x20, 2);
 }
 
 } // namespace

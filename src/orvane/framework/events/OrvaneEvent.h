@@ -13,6 +13,8 @@ public:
     /// Data: the loaded fraction of the package.
     static constexpr const char* MODULE_ASSET_LOADING = "onModuleAssetLoading";
     static constexpr const char* MODULE_ASSET_LOADED = "onModuleAssetLoaded";
+    /// Data: the package's address. The module may be started again.
+    static constexpr const char* MODULE_ASSET_LOAD_FAILED = "onModuleAssetLoadFailed";
     /// Data: the guide tip.
     static constexpr const char* GUIDE_TIP_ADDED_TO_STAGE = "onGuideTipAddedToStage";
     static constexpr const char* GUIDE_TIP_REMOVED_FROM_STAGE = "onGuideTipRemovedFromStage";

@@ -1,7 +1,6 @@
 #include "orvane/framework/SpriteWindow.h"
 
 #include <exception>
-#include <functional>
 
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/manager/DragDrop.h"
@@ -11,6 +10,7 @@
 #include "orvane/framework/assistant/ui/IDrag.h"
 #include "orvane/framework/assistant/ui/IDrop.h"
 #include "orvane/framework/assistant/ui/PopUpManager.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/assistant/utils/Util.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
@@ -25,56 +25,7 @@ constexpr const char* ALREADY_BUILT = "此窗体已经初始化，无法再次�
 constexpr const char* BUILDING = "窗体正在初始化，不能再次调用_startInitView";
 constexpr const char* CLEAR_ON_HIDE = "clearOnHide";
 
-using FieldFilter = std::function<bool(const std::string&)>;
-
 } // namespace
-
-// Until the skin binder of the asset utilities joins the framework, the window reaches symbols
-// and binds children through these three.
-namespace skin {
-namespace {
-
-rt::Ref<rt::DisplayObject> buildSymbol(const std::string& name) {
-    const rt::ClassInfo* info = classNamed(name);
-    rt::Ref<rt::DisplayObject> built;
-    if (info && info->creatable())
-        built = rt::cast<rt::DisplayObject>(info->create());
-    if (!built)
-        throw Error("指定的类定义不存在：" + name);
-    return built;
-}
-
-template <class Apply>
-void eachBoundField(rt::DisplayObject& container, const rt::ClassInfo& description, const FieldFilter& filter,
-                    Apply apply) {
-    auto* parent = dynamic_cast<rt::DisplayObjectContainer*>(&container);
-    if (!parent)
-        return;
-    for (const rt::Member& member : description.members()) {
-        if (member.kind != rt::MemberKind::Variable)
-            continue;
-        rt::DisplayObject* child = parent->getChildByName(member.name);
-        if (child && filter(member.name))
-            apply(member, *child);
-    }
-}
-
-void transferDefinitions(rt::DisplayObject& container, rt::Object& target, const rt::ClassInfo& description,
-                         const FieldFilter& filter) {
-    eachBoundField(container, description, filter, [&](const rt::Member& member, rt::DisplayObject& child) {
-        member.set(target, rt::Value(rt::Ref<rt::Object>(&child)));
-    });
-}
-
-void releaseReferences(rt::Object& target, rt::DisplayObject& container, const rt::ClassInfo& description,
-                       const FieldFilter& filter) {
-    eachBoundField(container, description, filter, [&](const rt::Member& member, rt::DisplayObject&) {
-        member.set(target, rt::Value(nullptr));
-    });
-}
-
-} // namespace
-} // namespace skin
 
 unsigned SpriteWindow::STAGE_CENTER_X = 0;
 unsigned SpriteWindow::STAGE_CENTER_Y = 0;
@@ -202,7 +153,9 @@ void SpriteWindow::initView() {
 }
 
 void SpriteWindow::setupUI() {
-    rt::Ref<rt::DisplayObject> built = skin::buildSymbol(bodyClass_);
+    rt::Ref<rt::DisplayObject> built = getAssetByClassName(bodyClass_);
+    if (!built)
+        throw Error(describe() + "的皮肤" + bodyClass_ + "不是显示对象！");
     body_ = built;
     bodyIsSelf_ = false;
     addChildAt(built, 0);
@@ -210,8 +163,9 @@ void SpriteWindow::setupUI() {
 
 void SpriteWindow::transferDefinitions() {
     if (!bodyIsSelf_ && body_)
-        skin::transferDefinitions(*body_, *this, description(),
-                                  [this](const std::string& field) { return filterDefinition(field); });
+        AssetUtil::Instance().transferDefinitions(
+            dynamic_cast<rt::DisplayObjectContainer*>(body_.get()), this, &description(),
+            [this](const std::string& field) { return filterDefinition(field); });
 }
 
 bool SpriteWindow::filterDefinition(const std::string&) {
@@ -223,7 +177,7 @@ bool SpriteWindow::filterReleaseReferences(const std::string& field) {
 }
 
 rt::Ref<rt::DisplayObject> SpriteWindow::getAssetByClassName(const std::string& className) {
-    return skin::buildSymbol(className);
+    return AssetUtil::Instance().getAssetBy(className);
 }
 
 // ---- showing ----
@@ -445,11 +399,11 @@ void SpriteWindow::leaveManagers() {
 void SpriteWindow::releaseBody() {
     if (!bodyIsSelf_ && body_) {
         rt::Ref<rt::DisplayObject> b = body_;
-        skin::releaseReferences(*this, *b, description(),
-                                [this](const std::string& field) { return filterReleaseReferences(field); });
-        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(b.get()))
-            while (container->numChildren() > 0)
-                container->removeChildAt(0);
+        auto* container = dynamic_cast<rt::DisplayObjectContainer*>(b.get());
+        AssetUtil::Instance().releaseReferences(
+            this, container, &description(),
+            [this](const std::string& field) { return filterReleaseReferences(field); });
+        AssetUtil::Instance().removeAll(container);
         try {
             b->dispose();
         } catch (const std::exception& error) {
@@ -464,11 +418,11 @@ void SpriteWindow::releaseBody() {
 
 void SpriteWindow::dispose() {
     rt::Ref<SpriteWindow> keep(this);
+    AssetUtil::Instance().stopAll(this);
     hide();
     if (inited_ || initing_)
         releaseView();
-    while (numChildren() > 0)
-        removeChildAt(0);
+    AssetUtil::Instance().removeAll(this);
     SpriteView::dispose();
 }
 

@@ -7,6 +7,7 @@
 #include "orvane/framework/SpriteWindow.h"
 #include "orvane/framework/assistant/manager/MouseDrag.h"
 #include "orvane/framework/assistant/ui/PopUpManager.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/mvc/BaseModel.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/display/Stage.h"
@@ -85,7 +86,8 @@ class SpriteWindowTest : public test::DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        rt::classInfo<RoleSkin>();
+        AssetUtil::Instance().registerClass(std::string(RoleSkin::qualifiedName),
+                                            [] { return rt::make<RoleSkin>(); });
         popUps = layer();
         PopUpManager::INIT(popUps);
         SpriteWindow::STAGE_CENTER_X = 640;

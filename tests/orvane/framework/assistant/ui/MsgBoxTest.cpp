@@ -6,6 +6,7 @@
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/assistant/utils/Markup.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/input/MouseEvent.h"
@@ -78,8 +79,10 @@ class MsgBoxTest : public test::DisplayFixture {
 protected:
     void SetUp() override {
         DisplayFixture::SetUp();
-        rt::classInfo<PlainSkin>();
-        rt::classInfo<TitledSkin>();
+        AssetUtil::Instance().registerClass(std::string(PlainSkin::qualifiedName),
+                                            [] { return rt::make<PlainSkin>(); });
+        AssetUtil::Instance().registerClass(std::string(TitledSkin::qualifiedName),
+                                            [] { return rt::make<TitledSkin>(); });
         below = box(1280, 768);
         below->addEventListener(rt::MouseEvent::CLICK,
                                 rt::Listener::fn([this](rt::Event&) { ++clicksBelow; }));

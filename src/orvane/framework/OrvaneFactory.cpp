@@ -7,6 +7,7 @@
 #include "orvane/framework/assistant/manager/GSoundManager.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/manager/MouseDrag.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "runtime/display/Stage.h"
 
 namespace orvane {
@@ -35,6 +36,10 @@ rt::EventDispatcher& OrvaneFactory::GBC() {
 
 EnterFrame& OrvaneFactory::enterFrame() {
     return EnterFrame::Instance();
+}
+
+AssetUtil& OrvaneFactory::assetUtil() {
+    return AssetUtil::Instance();
 }
 
 MouseDrag& OrvaneFactory::mouseDrag() {

@@ -18,6 +18,7 @@ class Stage;
 
 namespace orvane {
 
+class AssetUtil;
 class EnterFrame;
 class GLoader;
 class GSoundManager;
@@ -36,6 +37,7 @@ public:
 
     static rt::EventDispatcher& GBC();
     static EnterFrame& enterFrame();
+    static AssetUtil& assetUtil();
     static MouseDrag& mouseDrag();
     static GSoundManager& soundManager();
     static GTimerManager& timerManager();

@@ -25,8 +25,18 @@ Ref<Package> holderOf(std::string_view symbol) {
 } // namespace
 
 void PackageDomain::add(const Ref<Package>& package) {
-    if (package && !contains(package.get()))
-        packages().push_back(package);
+    if (!package || contains(package.get()))
+        return;
+    // The same file loaded again (each module loads its package anew after a game reset) takes
+    // the place of the copy before, so that the domain does not grow with every load.
+    auto& list = packages();
+    if (!package->name().empty())
+        for (auto& loaded : list)
+            if (loaded->name() == package->name()) {
+                loaded = package;
+                return;
+            }
+    list.push_back(package);
 }
 
 void PackageDomain::remove(const Package* package) {

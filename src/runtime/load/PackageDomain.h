@@ -12,7 +12,8 @@ namespace rt {
 
 class PackageDomain {
 public:
-    /// Appends the package; adding one that is in already changes nothing.
+    /// Appends the package; adding one that is in already changes nothing, and one of the same
+    /// name (the same address loaded again) takes the place of the one before.
     static void add(const Ref<Package>& package);
     static void remove(const Package* package);
     static bool contains(const Package* package);

@@ -176,5 +176,19 @@ TEST_F(PackageTest, TheDomainFindsSymbolsInLoadOrder) {
     EXPECT_EQ(PackageDomain::find("KUI_Own"), b);
 }
 
+TEST_F(PackageTest, TheSameAddressLoadedAgainTakesThePlaceOfTheCopyBefore) {
+    PackageWriter writer;
+    writer.addBytes("KUI_Shared", bytesOf("again"));
+    Ref<Package> a = Package::read(writer.write(), "ui/main.pkg");
+    Ref<Package> other = Package::read(writer.write(), "ui/other.pkg");
+    Ref<Package> again = Package::read(writer.write(), "ui/main.pkg");
+    PackageDomain::add(a);
+    PackageDomain::add(other);
+    PackageDomain::add(again);
+    EXPECT_EQ(PackageDomain::size(), 2u);
+    EXPECT_FALSE(PackageDomain::contains(a.get()));
+    EXPECT_EQ(PackageDomain::find("KUI_Shared"), again);
+}
+
 } // namespace
 } // namespace rt

@@ -1,0 +1,184 @@
+#include "orvane/framework/kui/KUIManager.h"
+
+#include "orvane/framework/Error.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
+#include "orvane/framework/kui/KUIEmptySprite.h"
+#include "orvane/framework/kui/KUIImage.h"
+#include "orvane/framework/kui/KUILabel.h"
+#include "orvane/framework/kui/KUISprite.h"
+#include "orvane/framework/kui/vo/LayoutRecords.h"
+#include "runtime/bytes/Amf3Reader.h"
+#include "runtime/bytes/ByteArray.h"
+#include "runtime/core/ClassAlias.h"
+#include "runtime/display/BitmapData.h"
+
+namespace orvane {
+namespace {
+
+rt::Ref<KUIManager>& instance() {
+    static rt::Ref<KUIManager> manager;
+    return manager;
+}
+
+template <class VO, class Element>
+KUIManager::ElementFactory elementOf() {
+    return [](const rt::Ref<KUIChildVO>& vo) -> rt::Ref<rt::DisplayObject> {
+        return rt::make<Element>(rt::cast<VO>(vo));
+    };
+}
+
+} // namespace
+
+KUIManager& KUIManager::Instance() {
+    rt::Ref<KUIManager>& manager = instance();
+    if (!manager) {
+        manager = rt::Ref<KUIManager>(new KUIManager());
+        manager->created();
+    }
+    return *manager;
+}
+
+bool KUIManager::exists() {
+    return static_cast<bool>(instance());
+}
+
+KUIManager::KUIManager() {
+    registerLayoutAliases();
+    installBuiltInElements();
+    AssetUtil::Instance().setPreferredGettingSpriteFunction(
+        AssetUtil::SpriteFunction::of(this, &KUIManager::preferredSprite));
+}
+
+void KUIManager::installBuiltInElements() {
+    setElementFactory(rt::classInfo<KUIChildVO>(), elementOf<KUIChildVO, KUISprite>());
+    setElementFactory(rt::classInfo<KUIImageChildVO>(), elementOf<KUIImageChildVO, KUIImage>());
+    setElementFactory(rt::classInfo<KUILabelChildVO>(), elementOf<KUILabelChildVO, KUILabel>());
+    setElementFactory(rt::classInfo<KUIEmptyChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
+    // Kinds whose own elements come later: the nine-slice picture and the animation holder stand
+    // as empty boxes of their size meanwhile; the button, scroll bar, number and guide tip, whose
+    // items are sprite items, as plain composites of their parts.
+    setElementFactory(rt::classInfo<KUIScale9SpriteChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
+    setElementFactory(rt::classInfo<KUIBmpMCChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
+}
+
+void KUIManager::setElementFactory(const rt::ClassInfo& recordType, ElementFactory factory) {
+    factories_[&recordType] = std::move(factory);
+}
+
+const KUIManager::ElementFactory* KUIManager::factoryFor(const rt::ClassInfo& recordType) const {
+    for (const rt::ClassInfo* type = &recordType; type; type = type->base())
+        if (auto found = factories_.find(type); found != factories_.end())
+            return &found->second;
+    return nullptr;
+}
+
+rt::Ref<rt::DisplayObject> KUIManager::createChild(const rt::Ref<KUIChildVO>& vo) {
+    const ElementFactory* factory = factoryFor(vo->classInfo());
+    if (!factory)
+        throw Error("no layout element for " + vo->classInfo().name());
+    return (*factory)(vo);
+}
+
+rt::Ref<KUILibItemVO> KUIManager::getLibItemVOBy(const std::string& name) {
+    if (auto found = items_.find(name); found != items_.end())
+        return found->second;
+    rt::Ref<KUILibItemVO> item = decode(name);
+    items_[name] = item;
+    return item;
+}
+
+rt::Ref<KUILibItemVO> KUIManager::decode(const std::string& name) {
+    rt::Ref<rt::ByteArray> buffer = AssetUtil::Instance().getBytesBy(name);
+    if (!buffer)
+        throw Error(name + " is not a byte symbol holding a layout");
+    buffer->setPosition(0);
+    rt::Ref<rt::Object> record;
+    try {
+        record = rt::fromPlain(rt::Amf3Reader::decode(buffer->bytes())).asReference();
+    } catch (const std::exception& e) {
+        throw Error("the layout " + name + " cannot be read: " + e.what());
+    }
+    buffer->clear();
+    auto item = rt::cast<KUILibItemVO>(record);
+    if (!item)
+        throw Error("the symbol " + name + " holds no library item");
+    return item;
+}
+
+rt::Ref<KUISprite> KUIManager::getSprite(const std::string& name) {
+    auto item = rt::cast<KUISpriteLibItemVO>(getLibItemVOBy(name));
+    if (!item)
+        throw Error("the layout " + name + " is not a sprite item");
+    auto root = rt::make<KUIChildVO>();
+    root->itemId = item->id;
+    root->name = item->name;
+    return rt::make<KUISprite>(root);
+}
+
+rt::Ref<rt::Sprite> KUIManager::preferredSprite(const std::string& name) {
+    return getSprite(name);
+}
+
+rt::Ref<KUIImage> KUIManager::getImageByVO(const rt::Ref<KUIImageChildVO>& vo) {
+    return rt::make<KUIImage>(vo);
+}
+
+rt::Ref<KUIImage> KUIManager::getImage(const std::string& name) {
+    auto vo = rt::make<KUIImageChildVO>();
+    vo->itemId = name;
+    vo->name = name;
+    return getImageByVO(vo);
+}
+
+rt::Ref<rt::BitmapData> KUIManager::getBitmapData(const std::string& name) {
+    auto found = bitmaps_.find(name);
+    if (found == bitmaps_.end() || !found->second.bitmap) {
+        rt::Ref<rt::BitmapData> bitmap = AssetUtil::Instance().getBitmapDataBy(name);
+        bitmaps_[name] = Shared{bitmap, 1};
+        if (bitmap)
+            bitmapNames_[bitmap.get()] = name;
+        return bitmap;
+    }
+    ++found->second.count;
+    return found->second.bitmap;
+}
+
+int KUIManager::bitmapCount(const std::string& name) const {
+    auto found = bitmaps_.find(name);
+    return found == bitmaps_.end() ? 0 : found->second.count;
+}
+
+void KUIManager::recycleBitmapData(const rt::Ref<rt::BitmapData>& bitmap) {
+    if (!bitmap)
+        return;
+    auto named = bitmapNames_.find(bitmap.get());
+    if (named != bitmapNames_.end()) {
+        auto shared = bitmaps_.find(named->second);
+        if (shared != bitmaps_.end() && shared->second.count > 1) {
+            --shared->second.count;
+            return;
+        }
+        if (shared != bitmaps_.end())
+            bitmaps_.erase(shared);
+        bitmapNames_.erase(named);
+    }
+    bitmap->dispose();
+}
+
+void KUIManager::dispose() {
+    if (disposed())
+        return;
+    for (auto& [name, shared] : bitmaps_)
+        if (shared.bitmap)
+            shared.bitmap->dispose();
+    bitmaps_.clear();
+    bitmapNames_.clear();
+    items_.clear();
+    factories_.clear();
+    rt::Ref<KUIManager> self(this);
+    if (instance().get() == this)
+        instance() = nullptr;
+    rt::Object::dispose();
+}
+
+} // namespace orvane

@@ -31,14 +31,17 @@ public:
 /// Marks objects whose members receive injected singletons.
 class ISingletonCarrier : public virtual IAutoSingleton {};
 
+/// Models, commands and modules take part through MVCObject, views and windows through SpriteView;
+/// what both do is done here once, in terms of the object's own class.
 class IMVCObject : public virtual ISingletonCarrier {
 public:
-    virtual MVCCharge& mvcCharge() const = 0;
+    /// The registry.
+    virtual MVCCharge& mvcCharge() const;
     /// Pushes the current value of one of the object's own properties to every bound target.
-    virtual void uploadBinding(std::string_view property) = 0;
+    virtual void uploadBinding(std::string_view property);
     /// Binds a member of the object's class to a property of a source class.
     virtual void bind(std::string_view targetMember, const rt::ClassInfo& sourceClass,
-                      std::string_view sourceProperty, BindingType type) = 0;
+                      std::string_view sourceProperty, BindingType type);
 };
 
 class IView : public virtual IMVCObject {

@@ -16,7 +16,6 @@ class MVCObject : public rt::EventDispatcher, public virtual IMVCObject {
     RT_CLASS(MVCObject, rt::EventDispatcher, "orvane.mvc")
 
 public:
-    MVCCharge& mvcCharge() const override;
     const rt::ClassInfo& definition() const final;
     const rt::ClassInfo& description() const final;
 
@@ -24,11 +23,6 @@ public:
     void sendCommand(const rt::Value& data = nullptr) {
         mvcCharge().sendCommand<C>(data);
     }
-    /// Pushes the current value of one of this class's properties to every bound target.
-    void uploadBinding(std::string_view property) override;
-    /// Binds a member of this class to a property of the source class.
-    void bind(std::string_view targetMember, const rt::ClassInfo& sourceClass,
-              std::string_view sourceProperty, BindingType type) override;
     template <class Source>
     void bindTo(std::string_view targetMember, std::string_view sourceProperty,
                 BindingType type = BindingType::Normal) {

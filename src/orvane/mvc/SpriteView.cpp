@@ -4,25 +4,12 @@
 
 namespace orvane {
 
-MVCCharge& SpriteView::mvcCharge() const {
-    return MVCCharge::Instance();
-}
-
 const rt::ClassInfo& SpriteView::definition() const {
     return classInfo();
 }
 
 const rt::ClassInfo& SpriteView::description() const {
     return mvcCharge().getDescription(*this);
-}
-
-void SpriteView::uploadBinding(std::string_view property) {
-    mvcCharge().uploadBinding(definition(), property);
-}
-
-void SpriteView::bind(std::string_view targetMember, const rt::ClassInfo& sourceClass,
-                      std::string_view sourceProperty, BindingType type) {
-    mvcCharge().bind(sourceClass, sourceProperty, definition(), targetMember, type);
 }
 
 void SpriteView::initView() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/framework/kui/vo/LayoutRecords.h"
 #include "orvane/framework/kui/vo/lib/LibItems.h"
 #include "runtime/bytes/Amf3Writer.h"
 #include "runtime/core/ClassAlias.h"
@@ -36,6 +37,7 @@ rt::Ref<Item> spriteItem(std::string id, std::vector<rt::Ref<KUIChildVO>> childr
 
 /// The stored form of a record, as the content tools write it.
 inline rt::Bytes stored(const rt::Ref<rt::Object>& record) {
+    registerLayoutAliases(); // without them the records would be written as anonymous objects
     return rt::Amf3Writer::encode(rt::toPlain(rt::Value(record)));
 }
 

@@ -24,41 +24,95 @@
 #include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/assistant/utils/Markup.h"
 #include "orvane/framework/events/GBCEvent.h"
+#include "orvane/framework/kui/KUILabel.h"
+#include "orvane/framework/kui/KUIManager.h"
+#include "orvane/framework/kui/KUISprite.h"
 #include "orvane/mvc/BaseModel.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/load/PackageDomain.h"
 #include "runtime/load/PackageWriter.h"
 #include "runtime/text/TextField.h"
 #include "tests/orvane/support/ContentFixture.h"
+#include "tests/orvane/support/LayoutLibrary.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace orvane {
 namespace {
 
 constexpr const char* PACKAGE = "ui/realm.pkg";
-constexpr const char* PANEL_PICTURE = "Bmpd_RealmPanel";
 constexpr const char* WINDOW_SKIN = "journey.RealmSkin";
 constexpr const char* BOX_SKIN = "journey.BoxSkin";
+constexpr const char* WINDOW_LAYOUT = "KUI_RealmUI";
+constexpr const char* BOX_LAYOUT = "KUI_BoxUI";
 constexpr const char* GAME_RESET = "onGameReset";
 constexpr int REWARD = 50;
 
 // Where the centred window's and box's buttons land on a 1280 x 768 stage.
 constexpr double WINDOW_LEFT = 640 - 200;
 constexpr double WINDOW_TOP = 384 - 150;
-constexpr double ASK_X = WINDOW_LEFT + 30, RESET_X = WINDOW_LEFT + 130, BUTTON_Y = WINDOW_TOP + 260;
-constexpr double YES_X = 640 - 150 + 120, NO_X = 640 - 150 + 220, BOX_BUTTON_Y = 384 - 75 + 115;
+constexpr double ASK_X = WINDOW_LEFT + 90, RESET_X = WINDOW_LEFT + 250, BUTTON_Y = WINDOW_TOP + 250;
+constexpr double YES_X = 640 - 150 + 70, NO_X = 640 - 150 + 190, BOX_BUTTON_Y = 384 - 75 + 115;
 
-rt::Ref<rt::Sprite> button(const std::string& name, double x, double y) {
-    auto b = rt::make<rt::Sprite>();
-    b->setName(name);
-    b->graphics().beginFill(0x704020);
-    b->graphics().drawRect(0, 0, 60, 40);
-    b->setX(x);
-    b->setY(y);
-    return b;
+// ---- the package: layouts and the pictures they name ----
+
+/// A picture painted like the game's panels: a filled rounded rectangle with a dark outline.
+rt::Ref<rt::BitmapData> painted(int width, int height, std::uint32_t fill, std::uint32_t outline) {
+    auto shape = rt::make<rt::Shape>();
+    shape->graphics().lineStyle(4, outline);
+    shape->graphics().beginFill(fill);
+    shape->graphics().drawRoundRect(2, 2, width - 4, height - 4, 24, 24);
+    auto picture = rt::make<rt::BitmapData>(width, height, true, 0);
+    picture->draw(*shape);
+    return picture;
+}
+
+rt::Ref<KUILabelChildVO> label(std::string name, std::string text, int x, int y, int width, int height,
+                               std::uint32_t size, std::uint32_t color) {
+    auto vo = test::child<KUILabelChildVO>(std::move(name), "", x, y);
+    vo->label = std::move(text);
+    vo->width = width;
+    vo->height = height;
+    vo->fontSize = size;
+    vo->fontColor = color;
+    vo->bold = true;
+    vo->align = "center";
+    return vo;
+}
+
+/// A button of the layout: a sprite item of a face picture under a caption.
+rt::Ref<KUISpriteLibItemVO> buttonItem(const std::string& id, const std::string& caption) {
+    return test::spriteItem(id, {test::child<KUIImageChildVO>("imgFace", "Bmpd_Button"),
+                                 label("txtCaption", caption, 0, 8, 100, 30, 20, 0xFFF4D6)});
+}
+
+rt::Bytes realmPackage() {
+    test::LayoutLibrary library;
+    library
+        .item(WINDOW_LAYOUT,
+              test::spriteItem(WINDOW_LAYOUT, {test::child<KUIImageChildVO>("imgPanel", "Bmpd_Panel"),
+                                               label("txtTitle", "王国金库", 0, 24, 400, 40, 28, 0x4A2E12),
+                                               label("txtGold", "", 0, 110, 400, 40, 36, 0x8A5A0B),
+                                               test::child("bnAsk", "KUI_AskButton", 40, 230),
+                                               test::child("bnReset", "KUI_ResetButton", 200, 230)}))
+        .item("KUI_AskButton", buttonItem("KUI_AskButton", "领取"))
+        .item("KUI_ResetButton", buttonItem("KUI_ResetButton", "重来"))
+        .item(BOX_LAYOUT, test::spriteItem(BOX_LAYOUT, {test::child<KUIImageChildVO>("imgBg", "Bmpd_Box"),
+                                                        label("txtContent", "", 0, 30, 300, 40, 24, 0x3A2410),
+                                                        test::child("bnYes", "KUI_YesButton", 20, 95),
+                                                        test::child("bnNo", "KUI_NoButton", 140, 95)}))
+        .item("KUI_YesButton", buttonItem("KUI_YesButton", "好的"))
+        .item("KUI_NoButton", buttonItem("KUI_NoButton", "不要"));
+    library.bitmap("Bmpd_Panel", painted(400, 300, 0xFFE8D5A8, 0xFF3A2410))
+        .bitmap("Bmpd_Box", painted(300, 150, 0xFFF3E4BE, 0xFF3A2410))
+        .bitmap("Bmpd_Button", painted(100, 46, 0xFF8A5A2B, 0xFF3A2410));
+    return library.write();
 }
 
 // ---- the application ----
@@ -80,38 +134,6 @@ private:
     int gold_ = 10;
 };
 
-// The window's skin: a panel picture of the loaded package and its named parts.
-struct RealmSkin : rt::Sprite {
-    RT_CLASS(RealmSkin, rt::Sprite, "journey")
-
-public:
-    RealmSkin() {
-        addChild(rt::make<rt::Bitmap>(rt::PackageDomain::bitmapData(PANEL_PICTURE)));
-        auto gold = rt::make<rt::TextField>();
-        gold->setName("txtGold");
-        gold->setX(20);
-        gold->setY(20);
-        addChild(gold);
-        addChild(button("bnAsk", 0, 240));
-        addChild(button("bnReset", 100, 240));
-    }
-};
-
-struct BoxSkin : rt::Sprite {
-    RT_CLASS(BoxSkin, rt::Sprite, "journey")
-
-public:
-    BoxSkin() {
-        graphics().beginFill(0xC0A060);
-        graphics().drawRect(0, 0, 300, 150);
-        auto content = rt::make<rt::TextField>();
-        content->setName("txtContent");
-        addChild(content);
-        addChild(button("bnYes", 100, 100));
-        addChild(button("bnNo", 200, 100));
-    }
-};
-
 struct RealmWindow : SpriteWindow {
     RT_CLASS(RealmWindow, SpriteWindow, "journey")
 
@@ -119,9 +141,9 @@ public:
     RealmWindow() { registerUI(WINDOW_SKIN); }
 
     rt::Weak<RealmModel> model;
-    rt::Ref<rt::TextField> txtGold;
-    rt::Ref<rt::Sprite> bnAsk;
-    rt::Ref<rt::Sprite> bnReset;
+    rt::Ref<KUILabel> txtGold;
+    rt::Ref<KUISprite> bnAsk;
+    rt::Ref<KUISprite> bnReset;
 
     void showGold() { txtGold->setText(std::to_string(model->gold())); }
     /// YES pays the reward; NO resets the game, from inside the box's click handler.
@@ -142,7 +164,12 @@ public:
 
 protected:
     bool buildsInSteps() const override { return true; }
-    void onShow() override { showGold(); }
+    void onShow() override {
+        // A button's caption is part of the button.
+        bnAsk->setMouseChildren(false);
+        bnReset->setMouseChildren(false);
+        showGold();
+    }
     void onClick(rt::MouseEvent& event) override {
         SpriteWindow::onClick(event);
         if (event.target() == bnAsk.get())
@@ -196,6 +223,7 @@ private:
         MouseDrag::Instance().dispose();
         DragDrop::Instance().dispose();
         MVCCharge::Instance().dispose();
+        KUIManager::Instance().dispose();
         GSoundManager::Instance().dispose();
         GTimerManager::Instance().disposeAll();
         EnterFrame::Instance().removeAll();
@@ -213,8 +241,17 @@ protected:
         OrvaneFactory::GBC();
         ContentFixture::SetUp();
         writeRealmPackage();
-        AssetUtil::Instance().registerClass(WINDOW_SKIN, [] { return rt::make<RealmSkin>(); });
-        AssetUtil::Instance().registerClass(BOX_SKIN, [] { return rt::make<BoxSkin>(); });
+        // The framework builds bodies by class name; the game's windows name their layouts.
+        AssetUtil::Instance().registerClass(WINDOW_SKIN,
+                                            [] { return KUIManager::Instance().getSprite(WINDOW_LAYOUT); });
+        AssetUtil::Instance().registerClass(BOX_SKIN, [] {
+            rt::Ref<KUISprite> box = KUIManager::Instance().getSprite(BOX_LAYOUT);
+            box->setMouseChildren(true);
+            for (const char* name : {"bnYes", "bnNo"})
+                if (auto* button = dynamic_cast<rt::DisplayObjectContainer*>(box->getChildByName(name)))
+                    button->setMouseChildren(false);
+            return box;
+        });
         game = rt::make<Game>();
         host_->stage().addChild(game);
         game->begin();
@@ -224,6 +261,7 @@ protected:
         game = nullptr;
         TipManager::clearAll();
         MVCCharge::Instance().dispose();
+        KUIManager::Instance().dispose();
         MouseDrag::Instance().dispose();
         DragDrop::Instance().dispose();
         GSoundManager::Instance().dispose();
@@ -233,10 +271,15 @@ protected:
         AssetUtil::Instance().unregisterClass(WINDOW_SKIN);
         AssetUtil::Instance().unregisterClass(BOX_SKIN);
     }
-    void writeRealmPackage() {
-        rt::PackageWriter writer;
-        writer.addBitmap(PANEL_PICTURE, rt::BitmapData(400, 300, false, 0xFF8A5A2B));
-        writeFile(PACKAGE, writer.write());
+    void writeRealmPackage() { writeFile(PACKAGE, realmPackage()); }
+    /// With TQ_SCREENSHOTS naming a folder, leaves a picture of the stage there to look at.
+    void keepScreenshot(const std::string& name) {
+        const char* folder = std::getenv("TQ_SCREENSHOTS");
+        if (!folder)
+            return;
+        auto png = host_->screenshotPng();
+        std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
     rt::Ref<RealmWindow> window() { return MVCCharge::Instance().fetchView<RealmWindow>(); }
     rt::Ref<RealmModel> model() { return MVCCharge::Instance().fetchModel<RealmModel>(); }
@@ -270,6 +313,7 @@ protected:
         ASSERT_TRUE(w->isViewInited());
         EXPECT_EQ(w->txtGold->text(), "10");
         EXPECT_EQ(w->parent(), PopUpManager::container());
+        keepScreenshot("journey-window");
     }
 
     /// A tap on the window's button opens a box; its YES pays the reward through the binding.
@@ -280,6 +324,8 @@ protected:
         auto box = rt::cast<MsgBoxUI>(game->messageBoxLayer().childAt(0));
         ASSERT_TRUE(box);
         EXPECT_EQ(box->txtContent->text(), "领取<金币>？");
+        frames(2);
+        keepScreenshot("journey-box");
         host_->tap(ASK_X, BUTTON_Y);
         EXPECT_EQ(w->txtGold->text(), "10") << "the box's fill takes the click";
         host_->tap(YES_X, BOX_BUTTON_Y);

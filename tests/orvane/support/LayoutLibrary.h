@@ -56,6 +56,10 @@ public:
         writer_.addBitmap(symbol, rt::BitmapData(width, height, true, argb));
         return *this;
     }
+    LayoutLibrary& bitmap(const std::string& symbol, const rt::Ref<rt::BitmapData>& picture) {
+        writer_.addBitmap(symbol, *picture);
+        return *this;
+    }
     rt::Bytes write() const { return writer_.write(); }
     /// Reads the package and lets it join the shared class space.
     rt::Ref<rt::Package> load(const std::string& name = "skin") const {

@@ -14,9 +14,9 @@ namespace orvane::test {
 class ComponentFixture : public DisplayFixture {
 protected:
     void tearDownManagers() override {
+        tearDownComponents();
         TipManager::clearAll();
         GTimerManager::Instance().disposeAll();
-        tearDownComponents();
     }
     /// Where a test drops the components it keeps, before the leak check.
     virtual void tearDownComponents() {}

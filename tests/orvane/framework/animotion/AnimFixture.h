@@ -17,7 +17,7 @@
 namespace orvane::test {
 
 /// A frame of a document made by a test.
-struct FrameSpec {
+struct FramePlan {
     std::optional<std::string> label;
     std::optional<std::string> script;
     rt::Value argument;
@@ -45,7 +45,7 @@ protected:
     }
 
     /// A document over pictures named by stem, and a package that holds both.
-    static BmpDocument document(const std::string& stem, const std::vector<FrameSpec>& frames, int slow = 0) {
+    static BmpDocument document(const std::string& stem, const std::vector<FramePlan>& frames, int slow = 0) {
         BmpDocument doc;
         doc.slow = slow;
         for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -72,14 +72,14 @@ protected:
         return writer.write();
     }
     /// A clip of n plain frames built in memory, its document read from a package.
-    rt::Ref<BmpMC> clipOf(const std::vector<FrameSpec>& frames, int slow = 0, bool play = true,
+    rt::Ref<BmpMC> clipOf(const std::vector<FramePlan>& frames, int slow = 0, bool play = true,
                           std::optional<std::string> id = {}) {
         BmpDocument doc = document("Bmpd_1_" + std::to_string(++stems_), frames, slow);
         doc.library = rt::Package::read(package("doc", doc), "doc");
         return player().createMCBy(doc, play, std::move(id));
     }
-    static std::vector<FrameSpec> plain(int count) {
-        return std::vector<FrameSpec>(static_cast<std::size_t>(count));
+    static std::vector<FramePlan> plain(int count) {
+        return std::vector<FramePlan>(static_cast<std::size_t>(count));
     }
 
     /// The number of the frame whose picture the clip shows; 0 for none.

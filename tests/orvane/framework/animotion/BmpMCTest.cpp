@@ -6,7 +6,7 @@
 namespace orvane {
 namespace {
 
-using test::FrameSpec;
+using test::FramePlan;
 using test::Recorder;
 using Frames = std::vector<int>;
 
@@ -27,21 +27,21 @@ TEST_F(BmpMCTest, ANewClipShowsFrameTwoAtItsFirstDueTickHoldsEachFrameDelayPlusO
 }
 
 TEST_F(BmpMCTest, AFramePickerPlaysOnceAndStopsOnFrameOneWhoseScriptDidNotRunAtCreation) {
-    std::vector<FrameSpec> spec = plain(3);
-    spec[0].script = "stop";
-    auto clip = onStage(clipOf(spec));
+    std::vector<FramePlan> plan = plain(3);
+    plan[0].script = "stop";
+    auto clip = onStage(clipOf(plan));
     EXPECT_TRUE(clip->isPlay());
     EXPECT_EQ(shownEachTick(*clip, 4), (Frames{2, 3, 1, 1}));
     EXPECT_FALSE(clip->isPlay());
 }
 
 TEST_F(BmpMCTest, GotoAndPlayOverridesTheTargetsStopAndGotoAndStopEndsStoppedWhereTheTargetJumped) {
-    std::vector<FrameSpec> spec = plain(5);
-    spec[2].script = "stop";
-    spec[3].script = "gotoAndPlay";
-    spec[3].argument = "end";
-    spec[4].label = "end";
-    auto clip = onStage(clipOf(spec, 0, false));
+    std::vector<FramePlan> plan = plain(5);
+    plan[2].script = "stop";
+    plan[3].script = "gotoAndPlay";
+    plan[3].argument = "end";
+    plan[4].label = "end";
+    auto clip = onStage(clipOf(plan, 0, false));
 
     clip->gotoAndPlay(3);
     EXPECT_TRUE(clip->isPlay());
@@ -54,9 +54,9 @@ TEST_F(BmpMCTest, GotoAndPlayOverridesTheTargetsStopAndGotoAndStopEndsStoppedWhe
 }
 
 TEST_F(BmpMCTest, AGotoBetweenTicksWaitsForTheRunningCountdownAndIsHeldItsFullTime) {
-    std::vector<FrameSpec> spec = plain(6);
-    spec[4].label = "five";
-    auto clip = onStage(clipOf(spec, 2));
+    std::vector<FramePlan> plan = plain(6);
+    plan[4].label = "five";
+    auto clip = onStage(clipOf(plan, 2));
     frames(1); // the due tick shows frame 2 and starts a countdown of 2
     clip->gotoAndPlay("five");
     EXPECT_EQ(clip->currentFrameLabel(), "five");
@@ -106,10 +106,10 @@ TEST_F(BmpMCTest, BadTargetsRaiseTheirErrorsAndChangeNothing) {
 }
 
 TEST_F(BmpMCTest, ALabelNamesItsFirstFrameWhileLaterFramesStillCarryIt) {
-    std::vector<FrameSpec> spec = plain(5);
-    spec[0].label = "loop";
-    spec[3].label = "loop";
-    auto clip = clipOf(spec);
+    std::vector<FramePlan> plan = plain(5);
+    plan[0].label = "loop";
+    plan[3].label = "loop";
+    auto clip = clipOf(plan);
     EXPECT_EQ(clip->getFrameLabelIndex("loop"), 1);
     clip->gotoAndStop(4);
     EXPECT_EQ(clip->currentFrameLabel(), "loop");
@@ -121,12 +121,12 @@ TEST_F(BmpMCTest, ALabelNamesItsFirstFrameWhileLaterFramesStillCarryIt) {
 }
 
 TEST_F(BmpMCTest, ResetSlowOnAStepChangesTheHoldFromTheNextFrameAndOnAJumpFromTheTarget) {
-    std::vector<FrameSpec> spec = plain(8);
-    spec[4].script = "resetSlow";
-    spec[4].argument = 6;
-    spec[5].script = "resetSlow";
-    spec[5].argument = "-1";
-    auto clip = onStage(clipOf(spec, 1, false));
+    std::vector<FramePlan> plan = plain(8);
+    plan[4].script = "resetSlow";
+    plan[4].argument = 6;
+    plan[5].script = "resetSlow";
+    plan[5].argument = "-1";
+    auto clip = onStage(clipOf(plan, 1, false));
     clip->gotoAndStop(4);
     clip->play();
     // frame 4 shown again for 2 ticks, then 5 (2), 6 (7), 7 (2)
@@ -212,14 +212,14 @@ TEST_F(BmpMCTest, AThrowingActionEndsThePassButLeavesTheClipShowingWhereItStands
 }
 
 TEST_F(BmpMCTest, FrameScriptsThatJumpIntoEachOtherForEverEndWithAnError) {
-    std::vector<FrameSpec> spec = plain(3);
-    spec[1].label = "a";
-    spec[1].script = "gotoAndPlay";
-    spec[1].argument = "b";
-    spec[2].label = "b";
-    spec[2].script = "gotoAndPlay";
-    spec[2].argument = "a";
-    auto clip = onStage(clipOf(spec));
+    std::vector<FramePlan> plan = plain(3);
+    plan[1].label = "a";
+    plan[1].script = "gotoAndPlay";
+    plan[1].argument = "b";
+    plan[2].label = "b";
+    plan[2].script = "gotoAndPlay";
+    plan[2].argument = "a";
+    auto clip = onStage(clipOf(plan));
     EXPECT_THROW(clip->gotoAndPlay("a"), Error);
     std::size_t before = rt::reportedErrorCount();
     frames(3); // the tick steps into the cycle too; it is reported and the loop goes on
@@ -231,10 +231,10 @@ TEST_F(BmpMCTest, SoundTagsPlayBeforeActionsAndFollowIgnoreSoundAndIgnoreScripts
     std::vector<std::string> heard;
     auto hook = BmpPlayer::SoundHook::fn([&](BmpMC&, const std::string& tag) { heard.push_back(tag); });
     player().setSoundScopeMethod(hook);
-    std::vector<FrameSpec> spec = plain(3);
-    spec[0].sound = "Start.mp3";
-    spec[2].sound = "Last.mp3";
-    auto clip = onStage(clipOf(spec));
+    std::vector<FramePlan> plan = plain(3);
+    plan[0].sound = "Start.mp3";
+    plan[2].sound = "Last.mp3";
+    auto clip = onStage(clipOf(plan));
     EXPECT_EQ(heard, (std::vector<std::string>{"Start.mp3"}));
     auto copy = clip->copy();
     EXPECT_EQ(heard.size(), 1u);
@@ -254,10 +254,10 @@ TEST_F(BmpMCTest, SoundTagsPlayBeforeActionsAndFollowIgnoreSoundAndIgnoreScripts
 }
 
 TEST_F(BmpMCTest, ACopySharesFramesAndLabelsCarriesOnlyControlScriptsAndTakesTheCurrentDelay) {
-    std::vector<FrameSpec> spec = plain(3);
-    spec[1].label = "two";
-    spec[2].script = "stop";
-    auto clip = clipOf(spec, 2);
+    std::vector<FramePlan> plan = plain(3);
+    plan[1].label = "two";
+    plan[2].script = "stop";
+    auto clip = clipOf(plan, 2);
     auto rec = rt::make<Recorder>();
     clip->addFrameAction(rec->A(), 3);
     clip->ignoreScripts = true;

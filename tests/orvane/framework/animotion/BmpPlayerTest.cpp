@@ -6,7 +6,7 @@
 namespace orvane {
 namespace {
 
-using test::FrameSpec;
+using test::FramePlan;
 using Frames = std::vector<int>;
 
 /// Collects the clips and failures that loads hand out; it may act on what it receives.
@@ -37,11 +37,11 @@ protected:
         AnimFixture::tearDownContent();
     }
     void writeWalk() {
-        std::vector<FrameSpec> spec = plain(4);
-        spec[0].label = "idle_1";
-        spec[3].script = "gotoAndPlay";
-        spec[3].argument = "idle_1";
-        writeFile(url, package("Walk", document("Bmpd_1_2", spec, 1)));
+        std::vector<FramePlan> plan = plain(4);
+        plan[0].label = "idle_1";
+        plan[3].script = "gotoAndPlay";
+        plan[3].argument = "idle_1";
+        writeFile(url, package("Walk", document("Bmpd_1_2", plan, 1)));
     }
     rt::Ref<Requests> requests;
 };

@@ -9,13 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "orvane/framework/kui/IButtonSkin.h"
 #include "orvane/framework/kui/KUISprite.h"
 
 namespace orvane {
 
 class KUILabel;
 
-class KUIButton : public KUISprite {
+class KUIButton : public KUISprite, public IButtonSkin {
 public:
     explicit KUIButton(rt::Ref<KUIButtonChildVO> descriptor);
 
@@ -25,7 +26,7 @@ public:
 
     /// The caption's text; none when the button has no caption, whose writes change nothing.
     std::optional<std::string> label() const;
-    void setLabel(std::string_view text);
+    void setLabel(std::string_view text) override;
 
     /// Stretches the state pictures to the width; the caption box follows with equal margins.
     void setWidth(double width) override;
@@ -38,12 +39,12 @@ public:
     double layoutScaleY() const;
     void setLayoutScaleY(double scale);
 
-    bool useAsSkin() const { return useAsSkin_; }
+    bool useAsSkin() const override { return useAsSkin_; }
     /// While set, the pointer no longer switches states.
-    void setUseAsSkin(bool useAsSkin);
+    void setUseAsSkin(bool useAsSkin) override;
 
     /// Shows that state picture (one of the four parts, or none) as the only state.
-    void showState(const rt::Ref<rt::DisplayObject>& state);
+    void showState(const rt::Ref<rt::DisplayObject>& state) override;
 
     const rt::Ref<rt::DisplayObject>& outState() const { return outState_; }
     const rt::Ref<rt::DisplayObject>& overState() const { return overState_; }

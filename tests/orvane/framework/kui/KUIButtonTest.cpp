@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "orvane/framework/assistant/components/GButton.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUILabel.h"
 #include "runtime/display/Stage.h"
@@ -175,6 +176,32 @@ TEST_F(KUIButtonTest, ALaidOutScaleReachesTheStatesAndTheCaptionText) {
     EXPECT_EQ(wide->label(), "开始冒险");
     EXPECT_EQ(ok->label(), "确定"); // no caption in the descriptor: the caption's own stays
     EXPECT_EQ(ok->caption()->defaultTextFormat().color, 0xFFF4D0u);
+}
+
+} // namespace
+} // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST_F(KUIButtonTest, AButtonComponentDrivesALayoutButtonAsItsSkin) {
+    auto component = rt::make<GButton>();
+    component->setSkin(ok);
+    EXPECT_TRUE(ok->useAsSkin());
+    component->setLabel("出发");
+    EXPECT_EQ(ok->label(), "出发");
+
+    host_->move(50, 30);
+    EXPECT_EQ(shown(*ok), "overState");
+    host_->press(50, 30);
+    EXPECT_EQ(shown(*ok), "downState");
+    host_->release(50, 30);
+    host_->move(600, 600);
+    EXPECT_EQ(shown(*ok), "outState");
+
+    component->setSelected(true);
+    EXPECT_EQ(shown(*ok), "selectedState");
+    component->dispose();
 }
 
 } // namespace

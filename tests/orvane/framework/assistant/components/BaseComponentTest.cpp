@@ -48,8 +48,8 @@ class SelfSwitching : public rt::Sprite, public IButtonSkin {
 public:
     bool useAsSkin() const override { return used; }
     void setUseAsSkin(bool on) override { used = on; }
-    void showState(rt::DisplayObject* state) override { shown = state; }
-    void setLabel(const std::string& text) override { caption = text; }
+    void showState(const rt::Ref<rt::DisplayObject>& state) override { shown = state.get(); }
+    void setLabel(std::string_view text) override { caption = text; }
     void dispose() override {
         rt::Sprite::dispose();
         if (failOnDispose)

@@ -14,12 +14,12 @@ class SwitchingSkin : public rt::Sprite, public IButtonSkin {
 public:
     bool useAsSkin() const override { return used; }
     void setUseAsSkin(bool on) override { used = on; }
-    void showState(rt::DisplayObject* state) override {
+    void showState(const rt::Ref<rt::DisplayObject>& state) override {
         if (broken)
             throw std::runtime_error("no states");
         shown.push_back(state ? state->name() : "none");
     }
-    void setLabel(const std::string& text) override { caption = text; }
+    void setLabel(std::string_view text) override { caption = text; }
     bool used = false;
     bool broken = false;
     std::vector<std::string> shown;

@@ -24,7 +24,7 @@ void KUIImage::created() {
 void KUIImage::onAddedToStage(rt::Event&) {
     if (bitmapData() || !descriptor_)
         return;
-    setBitmapData(KUIManager::Instance().getBitmapData(descriptor_->itemId));
+    setBitmapData(KUIManager::Instance().getBitmapData(descriptor_->itemId, this));
     setSmoothing(descriptor_->smoothing);
 }
 
@@ -37,7 +37,7 @@ void KUIImage::giveBitmapBack() {
     if (!shown)
         return;
     setBitmapData(nullptr);
-    KUIManager::Instance().recycleBitmapData(shown);
+    KUIManager::Instance().recycleBitmapData(shown, this);
 }
 
 void KUIImage::dispose() {

@@ -2,9 +2,14 @@
 
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
+#include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIEmptySprite.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/framework/kui/KUIImage.h"
 #include "orvane/framework/kui/KUILabel.h"
+#include "orvane/framework/kui/KUINumber.h"
+#include "orvane/framework/kui/KUIScale9Sprite.h"
+#include "orvane/framework/kui/KUIScrollBar.h"
 #include "orvane/framework/kui/KUISprite.h"
 #include "orvane/framework/kui/vo/LayoutRecords.h"
 #include "runtime/bytes/Amf3Reader.h"
@@ -54,10 +59,13 @@ void KUIManager::installBuiltInElements() {
     setElementFactory(rt::classInfo<KUIImageChildVO>(), elementOf<KUIImageChildVO, KUIImage>());
     setElementFactory(rt::classInfo<KUILabelChildVO>(), elementOf<KUILabelChildVO, KUILabel>());
     setElementFactory(rt::classInfo<KUIEmptyChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
-    // Kinds whose own elements come later: the nine-slice picture and the animation holder stand
-    // as empty boxes of their size meanwhile; the button, scroll bar, number and guide tip, whose
-    // items are sprite items, as plain composites of their parts.
-    setElementFactory(rt::classInfo<KUIScale9SpriteChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
+    setElementFactory(rt::classInfo<KUIButtonChildVO>(), elementOf<KUIButtonChildVO, KUIButton>());
+    setElementFactory(rt::classInfo<KUIScrollBarChildVO>(), elementOf<KUIScrollBarChildVO, KUIScrollBar>());
+    setElementFactory(rt::classInfo<KUIScale9SpriteChildVO>(),
+                      elementOf<KUIScale9SpriteChildVO, KUIScale9Sprite>());
+    setElementFactory(rt::classInfo<KUINumberChildVO>(), elementOf<KUINumberChildVO, KUINumber>());
+    setElementFactory(rt::classInfo<KUIGuideTipChildVO>(), elementOf<KUIGuideTipChildVO, KUIGuideTip>());
+    // The animation holder comes later; it stands as an empty box of its size meanwhile.
     setElementFactory(rt::classInfo<KUIBmpMCChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
 }
 
@@ -115,6 +123,16 @@ rt::Ref<KUISprite> KUIManager::getSprite(const std::string& name) {
     return rt::make<KUISprite>(root);
 }
 
+rt::Ref<KUIButton> KUIManager::getButton(const std::string& name) {
+    auto item = rt::cast<KUIButtonLibItemVO>(getLibItemVOBy(name));
+    if (!item)
+        throw Error("the layout " + name + " is not a button item");
+    auto root = rt::make<KUIButtonChildVO>();
+    root->itemId = item->id;
+    root->name = item->name;
+    return rt::make<KUIButton>(root);
+}
+
 rt::Ref<rt::Sprite> KUIManager::preferredSprite(const std::string& name) {
     return getSprite(name);
 }
@@ -130,16 +148,17 @@ rt::Ref<KUIImage> KUIManager::getImage(const std::string& name) {
     return getImageByVO(vo);
 }
 
-rt::Ref<rt::BitmapData> KUIManager::getBitmapData(const std::string& name) {
+rt::Ref<rt::BitmapData> KUIManager::getBitmapData(const std::string& name, const void* holder) {
     auto found = bitmaps_.find(name);
     if (found == bitmaps_.end() || !found->second.bitmap) {
         rt::Ref<rt::BitmapData> bitmap = AssetUtil::Instance().getBitmapDataBy(name);
-        bitmaps_[name] = Shared{bitmap, 1};
+        bitmaps_[name] = Shared{bitmap, 1, {{holder, 1}}};
         if (bitmap)
             bitmapNames_[bitmap.get()] = name;
         return bitmap;
     }
     ++found->second.count;
+    ++found->second.holders[holder];
     return found->second.bitmap;
 }
 
@@ -148,18 +167,22 @@ int KUIManager::bitmapCount(const std::string& name) const {
     return found == bitmaps_.end() ? 0 : found->second.count;
 }
 
-void KUIManager::recycleBitmapData(const rt::Ref<rt::BitmapData>& bitmap) {
+void KUIManager::recycleBitmapData(const rt::Ref<rt::BitmapData>& bitmap, const void* holder) {
     if (!bitmap)
         return;
     auto named = bitmapNames_.find(bitmap.get());
     if (named != bitmapNames_.end()) {
         auto shared = bitmaps_.find(named->second);
-        if (shared != bitmaps_.end() && shared->second.count > 1) {
-            --shared->second.count;
-            return;
-        }
-        if (shared != bitmaps_.end())
+        if (shared != bitmaps_.end() && shared->second.bitmap == bitmap) {
+            auto held = shared->second.holders.find(holder);
+            if (held == shared->second.holders.end())
+                return; // given back already: the picture still belongs to its other holders
+            if (--held->second == 0)
+                shared->second.holders.erase(held);
+            if (--shared->second.count > 0)
+                return;
             bitmaps_.erase(shared);
+        }
         bitmapNames_.erase(named);
     }
     bitmap->dispose();

@@ -20,6 +20,7 @@ class Sprite;
 
 namespace orvane {
 
+class KUIButton;
 class KUIImage;
 class KUISprite;
 
@@ -32,15 +33,18 @@ public:
     /// Whether a manager exists, without making one.
     static bool exists();
 
-    /// Gives back one reference; the bitmap is disposed when none is left, or at once when the
-    /// manager does not count it.
-    void recycleBitmapData(const rt::Ref<rt::BitmapData>& bitmap);
-    /// The shared bitmap of that library name, with one more reference; empty when the symbol is
-    /// not a picture. Throws Error when no package holds the name.
-    rt::Ref<rt::BitmapData> getBitmapData(const std::string& name);
+    /// Gives back one reference that the holder took; the bitmap is disposed when none is left,
+    /// or at once when the manager does not count it. A holder that gives back more than it
+    /// took changes nothing, so the others keep their picture.
+    void recycleBitmapData(const rt::Ref<rt::BitmapData>& bitmap, const void* holder);
+    /// The shared bitmap of that library name, with one more reference held by the holder; empty
+    /// when the symbol is not a picture. Throws Error when no package holds the name.
+    rt::Ref<rt::BitmapData> getBitmapData(const std::string& name, const void* holder);
     /// How many references to the name's bitmap are out (0 when it is not in the table).
     int bitmapCount(const std::string& name) const;
 
+    /// The whole button item stored under the name.
+    rt::Ref<KUIButton> getButton(const std::string& name);
     rt::Ref<KUIImage> getImageByVO(const rt::Ref<KUIImageChildVO>& vo);
     rt::Ref<KUIImage> getImage(const std::string& name);
     /// The whole layout stored under the name. Throws Error for a name that no package holds or
@@ -67,6 +71,8 @@ private:
     struct Shared {
         rt::Ref<rt::BitmapData> bitmap;
         int count = 0;
+        /// The references each holder took, which are all it may give back.
+        std::unordered_map<const void*, int> holders;
     };
     std::unordered_map<std::string, Shared> bitmaps_;
     std::unordered_map<const rt::BitmapData*, std::string> bitmapNames_;

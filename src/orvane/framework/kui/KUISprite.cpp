@@ -76,7 +76,7 @@ void KUISprite::setBaseValue(BaseValue which, double value) {
 }
 
 bool KUISprite::_callLater(const Handler& fn, Arguments arguments) {
-    if (callLater_.lookup(fn))
+    if (disposed() || callLater_.lookup(fn))
         return false;
     callLater_.add(fn, std::move(arguments));
     EnterFrame::Instance().add(runner());
@@ -98,7 +98,8 @@ void KUISprite::runCallLater() {
     std::vector<Handler> calls = callLater_.keys();
     std::vector<Arguments> arguments = callLater_.values();
     callLater_ = HashMap<Handler, Arguments>();
-    for (std::size_t i = 0; i < calls.size(); ++i)
+    // A call may dispose this element; what it queued then ends with it.
+    for (std::size_t i = 0; i < calls.size() && !disposed(); ++i)
         calls[i](arguments[i]);
 }
 

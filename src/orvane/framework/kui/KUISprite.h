@@ -47,7 +47,8 @@ protected:
     virtual void _applyPlacement();
 
     /// Queues the call for the next frame; answers false, keeping the first arguments, when the
-    /// function waits already.
+    /// function waits already or the element is disposed. The queue ends with the element, also
+    /// when a queued call disposes it.
     bool _callLater(const Handler& fn, Arguments arguments = {});
     void _removeCallLater(const Handler& fn);
 

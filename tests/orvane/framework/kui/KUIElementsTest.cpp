@@ -27,6 +27,10 @@ public:
         _callLater(handler(this, &Deferring::c));
     }
     void c(const Arguments&) { trace += "c"; }
+    void end(const Arguments&) {
+        trace += "end";
+        dispose();
+    }
 };
 
 class KUIElementsTest : public test::KUIFixture {
@@ -104,6 +108,25 @@ TEST_F(KUIElementsTest, ADeferredCallRunsOnceOnTheNextFrameWithItsFirstArguments
     frames(1);
     EXPECT_EQ(sprite->trace, "a1bcca4");
     sprite->dispose();
+}
+
+TEST_F(KUIElementsTest, DeferredCallsStopOnceTheirOwnerIsDisposed) {
+    auto root = rt::make<KUIChildVO>();
+    root->itemId = "KUI_Part";
+    auto sprite = rt::make<Deferring>(root);
+    sprite->_callLater(handler(sprite.get(), &Deferring::end));
+    sprite->_callLater(handler(sprite.get(), &Deferring::a));
+    frames(1);
+    EXPECT_EQ(sprite->trace, "end"); // the call after the disposing one did not run
+    EXPECT_FALSE(sprite->_callLater(handler(sprite.get(), &Deferring::c)));
+    frames(2);
+    EXPECT_EQ(sprite->trace, "end");
+
+    auto other = rt::make<Deferring>(root->clone());
+    other->_callLater(handler(other.get(), &Deferring::c));
+    other->dispose();
+    frames(1);
+    EXPECT_EQ(other->trace, "");
 }
 
 TEST_F(KUIElementsTest, ALabelIsDressedFromItsDescriptorAndAlwaysWraps) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "orvane/framework/Error.h"
+#include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIEmptySprite.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/framework/kui/KUIImage.h"
 #include "orvane/framework/kui/KUILabel.h"
+#include "orvane/framework/kui/KUINumber.h"
+#include "orvane/framework/kui/KUIScale9Sprite.h"
+#include "orvane/framework/kui/KUIScrollBar.h"
 #include "orvane/framework/kui/KUISprite.h"
 #include "tests/orvane/framework/kui/KUIFixture.h"
 
@@ -32,26 +37,42 @@ protected:
 };
 
 TEST_F(KUIManagerTest, ABitmapIsSharedByCountAndFreedWithItsLastReference) {
-    auto first = manager().getBitmapData("Bmp_Bg");
-    auto second = manager().getBitmapData("Bmp_Bg");
+    int a = 0, b = 0, c = 0; // three holders
+    auto first = manager().getBitmapData("Bmp_Bg", &a);
+    auto second = manager().getBitmapData("Bmp_Bg", &b);
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 2);
-    manager().recycleBitmapData(first);
+    manager().recycleBitmapData(first, &a);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 1);
     EXPECT_FALSE(first->disposed());
-    manager().recycleBitmapData(second);
+    manager().recycleBitmapData(second, &b);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 0);
     EXPECT_TRUE(first->disposed());
-    auto third = manager().getBitmapData("Bmp_Bg");
+    auto third = manager().getBitmapData("Bmp_Bg", &c);
     EXPECT_NE(third, first);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 1);
 
-    manager().recycleBitmapData(nullptr);
+    manager().recycleBitmapData(nullptr, &c);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 1);
     auto stranger = rt::make<rt::BitmapData>(2, 2);
-    manager().recycleBitmapData(stranger); // never handed out: disposed at once
+    manager().recycleBitmapData(stranger, &c); // never handed out: disposed at once
     EXPECT_TRUE(stranger->disposed());
+}
+
+TEST_F(KUIManagerTest, GivingABitmapBackTwiceLeavesItToItsOtherHolders) {
+    int a = 0, b = 0;
+    auto shared = manager().getBitmapData("Bmp_Bg", &a);
+    manager().getBitmapData("Bmp_Bg", &a); // one holder may take two references
+    manager().getBitmapData("Bmp_Bg", &b);
+    manager().recycleBitmapData(shared, &a);
+    manager().recycleBitmapData(shared, &a);
+    manager().recycleBitmapData(shared, &a); // one more than it took
+    EXPECT_FALSE(shared->disposed());
+    EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 1);
+    manager().recycleBitmapData(shared, &b);
+    EXPECT_TRUE(shared->disposed());
+    EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 0);
 }
 
 TEST_F(KUIManagerTest, AnItemIsDecodedOnceAndEverySpriteIsATreeOfItsOwn) {
@@ -85,7 +106,15 @@ TEST_F(KUIManagerTest, EachRecordTypeBecomesItsElement) {
     EXPECT_TRUE(rt::cast<KUIImage>(nested->namedChild("img")));
     auto button = rt::make<KUIButtonChildVO>();
     button->itemId = "KUI_Panel";
-    EXPECT_TRUE(rt::cast<KUISprite>(manager().createChild(button)));
+    EXPECT_TRUE(rt::cast<KUIButton>(manager().createChild(button)));
+    auto bar = rt::make<KUIScrollBarChildVO>();
+    bar->itemId = "KUI_Panel";
+    EXPECT_TRUE(rt::cast<KUIScrollBar>(manager().createChild(bar)));
+    auto tip = rt::make<KUIGuideTipChildVO>();
+    tip->itemId = "KUI_Panel";
+    EXPECT_TRUE(rt::cast<KUIGuideTip>(manager().createChild(tip)));
+    EXPECT_TRUE(rt::cast<KUINumber>(manager().createChild(rt::make<KUINumberChildVO>())));
+    EXPECT_TRUE(rt::cast<KUIScale9Sprite>(manager().createChild(rt::make<KUIScale9SpriteChildVO>())));
 }
 
 TEST_F(KUIManagerTest, NamesThatHoldNoSpriteItemFailAndCacheNothing) {
@@ -115,7 +144,7 @@ TEST_F(KUIManagerTest, TheAssetUtilityAsksForLayoutsFirstAndFallsBackToSymbols) 
 
 TEST_F(KUIManagerTest, AfterDisposeANewManagerStartsEmptyAndOldBitmapsAreFreed) {
     KUIManager* old = &manager();
-    auto bitmap = manager().getBitmapData("Bmp_Bg");
+    auto bitmap = manager().getBitmapData("Bmp_Bg", this);
     auto item = manager().getLibItemVOBy("KUI_Panel");
     manager().dispose();
     EXPECT_TRUE(bitmap->disposed());
@@ -123,7 +152,8 @@ TEST_F(KUIManagerTest, AfterDisposeANewManagerStartsEmptyAndOldBitmapsAreFreed) 
     EXPECT_NE(&manager(), old);
     EXPECT_EQ(manager().bitmapCount("Bmp_Bg"), 0);
     EXPECT_NE(manager().getLibItemVOBy("KUI_Panel"), item);
-    manager().recycleBitmapData(bitmap); // given back to the new manager: nothing counted, nothing breaks
+    manager().recycleBitmapData(bitmap,
+                                this); // given back to the new manager: nothing counted, nothing breaks
     EXPECT_TRUE(rt::cast<KUISprite>(AssetUtil::Instance().getSpriteBy("KUI_MainUI")));
 }
 

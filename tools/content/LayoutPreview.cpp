@@ -8,6 +8,7 @@
 #include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/framework/kui/KUISprite.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/Stage.h"
 #include "runtime/load/Package.h"
 #include "runtime/load/PackageDomain.h"
@@ -30,9 +31,11 @@ void LayoutPreview::loadPackages(const std::filesystem::path& output) {
 rt::Ref<rt::DisplayObject> LayoutPreview::show(rt::Stage& stage, const std::string& layout) {
     stage.setColor(BACKDROP);
     rt::Ref<orvane::KUISprite> window = orvane::KUIManager::Instance().getSprite(layout);
-    window->setX(std::round((stage.stageWidth() - window->width()) / 2));
-    window->setY(std::round((stage.stageHeight() - window->height()) / 2));
+    // Measured once on the stage, where the nine-slice panels have drawn themselves.
     stage.addChild(window);
+    rt::Rectangle bounds = window->getBounds(window.get());
+    window->setX(std::round((stage.stageWidth() - bounds.width) / 2 - bounds.x));
+    window->setY(std::round((stage.stageHeight() - bounds.height) / 2 - bounds.y));
     return window;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "orvane/framework/OrvaneFactory.h"
 #include "runtime/load/Package.h"
 #include "runtime/load/PackageDomain.h"
 #include "tests/orvane/framework/kui/KUIFixture.h"
@@ -14,6 +15,11 @@ namespace tq::content::test {
 
 class ContentBuilderFixture : public orvane::test::KUIFixture {
 protected:
+    void SetUp() override {
+        // Guide tips announce themselves on the global bus, which lives as long as the program.
+        orvane::OrvaneFactory::GBC();
+        KUIFixture::SetUp();
+    }
     std::filesystem::path sources() const { return folder_ / "sources"; }
     std::filesystem::path sourcePath(const std::string& file) const { return sources() / "ui" / file; }
 

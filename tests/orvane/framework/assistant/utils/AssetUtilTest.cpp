@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "orvane/framework/Error.h"
+#include "orvane/framework/assistant/components/BaseComponent.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/assistant/utils/SkinContracts.h"
@@ -12,33 +13,8 @@
 #include "runtime/load/PackageWriter.h"
 #include "tests/orvane/support/ContentFixture.h"
 
-// Stands in for the components' base class, which lives under that qualified name.
-namespace orvane::framework_test {
-
-class BaseComponent : public rt::Object, public ISkinnable {
-    RT_CLASS(BaseComponent, rt::Object, "orvane.framework.assistant.components")
-
-public:
-    rt::DisplayObjectContainer* skin() const override { return skin_.get(); }
-    void setSkin(const rt::Ref<rt::DisplayObjectContainer>& skin) override {
-        skin_ = skin;
-        AssetUtil::Instance().transferDefinitions(skin.get(), this);
-    }
-    void dispose() override {
-        skin_ = nullptr;
-        rt::Object::dispose();
-    }
-
-private:
-    rt::Ref<rt::DisplayObjectContainer> skin_;
-};
-
-} // namespace orvane::framework_test
-
 namespace orvane {
 namespace {
-
-using framework_test::BaseComponent;
 
 class Button : public BaseComponent {
     RT_CLASS(Button, BaseComponent, "game.test")

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "orvane/framework/assistant/components/GCheckBox.h"
+#include "orvane/framework/assistant/components/TabCardGroup.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUISprite.h"
 #include "runtime/core/Log.h"
@@ -35,34 +37,65 @@ rt::DisplayObject* find(rt::DisplayObjectContainer& root, const std::string& nam
     return nullptr;
 }
 
-class SampleContentTest : public test::ContentBuilderFixture {};
+/// The sample content built from the sources, with its window shown on the stage.
+class SampleContentTest : public test::ContentBuilderFixture {
+protected:
+    void SetUp() override {
+        ContentBuilderFixture::SetUp();
+        std::filesystem::path root = checkout();
+        ASSERT_FALSE(root.empty()) << "the content sources are not beside the build";
+        build(root / "content");
+        LayoutPreview::loadPackages(folder_);
+        errors = rt::reportedErrorCount();
+        window = LayoutPreview::show(stage(), "KUI_SampleUI");
+        frames(3);
+    }
+    void tearDownContent() override {
+        if (window)
+            window->dispose();
+        window = nullptr;
+        ContentBuilderFixture::tearDownContent();
+    }
 
-TEST_F(SampleContentTest, TheSampleWindowBuildsAndShowsEveryCommonControl) {
-    std::filesystem::path root = checkout();
-    ASSERT_FALSE(root.empty()) << "the content sources are not beside the build";
-    build(root / "content");
-    LayoutPreview::loadPackages(folder_);
-    std::size_t errors = rt::reportedErrorCount();
+    rt::DisplayObject& control(const std::string& name) {
+        rt::DisplayObject* found = find(dynamic_cast<rt::DisplayObjectContainer&>(*window), name);
+        if (!found)
+            throw std::runtime_error("the sample window has no " + name);
+        return *found;
+    }
+    orvane::KUIButton& button(const std::string& name) {
+        return dynamic_cast<orvane::KUIButton&>(control(name));
+    }
+    rt::Point centreOf(const std::string& name) {
+        rt::Rectangle area = control(name).getBounds(&stage());
+        return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+    void tap(const std::string& name) {
+        rt::Point at = centreOf(name);
+        host_->tap(at.x, at.y);
+        frames();
+    }
 
-    rt::Ref<rt::DisplayObject> window = LayoutPreview::show(stage(), "KUI_SampleUI");
-    frames(3);
+    rt::Ref<rt::DisplayObject> window;
+    std::size_t errors = 0;
+};
+
+TEST_F(SampleContentTest, TheWindowShowsEveryCommonControlAndItsButtonsTakeRealPresses) {
     EXPECT_EQ(rt::reportedErrorCount(), errors);
-    auto& container = dynamic_cast<rt::DisplayObjectContainer&>(*window);
     for (const char* name :
          {"bg", "txtTitle", "bnClose", "tabQuest", "tabSettings", "bgList", "row2", "numReward", "sbList",
           "bnSlider", "ckBgm", "hpBar", "numGold", "bnLocked", "bnOk", "guideSettings"})
-        EXPECT_TRUE(find(container, name)) << name;
+        EXPECT_NO_THROW(control(name)) << name;
 
-    // Its buttons take real presses: the press shows the pressed picture, the release the normal one.
-    auto* ok = dynamic_cast<orvane::KUIButton*>(find(container, "bnOk"));
-    ASSERT_TRUE(ok);
-    rt::Rectangle area = ok->getBounds(&stage());
-    host_->press(area.x + area.width / 2, area.y + area.height / 2);
+    orvane::KUIButton& ok = button("bnOk");
+    EXPECT_EQ(ok.label(), "确定");
+    rt::Point at = centreOf("bnOk");
+    host_->press(at.x, at.y);
     frames();
-    EXPECT_EQ(ok->currentState(), ok->downState());
-    host_->release(area.x + area.width / 2, area.y + area.height / 2);
+    EXPECT_EQ(ok.currentState(), ok.downState());
+    host_->release(at.x, at.y);
     frames();
-    EXPECT_EQ(ok->currentState(), ok->outState());
+    EXPECT_EQ(ok.currentState(), ok.outState());
 
     // Kept beside the programs, to look at.
     std::vector<std::uint8_t> png = host_->screenshotPng();
@@ -70,7 +103,31 @@ TEST_F(SampleContentTest, TheSampleWindowBuildsAndShowsEveryCommonControl) {
         std::filesystem::read_symlink("/proc/self/exe").parent_path() / "KUI_SampleUI.png";
     std::ofstream(shot, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    window->dispose();
+}
+
+TEST_F(SampleContentTest, ItsTabsAndCheckBoxesSkinTheComponentsAndAnswerTaps) {
+    auto tabs = rt::make<orvane::TabCardGroup>();
+    for (const char* name : {"tabQuest", "tabShop", "tabSettings"})
+        tabs->createCard(rt::Ref<rt::DisplayObjectContainer>(&button(name)));
+    tabs->setSelectedIndex(0);
+    tap("tabShop");
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    EXPECT_TRUE(button("tabShop").selectedState()->visible());
+    EXPECT_FALSE(button("tabShop").outState()->visible());
+    EXPECT_FALSE(button("tabQuest").selectedState()->visible());
+
+    auto music = rt::make<orvane::GCheckBox>();
+    music->setSkin(rt::Ref<rt::DisplayObjectContainer>(&button("ckBgm")));
+    tap("ckBgm");
+    EXPECT_TRUE(music->selected());
+    EXPECT_TRUE(button("ckBgm").selectedState()->visible());
+    tap("ckBgm");
+    EXPECT_FALSE(music->selected());
+    EXPECT_TRUE(button("ckBgm").outState()->visible());
+
+    EXPECT_EQ(rt::reportedErrorCount(), errors);
+    tabs->dispose();
+    music->dispose();
 }
 
 } // namespace

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                "KUI_Btn is defined already"},
         Broken{"an unknown item kind", "<window id=\"KUI_A\"/>\n", 2,
                "<window> is not a kind of library item"},
+        Broken{"digits without their pictures", "<number id=\"KUI_N\" digits=\"none_\"/>\n", 2,
+               "the digits none_ lack the picture none_0"},
+        Broken{"a character without its picture",
+               "<number id=\"KUI_N\">\n<char name=\"+\" picture=\"nope\"/>\n</number>\n", 3,
+               "no picture is named nope"},
         Broken{"broken XML", "<layout id=\"KUI_A\">\n<label>\n</layout>\n", 4, "mismatch"}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::to_string(info.index); });
 

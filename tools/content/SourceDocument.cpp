@@ -1,6 +1,7 @@
 #include "tools/content/SourceDocument.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -39,12 +40,15 @@ std::string trimmed(std::string_view text) {
 }
 
 // pugixml tells the offset of an element but not of its attributes; an attribute is reported at
-// the line where its name first appears after the element's start.
+// the line where its name, after white space, first appears after the element's start.
 int attributeLine(const std::string& text, std::ptrdiff_t elementOffset, const char* name,
                   const LineTable& lines) {
-    std::size_t at = text.find(std::string(name) + "=",
-                               static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, elementOffset)));
-    return lines.lineOf(at == std::string::npos ? elementOffset : static_cast<std::ptrdiff_t>(at));
+    std::string wanted = std::string(name) + "=";
+    std::size_t at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, elementOffset));
+    while ((at = text.find(wanted, at + 1)) != std::string::npos)
+        if (std::isspace(static_cast<unsigned char>(text[at - 1])))
+            return lines.lineOf(static_cast<std::ptrdiff_t>(at));
+    return lines.lineOf(elementOffset);
 }
 
 SourceNode convert(const pugi::xml_node& element, const std::string& text, const LineTable& lines,

@@ -24,6 +24,8 @@ constexpr const char* ROOT_TAG = "ui";
 
 struct Library {
     std::string name;
+    /// Its time changes when a source is added, removed or renamed.
+    fs::path folder;
     std::vector<fs::path> layouts;
     std::vector<fs::path> pictures;
     std::vector<SourceNode> documents;
@@ -45,7 +47,7 @@ std::vector<Library> findLibraries(const fs::path& source) {
         throw ContentError(root, 0, "is not a folder of skin libraries");
     std::vector<Library> libraries;
     for (const fs::path& folder : sortedEntries(root, true)) {
-        Library library{folder.filename().string(), {}, {}, {}, {}};
+        Library library{folder.filename().string(), folder, {}, {}, {}, {}};
         for (const fs::path& file : sortedEntries(folder, false)) {
             if (file.extension() == ".xml")
                 library.layouts.push_back(file);
@@ -133,7 +135,8 @@ ContentBuilder::Report ContentBuilder::build() {
     Report report;
     for (const Library& library : libraries) {
         fs::path target = packagePath(output_, library.name);
-        fs::file_time_type changed = newest(library.pictures, layoutsChanged);
+        fs::file_time_type changed =
+            newest(library.pictures, std::max(layoutsChanged, fs::last_write_time(library.folder)));
         if (!force_ && fs::exists(target) && fs::last_write_time(target) >= changed) {
             report.upToDate.push_back(library.name);
             continue;

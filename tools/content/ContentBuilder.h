@@ -2,8 +2,8 @@
 // Builds the sample content: every folder under <source>/ui is one skin library, whose XML
 // layouts and SVG pictures become the package <output>/assets/ui/<folder>.pkg. Every layout and
 // picture is known to all libraries, and every reference is checked before anything is written.
-// A package is written again only when one of its sources, or any layout source (styles are
-// shared), is newer than it.
+// A package is written again only when one of its sources, its folder (a source added or taken
+// away) or any layout source (styles are shared) is newer than it.
 
 #include <filesystem>
 #include <string>

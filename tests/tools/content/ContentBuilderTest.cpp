@@ -159,21 +159,50 @@ TEST_F(ContentBuilderTest, AStyleThatBuildsOnItselfIsRefusedWhereItIsUsed) {
     }
 }
 
-TEST_F(ContentBuilderTest, RebuildsOnlyTheLibrariesWhoseSourcesChanged) {
+// Clocks of its own: every source an hour old, every package written after them, and an edit
+// made after the packages.
+class RebuildTest : public test::ContentBuilderFixture {
+protected:
+    using Clock = std::filesystem::file_time_type::clock;
+    std::filesystem::file_time_type past = Clock::now() - std::chrono::hours(1);
+
+    void settle() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sources()))
+            std::filesystem::last_write_time(entry.path(), past);
+        for (const char* library : {"blue", "red"})
+            std::filesystem::last_write_time(packageOf(library), past + std::chrono::seconds(1));
+    }
+    std::vector<std::string> rebuilt() {
+        std::vector<std::string> built = build().built;
+        settle();
+        return built;
+    }
+    void edit(const std::filesystem::path& path) {
+        std::filesystem::last_write_time(path, past + std::chrono::seconds(2));
+    }
+};
+
+TEST_F(RebuildTest, RebuildsOnlyTheLibrariesWhoseSourcesChanged) {
     std::filesystem::path red = picture("red/red.svg", 8, 8);
+    std::filesystem::path spare = picture("red/spare.svg", 4, 4);
     picture("blue/blue.svg", 8, 8, "#2040c0");
     std::filesystem::path layout =
         layouts("blue/blue.xml", "<layout id=\"KUI_Blue\">\n<image picture=\"red\"/>\n</layout>\n");
-    EXPECT_EQ(build().built, (std::vector<std::string>{"blue", "red"}));
-    EXPECT_TRUE(build().built.empty());
+    EXPECT_EQ(rebuilt(), (std::vector<std::string>{"blue", "red"}));
+    EXPECT_TRUE(rebuilt().empty());
 
-    auto later = std::filesystem::last_write_time(packageOf("red")) + std::chrono::seconds(5);
-    std::filesystem::last_write_time(red, later);
-    EXPECT_EQ(build().built, std::vector<std::string>{"red"});
+    edit(red);
+    EXPECT_EQ(rebuilt(), std::vector<std::string>{"red"});
 
     // Layouts are read by every library (their styles are shared), so a layout change rebuilds all.
-    std::filesystem::last_write_time(layout, later + std::chrono::seconds(5));
-    EXPECT_EQ(build().built, (std::vector<std::string>{"blue", "red"}));
+    edit(layout);
+    EXPECT_EQ(rebuilt(), (std::vector<std::string>{"blue", "red"}));
+
+    // A picture taken away changes only its folder.
+    std::filesystem::remove(spare);
+    edit(spare.parent_path());
+    EXPECT_EQ(rebuilt(), std::vector<std::string>{"red"});
+
     EXPECT_EQ(build(sources(), true).built.size(), 2u);
 }
 

@@ -5,6 +5,8 @@
 #include "orvane/framework/assistant/components/GCheckBox.h"
 #include "orvane/framework/assistant/components/TabCardGroup.h"
 #include "orvane/framework/kui/KUIButton.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
+#include "orvane/framework/kui/KUILabel.h"
 #include "orvane/framework/kui/KUISprite.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -80,7 +82,7 @@ protected:
     std::size_t errors = 0;
 };
 
-TEST_F(SampleContentTest, TheWindowShowsEveryCommonControlAndItsButtonsTakeRealPresses) {
+TEST_F(SampleContentTest, TheWindowShowsEveryCommonControlItsButtonsTakeRealPressesAndItsTipFramesItsTab) {
     EXPECT_EQ(rt::reportedErrorCount(), errors);
     for (const char* name :
          {"bg", "txtTitle", "bnClose", "tabQuest", "tabSettings", "bgList", "row2", "numReward", "sbList",
@@ -96,6 +98,21 @@ TEST_F(SampleContentTest, TheWindowShowsEveryCommonControlAndItsButtonsTakeRealP
     host_->release(at.x, at.y);
     frames();
     EXPECT_EQ(ok.currentState(), ok.outState());
+
+    // The guide tip, once shown, frames the tab that it is about.
+    auto& tip = dynamic_cast<orvane::KUIGuideTip&>(control("guideSettings"));
+    tip.buildChildren();
+    frames(2);
+    ASSERT_NO_THROW(control("txtContent"));
+    EXPECT_EQ(dynamic_cast<orvane::KUILabel&>(control("txtContent")).label(), "点这里打开设置");
+    rt::Rectangle frame = control("focusFlag").getBounds(&stage());
+    rt::Rectangle tab = control("tabSettings").getBounds(&stage());
+    EXPECT_TRUE(frame.x <= tab.x && frame.y <= tab.y && frame.right() >= tab.right() &&
+                frame.bottom() >= tab.bottom());
+    // Its arrow and its words stand beside the tab, not over it.
+    EXPECT_GE(control("arrowFlag").getBounds(&stage()).x, tab.right());
+    EXPECT_GE(control("imgBubble").getBounds(&stage()).x, tab.right());
+    EXPECT_EQ(rt::reportedErrorCount(), errors);
 
     // Kept beside the programs, to look at.
     std::vector<std::uint8_t> png = host_->screenshotPng();

@@ -1,0 +1,150 @@
+#include "tools/content/ContentBuilder.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "orvane/framework/kui/vo/LayoutRecords.h"
+#include "runtime/bytes/Amf3Writer.h"
+#include "runtime/core/ClassAlias.h"
+#include "runtime/load/PackageWriter.h"
+#include "tools/content/ContentCatalog.h"
+#include "tools/content/ContentError.h"
+#include "tools/content/LayoutCompiler.h"
+#include "tools/content/PictureRenderer.h"
+#include "tools/content/StyleSheet.h"
+
+namespace tq::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* LIBRARIES_FOLDER = "ui";
+constexpr const char* PACKAGES_FOLDER = "assets/ui";
+constexpr const char* ROOT_TAG = "ui";
+
+struct Library {
+    std::string name;
+    /// Its time changes when a source is added, removed or renamed.
+    fs::path folder;
+    std::vector<fs::path> layouts;
+    std::vector<fs::path> pictures;
+    std::vector<SourceNode> documents;
+    std::vector<std::pair<std::string, rt::Ref<orvane::KUILibItemVO>>> items;
+};
+
+std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders) {
+    std::vector<fs::path> out;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (folders ? entry.is_directory() : entry.is_regular_file())
+            out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<Library> findLibraries(const fs::path& source) {
+    fs::path root = source / LIBRARIES_FOLDER;
+    if (!fs::is_directory(root))
+        throw ContentError(root, 0, "is not a folder of skin libraries");
+    std::vector<Library> libraries;
+    for (const fs::path& folder : sortedEntries(root, true)) {
+        Library library{folder.filename().string(), folder, {}, {}, {}, {}};
+        for (const fs::path& file : sortedEntries(folder, false)) {
+            if (file.extension() == ".xml")
+                library.layouts.push_back(file);
+            else if (file.extension() == ".svg")
+                library.pictures.push_back(file);
+        }
+        libraries.push_back(std::move(library));
+    }
+    return libraries;
+}
+
+void readSources(std::vector<Library>& libraries, ContentCatalog& catalog, StyleSheet& styles) {
+    for (Library& library : libraries) {
+        for (const fs::path& picture : library.pictures)
+            catalog.declarePicture(picture.stem().string(), picture);
+        for (const fs::path& layout : library.layouts) {
+            SourceNode document = SourceDocument::read(layout);
+            if (document.tag != ROOT_TAG)
+                document.fail("a layout source is one <ui> element, not <" + document.tag + ">");
+            for (const SourceNode& node : document.children) {
+                if (node.tag == "style")
+                    styles.add(node);
+                else
+                    catalog.declareItem(node);
+            }
+            library.documents.push_back(std::move(document));
+        }
+    }
+}
+
+void compileLibraries(std::vector<Library>& libraries, const LayoutCompiler& compiler) {
+    for (Library& library : libraries)
+        for (const SourceNode& document : library.documents)
+            for (const SourceNode& node : document.children)
+                if (node.tag != "style")
+                    library.items.emplace_back(node.required("id"), compiler.compile(node));
+}
+
+fs::file_time_type newest(const std::vector<fs::path>& files, fs::file_time_type from) {
+    for (const fs::path& file : files)
+        from = std::max(from, fs::last_write_time(file));
+    return from;
+}
+
+void writeAtomically(const fs::path& target, const rt::Bytes& bytes) {
+    fs::create_directories(target.parent_path());
+    fs::path temporary = target;
+    temporary += ".partial";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            throw ContentError(target, 0, "cannot be written");
+    }
+    fs::rename(temporary, target);
+}
+
+rt::Bytes packageOf(const Library& library) {
+    rt::PackageWriter writer;
+    for (const auto& [id, item] : library.items)
+        writer.addBytes(id, rt::Amf3Writer::encode(rt::toPlain(rt::Value(rt::Ref<rt::Object>(item)))));
+    for (const fs::path& picture : library.pictures)
+        writer.addBitmap(picture.stem().string(), PictureRenderer::renderPng(picture));
+    return writer.write();
+}
+
+} // namespace
+
+fs::path ContentBuilder::packagePath(const fs::path& output, const std::string& library) {
+    return output / PACKAGES_FOLDER / (library + ".pkg");
+}
+
+ContentBuilder::Report ContentBuilder::build() {
+    orvane::registerLayoutAliases();
+    std::vector<Library> libraries = findLibraries(source_);
+    ContentCatalog catalog;
+    StyleSheet styles;
+    readSources(libraries, catalog, styles);
+    compileLibraries(libraries, LayoutCompiler(styles, catalog));
+
+    fs::file_time_type layoutsChanged = fs::file_time_type::min();
+    for (const Library& library : libraries)
+        layoutsChanged = newest(library.layouts, layoutsChanged);
+
+    Report report;
+    for (const Library& library : libraries) {
+        fs::path target = packagePath(output_, library.name);
+        fs::file_time_type changed =
+            newest(library.pictures, std::max(layoutsChanged, fs::last_write_time(library.folder)));
+        if (!force_ && fs::exists(target) && fs::last_write_time(target) >= changed) {
+            report.upToDate.push_back(library.name);
+            continue;
+        }
+        writeAtomically(target, packageOf(library));
+        report.built.push_back(library.name);
+    }
+    return report;
+}
+
+} // namespace tq::content

@@ -1,0 +1,93 @@
+// build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png]: builds the sample content's
+// text sources into the files that the client loads and says which packages it wrote; with
+// --preview it then draws one layout as the client shows it, to look at.
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "runtime/core/Log.h"
+#include "runtime/display/DisplayObject.h"
+#include "runtime/host/HeadlessHost.h"
+#include "tools/content/ContentBuilder.h"
+#include "tools/content/LayoutPreview.h"
+
+namespace {
+
+struct Options {
+    std::vector<std::string> paths;
+    bool force = false;
+    std::optional<std::string> previewLayout;
+    std::string previewFile;
+};
+
+constexpr int PREVIEW_FRAMES = 3;
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--force") {
+            options.force = true;
+        } else if (argument == "--preview") {
+            if (i + 2 >= argc)
+                return std::nullopt;
+            options.previewLayout = argv[++i];
+            options.previewFile = argv[++i];
+        } else {
+            options.paths.push_back(argument);
+        }
+    }
+    if (options.paths.size() != 2)
+        return std::nullopt;
+    return options;
+}
+
+void preview(const std::string& output, const std::string& layout, const std::string& file) {
+    {
+        rt::HeadlessHost host;
+        tq::content::LayoutPreview::loadPackages(output);
+        std::size_t errors = rt::reportedErrorCount();
+        rt::Ref<rt::DisplayObject> window = tq::content::LayoutPreview::show(host.stage(), layout);
+        host.frames(PREVIEW_FRAMES);
+        if (rt::reportedErrorCount() != errors)
+            throw std::runtime_error("the layout " + layout + " reported errors while it was shown");
+        std::vector<std::uint8_t> png = host.screenshotPng();
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        window->dispose();
+        tq::content::LayoutPreview::release();
+    }
+    rt::Object::collect();
+    fmt::print("drew {} into {}\n", layout, file);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        fmt::print(stderr, "usage: build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png]\n");
+        return 2;
+    }
+    try {
+        tq::content::ContentBuilder builder(options->paths[0], options->paths[1]);
+        builder.setForce(options->force);
+        tq::content::ContentBuilder::Report report = builder.build();
+        for (const auto& name : report.built)
+            fmt::print("built {}\n", name);
+        if (report.built.empty())
+            fmt::print("content is up to date\n");
+        if (options->previewLayout)
+            preview(options->paths[1], *options->previewLayout, options->previewFile);
+        return 0;
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "build-content: {}\n", e.what());
+        return 1;
+    }
+}

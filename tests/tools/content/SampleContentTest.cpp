@@ -132,6 +132,9 @@ TEST_F(SampleContentTest, ItsTabsAndCheckBoxesSkinTheComponentsAndAnswerTaps) {
     EXPECT_TRUE(button("tabShop").selectedState()->visible());
     EXPECT_FALSE(button("tabShop").outState()->visible());
     EXPECT_FALSE(button("tabQuest").selectedState()->visible());
+    // The component drives the button's states: the pointer leaving does not undo the selection.
+    host_->move(5, 5);
+    EXPECT_TRUE(button("tabShop").selectedState()->visible());
 
     auto music = rt::make<orvane::GCheckBox>();
     music->setSkin(rt::Ref<rt::DisplayObjectContainer>(&button("ckBgm")));

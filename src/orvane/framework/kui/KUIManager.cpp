@@ -2,6 +2,7 @@
 
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
+#include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIEmptySprite.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -65,8 +66,7 @@ void KUIManager::installBuiltInElements() {
                       elementOf<KUIScale9SpriteChildVO, KUIScale9Sprite>());
     setElementFactory(rt::classInfo<KUINumberChildVO>(), elementOf<KUINumberChildVO, KUINumber>());
     setElementFactory(rt::classInfo<KUIGuideTipChildVO>(), elementOf<KUIGuideTipChildVO, KUIGuideTip>());
-    // The animation holder comes later; it stands as an empty box of its size meanwhile.
-    setElementFactory(rt::classInfo<KUIBmpMCChildVO>(), elementOf<KUIChildVO, KUIEmptySprite>());
+    setElementFactory(rt::classInfo<KUIBmpMCChildVO>(), elementOf<KUIBmpMCChildVO, KUIBmpMC>());
 }
 
 void KUIManager::setElementFactory(const rt::ClassInfo& recordType, ElementFactory factory) {
@@ -198,6 +198,8 @@ void KUIManager::dispose() {
     bitmapNames_.clear();
     items_.clear();
     factories_.clear();
+    // A reset retires the layout layer: holders still waiting belong to screens that are gone.
+    KUIBmpMC::clearWaitingTable();
     rt::Ref<KUIManager> self(this);
     if (instance().get() == this)
         instance() = nullptr;

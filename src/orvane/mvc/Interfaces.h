@@ -42,6 +42,14 @@ public:
     /// Binds a member of the object's class to a property of a source class.
     virtual void bind(std::string_view targetMember, const rt::ClassInfo& sourceClass,
                       std::string_view sourceProperty, BindingType type);
+
+    /// Sends a new command of class C with the data (defined with the registry).
+    template <class C>
+    void sendCommand(const rt::Value& data = nullptr);
+    /// Binds a member of the object's class to a property of the source class.
+    template <class Source>
+    void bindTo(std::string_view targetMember, std::string_view sourceProperty,
+                BindingType type = BindingType::Normal);
 };
 
 class IView : public virtual IMVCObject {

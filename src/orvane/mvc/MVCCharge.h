@@ -138,4 +138,14 @@ private:
     std::unordered_set<const rt::ClassInfo*> descriptions_;
 };
 
+template <class C>
+void IMVCObject::sendCommand(const rt::Value& data) {
+    mvcCharge().sendCommand<C>(data);
+}
+
+template <class Source>
+void IMVCObject::bindTo(std::string_view targetMember, std::string_view sourceProperty, BindingType type) {
+    bind(targetMember, rt::classInfo<Source>(), sourceProperty, type);
+}
+
 } // namespace orvane

@@ -19,16 +19,6 @@ public:
     const rt::ClassInfo& definition() const final;
     const rt::ClassInfo& description() const final;
 
-    template <class C>
-    void sendCommand(const rt::Value& data = nullptr) {
-        mvcCharge().sendCommand<C>(data);
-    }
-    template <class Source>
-    void bindTo(std::string_view targetMember, std::string_view sourceProperty,
-                BindingType type = BindingType::Normal) {
-        bind(targetMember, rt::classInfo<Source>(), sourceProperty, type);
-    }
-
     /// Clears every binding of this class and, when this is the registered instance of its class,
     /// unregisters it. Injected members are left as they are.
     void dispose() override;

@@ -22,16 +22,6 @@ public:
     const rt::ClassInfo& definition() const final;
     const rt::ClassInfo& description() const final;
 
-    template <class C>
-    void sendCommand(const rt::Value& data = nullptr) {
-        mvcCharge().sendCommand<C>(data);
-    }
-    template <class Source>
-    void bindTo(std::string_view targetMember, std::string_view sourceProperty,
-                BindingType type = BindingType::Normal) {
-        bind(targetMember, rt::classInfo<Source>(), sourceProperty, type);
-    }
-
     /// Releases the view, empties it, clears its class's bindings and, when it is the registered
     /// instance of its class, unregisters it.
     void dispose() override;

@@ -69,6 +69,15 @@ protected:
         control->addChild(text);
         control->setY(120);
         skin->addChild(control);
+        auto dots = rt::make<rt::Sprite>();
+        dots->setName("mcPageIndexList");
+        for (int n = 0; n < 3; ++n) {
+            auto dot = box(10, 10, 20.0 * n, 0);
+            dot->setName("item" + std::to_string(n));
+            dots->addChild(dot);
+        }
+        dots->setY(160);
+        skin->addChild(dots);
         skin->setX(LIST_X);
         skin->setY(LIST_Y);
         stage().addChild(skin);
@@ -270,8 +279,10 @@ TEST_F(ScrollPageListTest, ThePageControlTurnsPagesAndPressesOnItStartNoSlide) {
     EXPECT_EQ(list->horizontalPosition(), PAGE);
     EXPECT_EQ(pageText(), "2/3");
 
+    list->setPageIndexListInitValue("0-2");
     list->setIndexPage(3);
     settle();
+    EXPECT_EQ(list->mcPageIndexList->selectedIndex(), 2);
     EXPECT_EQ(list->mcPageCtrlUI->index(), 3);
     EXPECT_EQ(list->horizontalPosition(), 2 * PAGE);
     EXPECT_EQ(std::count(events.begin(), events.end(), "onPageIndexChanged:3"), 1);

@@ -2,6 +2,7 @@
 
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/events/OrvaneEvent.h"
+#include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/framework/kui/KUILabel.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
@@ -110,7 +111,20 @@ void KUIGuideTip::buildChildren() {
     built_ = true;
     takeParts();
     applyDescriptor();
-    _callLater(handler(this, &KUIGuideTip::alignOnRelativeTarget));
+    if (focusAwaitsClip())
+        focus_->addEventListener(KUIBmpMC::KUIBMPC_CREATED,
+                                 rt::listener(this, &KUIGuideTip::onFocusClipCreated));
+    else
+        _callLater(handler(this, &KUIGuideTip::alignOnRememberedOrRelativeTarget));
+}
+
+bool KUIGuideTip::focusAwaitsClip() const {
+    auto* holder = dynamic_cast<KUIBmpMC*>(focus_.get());
+    return holder && !holder->isCreated();
+}
+
+void KUIGuideTip::onFocusClipCreated(rt::Event&) {
+    _callLater(handler(this, &KUIGuideTip::alignOnRememberedOrRelativeTarget));
 }
 
 void KUIGuideTip::takeParts() {
@@ -139,13 +153,24 @@ void KUIGuideTip::applyDescriptor() {
 }
 
 void KUIGuideTip::focusAndMoveTo(const rt::Ref<rt::DisplayObject>& target) {
-    if (target)
+    if (!target)
+        return;
+    if (focusAwaitsClip())
+        rememberedTarget_ = target;
+    else
         _callLater(handler(this, &KUIGuideTip::alignOnGivenTarget), {rt::Value(target)});
 }
 
-void KUIGuideTip::alignOnRelativeTarget(const Arguments&) {
+void KUIGuideTip::alignOnRememberedOrRelativeTarget(const Arguments&) {
     rt::DisplayObjectContainer* parent = this->parent();
-    if (!parent || vo_->relativeTarget.empty())
+    if (!parent)
+        return;
+    if (rt::Ref<rt::DisplayObject> remembered = rememberedTarget_.lock()) {
+        rememberedTarget_ = nullptr;
+        alignOn(*remembered);
+        return;
+    }
+    if (vo_->relativeTarget.empty())
         return;
     if (rt::DisplayObject* target = parent->getChildByName(vo_->relativeTarget))
         alignOn(*target);

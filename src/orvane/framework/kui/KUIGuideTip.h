@@ -63,7 +63,8 @@ public:
 
     /// Builds the parts from the guide tip item and shows them, once.
     void buildChildren();
-    /// Moves the tip on the next frame so that its focus frame lies centred over the target.
+    /// Moves the tip on the next frame so that its focus frame lies centred over the target; while
+    /// the focus's animation has no clip yet, the alignment waits for the clip.
     void focusAndMoveTo(const rt::Ref<rt::DisplayObject>& target);
 
     const rt::Ref<rt::DisplayObject>& arrow() const { return arrow_; }
@@ -83,7 +84,10 @@ private:
     void takeParts();
     void applyDescriptor();
     void announce(const char* type);
-    void alignOnRelativeTarget(const Arguments& arguments);
+    /// The focus is an animation holder whose clip has not arrived: it cannot be measured yet.
+    bool focusAwaitsClip() const;
+    void onFocusClipCreated(rt::Event& event);
+    void alignOnRememberedOrRelativeTarget(const Arguments& arguments);
     void alignOnGivenTarget(const Arguments& arguments);
     void alignOn(const rt::DisplayObject& target);
     void disposeIfGone(const Arguments& arguments);
@@ -92,6 +96,8 @@ private:
     rt::Ref<rt::DisplayObject> arrow_;
     rt::Ref<KUILabel> content_;
     rt::Ref<rt::DisplayObject> focus_;
+    /// A target to align on once the focus's clip has arrived.
+    rt::Weak<rt::DisplayObject> rememberedTarget_;
     bool built_ = false;
 };
 

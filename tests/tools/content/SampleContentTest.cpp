@@ -6,6 +6,7 @@
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "orvane/framework/assistant/components/TabCardGroup.h"
 #include "orvane/framework/assistant/manager/DragDrop.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/manager/MouseDrag.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -217,12 +218,8 @@ protected:
         rank = rt::make<orvane::ScrollList>();
         rank->setSkin(rt::Ref<rt::DisplayObjectContainer>(&container("lstRank")));
         rank->setInitValue("KUI_RankRow", orvane::rendererOf<RankRow>());
-        // Rows of one height stand at a fixed pitch: their nine-slice backs measure only once drawn.
-        rank->setItemLocationFun([](int index) {
-            return rt::Point{0, static_cast<double>(ROW_PITCH * index)};
-        });
-        rank->setDataSource(
-            strings({"剑圣李逍遥", "赵灵儿", "林月如", "酒剑仙", "拜月教主", "石长老", "唐钰小宝", "阿奴"}));
+        rank->setSpace(ROW_PITCH);
+        rank->setDataSource(strings({"剑客青云", "白露", "墨竹", "醉侠", "铁山", "石长老", "小满", "阿奴"}));
 
         shop = rt::make<orvane::ScrollPageList>();
         shop->setSkin(rt::Ref<rt::DisplayObjectContainer>(&container("lstShop")));
@@ -242,9 +239,10 @@ protected:
             shop->dispose();
         rank = nullptr;
         shop = nullptr;
-        // The managers of dragging that the items and the slider made on first use.
+        // The managers that the items, the slider and the arrows' repeat made on first use.
         orvane::DragDrop::Instance().dispose();
         orvane::MouseDrag::Instance().dispose();
+        orvane::GTimerManager::Instance().disposeAll();
         SampleContentTest::tearDownContent();
     }
     rt::DisplayObjectContainer& container(const std::string& name) {
@@ -267,9 +265,7 @@ protected:
     rt::Ref<orvane::ScrollPageList> shop;
 };
 
-// Disabled until the window lets go of everything after a drag of the slider: three objects
-// outlive it. The scrolling itself passes.
-TEST_F(SampleListsTest, DISABLED_TheScrollListScrollsByItsSliderAndItsArrow) {
+TEST_F(SampleListsTest, TheScrollListScrollsByItsSliderAndItsArrow) {
     ASSERT_EQ(rank->allItems().size(), 8U);
     ASSERT_GT(rank->maxScrollV(), 0);
     EXPECT_EQ(rank->verticalPosition(), 0);
@@ -285,6 +281,14 @@ TEST_F(SampleListsTest, DISABLED_TheScrollListScrollsByItsSliderAndItsArrow) {
     host_->tap(down.x, down.y);
     frames();
     EXPECT_GT(rank->verticalPosition(), dragged);
+
+    // A tap on a row in view selects it, and its button shows the selection.
+    rt::Point row = centreOfItem(*rank, 4);
+    host_->tap(row.x, row.y);
+    frames();
+    EXPECT_EQ(rank->selectedIndex(), 4);
+    auto& chosen = dynamic_cast<orvane::KUIButton&>(*find(*rank->allItems().at(4)->skin(), "buttonSkin"));
+    EXPECT_TRUE(chosen.selectedState()->visible());
 
     EXPECT_EQ(rt::reportedErrorCount(), errors);
 }

@@ -61,15 +61,23 @@ void KUIScale9Sprite::setLayoutScaleY(double scale) {
     render();
 }
 
+std::optional<rt::Rectangle> KUIScale9Sprite::contentBounds(bool withStrokes) const {
+    if (drawn_ || !vo_ || vo_->width <= 0 || vo_->height <= 0)
+        return rt::Sprite::contentBounds(withStrokes);
+    return rt::Rectangle{0, 0, static_cast<double>(vo_->width), static_cast<double>(vo_->height)};
+}
+
 void KUIScale9Sprite::setWidth(double width) {
-    rt::Sprite::setWidth(width);
+    if (drawn_)
+        rt::Sprite::setWidth(width);
     vo_->width = rt::toInt(width);
     if (source_ && source_->width() > 0)
         setLayoutScaleX(width / source_->width());
 }
 
 void KUIScale9Sprite::setHeight(double height) {
-    rt::Sprite::setHeight(height);
+    if (drawn_)
+        rt::Sprite::setHeight(height);
     vo_->height = rt::toInt(height);
     if (source_ && source_->height() > 0)
         setLayoutScaleY(height / source_->height());
@@ -118,6 +126,7 @@ void KUIScale9Sprite::onRemovedFromStage(rt::Event& event) {
 }
 
 void KUIScale9Sprite::draw() {
+    drawn_ = true;
     const RectangleVO& g = *vo_->scale9Grid;
     const double sw = source_->width();
     const double sh = source_->height();

@@ -6,17 +6,18 @@
 // private copies of its pixels.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "orvane/framework/kui/IKUIDisplayObject.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
+#include "runtime/display/Rectangle.h"
 #include "runtime/display/Sprite.h"
 
 namespace rt {
 class Bitmap;
 class BitmapData;
 class Shape;
-struct Rectangle;
 } // namespace rt
 
 namespace orvane {
@@ -43,7 +44,9 @@ public:
     void setLayoutScaleX(double scale);
     double layoutScaleY() const { return vo_->scaleY; }
     void setLayoutScaleY(double scale);
-    /// The laid-out size: redrawn at it while the source is held, stretched until then.
+    /// The laid-out size: redrawn at it while the source is held, stretched until then. Before
+    /// its first drawing the element measures as its laid-out size, so that a layout built off
+    /// the stage can already place it.
     void setWidth(double width) override;
     void setHeight(double height) override;
     /// The library name of the source bitmap; writing takes the new one and redraws.
@@ -62,6 +65,7 @@ public:
 
 protected:
     void created() override;
+    std::optional<rt::Rectangle> contentBounds(bool withStrokes) const override;
 
 private:
     void onAddedToStage(rt::Event& event);
@@ -78,6 +82,7 @@ private:
     std::array<rt::Ref<rt::Bitmap>, CORNERS> corners_;
     std::array<rt::Ref<rt::Shape>, FILLS> fills_;
     rt::Ref<rt::BitmapData> source_;
+    bool drawn_ = false;
 };
 
 } // namespace orvane

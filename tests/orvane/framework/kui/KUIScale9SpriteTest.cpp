@@ -84,6 +84,23 @@ TEST_F(KUIScale9SpriteTest, ResizingOnTheStageRedrawsAtScaleOne) {
     EXPECT_DOUBLE_EQ(p->width(), 200);
 }
 
+TEST_F(KUIScale9SpriteTest, BeforeItsFirstDrawingItMeasuresAsLaidOut) {
+    // A row built off the stage must already have its height, or the rows of a list stack.
+    auto p = panel(100, 50);
+    auto row = rt::make<rt::Sprite>();
+    row->addChild(p);
+    EXPECT_DOUBLE_EQ(row->height(), 50);
+    p->setWidth(140);
+    p->setHeight(56);
+    EXPECT_DOUBLE_EQ(p->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(row->width(), 140);
+    EXPECT_DOUBLE_EQ(row->height(), 56);
+    stage().addChild(p);
+    EXPECT_DOUBLE_EQ(p->width(), 140);
+    EXPECT_DOUBLE_EQ(p->height(), 56);
+    EXPECT_EQ(at(*p->corner(Part::RightBottom)), "130,46 10x10");
+}
+
 TEST_F(KUIScale9SpriteTest, TheSourceIsHeldOnceAndSwappedCleanly) {
     auto p = panel(100, 50);
     p->setRepeat(true); // off the stage: takes the source at once

@@ -85,6 +85,8 @@ BmpDocument BmpDocument::fromValue(const rt::Value& value) {
         throw ArgumentError("an animation document's slow must be a number");
     document.slow = slow.toInt();
     document.arFrames.reserve(frames->size());
+    if (!frames->empty() && (*frames)[0].isObject())
+        document.soundField = !(*frames)[0]["sound"].isUndefined();
     for (std::size_t i = 0; i < frames->size(); ++i)
         document.arFrames.push_back(readRecord((*frames)[i], i + 1));
     return document;
@@ -122,7 +124,8 @@ rt::Value BmpDocument::toValue() const {
         frame.set("asScript", orNull(record.asScript));
         frame.set("asPara", record.asPara.isUndefined() ? rt::Value(nullptr) : record.asPara);
         frame.set("edges", record.edges.isUndefined() ? rt::Value(nullptr) : record.edges);
-        frame.set("sound", orNull(record.sound));
+        if (soundField)
+            frame.set("sound", orNull(record.sound));
         frames.push(frame);
     }
     document.set("arFrames", frames);

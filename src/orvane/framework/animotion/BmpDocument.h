@@ -38,6 +38,9 @@ public:
 
     int slow = 0;
     std::vector<BmpFrameRecord> arFrames;
+    /// Whether the records carry the sound field; those of the older export have none, which
+    /// reads as no sound.
+    bool soundField = true;
     /// Where the keys are looked up; without one, in the loaded packages.
     rt::Ref<rt::Package> library;
 

@@ -1,0 +1,7 @@
+#include "tools/content/anim/ArtPainter.h"
+
+namespace tq::content::anim {
+
+void addUnitPainters(ArtCatalog&) {}
+
+} // namespace tq::content::anim

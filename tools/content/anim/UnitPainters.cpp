@@ -2,6 +2,15 @@
 
 namespace tq::content::anim {
 
-void addUnitPainters(ArtCatalog&) {}
+// The figures of heroes, monsters and beasts, by their bodies.
+void addHumanoidPainters(ArtCatalog& catalog);
+void addBeastPainters(ArtCatalog& catalog);
+void addSpiritPainters(ArtCatalog& catalog);
+
+void addUnitPainters(ArtCatalog& catalog) {
+    addHumanoidPainters(catalog);
+    addBeastPainters(catalog);
+    addSpiritPainters(catalog);
+}
 
 } // namespace tq::content::anim

@@ -12,6 +12,7 @@
 #include "tools/content/LayoutCompiler.h"
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
+#include "tools/content/anim/AnimationBuilder.h"
 
 namespace tq::content {
 namespace {
@@ -144,6 +145,10 @@ ContentBuilder::Report ContentBuilder::build() {
         writeAtomically(target, packageOf(library));
         report.built.push_back(library.name);
     }
+
+    anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
+    animations.setForce(force_);
+    animations.build(source_, output_, report);
     return report;
 }
 

@@ -3,13 +3,18 @@
 // layouts and SVG pictures become the package <output>/assets/ui/<folder>.pkg. Every layout and
 // picture is known to all libraries, and every reference is checked before anything is written.
 // A package is written again only when one of its sources, its folder (a source added or taken
-// away) or any layout source (styles are shared) is newer than it.
+// away) or any layout source (styles are shared) is newer than it. Then the animation documents
+// under <source>/animations are built (see anim/AnimationBuilder.h) into the same report.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace tq::content {
+
+namespace anim {
+class ArtCatalog;
+}
 
 class ContentBuilder {
 public:
@@ -23,6 +28,8 @@ public:
 
     /// Writes every package, even those that look up to date.
     void setForce(bool force) { force_ = force; }
+    /// The painters of the animations; the standard ones unless set.
+    void setArtCatalog(const anim::ArtCatalog& catalog) { catalog_ = &catalog; }
 
     /// Throws ContentError for a source that cannot be built; then nothing is written.
     Report build();
@@ -33,6 +40,7 @@ private:
     std::filesystem::path source_;
     std::filesystem::path output_;
     bool force_ = false;
+    const anim::ArtCatalog* catalog_ = nullptr;
 };
 
 } // namespace tq::content

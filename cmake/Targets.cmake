@@ -29,3 +29,28 @@ function(tq_program name source)
     tq_use_precompiled_header(${name})
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# tq_embed(<target> <file> <symbol>): the file's bytes inside the target, reached through the
+# function `std::string_view embedded::<symbol>()`. The bytes are read when the build is
+# configured, and a change of the file configures it again.
+function(tq_embed target file symbol)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    file(READ ${file} hex HEX)
+    string(LENGTH "${hex}" digits)
+    math(EXPR size "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    set(generated ${CMAKE_BINARY_DIR}/embedded/${symbol}.cpp)
+    file(CONFIGURE OUTPUT ${generated} CONTENT
+"// Generated from ${file}.
+#include <string_view>
+
+namespace embedded {
+std::string_view ${symbol}();
+std::string_view ${symbol}() {
+    static const unsigned char bytes[] = {${bytes}0};
+    return {reinterpret_cast<const char*>(bytes), ${size}};
+}
+} // namespace embedded
+")
+    target_sources(${target} PRIVATE ${generated})
+endfunction()

@@ -190,20 +190,21 @@ TEST_F(AnimationBuilderTest, BuiltInDocumentsShareOnePackageOfPicturesWithoutARo
     <animation name="Banner" frames="2" slow="1" stem="Bmpd_9_1">
         <frame at="1-2" x="-20" y="-10"/>
     </animation>
-    <animation name="Hint" frames="1" slow="0" stem="Bmpd_9_2">
-        <frame at="1" x="0" y="0"/>
-    </animation>
+    <animation name="Hint" frames="1" slow="0" stem="Bmpd_9_2" x="-3 9" y="-4 0"/>
 )",
               "builtin", "assets/res");
     looks("looks/effects.xml", R"(
     <look name="Banner" art="box" left="-20" top="-10" right="20" bottom="10"/>
-    <look name="Hint" art="box" left="0" top="0" right="5" bottom="5"/>
+    <look name="Hint" art="box" left="-5" top="-5" right="5" bottom="5"/>
 )");
     EXPECT_EQ(build().built, (std::vector<std::string>{"Banner", "Hint"}));
     rt::Ref<rt::Package> shared = package(AnimationBuilder::BUILT_IN_PACKAGE);
     EXPECT_FALSE(shared->rootName());
     EXPECT_EQ(shared->createBitmapData("Bmpd_9_1_9000001")->width(), 40);
-    EXPECT_EQ(shared->createBitmapData("Bmpd_9_2_9000000")->width(), 5);
+    // A frame whose offset the source leaves open is cut from the least corner of the bounds.
+    rt::Ref<rt::BitmapData> hint = shared->createBitmapData("Bmpd_9_2_9000000");
+    EXPECT_EQ(hint->width(), 8);
+    EXPECT_EQ(hint->height(), 9);
     EXPECT_TRUE(build().built.empty());
 }
 

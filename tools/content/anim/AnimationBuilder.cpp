@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "runtime/load/PackageWriter.h"
 #include "runtime/text/XmlTree.h"
 #include "tools/content/ContentError.h"
@@ -143,6 +144,8 @@ private:
             return;
         }
         Document document;
+        if (source.kind == AnimationBuilder::BUILT_IN_KIND)
+            orvane::BuiltInAnimations::placeOpenFrames(source);
         document.entry.source = std::move(source);
         document.entry.file = file;
         documents_.push_back(std::move(document));
@@ -255,13 +258,6 @@ private:
         if (source.kind == UNIT_KIND)
             for (const std::string& problem : UnitGrammar::problems(source))
                 fault(document, entry.file, source.line, problem);
-        if (entry.isBuiltIn())
-            for (std::size_t i = 0; i < source.fixedOffset.size(); ++i)
-                if (source.document.arFrames[i].key && !source.fixedOffset[i])
-                    fault(document, entry.file, source.line,
-                          fmt::format("frame {} of a built-in document needs a fixed offset, since the "
-                                      "program carries the document without what the build measured",
-                                      i + 1));
     }
 
     const ArtCatalog& catalog_;

@@ -69,6 +69,7 @@ void KUIBmpMC::getClip() {
     if (waiting_)
         return;
     waiting_ = true;
+    loadFailed_ = false;
     auto [entry, fresh] = waitingTable().try_emplace(animationId_);
     entry->second.holders.emplace_back(this);
     if (!fresh)
@@ -117,9 +118,14 @@ void KUIBmpMC::failed(const std::string& animationId, std::uint64_t ticket) {
         return;
     std::vector<rt::Weak<KUIBmpMC>> holders = std::move(found->second.holders);
     waitingTable().erase(found);
-    for (const auto& weak : holders)
-        if (rt::Ref<KUIBmpMC> holder = weak.lock())
-            holder->waiting_ = false;
+    for (const auto& weak : holders) {
+        rt::Ref<KUIBmpMC> holder = weak.lock();
+        if (!holder || !holder->waiting_)
+            continue;
+        holder->waiting_ = false;
+        holder->loadFailed_ = true;
+        rt::guarded("KUIBmpMC.failed", [&] { holder->endWithoutClip(); });
+    }
 }
 
 void KUIBmpMC::attach(const rt::Ref<BmpMC>& clip) {
@@ -157,8 +163,11 @@ void KUIBmpMC::gotoAndStop(const rt::Value& frame) {
 
 void KUIBmpMC::setOnClipEnd(std::function<void()> fn) {
     onEnd_ = std::move(fn);
-    if (!mc_)
+    if (!mc_) {
+        if (loadFailed_ && !waiting_)
+            endWithoutClip();
         return;
+    }
     if (onEnd_)
         bindEndAction();
     else
@@ -174,10 +183,22 @@ void KUIBmpMC::unbindEndAction() {
 }
 
 void KUIBmpMC::onClipEnd(const Arguments&) {
-    if (onEnd_) {
-        std::function<void()> fn = onEnd_;
+    if (!onEnd_)
+        return;
+    std::function<void()> fn = onEnd_;
+    ending_ = true;
+    try {
         fn();
+    } catch (...) {
+        ending_ = false;
+        throw;
     }
+    ending_ = false;
+}
+
+void KUIBmpMC::endWithoutClip() {
+    if (std::function<void()> fn = std::exchange(onEnd_, nullptr))
+        fn();
 }
 
 void KUIBmpMC::onRemovedFromStage(rt::Event&) {
@@ -187,7 +208,11 @@ void KUIBmpMC::onRemovedFromStage(rt::Event&) {
         rt::Ref<BmpMC> clip = std::exchange(mc_, nullptr);
         clip->dispose();
     }
-    onEnd_ = nullptr;
+    // A callback that took the holder off the stage has run already.
+    if (ending_)
+        onEnd_ = nullptr;
+    else
+        endWithoutClip();
 }
 
 void KUIBmpMC::onAddedToStage(rt::Event&) {

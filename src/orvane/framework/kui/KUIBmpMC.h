@@ -4,6 +4,9 @@
 // same animation for one load of its file. Frame requests made before the clip exists are kept
 // and applied when it arrives; off the stage the holder gives its clip up and remembers where it
 // stood, and back on the stage it gets a new one. Every arrival of a clip is announced.
+//
+// Whoever sets an end callback waits for it: a holder whose file fails to load, or that leaves
+// the stage with a callback set, runs it once so that nobody waits for ever.
 
 #include <cstdint>
 #include <functional>
@@ -47,7 +50,7 @@ public:
     /// As gotoAndPlay, and the frame is shown at once, seen or not.
     void gotoAndStop(const rt::Value& frame);
     /// Runs each time the clip enters its last frame; an empty function removes it. Leaving the
-    /// stage forgets it.
+    /// stage runs it once and forgets it; after a failed load it runs once at once.
     void setOnClipEnd(std::function<void()> fn);
 
     void dispose() override;
@@ -81,6 +84,9 @@ private:
     void bindEndAction();
     void unbindEndAction();
     void onClipEnd(const Arguments& arguments);
+    /// Ends the pass that a caller waits for without a last frame: forgets the callback, then
+    /// runs it.
+    void endWithoutClip();
     void onAddedToStage(rt::Event& event);
     void onRemovedFromStage(rt::Event& event);
 
@@ -90,6 +96,10 @@ private:
     std::optional<rt::Value> frame_;
     State state_ = State::Play;
     bool waiting_ = false;
+    /// The last load asked for this holder failed, and none is asked since.
+    bool loadFailed_ = false;
+    /// Inside the end callback, which may take the holder off the stage.
+    bool ending_ = false;
     std::string animationId_;
 };
 

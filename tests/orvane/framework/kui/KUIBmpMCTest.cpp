@@ -142,11 +142,47 @@ TEST_F(KUIBmpMCTest, TheEndCallbackRunsOnEachLastFrameUntilRemovedOrTheStageIsLe
     frames(6);
     EXPECT_EQ(ends, 4);
 
+    // Leaving the stage ends the pass that the caller waits for, once.
     effect->setOnClipEnd([&] { ++ends; });
     stage().removeChild(*effect);
+    EXPECT_EQ(ends, 5);
     stage().addChild(effect);
     frames(6);
-    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(ends, 5);
+}
+
+TEST_F(KUIBmpMCTest, ACallbackThatTakesTheHolderOffTheStageRunsOnce) {
+    writeGlow(3);
+    auto effect = holder();
+    stage().addChild(effect);
+    loadIn();
+    int ends = 0;
+    effect->gotoAndPlay(rt::Value(1));
+    effect->setOnClipEnd([&] {
+        ++ends;
+        stage().removeChild(*effect);
+    });
+    frames(9);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(effect->isCreated());
+}
+
+TEST_F(KUIBmpMCTest, AFailedLoadRunsTheEndCallbackOnceWhenItIsSetBeforeOrAfter) {
+    auto early = holder();
+    int ends = 0;
+    early->setOnClipEnd([&] { ++ends; });
+    early->gotoAndPlay(rt::Value(1));
+    loadIn();
+    EXPECT_EQ(ends, 1);
+    frames(4);
+    EXPECT_EQ(ends, 1);
+
+    // Shown again after the failure: the caller is answered at once.
+    early->setOnClipEnd([&] { ++ends; });
+    EXPECT_EQ(ends, 2);
+    stage().addChild(early);
+    stage().removeChild(*early);
+    EXPECT_EQ(ends, 2);
 }
 
 TEST_F(KUIBmpMCTest, AHolderDisposedWhileWaitingLeavesTheTableAndTheOthersStillGetTheirClips) {

@@ -1,6 +1,8 @@
-// build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png]: builds the sample content's
-// text sources into the files that the client loads and says which packages it wrote; with
-// --preview it then draws one layout as the client shows it, to look at.
+// build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png] [--sheets DIR]: builds the
+// sample content's text sources into the files that the client loads and says which packages it
+// wrote; with --preview it then draws one layout as the client shows it, and with --sheets a
+// contact sheet of every built animation, to look at. Sheets are drawn even when some sources
+// are faulty, of whatever could be built.
 
 #include <cstdio>
 #include <exception>
@@ -16,6 +18,8 @@
 #include "runtime/host/HeadlessHost.h"
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/LayoutPreview.h"
+#include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/anim/ContactSheet.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ struct Options {
     bool force = false;
     std::optional<std::string> previewLayout;
     std::string previewFile;
+    std::optional<std::string> sheets;
 };
 
 constexpr int PREVIEW_FRAMES = 3;
@@ -39,6 +44,10 @@ std::optional<Options> parse(int argc, char** argv) {
                 return std::nullopt;
             options.previewLayout = argv[++i];
             options.previewFile = argv[++i];
+        } else if (argument == "--sheets") {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            options.sheets = argv[++i];
         } else {
             options.paths.push_back(argument);
         }
@@ -67,14 +76,26 @@ void preview(const std::string& output, const std::string& layout, const std::st
     fmt::print("drew {} into {}\n", layout, file);
 }
 
+void sheets(const Options& options) {
+    tq::content::anim::AnimationBuilder reader;
+    tq::content::anim::AnimationBuilder::Sources sources = reader.read(options.paths[0]);
+    std::vector<std::filesystem::path> written =
+        tq::content::anim::ContactSheet::writeAll(sources.entries, options.paths[1], *options.sheets);
+    rt::Object::collect();
+    fmt::print("drew {} contact sheets into {}\n", written.size(), *options.sheets);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        fmt::print(stderr, "usage: build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png]\n");
+        fmt::print(
+            stderr,
+            "usage: build-content [--force] SOURCE OUTPUT [--preview LAYOUT FILE.png] [--sheets DIR]\n");
         return 2;
     }
+    int status = 0;
     try {
         tq::content::ContentBuilder builder(options->paths[0], options->paths[1]);
         builder.setForce(options->force);
@@ -85,9 +106,17 @@ int main(int argc, char** argv) {
             fmt::print("content is up to date\n");
         if (options->previewLayout)
             preview(options->paths[1], *options->previewLayout, options->previewFile);
-        return 0;
     } catch (const std::exception& e) {
         fmt::print(stderr, "build-content: {}\n", e.what());
-        return 1;
+        status = 1;
     }
+    if (options->sheets) {
+        try {
+            sheets(*options);
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "build-content: {}\n", e.what());
+            status = 1;
+        }
+    }
+    return status;
 }

@@ -9,6 +9,7 @@
 #include "runtime/load/Package.h"
 #include "tools/content/ContentError.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/anim/ContactSheet.h"
 
 namespace tq::content::anim {
 namespace {
@@ -308,6 +309,32 @@ TEST_F(AnimationBuilderTest, ManyThreadsWriteWhatOneWrites) {
         EXPECT_FALSE(a.empty());
         EXPECT_EQ(a, b) << file;
     }
+}
+
+TEST_F(AnimationBuilderTest, ContactSheetsShowEveryBuiltDocumentAndAreDrawnAgainOnlyWhenItIs) {
+    documents("effects.xml", R"(
+    <animation name="Spark" frames="14" slow="0" stem="Bmpd_5_1">
+        <segment label="fly" frames="1-13" close="gotoAndPlay fly" action="4"/>
+        <frame at="2" sound="Spark.mp3"/>
+    </animation>
+    <animation name="Unbuilt" frames="1" slow="0" stem="Bmpd_5_2"/>
+)");
+    looks("looks/effects.xml", R"(
+    <look name="Spark" art="box" left="-30" top="-60" right="10" bottom="-5" grow="4"/>
+    <look name="Unbuilt" art="oil"/>
+)");
+    EXPECT_THROW(build(), ContentError);
+    AnimationBuilder::Sources sources = AnimationBuilder(boxes()).read(folder / "sources");
+    EXPECT_EQ(sources.problems.size(), 1u);
+    fs::path sheets = folder / "sheets";
+    EXPECT_EQ(ContactSheet::writeAll(sources.entries, output(), sheets),
+              (std::vector<fs::path>{sheets / "effect/Spark.png", sheets / "effect.png"}));
+    cairo_surface_t* sheet = cairo_image_surface_create_from_png((sheets / "effect/Spark.png").c_str());
+    // Fourteen frames of a box growing to 92 pixels wrap into two rows.
+    EXPECT_GT(cairo_image_surface_get_width(sheet), 10 * 92);
+    EXPECT_GT(cairo_image_surface_get_height(sheet), 2 * 55);
+    cairo_surface_destroy(sheet);
+    EXPECT_TRUE(ContactSheet::writeAll(sources.entries, output(), sheets).empty());
 }
 
 } // namespace

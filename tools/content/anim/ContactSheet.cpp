@@ -1,0 +1,317 @@
+#include "tools/content/anim/ContactSheet.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "runtime/load/Package.h"
+#include "tools/content/ContentError.h"
+
+namespace tq::content::anim {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Surface = std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)>;
+
+constexpr double BACKGROUND[] = {0.80, 0.75, 0.66};
+constexpr double CELL[] = {0.87, 0.83, 0.75};
+constexpr double GROUND[] = {0.62, 0.55, 0.45};
+constexpr double ORIGIN[] = {0.75, 0.10, 0.10};
+constexpr double TEXT[] = {0.18, 0.12, 0.08};
+constexpr double SCRIPT[] = {0.10, 0.25, 0.60};
+constexpr double SOUND[] = {0.10, 0.45, 0.15};
+constexpr int PADDING = 14;
+constexpr int CAPTION = 44;
+constexpr int TITLE = 34;
+constexpr int ORIGIN_ARM = 6;
+constexpr double FONT_SIZE = 11;
+constexpr double TITLE_SIZE = 15;
+constexpr const char* FONT = "DejaVu Sans";
+
+void use(cairo_t* cr, const double (&colour)[3]) {
+    cairo_set_source_rgb(cr, colour[0], colour[1], colour[2]);
+}
+
+void text(cairo_t* cr, double x, double y, double size, const std::string& words, bool bold = false) {
+    cairo_select_font_face(cr, FONT, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, words.c_str());
+}
+
+struct PngReader {
+    const rt::Bytes& bytes;
+    std::size_t at = 0;
+};
+
+cairo_status_t readPng(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<PngReader*>(closure);
+    if (reader->at + length > reader->bytes.size())
+        return CAIRO_STATUS_READ_ERROR;
+    std::copy_n(reader->bytes.begin() + static_cast<std::ptrdiff_t>(reader->at), length, data);
+    reader->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+/// A built document: its frame table and the pictures under its keys.
+struct Built {
+    orvane::BmpDocument document;
+    std::map<std::string, Surface> pictures;
+
+    cairo_surface_t* pictureOf(const orvane::BmpFrameRecord& record) const {
+        if (!record.key)
+            return nullptr;
+        auto found = pictures.find(*record.key);
+        return found == pictures.end() ? nullptr : found->second.get();
+    }
+};
+
+rt::Ref<rt::Package> readPackage(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    rt::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return rt::Package::read(std::move(bytes), file.filename().string());
+}
+
+Built load(const AnimationEntry& entry, const fs::path& file) {
+    rt::Ref<rt::Package> package = readPackage(file);
+    Built built;
+    built.document = entry.isBuiltIn() ? entry.source.document : orvane::BmpDocument::fromPackage(package);
+    built.document.library = nullptr;
+    for (const orvane::BmpFrameRecord& record : built.document.arFrames) {
+        if (!record.key || built.pictures.count(*record.key) ||
+            package->symbolKind(*record.key) != rt::SymbolKind::Bitmap)
+            continue;
+        rt::Bytes png = package->bitmapBytes(*record.key);
+        PngReader reader{png};
+        Surface picture{cairo_image_surface_create_from_png_stream(readPng, &reader), cairo_surface_destroy};
+        if (cairo_surface_status(picture.get()) == CAIRO_STATUS_SUCCESS)
+            built.pictures.emplace(*record.key, std::move(picture));
+    }
+    return built;
+}
+
+/// The box of every picture about the registration point, and the point itself.
+struct Extent {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+};
+
+Extent extentOf(const Built& built) {
+    Extent box;
+    for (const orvane::BmpFrameRecord& record : built.document.arFrames) {
+        cairo_surface_t* picture = built.pictureOf(record);
+        if (!picture)
+            continue;
+        box.left = std::min(box.left, record.x);
+        box.top = std::min(box.top, record.y);
+        box.right = std::max(box.right, record.x + cairo_image_surface_get_width(picture));
+        box.bottom = std::max(box.bottom, record.y + cairo_image_surface_get_height(picture));
+    }
+    return box;
+}
+
+std::string scriptOf(const orvane::BmpFrameRecord& record) {
+    if (!record.asScript)
+        return {};
+    if (record.asPara.isNothing())
+        return *record.asScript;
+    return *record.asScript + " " + record.asPara.toString();
+}
+
+void drawCell(cairo_t* cr, const Built& built, std::size_t index, double x, double y, const Extent& box) {
+    const orvane::BmpFrameRecord& record = built.document.arFrames[index];
+    const double width = box.width() + 2 * PADDING;
+    const double height = box.height() + 2 * PADDING;
+    use(cr, CELL);
+    cairo_rectangle(cr, x, y, width, height + CAPTION);
+    cairo_fill(cr);
+
+    const double originX = x + PADDING - box.left;
+    const double originY = y + PADDING - box.top;
+    use(cr, GROUND);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x, originY + 0.5);
+    cairo_line_to(cr, x + width, originY + 0.5);
+    cairo_stroke(cr);
+    if (cairo_surface_t* picture = built.pictureOf(record)) {
+        cairo_set_source_surface(cr, picture, originX + record.x, originY + record.y);
+        cairo_paint(cr);
+    }
+    use(cr, ORIGIN);
+    cairo_set_line_width(cr, 1.5);
+    cairo_move_to(cr, originX - ORIGIN_ARM, originY);
+    cairo_line_to(cr, originX + ORIGIN_ARM, originY);
+    cairo_move_to(cr, originX, originY - ORIGIN_ARM);
+    cairo_line_to(cr, originX, originY + ORIGIN_ARM);
+    cairo_stroke(cr);
+
+    const double line = y + height + FONT_SIZE + 2;
+    use(cr, TEXT);
+    text(cr, x + 4, line, FONT_SIZE, std::to_string(index + 1), true);
+    if (record.frameLabel)
+        text(cr, x + 28, line, FONT_SIZE, *record.frameLabel);
+    if (std::string script = scriptOf(record); !script.empty()) {
+        use(cr, SCRIPT);
+        cairo_rectangle(cr, x + 4, line + 6, 7, 7);
+        cairo_fill(cr);
+        text(cr, x + 14, line + FONT_SIZE + 3, FONT_SIZE, script);
+    }
+    if (record.sound) {
+        use(cr, SOUND);
+        cairo_arc(cr, x + 7.5, line + FONT_SIZE * 2 + 5, 3.5, 0, 2 * 3.14159265358979);
+        cairo_fill(cr);
+        text(cr, x + 14, line + FONT_SIZE * 2 + 9, FONT_SIZE, *record.sound);
+    }
+}
+
+void writePng(cairo_surface_t* surface, const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    if (cairo_surface_write_to_png(surface, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw ContentError(file, 0, "cannot be written");
+}
+
+void writeSheet(const AnimationEntry& entry, const Built& built, const fs::path& file) {
+    const Extent box = extentOf(built);
+    const int frames = static_cast<int>(built.document.arFrames.size());
+    // Wide enough for a caption, however small the pictures.
+    const int cellWidth = std::max(box.width() + 2 * PADDING, 150);
+    const int cellHeight = box.height() + 2 * PADDING + CAPTION;
+    const int columns =
+        std::clamp(ContactSheet::MAX_WIDTH / (cellWidth + 1), 1, std::min(frames, ContactSheet::MAX_COLUMNS));
+    const int rows = (frames + columns - 1) / columns;
+    const int width = columns * (cellWidth + 1) + 1;
+    const int height = TITLE + rows * (cellHeight + 1) + 1;
+    Surface sheet{cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy};
+    cairo_t* cr = cairo_create(sheet.get());
+    use(cr, BACKGROUND);
+    cairo_paint(cr);
+    use(cr, TEXT);
+    const orvane::AnimationSource& source = entry.source;
+    std::string bounds;
+    if (source.xBounds && source.yBounds)
+        bounds = fmt::format("   x {} to {}, y {} to {}", source.xBounds->first, source.xBounds->second,
+                             source.yBounds->first, source.yBounds->second);
+    text(cr, 6, TITLE - 11, TITLE_SIZE,
+         fmt::format("{}   {} frames, slow {}{}", source.name, frames, built.document.slow, bounds), true);
+    for (int i = 0; i < frames; ++i) {
+        const double x = 1 + (i % columns) * (cellWidth + 1);
+        const double y = TITLE + (i / columns) * (cellHeight + 1);
+        Extent wide = box;
+        wide.right = wide.left + cellWidth - 2 * PADDING;
+        drawCell(cr, built, static_cast<std::size_t>(i), x, y, wide);
+    }
+    cairo_destroy(cr);
+    writePng(sheet.get(), file);
+}
+
+/// The frame that stands for a document in an index: its first standing frame, or its first.
+std::size_t representative(const orvane::BmpDocument& document) {
+    for (std::size_t i = 0; i < document.arFrames.size(); ++i)
+        if (document.arFrames[i].frameLabel == "idle_1")
+            return i;
+    return 0;
+}
+
+/// A document's place in an index: its name and the picture that stands for it.
+struct IndexEntry {
+    std::string name;
+    Surface picture{nullptr, cairo_surface_destroy};
+};
+
+IndexEntry indexEntryOf(const AnimationEntry& entry, Built& built) {
+    IndexEntry made{entry.source.name};
+    const orvane::BmpFrameRecord& record = built.document.arFrames[representative(built.document)];
+    if (record.key)
+        if (auto found = built.pictures.find(*record.key); found != built.pictures.end())
+            made.picture = std::move(found->second);
+    return made;
+}
+
+void writeIndex(const std::vector<IndexEntry>& documents, const fs::path& file) {
+    const int cell = ContactSheet::INDEX_CELL;
+    const int count = static_cast<int>(documents.size());
+    const int columns = std::min(ContactSheet::INDEX_COLUMNS, count);
+    const int rows = (count + columns - 1) / columns;
+    const int cellHeight = cell + 20;
+    Surface sheet{
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (cell + 1) + 1, rows * (cellHeight + 1) + 1),
+        cairo_surface_destroy};
+    cairo_t* cr = cairo_create(sheet.get());
+    use(cr, BACKGROUND);
+    cairo_paint(cr);
+    for (int i = 0; i < count; ++i) {
+        const IndexEntry& entry = documents[static_cast<std::size_t>(i)];
+        const double x = 1 + (i % columns) * (cell + 1);
+        const double y = 1 + (i / columns) * (cellHeight + 1);
+        use(cr, CELL);
+        cairo_rectangle(cr, x, y, cell, cellHeight);
+        cairo_fill(cr);
+        if (cairo_surface_t* picture = entry.picture.get()) {
+            const double w = cairo_image_surface_get_width(picture);
+            const double h = cairo_image_surface_get_height(picture);
+            const double scale = std::min(1.0, (cell - 8) / std::max(w, h));
+            cairo_save(cr);
+            cairo_translate(cr, x + (cell - w * scale) / 2, y + (cell - h * scale) / 2);
+            cairo_scale(cr, scale, scale);
+            cairo_set_source_surface(cr, picture, 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+        use(cr, TEXT);
+        text(cr, x + 4, y + cellHeight - 6, FONT_SIZE, entry.name);
+    }
+    cairo_destroy(cr);
+    writePng(sheet.get(), file);
+}
+
+bool olderThan(const fs::path& made, const fs::path& from) {
+    return !fs::exists(made) || fs::last_write_time(made) < fs::last_write_time(from);
+}
+
+} // namespace
+
+std::vector<fs::path> ContactSheet::writeAll(const std::vector<AnimationEntry>& entries,
+                                             const fs::path& output, const fs::path& sheets) {
+    // A kind whose sheets and index are all newer than its files is not read at all.
+    std::map<std::string, std::vector<const AnimationEntry*>> byKind;
+    std::map<std::string, bool> changed;
+    for (const AnimationEntry& entry : entries) {
+        fs::path file = AnimationBuilder::filePath(output, entry.source);
+        if (!fs::exists(file))
+            continue;
+        const std::string& kind = entry.source.kind;
+        byKind[kind].push_back(&entry);
+        changed[kind] = changed[kind] || olderThan(sheets / kind / (entry.source.name + ".png"), file) ||
+                        olderThan(sheets / (kind + ".png"), file);
+    }
+    std::vector<fs::path> written;
+    for (const auto& [kind, documents] : byKind) {
+        if (!changed[kind])
+            continue;
+        std::vector<IndexEntry> index;
+        for (const AnimationEntry* entry : documents) {
+            fs::path file = AnimationBuilder::filePath(output, entry->source);
+            fs::path sheet = sheets / kind / (entry->source.name + ".png");
+            Built built = load(*entry, file);
+            if (olderThan(sheet, file)) {
+                writeSheet(*entry, built, sheet);
+                written.push_back(sheet);
+            }
+            index.push_back(indexEntryOf(*entry, built));
+        }
+        writeIndex(index, sheets / (kind + ".png"));
+        written.push_back(sheets / (kind + ".png"));
+    }
+    return written;
+}
+
+} // namespace tq::content::anim

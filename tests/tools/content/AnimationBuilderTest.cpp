@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "orvane/framework/animotion/BmpDocument.h"
+#include "runtime/core/Object.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/load/Package.h"
 #include "tools/content/ContentError.h"
@@ -61,7 +62,10 @@ protected:
                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        rt::Object::collect(); // the packages that the test read
+    }
 
     fs::path source(const std::string& file, const std::string& text) {
         fs::path path = folder / "sources" / "animations" / file;

@@ -56,6 +56,13 @@ std::vector<Segment> segmentsOf(const orvane::BmpMC& clip) {
     return segments;
 }
 
+/// Tells when a frame is entered, even by a step that its script turns into a jump at once.
+struct EndWatch : rt::Object {
+    bool entered = false;
+    void enter(const orvane::Arguments&) { entered = true; }
+    orvane::Handler handler() { return orvane::handler(this, &EndWatch::enter); }
+};
+
 class AnimationPlaythroughTest : public orvane::test::AnimFixture {
 protected:
     /// Longer than any segment can take: the longest hold is 25 ticks.
@@ -72,21 +79,26 @@ protected:
         std::string faults;
         for (const Segment& segment : segmentsOf(clip)) {
             std::size_t errors = rt::reportedErrorCount();
+            auto watch = rt::make<EndWatch>();
             try {
+                clip.addFrameAction(watch->handler(), rt::Value(segment.last));
                 if (segment.label.empty())
                     clip.gotoAndPlay(rt::Value(1));
                 else
                     clip.gotoAndPlay(rt::Value(segment.label));
                 int before = clip.currentFrame();
-                bool ended = before == segment.last || !clip.isPlay();
+                auto ended = [&](int now) {
+                    return watch->entered || now == segment.last || now < before || !clip.isPlay();
+                };
+                bool done = ended(before);
                 const int limit = (segment.last - segment.first + 2) * TICKS_PER_FRAME;
-                for (int tick = 0; tick < limit && !ended; ++tick) {
+                for (int tick = 0; tick < limit && !done; ++tick) {
                     frames(1);
-                    int now = clip.currentFrame();
-                    ended = now == segment.last || now < before || !clip.isPlay();
-                    before = now;
+                    done = ended(clip.currentFrame());
+                    before = clip.currentFrame();
                 }
-                if (!ended)
+                clip.removeFrameAction(watch->handler(), rt::Value(segment.last));
+                if (!done)
                     faults += fmt::format(" segment {} (frames {} to {}) never ended;", segment.label,
                                           segment.first, segment.last);
             } catch (const std::exception& e) {

@@ -1,9 +1,11 @@
 #include "tools/content/anim/ContactSheet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -77,21 +79,38 @@ rt::Ref<rt::Package> readPackage(const fs::path& file) {
     return rt::Package::read(std::move(bytes), file.filename().string());
 }
 
-Built load(const AnimationEntry& entry, const fs::path& file) {
+/// What a sheet is drawn from, read from the built file: the frame table and the PNG data of
+/// its pictures. Reading stays on one thread; decoding and drawing do not.
+struct Read {
+    const AnimationEntry* entry = nullptr;
+    orvane::BmpDocument document;
+    std::map<std::string, rt::Bytes> pngs;
+    bool sheetOutOfDate = false;
+};
+
+Read readBuilt(const AnimationEntry& entry, const fs::path& file) {
     rt::Ref<rt::Package> package = readPackage(file);
+    Read read;
+    read.entry = &entry;
+    read.document = entry.isBuiltIn() ? entry.source.document : orvane::BmpDocument::fromPackage(package);
+    read.document.library = nullptr;
+    for (const orvane::BmpFrameRecord& record : read.document.arFrames)
+        if (record.key && !read.pngs.count(*record.key) &&
+            package->symbolKind(*record.key) == rt::SymbolKind::Bitmap)
+            read.pngs.emplace(*record.key, package->bitmapBytes(*record.key));
+    return read;
+}
+
+Built decode(Read& read) {
     Built built;
-    built.document = entry.isBuiltIn() ? entry.source.document : orvane::BmpDocument::fromPackage(package);
-    built.document.library = nullptr;
-    for (const orvane::BmpFrameRecord& record : built.document.arFrames) {
-        if (!record.key || built.pictures.count(*record.key) ||
-            package->symbolKind(*record.key) != rt::SymbolKind::Bitmap)
-            continue;
-        rt::Bytes png = package->bitmapBytes(*record.key);
+    built.document = std::move(read.document);
+    for (auto& [key, png] : read.pngs) {
         PngReader reader{png};
         Surface picture{cairo_image_surface_create_from_png_stream(readPng, &reader), cairo_surface_destroy};
         if (cairo_surface_status(picture.get()) == CAIRO_STATUS_SUCCESS)
-            built.pictures.emplace(*record.key, std::move(picture));
+            built.pictures.emplace(key, std::move(picture));
     }
+    read.pngs.clear();
     return built;
 }
 
@@ -297,17 +316,32 @@ std::vector<fs::path> ContactSheet::writeAll(const std::vector<AnimationEntry>& 
     for (const auto& [kind, documents] : byKind) {
         if (!changed[kind])
             continue;
-        std::vector<IndexEntry> index;
+        std::vector<Read> reads;
         for (const AnimationEntry* entry : documents) {
             fs::path file = AnimationBuilder::filePath(output, entry->source);
-            fs::path sheet = sheets / kind / (entry->source.name + ".png");
-            Built built = load(*entry, file);
-            if (olderThan(sheet, file)) {
-                writeSheet(*entry, built, sheet);
-                written.push_back(sheet);
-            }
-            index.push_back(indexEntryOf(*entry, built));
+            reads.push_back(readBuilt(*entry, file));
+            reads.back().sheetOutOfDate = olderThan(sheets / kind / (entry->source.name + ".png"), file);
         }
+        fs::create_directories(sheets / kind);
+        std::vector<IndexEntry> index(reads.size());
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i = next++; i < reads.size(); i = next++) {
+                Built built = decode(reads[i]);
+                if (reads[i].sheetOutOfDate)
+                    writeSheet(*reads[i].entry, built,
+                               sheets / kind / (reads[i].entry->source.name + ".png"));
+                index[i] = indexEntryOf(*reads[i].entry, built);
+            }
+        };
+        std::vector<std::thread> pool;
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            pool.emplace_back(work);
+        for (std::thread& thread : pool)
+            thread.join();
+        for (const Read& read : reads)
+            if (read.sheetOutOfDate)
+                written.push_back(sheets / kind / (read.entry->source.name + ".png"));
         writeIndex(index, sheets / (kind + ".png"));
         written.push_back(sheets / (kind + ".png"));
     }

@@ -79,11 +79,13 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
                 .gain = 0.25 + 0.5 * rough,
                 .envelope = envelope,
                 .seed = b.seedFor(1)});
+    // A higher voice comes from a smaller throat, whose bands lie higher too.
+    double throatSize = std::sqrt(b.pitch) * b.bright;
     SoundSignal low = source;
-    low.filter(FilterKind::BandPass, {formant1 * b.bright, formant1 * b.bright}, 2.5);
+    low.filter(FilterKind::BandPass, {formant1 * throatSize, formant1 * throatSize}, 2.5);
     SoundSignal high = source;
-    high.filter(FilterKind::BandPass, {formant2 * b.bright, formant2 * b.bright}, 3);
-    source.filter(FilterKind::LowPass, {formant1 * 0.8 * b.bright, formant1 * 0.8 * b.bright});
+    high.filter(FilterKind::BandPass, {formant2 * throatSize, formant2 * throatSize}, 3);
+    source.filter(FilterKind::LowPass, {formant1 * 0.8 * throatSize, formant1 * 0.8 * throatSize});
     SoundSignal out(b.length);
     out.mix(source, 0.5);
     out.mix(low, 1.6);

@@ -161,8 +161,12 @@ void SoundSignal::saturate(double drive) {
         s = static_cast<float>(std::tanh(drive * s) / norm);
 }
 
-void SoundSignal::resize(double seconds) {
-    samples_.resize(sampleIndex(seconds), 0.0f);
+void SoundSignal::fadeOut(double seconds) {
+    std::size_t count = std::min(samples_.size(), sampleIndex(seconds));
+    std::size_t first = samples_.size() - count;
+    for (std::size_t i = 0; i < count; ++i)
+        samples_[first + i] *=
+            static_cast<float>(1 - static_cast<double>(i + 1) / static_cast<double>(count));
 }
 
 double SoundSignal::peak() const {

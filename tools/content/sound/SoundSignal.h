@@ -71,8 +71,8 @@ public:
     void mix(const SoundSignal& other, double gain, double start = 0);
     /// A soft saturation that thickens a voice without raising its peak above 1.
     void saturate(double drive);
-    /// Lengthens or cuts to the given length.
-    void resize(double seconds);
+    /// Fades the last `seconds` to silence, so that whatever rings on (an echo) ends without a click.
+    void fadeOut(double seconds);
 
     double peak() const;
     /// Scales the whole signal so that its peak lies at the given level in decibels below full

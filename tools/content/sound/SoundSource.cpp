@@ -15,6 +15,8 @@ constexpr std::string_view ROOT_TAG = "sounds";
 constexpr std::string_view SOUND_TAG = "sound";
 constexpr std::string_view LAYER_TAG = "layer";
 constexpr std::string_view SOUND_EXTENSION = ".mp3";
+/// Seconds over which every sound ends.
+constexpr double FINAL_FADE = 0.012;
 
 [[noreturn]] void failAt(const SourceAttribute& attribute, const std::string& what) {
     throw ContentError(*attribute.file, attribute.line, what);
@@ -121,6 +123,7 @@ SoundSignal SoundSource::render(const SoundOrder& order) {
     SoundSignal out(order.seconds());
     for (const SoundLayer& layer : order.layers)
         out.mix(SoundRecipeBook::render(*layer.recipe, layer.settings), layer.gain, layer.at);
+    out.fadeOut(FINAL_FADE);
     out.limitPeak(order.level);
     return out;
 }

@@ -76,7 +76,7 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
                 .vibratoDepth = vibratoDepth});
     source.add({.wave = WaveForm::Noise,
                 .length = b.length,
-                .gain = 0.25 + 0.5 * rough,
+                .gain = 0.15 + 0.35 * rough,
                 .envelope = envelope,
                 .seed = b.seedFor(1)});
     // A higher voice comes from a smaller throat, whose bands lie higher too.
@@ -92,7 +92,7 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
     out.mix(high, 1.1);
     if (rough > 0)
         out.tremolo(24 + 18 * rough, 0.7 * rough);
-    out.saturate(1 + 2 * rough);
+    out.saturate(1 + 1.2 * rough);
     return out;
 }
 
@@ -235,7 +235,7 @@ SoundSignal screech(const RecipeSettings& s) {
 
 SoundSignal hurt(const RecipeSettings& s) {
     Basics b(s);
-    Envelope shape{.attack = 0.015, .decay = 0, .release = 0.55 * b.length};
+    Envelope shape{.attack = 0.015, .decay = 0.5 * b.length, .release = 0.4 * b.length};
     double fall = s("fall");
     return throat(b, {230 * b.pitch, 230 * b.pitch * fall, 0.8}, 720, 1250, shape, 0.02, s("rough"));
 }

@@ -156,9 +156,13 @@ void SoundSignal::mix(const SoundSignal& other, double gain, double start) {
 void SoundSignal::saturate(double drive) {
     if (drive <= 0)
         return;
+    double most = peak();
+    if (most <= 0)
+        return;
+    // The drive is measured against the peak, so that it bends a quiet and a loud layer alike.
     double norm = std::tanh(drive);
     for (float& s : samples_)
-        s = static_cast<float>(std::tanh(drive * s) / norm);
+        s = static_cast<float>(std::tanh(drive * s / most) / norm);
 }
 
 void SoundSignal::fadeOut(double seconds) {

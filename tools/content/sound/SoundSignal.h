@@ -69,7 +69,7 @@ public:
     void echo(double delay, double feedback, double mix);
     /// Adds the other signal, `gain` times as loud, starting `start` seconds in.
     void mix(const SoundSignal& other, double gain, double start = 0);
-    /// A soft saturation that thickens a voice without raising its peak above 1.
+    /// A soft saturation that thickens a voice: the peak is brought to 1 and bent by the drive.
     void saturate(double drive);
     /// Fades the last `seconds` to silence, so that whatever rings on (an echo) ends without a click.
     void fadeOut(double seconds);

@@ -60,7 +60,7 @@ TEST(SoundRecipeTest, EveryRecipeSoundsLikeItsName) {
         {"impact", 0, 400, 0.7, 1, Onset::Strike},      {"punch", 0, 600, 0.5, 1, Onset::Strike},
         {"clang", 600, 4000, 0, 0.2, Onset::Strike},    {"crunch", 0, 1200, 0.3, 1, Onset::Strike},
         {"roar", 250, 1200, 0, 0.5, Onset::Swell},      {"growl", 150, 800, 0.1, 0.7, Onset::Either},
-        {"screech", 1200, 4000, 0, 0.05, Onset::Swell}, {"hurt", 500, 1500, 0, 0.3, Onset::Swell},
+        {"screech", 1200, 4000, 0, 0.05, Onset::Swell}, {"hurt", 500, 1500, 0, 0.3, Onset::Strike},
         {"bark", 300, 1200, 0, 0.5, Onset::Strike},     {"wail", 250, 900, 0, 0.3, Onset::Swell},
         {"hiss", 4000, 12000, 0, 0.02, Onset::Swell},   {"chime", 900, 4000, 0, 0.02, Onset::Swell},
         {"sparkle", 2000, 8000, 0, 0.01, Onset::Swell}, {"burst", 0, 900, 0.4, 1, Onset::Strike},

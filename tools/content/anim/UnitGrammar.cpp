@@ -33,17 +33,20 @@ constexpr int GREATEST_X = 20;
 constexpr int LEAST_Y = -516;
 constexpr int GREATEST_Y = -7;
 
-/// A base segment and the script that closes it.
+/// A base segment, the script that closes it and how many frames it may have: enough to
+/// breathe, run, strike and fall, and the long attacks in phases of the heroes.
 struct BaseSegment {
     std::string_view label;
     std::string_view close;
+    int leastFrames;
+    int mostFrames;
 };
 
 constexpr std::array<BaseSegment, 4> BASE_SEGMENTS = {{
-    {IDLE, "gotoAndPlay idle_1"},
-    {RUSH, "gotoAndPlay rush"},
-    {ATTACK, "gotoAndPlay idle_1"},
-    {DEAD, "stop"},
+    {IDLE, "gotoAndPlay idle_1", 4, 8},
+    {RUSH, "gotoAndPlay rush", 4, 8},
+    {ATTACK, "gotoAndPlay idle_1", 4, 16},
+    {DEAD, "stop", 2, 8},
 }};
 
 std::string skillLabel(int number) {
@@ -177,6 +180,10 @@ private:
             if (close != base.close)
                 problemAt(span->second, "\"{}\" must close with \"{}\", not \"{}\"", endOf(base.label),
                           base.close, close);
+            int length = span->second - span->first + 1;
+            if (length < base.leastFrames || length > base.mostFrames)
+                problemAt(span->first, "\"{}\" has {} frames, not {} to {}", base.label, length,
+                          base.leastFrames, base.mostFrames);
         }
     }
 
@@ -227,6 +234,11 @@ private:
         bool closes = end.asScript && (*end.asScript == STOP || *end.asScript == GOTO);
         if (!end.frameLabel || end.frameLabel->rfind(END_PREFIX, 0) != 0 || !closes)
             problemAt(last, "the last frame must be an end frame with a closing script");
+        for (int frame = 1; frame <= frameCount(); ++frame) {
+            const orvane::BmpFrameRecord& at = record(frame);
+            if (at.frameLabel && at.frameLabel->rfind(END_PREFIX, 0) == 0 && !at.asScript)
+                problemAt(frame, "\"{}\" closes nothing: the frame has no script", *at.frameLabel);
+        }
     }
 
     void checkScripts() {

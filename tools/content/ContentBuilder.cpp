@@ -146,9 +146,11 @@ ContentBuilder::Report ContentBuilder::build() {
         report.built.push_back(library.name);
     }
 
-    anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
-    animations.setForce(force_);
-    animations.build(source_, output_, report);
+    if (animations_) {
+        anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
+        animations.setForce(force_);
+        animations.build(source_, output_, report);
+    }
     return report;
 }
 

@@ -28,6 +28,8 @@ public:
 
     /// Writes every package, even those that look up to date.
     void setForce(bool force) { force_ = force; }
+    /// Whether the animations are built too; they are unless told otherwise.
+    void setAnimations(bool on) { animations_ = on; }
     /// The painters of the animations; the standard ones unless set.
     void setArtCatalog(const anim::ArtCatalog& catalog) { catalog_ = &catalog; }
 
@@ -40,6 +42,7 @@ private:
     std::filesystem::path source_;
     std::filesystem::path output_;
     bool force_ = false;
+    bool animations_ = true;
     const anim::ArtCatalog* catalog_ = nullptr;
 };
 

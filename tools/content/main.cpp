@@ -118,5 +118,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    // What the build made lives until the end of a frame, and this program has no frames.
+    rt::Object::collect();
     return status;
 }

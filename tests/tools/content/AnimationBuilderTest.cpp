@@ -256,6 +256,17 @@ TEST_F(AnimationBuilderTest, FaultsNameTheirFileAndLineAndTheOtherDocumentsAreSt
     }
 }
 
+TEST_F(AnimationBuilderTest, AUnitThatBreaksTheGrammarIsRefusedWhereItIsWritten) {
+    documents("units.xml", R"(
+    <animation name="Blob" frames="4" slow="3" stem="Bmpd_6_1" x="-50 0" y="-60 -1">
+        <segment label="idle_1" frames="1-4"/>
+    </animation>)",
+              "unit", "assets/res/units");
+    looks("looks/units.xml", R"(<look name="Blob" art="box" left="-20" top="-30" right="20" bottom="0"/>)");
+    EXPECT_THAT(fault(), HasSubstr("units.xml:3: Blob: there is no \"dead_1\" segment"));
+    EXPECT_FALSE(fs::exists(output() / "assets/res/units/Blob.bin"));
+}
+
 TEST_F(AnimationBuilderTest, OnlyDocumentsWhoseSourceOrLookChangedArePaintedAgain) {
     fs::path sparks = documents("sparks.xml", R"(
     <animation name="Red" frames="3" slow="0" stem="Bmpd_2_1"/>

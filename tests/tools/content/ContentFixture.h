@@ -45,6 +45,7 @@ protected:
     ContentBuilder::Report build(const std::filesystem::path& from, bool force = false) {
         ContentBuilder builder(from, folder_);
         builder.setForce(force);
+        builder.setAnimations(false); // the layouts' tests need no animations
         return builder.build();
     }
     ContentBuilder::Report build() { return build(sources()); }

@@ -256,8 +256,11 @@ private:
             fault(document, entry.lookFile, entry.lookLine, e.what());
         }
         if (source.kind == UNIT_KIND)
-            for (const std::string& problem : UnitGrammar::problems(source))
-                fault(document, entry.file, source.line, problem);
+            for (const std::string& problem : UnitGrammar::problems(source)) {
+                // The grammar names the unit itself.
+                document.faulty = true;
+                fault(entry.file, source.line, problem);
+            }
     }
 
     const ArtCatalog& catalog_;

@@ -13,6 +13,7 @@
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/sound/SoundBuilder.h"
 
 namespace tq::content {
 namespace {
@@ -146,11 +147,14 @@ ContentBuilder::Report ContentBuilder::build() {
         report.built.push_back(library.name);
     }
 
-    if (animations_) {
-        anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
-        animations.setForce(force_);
-        animations.build(source_, output_, report);
-    }
+    if (layoutsOnly_)
+        return report;
+    sound::SoundBuilder::Report sounds = sound::SoundBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), sounds.built.begin(), sounds.built.end());
+    report.upToDate.insert(report.upToDate.end(), sounds.upToDate.begin(), sounds.upToDate.end());
+    anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
+    animations.setForce(force_);
+    animations.build(source_, output_, report);
     return report;
 }
 

@@ -3,8 +3,9 @@
 // layouts and SVG pictures become the package <output>/assets/ui/<folder>.pkg. Every layout and
 // picture is known to all libraries, and every reference is checked before anything is written.
 // A package is written again only when one of its sources, its folder (a source added or taken
-// away) or any layout source (styles are shared) is newer than it. Then the animation documents
-// under <source>/animations are built (see anim/AnimationBuilder.h) into the same report.
+// away) or any layout source (styles are shared) is newer than it. Then the sounds under
+// <source>/sounds and the animation documents under <source>/animations are built (see
+// sound/SoundBuilder.h and anim/AnimationBuilder.h) into the same report.
 
 #include <filesystem>
 #include <string>
@@ -28,8 +29,8 @@ public:
 
     /// Writes every package, even those that look up to date.
     void setForce(bool force) { force_ = force; }
-    /// Whether the animations are built too; they are unless told otherwise.
-    void setAnimations(bool on) { animations_ = on; }
+    /// Builds the skin libraries alone, without sounds and animations.
+    void setLayoutsOnly(bool only) { layoutsOnly_ = only; }
     /// The painters of the animations; the standard ones unless set.
     void setArtCatalog(const anim::ArtCatalog& catalog) { catalog_ = &catalog; }
 
@@ -42,7 +43,7 @@ private:
     std::filesystem::path source_;
     std::filesystem::path output_;
     bool force_ = false;
-    bool animations_ = true;
+    bool layoutsOnly_ = false;
     const anim::ArtCatalog* catalog_ = nullptr;
 };
 

@@ -45,7 +45,7 @@ protected:
     ContentBuilder::Report build(const std::filesystem::path& from, bool force = false) {
         ContentBuilder builder(from, folder_);
         builder.setForce(force);
-        builder.setAnimations(false); // the layouts' tests need no animations
+        builder.setLayoutsOnly(true);
         return builder.build();
     }
     ContentBuilder::Report build() { return build(sources()); }

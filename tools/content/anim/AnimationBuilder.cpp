@@ -4,6 +4,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -318,6 +319,15 @@ void runPool(std::vector<Job>& jobs, const fs::path& output, unsigned threads) {
         thread.join();
 }
 
+/// Every source below the folder, read and checked.
+std::unique_ptr<SourceReader> readAll(const ArtCatalog& catalog, const fs::path& folder) {
+    auto reader = std::make_unique<SourceReader>(catalog);
+    for (const fs::path& file : sourceFiles(folder))
+        reader->readFile(file);
+    reader->finish();
+    return reader;
+}
+
 fs::file_time_type timeOf(const fs::path& file) {
     std::error_code error;
     fs::file_time_type time = fs::last_write_time(file, error);
@@ -341,13 +351,10 @@ AnimationBuilder::Sources AnimationBuilder::read(const fs::path& source) const {
     fs::path folder = source / ANIMATIONS_FOLDER;
     if (!fs::is_directory(folder))
         return out;
-    SourceReader reader(catalog_);
-    for (const fs::path& file : sourceFiles(folder))
-        reader.readFile(file);
-    reader.finish();
-    for (Document& document : reader.documents_)
+    std::unique_ptr<SourceReader> reader = readAll(catalog_, folder);
+    for (Document& document : reader->documents_)
         out.entries.push_back(std::move(document.entry));
-    for (const Fault& fault : reader.faults_)
+    for (const Fault& fault : reader->faults_)
         out.problems.push_back(fault.text());
     return out;
 }
@@ -357,11 +364,8 @@ void AnimationBuilder::build(const fs::path& source, const fs::path& output,
     fs::path folder = source / ANIMATIONS_FOLDER;
     if (!fs::is_directory(folder))
         return;
-    SourceReader reader(catalog_);
-    for (const fs::path& file : sourceFiles(folder))
-        reader.readFile(file);
-    reader.finish();
-    std::vector<Fault> faults = std::move(reader.faults_);
+    std::unique_ptr<SourceReader> reader = readAll(catalog_, folder);
+    std::vector<Fault> faults = std::move(reader->faults_);
 
     const fs::file_time_type program = timeOf(PROGRAM);
     auto outOfDate = [&](const AnimationEntry& entry, fs::file_time_type since) {
@@ -379,7 +383,7 @@ void AnimationBuilder::build(const fs::path& source, const fs::path& output,
     bool builtInsFaulty = false;
     fs::file_time_type builtInsChanged = fs::file_time_type::min();
     const AnimationEntry* anyBuiltIn = nullptr;
-    for (const Document& document : reader.documents_) {
+    for (const Document& document : reader->documents_) {
         if (!document.entry.isBuiltIn())
             continue;
         anyBuiltIn = &document.entry;
@@ -390,7 +394,7 @@ void AnimationBuilder::build(const fs::path& source, const fs::path& output,
 
     std::vector<Job> jobs;
     std::set<fs::path> folders;
-    for (Document& document : reader.documents_) {
+    for (Document& document : reader->documents_) {
         if (document.faulty)
             continue;
         const AnimationEntry& entry = document.entry;

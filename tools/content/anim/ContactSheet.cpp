@@ -26,6 +26,7 @@ constexpr double ORIGIN[] = {0.75, 0.10, 0.10};
 constexpr double TEXT[] = {0.18, 0.12, 0.08};
 constexpr double SCRIPT[] = {0.10, 0.25, 0.60};
 constexpr double SOUND[] = {0.10, 0.45, 0.15};
+constexpr double BOUNDS[] = {0.35, 0.50, 0.75};
 constexpr int PADDING = 14;
 constexpr int CAPTION = 44;
 constexpr int TITLE = 34;
@@ -146,7 +147,23 @@ std::string scriptOf(const orvane::BmpFrameRecord& record) {
     return *record.asScript + " " + record.asPara.toString();
 }
 
-void drawCell(cairo_t* cr, const Built& built, std::size_t index, double x, double y, const Extent& box) {
+/// Where the document lets its pictures' top-left corners lie: a dashed box.
+void drawBounds(cairo_t* cr, const orvane::AnimationSource& source, double originX, double originY) {
+    if (!source.xBounds || !source.yBounds)
+        return;
+    const double dash = 3;
+    use(cr, BOUNDS);
+    cairo_set_line_width(cr, 1);
+    cairo_set_dash(cr, &dash, 1, 0);
+    cairo_rectangle(cr, originX + source.xBounds->first + 0.5, originY + source.yBounds->first + 0.5,
+                    source.xBounds->second - source.xBounds->first,
+                    source.yBounds->second - source.yBounds->first);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void drawCell(cairo_t* cr, const orvane::AnimationSource& source, const Built& built, std::size_t index,
+              double x, double y, const Extent& box) {
     const orvane::BmpFrameRecord& record = built.document.arFrames[index];
     const double width = box.width() + 2 * PADDING;
     const double height = box.height() + 2 * PADDING;
@@ -165,6 +182,11 @@ void drawCell(cairo_t* cr, const Built& built, std::size_t index, double x, doub
         cairo_set_source_surface(cr, picture, originX + record.x, originY + record.y);
         cairo_paint(cr);
     }
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, width, height);
+    cairo_clip(cr);
+    drawBounds(cr, source, originX, originY);
+    cairo_restore(cr);
     use(cr, ORIGIN);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, originX - ORIGIN_ARM, originY);
@@ -226,7 +248,7 @@ void writeSheet(const AnimationEntry& entry, const Built& built, const fs::path&
         const double y = TITLE + (i / columns) * (cellHeight + 1);
         Extent wide = box;
         wide.right = wide.left + cellWidth - 2 * PADDING;
-        drawCell(cr, built, static_cast<std::size_t>(i), x, y, wide);
+        drawCell(cr, source, built, static_cast<std::size_t>(i), x, y, wide);
     }
     cairo_destroy(cr);
     writePng(sheet.get(), file);

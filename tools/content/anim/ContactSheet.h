@@ -1,7 +1,8 @@
 #pragma once
 // Contact sheets of the built animations, for people to judge the art at a glance: one picture
-// per document with every frame at its offset around a marked registration point, its number,
-// label, script and sound under it; and one index per kind of document with a frame of each.
+// per document with every frame at its offset around a marked registration point, the box in
+// which the document's bounds keep the pictures' corners, and the frame's number, label, script
+// and sound under it; and one index per kind of document with a frame of each.
 
 #include <filesystem>
 #include <vector>

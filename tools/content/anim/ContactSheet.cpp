@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <thread>
 
 #include <fmt/format.h>
@@ -28,6 +30,9 @@ constexpr double SCRIPT[] = {0.10, 0.25, 0.60};
 constexpr double SOUND[] = {0.10, 0.45, 0.15};
 constexpr double BOUNDS[] = {0.35, 0.50, 0.75};
 constexpr int PADDING = 14;
+constexpr int MIN_CELL_WIDTH = 150;
+constexpr double MIN_SCALE = 0.35;
+constexpr int FITTING_TRIES = 3;
 constexpr int CAPTION = 44;
 constexpr int TITLE = 34;
 constexpr int ORIGIN_ARM = 6;
@@ -147,46 +152,81 @@ std::string scriptOf(const orvane::BmpFrameRecord& record) {
     return *record.asScript + " " + record.asPara.toString();
 }
 
+/// How the cells of a sheet stand: the pictures' box about the registration point, drawn at a
+/// scale that keeps the whole sheet within a size that a screen shows at a glance.
+struct Layout {
+    Extent box;
+    double scale = 1;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    int columns = 1;
+    int width = 0;
+    int height = 0;
+
+    double originX(double x) const { return x + PADDING - box.left * scale; }
+    double originY(double y) const { return y + PADDING - box.top * scale; }
+};
+
+Layout layoutOf(const Extent& box, int frames, double scale) {
+    Layout layout;
+    layout.box = box;
+    layout.scale = scale;
+    layout.pictureWidth = static_cast<int>(std::ceil(box.width() * scale)) + 2 * PADDING;
+    layout.pictureHeight = static_cast<int>(std::ceil(box.height() * scale)) + 2 * PADDING;
+    // Wide enough for a caption, however small the pictures.
+    layout.cellWidth = std::max(layout.pictureWidth, MIN_CELL_WIDTH);
+    layout.cellHeight = layout.pictureHeight + CAPTION;
+    layout.columns = std::clamp(ContactSheet::MAX_WIDTH / (layout.cellWidth + 1), 1,
+                                std::min(frames, ContactSheet::MAX_COLUMNS));
+    const int rows = (frames + layout.columns - 1) / layout.columns;
+    layout.width = layout.columns * (layout.cellWidth + 1) + 1;
+    layout.height = TITLE + rows * (layout.cellHeight + 1) + 1;
+    return layout;
+}
+
+Layout fittingLayout(const Extent& box, int frames) {
+    Layout layout = layoutOf(box, frames, 1);
+    for (int tries = 0; tries < FITTING_TRIES; ++tries) {
+        const double area = static_cast<double>(layout.width) * layout.height;
+        if (area <= ContactSheet::MAX_AREA || layout.scale <= MIN_SCALE)
+            break;
+        layout = layoutOf(box, frames,
+                          std::max(MIN_SCALE, layout.scale * std::sqrt(ContactSheet::MAX_AREA / area)));
+    }
+    return layout;
+}
+
 /// Where the document lets its pictures' top-left corners lie: a dashed box.
-void drawBounds(cairo_t* cr, const orvane::AnimationSource& source, double originX, double originY) {
+void drawBounds(cairo_t* cr, const orvane::AnimationSource& source, double originX, double originY,
+                double scale) {
     if (!source.xBounds || !source.yBounds)
         return;
     const double dash = 3;
     use(cr, BOUNDS);
     cairo_set_line_width(cr, 1);
     cairo_set_dash(cr, &dash, 1, 0);
-    cairo_rectangle(cr, originX + source.xBounds->first + 0.5, originY + source.yBounds->first + 0.5,
-                    source.xBounds->second - source.xBounds->first,
-                    source.yBounds->second - source.yBounds->first);
+    cairo_rectangle(cr, std::round(originX + source.xBounds->first * scale) + 0.5,
+                    std::round(originY + source.yBounds->first * scale) + 0.5,
+                    std::round((source.xBounds->second - source.xBounds->first) * scale),
+                    std::round((source.yBounds->second - source.yBounds->first) * scale));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
-void drawCell(cairo_t* cr, const orvane::AnimationSource& source, const Built& built, std::size_t index,
-              double x, double y, const Extent& box) {
-    const orvane::BmpFrameRecord& record = built.document.arFrames[index];
-    const double width = box.width() + 2 * PADDING;
-    const double height = box.height() + 2 * PADDING;
-    use(cr, CELL);
-    cairo_rectangle(cr, x, y, width, height + CAPTION);
-    cairo_fill(cr);
-
-    const double originX = x + PADDING - box.left;
-    const double originY = y + PADDING - box.top;
-    use(cr, GROUND);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, x, originY + 0.5);
-    cairo_line_to(cr, x + width, originY + 0.5);
-    cairo_stroke(cr);
-    if (cairo_surface_t* picture = built.pictureOf(record)) {
-        cairo_set_source_surface(cr, picture, originX + record.x, originY + record.y);
-        cairo_paint(cr);
-    }
+void drawPicture(cairo_t* cr, cairo_surface_t* picture, const orvane::BmpFrameRecord& record, double originX,
+                 double originY, double scale) {
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, width, height);
-    cairo_clip(cr);
-    drawBounds(cr, source, originX, originY);
+    cairo_translate(cr, originX, originY);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, picture, record.x, record.y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
     cairo_restore(cr);
+}
+
+void drawOrigin(cairo_t* cr, double originX, double originY) {
     use(cr, ORIGIN);
     cairo_set_line_width(cr, 1.5);
     cairo_move_to(cr, originX - ORIGIN_ARM, originY);
@@ -194,8 +234,10 @@ void drawCell(cairo_t* cr, const orvane::AnimationSource& source, const Built& b
     cairo_move_to(cr, originX, originY - ORIGIN_ARM);
     cairo_line_to(cr, originX, originY + ORIGIN_ARM);
     cairo_stroke(cr);
+}
 
-    const double line = y + height + FONT_SIZE + 2;
+void drawCaption(cairo_t* cr, const orvane::BmpFrameRecord& record, std::size_t index, double x, double y) {
+    const double line = y + FONT_SIZE + 2;
     use(cr, TEXT);
     text(cr, x + 4, line, FONT_SIZE, std::to_string(index + 1), true);
     if (record.frameLabel)
@@ -208,10 +250,35 @@ void drawCell(cairo_t* cr, const orvane::AnimationSource& source, const Built& b
     }
     if (record.sound) {
         use(cr, SOUND);
-        cairo_arc(cr, x + 7.5, line + FONT_SIZE * 2 + 5, 3.5, 0, 2 * 3.14159265358979);
+        cairo_arc(cr, x + 7.5, line + FONT_SIZE * 2 + 5, 3.5, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
         text(cr, x + 14, line + FONT_SIZE * 2 + 9, FONT_SIZE, *record.sound);
     }
+}
+
+void drawCell(cairo_t* cr, const orvane::AnimationSource& source, const Built& built, std::size_t index,
+              double x, double y, const Layout& layout) {
+    const orvane::BmpFrameRecord& record = built.document.arFrames[index];
+    use(cr, CELL);
+    cairo_rectangle(cr, x, y, layout.cellWidth, layout.cellHeight);
+    cairo_fill(cr);
+
+    const double originX = std::round(layout.originX(x));
+    const double originY = std::round(layout.originY(y));
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, layout.cellWidth, layout.pictureHeight);
+    cairo_clip(cr);
+    use(cr, GROUND);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x, originY + 0.5);
+    cairo_line_to(cr, x + layout.cellWidth, originY + 0.5);
+    cairo_stroke(cr);
+    if (cairo_surface_t* picture = built.pictureOf(record))
+        drawPicture(cr, picture, record, originX, originY, layout.scale);
+    drawBounds(cr, source, originX, originY, layout.scale);
+    drawOrigin(cr, originX, originY);
+    cairo_restore(cr);
+    drawCaption(cr, record, index, x, y + layout.pictureHeight);
 }
 
 void writePng(cairo_surface_t* surface, const fs::path& file) {
@@ -220,35 +287,31 @@ void writePng(cairo_surface_t* surface, const fs::path& file) {
         throw ContentError(file, 0, "cannot be written");
 }
 
+std::string titleOf(const orvane::AnimationSource& source, const Built& built, double scale) {
+    std::string title = fmt::format("{}   {} frames, slow {}", source.name, built.document.arFrames.size(),
+                                    built.document.slow);
+    if (source.xBounds && source.yBounds)
+        title += fmt::format("   corners x {} to {}, y {} to {}", source.xBounds->first,
+                             source.xBounds->second, source.yBounds->first, source.yBounds->second);
+    if (scale < 1)
+        title += fmt::format("   shown at {}%", static_cast<int>(std::round(scale * 100)));
+    return title;
+}
+
 void writeSheet(const AnimationEntry& entry, const Built& built, const fs::path& file) {
-    const Extent box = extentOf(built);
     const int frames = static_cast<int>(built.document.arFrames.size());
-    // Wide enough for a caption, however small the pictures.
-    const int cellWidth = std::max(box.width() + 2 * PADDING, 150);
-    const int cellHeight = box.height() + 2 * PADDING + CAPTION;
-    const int columns =
-        std::clamp(ContactSheet::MAX_WIDTH / (cellWidth + 1), 1, std::min(frames, ContactSheet::MAX_COLUMNS));
-    const int rows = (frames + columns - 1) / columns;
-    const int width = columns * (cellWidth + 1) + 1;
-    const int height = TITLE + rows * (cellHeight + 1) + 1;
-    Surface sheet{cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy};
+    const Layout layout = fittingLayout(extentOf(built), frames);
+    Surface sheet{cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout.width, layout.height),
+                  cairo_surface_destroy};
     cairo_t* cr = cairo_create(sheet.get());
     use(cr, BACKGROUND);
     cairo_paint(cr);
     use(cr, TEXT);
-    const orvane::AnimationSource& source = entry.source;
-    std::string bounds;
-    if (source.xBounds && source.yBounds)
-        bounds = fmt::format("   x {} to {}, y {} to {}", source.xBounds->first, source.xBounds->second,
-                             source.yBounds->first, source.yBounds->second);
-    text(cr, 6, TITLE - 11, TITLE_SIZE,
-         fmt::format("{}   {} frames, slow {}{}", source.name, frames, built.document.slow, bounds), true);
+    text(cr, 6, TITLE - 11, TITLE_SIZE, titleOf(entry.source, built, layout.scale), true);
     for (int i = 0; i < frames; ++i) {
-        const double x = 1 + (i % columns) * (cellWidth + 1);
-        const double y = TITLE + (i / columns) * (cellHeight + 1);
-        Extent wide = box;
-        wide.right = wide.left + cellWidth - 2 * PADDING;
-        drawCell(cr, source, built, static_cast<std::size_t>(i), x, y, wide);
+        const double x = 1 + (i % layout.columns) * (layout.cellWidth + 1);
+        const double y = TITLE + (i / layout.columns) * (layout.cellHeight + 1);
+        drawCell(cr, entry.source, built, static_cast<std::size_t>(i), x, y, layout);
     }
     cairo_destroy(cr);
     writePng(sheet.get(), file);

@@ -16,6 +16,8 @@ public:
     /// The widest a sheet grows before its frames wrap into another row.
     static constexpr int MAX_WIDTH = 2400;
     static constexpr int MAX_COLUMNS = 10;
+    /// The most pixels a sheet holds; the pictures of a bigger one are drawn smaller.
+    static constexpr double MAX_AREA = 2400.0 * 2400.0;
     /// The side of a document's square in an index.
     static constexpr int INDEX_CELL = 180;
     static constexpr int INDEX_COLUMNS = 8;

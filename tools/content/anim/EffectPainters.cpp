@@ -2,10 +2,14 @@
 
 #include "tools/content/anim/ArtPainter.h"
 #include "tools/content/anim/effects/AuraPainter.h"
+#include "tools/content/anim/effects/BannerPainter.h"
 #include "tools/content/anim/effects/BurstPainter.h"
 #include "tools/content/anim/effects/DialPainter.h"
+#include "tools/content/anim/effects/GoPainter.h"
 #include "tools/content/anim/effects/GroundPainter.h"
+#include "tools/content/anim/effects/HintPainter.h"
 #include "tools/content/anim/effects/MomentPainter.h"
+#include "tools/content/anim/effects/OrbPainter.h"
 #include "tools/content/anim/effects/PillarPainter.h"
 #include "tools/content/anim/effects/ProjectilePainter.h"
 #include "tools/content/anim/effects/SparkPainter.h"
@@ -23,6 +27,10 @@ void addEffectPainters(ArtCatalog& catalog) {
     catalog.add("effect-ground", std::make_unique<effects::GroundPainter>());
     catalog.add("effect-dial", std::make_unique<effects::DialPainter>());
     catalog.add("effect-moment", std::make_unique<effects::MomentPainter>());
+    catalog.add("banner-text", std::make_unique<effects::BannerPainter>());
+    catalog.add("banner-go", std::make_unique<effects::GoPainter>());
+    catalog.add("banner-hint", std::make_unique<effects::HintPainter>());
+    catalog.add("banner-orb", std::make_unique<effects::OrbPainter>());
 }
 
 } // namespace tq::content::anim

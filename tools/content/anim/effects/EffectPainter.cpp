@@ -122,4 +122,13 @@ EffectPhase EffectPainter::phaseOf(const FrameArt& frame) {
     return {name, frame.frame - first, last - first + 1};
 }
 
+EffectPainter::Corner EffectPainter::corner(const FrameArt& frame, Corner fallback) {
+    std::size_t index = static_cast<std::size_t>(frame.frame - 1);
+    if (frame.animation.fixedOffset[index]) {
+        const orvane::BmpFrameRecord& record = frame.animation.document.arFrames[index];
+        return {static_cast<double>(record.x), static_cast<double>(record.y)};
+    }
+    return {number(frame, "left", fallback.x), number(frame, "top", fallback.y)};
+}
+
 } // namespace tq::content::anim

@@ -46,6 +46,13 @@ protected:
                             std::string_view fallback);
     static int seed(const FrameArt& frame);
     static EffectPhase phaseOf(const FrameArt& frame);
+    /// Where the top-left corner of the frame's picture lies: the offset that the document fixes,
+    /// else the look's `left` and `top`, else the fallback.
+    struct Corner {
+        double x = 0;
+        double y = 0;
+    };
+    static Corner corner(const FrameArt& frame, Corner fallback);
 
 private:
     void checkAttributes(const orvane::ArtAttributes& attributes, bool ofAnimation,

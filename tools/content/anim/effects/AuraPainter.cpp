@@ -96,13 +96,14 @@ void wingSign(cairo_t* cr, double s, const Colour& feather) {
 } // namespace
 
 AuraPainter::AuraPainter()
-    : EffectPainter({{"style", Kind::Word,
-                      {"burn", "poison", "frozen", "slow", "chains", "bubble", "attack",
-                       "defence", "crit", "agility"}},
-                     {"colour", Kind::Colour},
-                     {"core", Kind::Colour},
-                     {"size", Kind::Number}},
-                    {}) {}
+    : EffectPainter(
+          {{"style",
+            Kind::Word,
+            {"burn", "poison", "frozen", "slow", "chains", "bubble", "attack", "defence", "crit", "agility"}},
+           {"colour", Kind::Colour},
+           {"core", Kind::Colour},
+           {"size", Kind::Number}},
+          {}) {}
 
 void AuraPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     EffectPhase phase = phaseOf(frame);
@@ -135,8 +136,8 @@ void AuraPainter::paintBurn(cairo_t* cr, const FrameArt& frame, double cycle) co
         double k = (i / double(BURN_TONGUES - 1)) * 2 - 1;
         double w = wave(cycle, noise(s, i));
         double h = size * (1.1 - 0.4 * k * k) * (0.8 + 0.25 * w);
-        flameTongue(cr, k * size * 0.7, size * (0.75 - 0.25 * (1 - k * k)), size * 0.38, h,
-                    0.3 * w, core, flame, 0.9);
+        flameTongue(cr, k * size * 0.7, size * (0.75 - 0.25 * (1 - k * k)), size * 0.38, h, 0.3 * w, core,
+                    flame, 0.9);
     }
     for (int i = 0; i < 8; ++i) {
         double rise = std::fmod(cycle + noise(s, i + 20), 1.0);
@@ -197,8 +198,8 @@ void AuraPainter::paintFrozen(cairo_t* cr, const FrameArt& frame, double cycle) 
     lightOval(cr, sweep, -h * 0.1, w * 0.18, h * 0.6, 0.35, WHITE, core, 0.55);
     for (int i = 0; i < 6; ++i) {
         double glint = bell(std::fmod(cycle + noise(s, i), 1.0));
-        twinkle(cr, w * 1.8 * (noise(s, i + 10) - 0.5), h * (noise(s, i + 20) - 0.6), size * 0.1,
-                core, glint);
+        twinkle(cr, w * 1.8 * (noise(s, i + 10) - 0.5), h * (noise(s, i + 20) - 0.6), size * 0.1, core,
+                glint);
     }
 }
 
@@ -224,15 +225,14 @@ void AuraPainter::paintSlow(cairo_t* cr, const FrameArt& frame, double cycle) co
     }
     double hand = -M_PI / 2 + 2 * M_PI * cycle;
     limb(cr, 0, cy, size * 0.55 * std::cos(hand), cy + size * 0.55 * std::sin(hand), 7, 4, core);
-    limb(cr, 0, cy, size * 0.35 * std::cos(hand / 12 - 1), cy + size * 0.35 * std::sin(hand / 12 - 1),
-         8, 5, tone.lighter(0.3));
+    limb(cr, 0, cy, size * 0.35 * std::cos(hand / 12 - 1), cy + size * 0.35 * std::sin(hand / 12 - 1), 8, 5,
+         tone.lighter(0.3));
     ellipsePath(cr, 0, cy, 6, 6);
     fillShaded(cr, tone, 1.5);
     AddedLight light(cr);
     for (int i = 0; i < 3; ++i) {
         double k = std::fmod(cycle + i / 3.0, 1.0);
-        ringLight(cr, 0, size * 0.9, size * (0.3 + 0.8 * k), size * (0.3 + 0.8 * k) * 0.3, 3, tone,
-                  1 - k);
+        ringLight(cr, 0, size * 0.9, size * (0.3 + 0.8 * k), size * (0.3 + 0.8 * k) * 0.3, 3, tone, 1 - k);
     }
 }
 

@@ -20,8 +20,7 @@ private:
     void paintSlow(cairo_t* cr, const FrameArt& frame, double cycle) const;
     void paintChains(cairo_t* cr, const FrameArt& frame, double cycle) const;
     void paintBubble(cairo_t* cr, const FrameArt& frame, double cycle) const;
-    void paintLowered(cairo_t* cr, const FrameArt& frame, double cycle,
-                      const std::string& sign) const;
+    void paintLowered(cairo_t* cr, const FrameArt& frame, double cycle, const std::string& sign) const;
 };
 
 } // namespace tq::content::anim::effects

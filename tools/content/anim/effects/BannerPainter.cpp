@@ -15,12 +15,13 @@ constexpr double INSET = 2;
 constexpr double LETTER_SHARE = 0.62;
 /// The share of the box's width that the tails of the ribbon take at either end.
 constexpr double TAIL_SHARE = 0.1;
+/// The light that the halo keeps at its edge, so that the picture reaches the whole box.
+constexpr double HALO_EDGE = 0.1;
 
 /// The count of characters in UTF-8 text.
 int characters(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 } // namespace
@@ -40,10 +41,12 @@ BannerPainter::BannerPainter()
 
 void BannerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Corner at = corner(frame, {-150, -40});
+    clipToCorner(cr, at);
     Box box{at.x, at.y, -2 * at.x, number(frame, "height", 80)};
     double alpha = number(frame, "alpha", 1);
     double scale = number(frame, "scale", 1);
     std::string backing = word(frame, "backing", "ribbon");
+    paintHalo(cr, box, colour(frame, "face", GOLD), alpha);
     if (backing == "rays" || backing == "both")
         paintRays(cr, box, colour(frame, "face", GOLD), alpha, seed(frame));
     if (backing == "ribbon" || backing == "both")
@@ -59,8 +62,24 @@ void BannerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
                 colour(frame, "shade", {0.85, 0.35, 0.05, 1}), alpha);
 }
 
-void BannerPainter::paintRibbon(cairo_t* cr, const Box& box, const Colour& colour,
-                                double alpha) {
+void BannerPainter::paintHalo(cairo_t* cr, const Box& box, const Colour& colour, double alpha) {
+    AddedLight light(cr);
+    double cy = box.y + box.height / 2;
+    cairo_save(cr);
+    cairo_translate(cr, 0, cy);
+    cairo_scale(cr, box.width / 2, box.height / 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(halo, 0, colour.r, colour.g, colour.b, 0.45 * alpha);
+    cairo_pattern_add_color_stop_rgba(halo, 1, colour.r, colour.g, colour.b, HALO_EDGE);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    cairo_restore(cr);
+}
+
+void BannerPainter::paintRibbon(cairo_t* cr, const Box& box, const Colour& colour, double alpha) {
     double left = box.x + INSET;
     double right = box.x + box.width - INSET;
     double tail = box.width * TAIL_SHARE;
@@ -82,39 +101,36 @@ void BannerPainter::paintRibbon(cairo_t* cr, const Box& box, const Colour& colou
     }
     cairo_new_path(cr);
     cairo_move_to(cr, left + tail, top);
-    cairo_curve_to(cr, 0.3 * left, top - box.height * 0.1, 0.3 * right, top - box.height * 0.1,
-                   right - tail, top);
+    cairo_curve_to(cr, 0.3 * left, top - box.height * 0.1, 0.3 * right, top - box.height * 0.1, right - tail,
+                   top);
     cairo_line_to(cr, right - tail, bottom);
-    cairo_curve_to(cr, 0.3 * right, bottom - box.height * 0.1, 0.3 * left,
-                   bottom - box.height * 0.1, left + tail, bottom);
+    cairo_curve_to(cr, 0.3 * right, bottom - box.height * 0.1, 0.3 * left, bottom - box.height * 0.1,
+                   left + tail, bottom);
     cairo_close_path(cr);
     fillShaded(cr, colour.withAlpha(alpha), 3);
     cairo_new_path(cr);
     cairo_move_to(cr, left + tail + 4, top + 5);
-    cairo_curve_to(cr, 0.3 * left, top - box.height * 0.1 + 5, 0.3 * right,
-                   top - box.height * 0.1 + 5, right - tail - 4, top + 5);
+    cairo_curve_to(cr, 0.3 * left, top - box.height * 0.1 + 5, 0.3 * right, top - box.height * 0.1 + 5,
+                   right - tail - 4, top + 5);
     cairo_move_to(cr, left + tail + 4, bottom - 5);
-    cairo_curve_to(cr, 0.3 * left, bottom - box.height * 0.1 - 5, 0.3 * right,
-                   bottom - box.height * 0.1 - 5, right - tail - 4, bottom - 5);
+    cairo_curve_to(cr, 0.3 * left, bottom - box.height * 0.1 - 5, 0.3 * right, bottom - box.height * 0.1 - 5,
+                   right - tail - 4, bottom - 5);
     cairo_set_source_rgba(cr, GOLD.r, GOLD.g, GOLD.b, 0.9 * alpha);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 
-void BannerPainter::paintRays(cairo_t* cr, const Box& box, const Colour& colour, double alpha,
-                              int seed) {
+void BannerPainter::paintRays(cairo_t* cr, const Box& box, const Colour& colour, double alpha, int seed) {
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
     double cy = box.y + box.height / 2;
     {
         AddedLight light(cr);
-        lightOval(cr, 0, cy, box.width * 0.5, box.height * 0.5, 0, {1, 1, 0.9, 1}, colour,
-                  0.8 * alpha);
+        lightOval(cr, 0, cy, box.width * 0.5, box.height * 0.5, 0, {1, 1, 0.9, 1}, colour, 0.8 * alpha);
         cairo_translate(cr, 0, cy);
         cairo_scale(cr, 1, box.height / box.width);
-        rays(cr, seed, 18, 0, 0, box.width * 0.08, box.width * 0.5, box.width * 0.04, 0, colour,
-             alpha);
+        rays(cr, seed, 18, 0, 0, box.width * 0.08, box.width * 0.5, box.width * 0.04, 0, colour, alpha);
     }
     cairo_restore(cr);
 }

@@ -20,9 +20,11 @@ private:
         double width = 0;
         double height = 0;
     };
+    /// A soft light that fills the box to its edges, so that a picture trimmed to its pixels
+    /// still starts at the box's corner.
+    static void paintHalo(cairo_t* cr, const Box& box, const Colour& colour, double alpha);
     static void paintRibbon(cairo_t* cr, const Box& box, const Colour& colour, double alpha);
-    static void paintRays(cairo_t* cr, const Box& box, const Colour& colour, double alpha,
-                          int seed);
+    static void paintRays(cairo_t* cr, const Box& box, const Colour& colour, double alpha, int seed);
 };
 
 } // namespace tq::content::anim::effects

@@ -13,8 +13,7 @@ constexpr double SHADE_ALPHA = 0.62;
 } // namespace
 
 DialPainter::DialPainter()
-    : EffectPainter({{"colour", Kind::Colour}, {"core", Kind::Colour}, {"size", Kind::Number}},
-                    {}) {}
+    : EffectPainter({{"colour", Kind::Colour}, {"core", Kind::Colour}, {"size", Kind::Number}}, {}) {}
 
 void DialPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double r = number(frame, "size", 40);

@@ -13,15 +13,14 @@ constexpr const char* LETTER_FACE = "WenQuanYi Micro Hei";
 constexpr double LETTER_OUTLINE = 0.16;
 
 void addStop(cairo_pattern_t* pattern, double at, const Colour& colour, double alpha) {
-    cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b,
-                                      colour.a * alpha);
+    cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a * alpha);
 }
 
 } // namespace
 
 double noise(int seed, int index) {
-    std::uint32_t h = static_cast<std::uint32_t>(seed) * 0x9E3779B1u ^
-                      static_cast<std::uint32_t>(index) * 0x85EBCA77u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(seed) * 0x9E3779B1u ^ static_cast<std::uint32_t>(index) * 0x85EBCA77u;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -57,13 +56,13 @@ AddedLight::~AddedLight() {
     cairo_restore(cr_);
 }
 
-void lightBall(cairo_t* cr, double x, double y, double radius, const Colour& core,
-               const Colour& rim, double alpha) {
+void lightBall(cairo_t* cr, double x, double y, double radius, const Colour& core, const Colour& rim,
+               double alpha) {
     lightOval(cr, x, y, radius, radius, 0, core, rim, alpha);
 }
 
-void lightOval(cairo_t* cr, double x, double y, double rx, double ry, double angle,
-               const Colour& core, const Colour& rim, double alpha) {
+void lightOval(cairo_t* cr, double x, double y, double rx, double ry, double angle, const Colour& core,
+               const Colour& rim, double alpha) {
     if (rx <= 0 || ry <= 0 || alpha <= 0)
         return;
     cairo_save(cr);
@@ -82,8 +81,8 @@ void lightOval(cairo_t* cr, double x, double y, double rx, double ry, double ang
     cairo_restore(cr);
 }
 
-void starShape(cairo_t* cr, double x, double y, int points, double outer, double inner,
-               double rotation, const Colour& core, const Colour& rim, double alpha) {
+void starShape(cairo_t* cr, double x, double y, int points, double outer, double inner, double rotation,
+               const Colour& core, const Colour& rim, double alpha) {
     if (outer <= 0 || alpha <= 0)
         return;
     cairo_new_path(cr);
@@ -102,8 +101,8 @@ void starShape(cairo_t* cr, double x, double y, int points, double outer, double
     cairo_pattern_destroy(fill);
 }
 
-void rays(cairo_t* cr, int seed, int count, double x, double y, double from, double to,
-          double width, double rotation, const Colour& colour, double alpha) {
+void rays(cairo_t* cr, int seed, int count, double x, double y, double from, double to, double width,
+          double rotation, const Colour& colour, double alpha) {
     if (to <= from || alpha <= 0)
         return;
     for (int i = 0; i < count; ++i) {
@@ -117,8 +116,8 @@ void rays(cairo_t* cr, int seed, int count, double x, double y, double from, dou
         cairo_line_to(cr, x + length * c, y + length * s);
         cairo_line_to(cr, x + from * c + w * s, y + from * s - w * c);
         cairo_close_path(cr);
-        cairo_pattern_t* fill = cairo_pattern_create_linear(x + from * c, y + from * s,
-                                                            x + length * c, y + length * s);
+        cairo_pattern_t* fill =
+            cairo_pattern_create_linear(x + from * c, y + from * s, x + length * c, y + length * s);
         addStop(fill, 0, colour.lighter(0.6), alpha);
         addStop(fill, 1, colour, 0);
         cairo_set_source(cr, fill);
@@ -127,8 +126,8 @@ void rays(cairo_t* cr, int seed, int count, double x, double y, double from, dou
     }
 }
 
-void ringLight(cairo_t* cr, double x, double y, double rx, double ry, double width,
-               const Colour& colour, double alpha) {
+void ringLight(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
+               double alpha) {
     if (rx <= 0 || ry <= 0 || alpha <= 0)
         return;
     for (int pass = 0; pass < 3; ++pass) {
@@ -150,8 +149,8 @@ void twinkle(cairo_t* cr, double x, double y, double size, const Colour& colour,
     lightBall(cr, x, y, size * 0.6, colour.lighter(0.5), colour, alpha * 0.6);
 }
 
-void flameTongue(cairo_t* cr, double x, double y, double w, double h, double sway,
-                 const Colour& core, const Colour& rim, double alpha) {
+void flameTongue(cairo_t* cr, double x, double y, double w, double h, double sway, const Colour& core,
+                 const Colour& rim, double alpha) {
     if (h <= 0 || alpha <= 0)
         return;
     double tipX = x + sway * w * 0.8;
@@ -185,8 +184,8 @@ void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colou
     fillShaded(cr, colour.withAlpha(alpha), OUTLINE_WIDTH);
 }
 
-double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size,
-                   const Colour& face, const Colour& shade, double alpha) {
+double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size, const Colour& face,
+                   const Colour& shade, double alpha) {
     std::string owned(text);
     cairo_save(cr);
     cairo_select_font_face(cr, LETTER_FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

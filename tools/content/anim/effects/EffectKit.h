@@ -32,31 +32,31 @@ private:
 };
 
 /// A ball of light: white-hot core, coloured body, fading rim.
-void lightBall(cairo_t* cr, double x, double y, double radius, const Colour& core,
-               const Colour& rim, double alpha);
+void lightBall(cairo_t* cr, double x, double y, double radius, const Colour& core, const Colour& rim,
+               double alpha);
 /// The same light squeezed to an ellipse, turned by angle.
-void lightOval(cairo_t* cr, double x, double y, double rx, double ry, double angle,
-               const Colour& core, const Colour& rim, double alpha);
+void lightOval(cairo_t* cr, double x, double y, double rx, double ry, double angle, const Colour& core,
+               const Colour& rim, double alpha);
 /// A star of sharp points filled from core to rim.
-void starShape(cairo_t* cr, double x, double y, int points, double outer, double inner,
-               double rotation, const Colour& core, const Colour& rim, double alpha);
+void starShape(cairo_t* cr, double x, double y, int points, double outer, double inner, double rotation,
+               const Colour& core, const Colour& rim, double alpha);
 /// Tapered rays out from (x, y), their lengths scattered by the seed.
-void rays(cairo_t* cr, int seed, int count, double x, double y, double from, double to,
-          double width, double rotation, const Colour& colour, double alpha);
+void rays(cairo_t* cr, int seed, int count, double x, double y, double from, double to, double width,
+          double rotation, const Colour& colour, double alpha);
 /// An elliptical ring of light.
-void ringLight(cairo_t* cr, double x, double y, double rx, double ry, double width,
-               const Colour& colour, double alpha);
+void ringLight(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
+               double alpha);
 /// A four-pointed twinkle.
 void twinkle(cairo_t* cr, double x, double y, double size, const Colour& colour, double alpha);
 /// A flame tongue rising from (x, y), height h, width w, swaying by sway (-1 to 1).
-void flameTongue(cairo_t* cr, double x, double y, double w, double h, double sway,
-                 const Colour& core, const Colour& rim, double alpha);
+void flameTongue(cairo_t* cr, double x, double y, double w, double h, double sway, const Colour& core,
+                 const Colour& rim, double alpha);
 /// A fat arrow pointing down, painted and outlined.
 void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colour, double alpha);
 
 /// Bold painted letters centred on cx with their top at top: a dark outline, then a fill
 /// shaded from face (top) to shade (bottom). Returns the width of the text.
-double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size,
-                   const Colour& face, const Colour& shade, double alpha);
+double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size, const Colour& face,
+                   const Colour& shade, double alpha);
 
 } // namespace tq::content::anim::effects

@@ -49,8 +49,7 @@ void EffectPainter::check(const orvane::AnimationSource& animation) const {
     for (const orvane::AnimationSegment& segment : animation.segments)
         checkAttributes(segment.art, false, animation.name + " " + segment.label);
     for (std::size_t i = 0; i < animation.frameArt.size(); ++i)
-        checkAttributes(animation.frameArt[i], false,
-                        fmt::format("{} frame {}", animation.name, i + 1));
+        checkAttributes(animation.frameArt[i], false, fmt::format("{} frame {}", animation.name, i + 1));
 }
 
 void EffectPainter::checkAttributes(const orvane::ArtAttributes& attributes, bool ofAnimation,
@@ -60,8 +59,7 @@ void EffectPainter::checkAttributes(const orvane::ArtAttributes& attributes, boo
             continue;
         const Attribute* attribute = findAttribute(known_, item.name);
         if (!attribute)
-            throw ArtError(fmt::format("{}: the painter knows no art attribute {}", where,
-                                       item.name));
+            throw ArtError(fmt::format("{}: the painter knows no art attribute {}", where, item.name));
         checkValue(*attribute, item.value, where);
     }
 }
@@ -69,27 +67,21 @@ void EffectPainter::checkAttributes(const orvane::ArtAttributes& attributes, boo
 void EffectPainter::checkValue(const Attribute& attribute, const std::string& value,
                                const std::string& where) const {
     switch (attribute.kind) {
-    case Kind::Colour:
-        Colour::parse(value);
-        return;
+    case Kind::Colour: Colour::parse(value); return;
     case Kind::Number:
         if (!isNumber(value))
-            throw ArtError(fmt::format("{}: {}=\"{}\" is not a number", where, attribute.name,
-                                       value));
+            throw ArtError(fmt::format("{}: {}=\"{}\" is not a number", where, attribute.name, value));
         return;
     case Kind::Word:
-        if (std::find(attribute.words.begin(), attribute.words.end(), value) ==
-            attribute.words.end())
-            throw ArtError(fmt::format("{}: {}=\"{}\" is none of the known words", where,
-                                       attribute.name, value));
+        if (std::find(attribute.words.begin(), attribute.words.end(), value) == attribute.words.end())
+            throw ArtError(
+                fmt::format("{}: {}=\"{}\" is none of the known words", where, attribute.name, value));
         return;
-    case Kind::Text:
-        return;
+    case Kind::Text: return;
     }
 }
 
-Colour EffectPainter::colour(const FrameArt& frame, std::string_view name,
-                             const Colour& fallback) {
+Colour EffectPainter::colour(const FrameArt& frame, std::string_view name, const Colour& fallback) {
     const std::string* text = frame.art(name);
     return text ? Colour::parse(*text) : fallback;
 }
@@ -99,8 +91,7 @@ double EffectPainter::number(const FrameArt& frame, std::string_view name, doubl
     return text ? std::strtod(text->c_str(), nullptr) : fallback;
 }
 
-std::string EffectPainter::word(const FrameArt& frame, std::string_view name,
-                                std::string_view fallback) {
+std::string EffectPainter::word(const FrameArt& frame, std::string_view name, std::string_view fallback) {
     const std::string* text = frame.art(name);
     return text ? *text : std::string(fallback);
 }
@@ -129,6 +120,13 @@ EffectPainter::Corner EffectPainter::corner(const FrameArt& frame, Corner fallba
         return {static_cast<double>(record.x), static_cast<double>(record.y)};
     }
     return {number(frame, "left", fallback.x), number(frame, "top", fallback.y)};
+}
+
+void EffectPainter::clipToCorner(cairo_t* cr, Corner corner) {
+    constexpr double REACH = 4096;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, corner.x, corner.y, REACH, REACH);
+    cairo_clip(cr);
 }
 
 } // namespace tq::content::anim

@@ -42,8 +42,7 @@ protected:
 
     static Colour colour(const FrameArt& frame, std::string_view name, const Colour& fallback);
     static double number(const FrameArt& frame, std::string_view name, double fallback);
-    static std::string word(const FrameArt& frame, std::string_view name,
-                            std::string_view fallback);
+    static std::string word(const FrameArt& frame, std::string_view name, std::string_view fallback);
     static int seed(const FrameArt& frame);
     static EffectPhase phaseOf(const FrameArt& frame);
     /// Where the top-left corner of the frame's picture lies: the offset that the document fixes,
@@ -53,12 +52,13 @@ protected:
         double y = 0;
     };
     static Corner corner(const FrameArt& frame, Corner fallback);
+    /// Keeps what follows right of and below the corner, where the picture is cut.
+    static void clipToCorner(cairo_t* cr, Corner corner);
 
 private:
     void checkAttributes(const orvane::ArtAttributes& attributes, bool ofAnimation,
                          const std::string& where) const;
-    void checkValue(const Attribute& attribute, const std::string& value,
-                    const std::string& where) const;
+    void checkValue(const Attribute& attribute, const std::string& value, const std::string& where) const;
 
     std::vector<Attribute> known_;
 };

@@ -64,20 +64,19 @@ void explosion(cairo_t* cr, double x, double y, double t, const ExplosionLook& l
     AddedLight light(cr);
     double swell = easeOut(clamp01(t * 1.6));
     double fade = 1 - easeIn(t);
-    lightBall(cr, x, y, look.size * (0.45 + 0.6 * swell), look.rim.lighter(0.2), look.rim,
-              fade * 0.9);
-    lightBall(cr, x, y, look.size * (0.5 + 0.3 * swell) * (1 - 0.6 * t), look.core,
-              look.rim.lighter(0.4), fade);
+    lightBall(cr, x, y, look.size * (0.45 + 0.6 * swell), look.rim.lighter(0.2), look.rim, fade * 0.9);
+    lightBall(cr, x, y, look.size * (0.5 + 0.3 * swell) * (1 - 0.6 * t), look.core, look.rim.lighter(0.4),
+              fade);
     if (t < FLASH_SHARE) {
         double flash = 1 - t / FLASH_SHARE;
-        rays(cr, look.seed, 12, x, y, look.size * 0.2, look.size * (0.9 + 0.6 * t), look.size * 0.07,
-             t, look.core, flash);
-        starShape(cr, x, y, 6, look.size * 0.7 * (0.6 + t), look.size * 0.18, t * 2, {1, 1, 1, 1},
-                  look.core, flash);
+        rays(cr, look.seed, 12, x, y, look.size * 0.2, look.size * (0.9 + 0.6 * t), look.size * 0.07, t,
+             look.core, flash);
+        starShape(cr, x, y, 6, look.size * 0.7 * (0.6 + t), look.size * 0.18, t * 2, {1, 1, 1, 1}, look.core,
+                  flash);
     }
     ringLight(cr, x, y, look.size * (0.35 + 1.0 * easeOut(t)),
-              look.size * (0.35 + 1.0 * easeOut(t)) * (look.grounded ? 0.35 : 1),
-              look.size * 0.07 * (1 - t), look.rim.lighter(0.3), fade * 0.8);
+              look.size * (0.35 + 1.0 * easeOut(t)) * (look.grounded ? 0.35 : 1), look.size * 0.07 * (1 - t),
+              look.rim.lighter(0.3), fade * 0.8);
     debris(cr, x, y, t, look);
 }
 

@@ -39,6 +39,7 @@ GoPainter::GoPainter()
 
 void GoPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Corner at = corner(frame, {-267, 7});
+    clipToCorner(cr, at);
     double width = number(frame, "width", 380);
     double height = number(frame, "height", 120);
     Colour tone = colour(frame, "colour", {1, 0.62, 0.12, 1});
@@ -52,7 +53,7 @@ void GoPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double top = at.y + INSET + (height - 2 * INSET - h) / 2;
     {
         AddedLight light(cr);
-        lightOval(cr, left + w * 0.45, top + h / 2, w * 0.55, h * 0.55, 0, tone.lighter(0.5), tone,
+        lightOval(cr, left + w * 0.5, top + h / 2, w * 0.5, h * 0.5, 0, tone.lighter(0.5), tone,
                   0.35 + 0.25 * pulse);
     }
     arrowPath(cr, left + w * 0.04, top + h * 0.04, w * 0.96, h * 0.92);

@@ -69,13 +69,12 @@ void GroundPainter::paintFireHole(cairo_t* cr, const FrameArt& frame) const {
         double k = (i / double(CRATER_TONGUES - 1)) * 2 - 1;
         double w = std::sin(2 * M_PI * (cycle + noise(s, i + 20)));
         double h = size * (0.55 + 0.35 * noise(s, i + 30)) * (0.75 + 0.25 * w);
-        flameTongue(cr, k * size * 0.72, ry * 0.3 * (1 - k * k), size * 0.26, h, 0.3 * w, core,
-                    flame, 0.9);
+        flameTongue(cr, k * size * 0.72, ry * 0.3 * (1 - k * k), size * 0.26, h, 0.3 * w, core, flame, 0.9);
     }
     for (int i = 0; i < 6; ++i) {
         double rise = std::fmod(cycle + noise(s, i + 40), 1.0);
-        lightBall(cr, size * 1.4 * (noise(s, i + 50) - 0.5), -size * (0.2 + 0.9 * rise), 4, core,
-                  flame, 1 - rise);
+        lightBall(cr, size * 1.4 * (noise(s, i + 50) - 0.5), -size * (0.2 + 0.9 * rise), 4, core, flame,
+                  1 - rise);
     }
 }
 
@@ -91,8 +90,8 @@ void GroundPainter::paintBones(cairo_t* cr, const FrameArt& frame) const {
     fillShaded(cr, {0.32, 0.24, 0.16, 1}, 2);
     {
         AddedLight light(cr);
-        lightOval(cr, 0, -size * 0.4, size * 1.1, size * 0.7 * (0.5 + burst), 0, rot,
-                  rot.darker(0.4), 0.6 * (1 - 0.3 * t));
+        lightOval(cr, 0, -size * 0.4, size * 1.1, size * 0.7 * (0.5 + burst), 0, rot, rot.darker(0.4),
+                  0.6 * (1 - 0.3 * t));
     }
     for (int i = 0; i < BONES; ++i) {
         double k = (i / double(BONES - 1)) * 2 - 1;

@@ -21,6 +21,7 @@ HintPainter::HintPainter()
 
 void HintPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Corner at = corner(frame, {-31, -92});
+    clipToCorner(cr, at);
     double width = number(frame, "width", 62);
     double letters = number(frame, "size", 17);
     Colour tone = colour(frame, "colour", {1, 0.78, 0.25, 1});
@@ -33,10 +34,10 @@ void HintPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double ripple = arrowTop + arrow * 1.15;
     {
         AddedLight light(cr);
-        lightBall(cr, cx, arrowTop + arrow * 0.45, width * 0.5, tone.lighter(0.4), tone, 0.45);
+        lightBall(cr, cx, arrowTop + arrow * 0.5, width * 0.42, tone.lighter(0.4), tone, 0.45);
         double k = cycle;
-        ringLight(cr, cx, ripple, width * (0.2 + 0.25 * k), width * (0.2 + 0.25 * k) * 0.35, 2.5,
-                  tone, 1 - k);
+        ringLight(cr, cx, ripple, width * (0.2 + 0.25 * k), width * (0.2 + 0.25 * k) * 0.35, 2.5, tone,
+                  1 - k);
     }
     arrowDown(cr, cx, arrowTop + arrow * 0.5, arrow, tone, 1);
     std::string text = word(frame, "text", "");

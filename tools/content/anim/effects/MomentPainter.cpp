@@ -15,8 +15,7 @@ constexpr int SHIELD_SIDES = 6;
 /// The last frame keeps a trace, so that no picture is empty.
 constexpr double LAST_TRACE = 0.92;
 
-void soul(cairo_t* cr, double x, double y, double size, double sway, const Colour& colour,
-          double alpha) {
+void soul(cairo_t* cr, double x, double y, double size, double sway, const Colour& colour, double alpha) {
     for (int i = 1; i <= 5; ++i) {
         double k = i / 5.0;
         lightBall(cr, x + sway * size * std::sin(k * 3), y + size * 1.4 * k, size * (0.7 - 0.45 * k),
@@ -120,8 +119,7 @@ void MomentPainter::paintMiss(cairo_t* cr, const FrameArt& frame, double t) cons
         cairo_stroke(cr);
         cairo_pattern_destroy(streak);
     }
-    lightOval(cr, size * 0.6 * easeOut(t), -lift, size * 0.5, size * 0.25, 0, WHITE, tone,
-              0.4 * fade);
+    lightOval(cr, size * 0.6 * easeOut(t), -lift, size * 0.5, size * 0.25, 0, WHITE, tone, 0.4 * fade);
 }
 
 void MomentPainter::paintShield(cairo_t* cr, const FrameArt& frame, double t) const {

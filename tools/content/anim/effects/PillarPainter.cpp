@@ -161,8 +161,7 @@ void PillarPainter::paintLight(cairo_t* cr, const FrameArt& frame) const {
     cairo_fill(cr);
     cairo_pattern_destroy(beam);
     lightOval(cr, 0, -top, width * 1.2, size * 0.5, 0, core, rim, fade * 0.6);
-    ringLight(cr, 0, 0, size * (0.6 + 1.4 * t), size * (0.6 + 1.4 * t) * 0.3, 5, rim,
-              1 - t);
+    ringLight(cr, 0, 0, size * (0.6 + 1.4 * t), size * (0.6 + 1.4 * t) * 0.3, 5, rim, 1 - t);
     for (int i = 0; i < 14; ++i) {
         double rise = std::fmod(t * 1.5 + noise(s, i), 1.0);
         double x = size * 1.4 * (noise(s, i + 10) - 0.5);
@@ -190,8 +189,7 @@ void PillarPainter::paintStrike(cairo_t* cr, const FrameArt& frame) const {
         lightBall(cr, x, bottom, size * 0.35 * reach, core, rim, reach);
     }
     double hit = clamp01(t * 1.6 - 0.3);
-    lightOval(cr, 0, 0, size * (0.6 + 0.9 * hit), size * 0.3 * (0.6 + 0.9 * hit), 0, core, rim,
-              hit);
+    lightOval(cr, 0, 0, size * (0.6 + 0.9 * hit), size * 0.3 * (0.6 + 0.9 * hit), 0, core, rim, hit);
     rays(cr, s, 10, 0, -size * 0.1, size * 0.2, size * (0.6 + 0.8 * hit), size * 0.06, 0, core,
          hit * (1 - 0.4 * t));
 }
@@ -211,8 +209,8 @@ void PillarPainter::paintArrival(cairo_t* cr, const FrameArt& frame) const {
     for (int i = 0; i < RUNE_MARKS; ++i) {
         double a = 2 * M_PI * i / RUNE_MARKS + t * 1.5;
         double r = size * 0.85 * open;
-        starShape(cr, r * std::cos(a), r * 0.3 * std::sin(a), 4, size * 0.08, size * 0.025, 0,
-                  WHITE, rim, fade);
+        starShape(cr, r * std::cos(a), r * 0.3 * std::sin(a), 4, size * 0.08, size * 0.025, 0, WHITE, rim,
+                  fade);
     }
     double beam = bell(clamp01(t * 1.4));
     lightOval(cr, 0, -height * 0.5, size * 0.45 * beam, height * 0.55, 0, core, rim, beam);

@@ -24,13 +24,12 @@ constexpr int WHEEL_BLADES = 6;
 void trail(cairo_t* cr, double size, const Colour& core, const Colour& rim, double length) {
     for (int i = 1; i <= TRAIL_LIGHTS; ++i) {
         double k = i / double(TRAIL_LIGHTS);
-        lightOval(cr, -size * length * k, 0, size * (1.1 - 0.5 * k), size * (0.8 - 0.5 * k), 0,
-                  core, rim, 0.55 * (1 - k));
+        lightOval(cr, -size * length * k, 0, size * (1.1 - 0.5 * k), size * (0.8 - 0.5 * k), 0, core, rim,
+                  0.55 * (1 - k));
     }
 }
 
-void magicBall(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim,
-               int seed) {
+void magicBall(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
     double pulse = 1 + 0.15 * std::sin(2 * M_PI * cycle);
     trail(cr, size, core, rim, 2.4);
     lightBall(cr, 0, 0, size * 2 * pulse, rim.lighter(0.2), rim, 0.55);
@@ -49,8 +48,7 @@ void magicBall(cairo_t* cr, double size, double cycle, const Colour& core, const
     }
     for (int i = 0; i < 4; ++i) {
         double a = 2 * M_PI * (noise(seed, i) + cycle * 0.5);
-        twinkle(cr, size * 1.5 * std::cos(a) - size * 0.6, size * 1.1 * std::sin(a),
-                size * 0.35, rim, 0.9);
+        twinkle(cr, size * 1.5 * std::cos(a) - size * 0.6, size * 1.1 * std::sin(a), size * 0.35, rim, 0.9);
     }
 }
 
@@ -83,14 +81,13 @@ void wheel(cairo_t* cr, double size, double cycle, const Colour& core, const Col
     fillShaded(cr, core, 1.5);
 }
 
-void fireball(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim,
-              int seed) {
+void fireball(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
     for (int i = 0; i < 5; ++i) {
         double sway = std::sin(2 * M_PI * (cycle + noise(seed, i)));
         cairo_save(cr);
         cairo_rotate(cr, -M_PI / 2 + (i - 2) * 0.22);
-        flameTongue(cr, 0, 0, size * 1.5, size * (2.6 + 0.6 * noise(seed, i + 9) + 0.3 * sway),
-                    sway * 0.3, core, rim, 0.85);
+        flameTongue(cr, 0, 0, size * 1.5, size * (2.6 + 0.6 * noise(seed, i + 9) + 0.3 * sway), sway * 0.3,
+                    core, rim, 0.85);
         cairo_restore(cr);
     }
     lightBall(cr, 0, 0, size * 1.8, rim.lighter(0.3), rim, 0.6);
@@ -119,8 +116,7 @@ void needle(cairo_t* cr, double size, double cycle, const Colour& core, const Co
     twinkle(cr, size * 1.5, 0, size * (0.5 + 0.1 * std::sin(2 * M_PI * cycle)), core, 0.9);
 }
 
-void spore(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim,
-           int seed) {
+void spore(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
     {
         AddedLight light(cr);
         trail(cr, size, rim, rim.darker(0.3), 2.0);
@@ -143,8 +139,7 @@ void spore(cairo_t* cr, double size, double cycle, const Colour& core, const Col
     }
 }
 
-void leaves(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim,
-            int seed) {
+void leaves(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
     {
         AddedLight light(cr);
         trail(cr, size * 0.8, core, rim, 2.0);
@@ -206,8 +201,8 @@ void wisp(cairo_t* cr, double size, double cycle, const Colour& core, const Colo
     AddedLight light(cr);
     for (int i = 1; i <= 6; ++i) {
         double k = i / 6.0;
-        lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)),
-                  size * (1 - 0.6 * k), core, rim, 0.6 * (1 - k));
+        lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)), size * (1 - 0.6 * k),
+                  core, rim, 0.6 * (1 - k));
     }
     lightBall(cr, 0, 0, size * 1.7, rim, rim.darker(0.3), 0.7);
     lightBall(cr, 0, 0, size * 0.9, core, rim, 1);
@@ -221,9 +216,9 @@ void wisp(cairo_t* cr, double size, double cycle, const Colour& core, const Colo
 } // namespace
 
 ProjectilePainter::ProjectilePainter()
-    : EffectPainter({{"shape", Kind::Word,
-                      {"ball", "wheel", "flame", "needle", "spore", "leaves", "sonic", "spear",
-                       "wisp"}},
+    : EffectPainter({{"shape",
+                      Kind::Word,
+                      {"ball", "wheel", "flame", "needle", "spore", "leaves", "sonic", "spear", "wisp"}},
                      {"colour", Kind::Colour},
                      {"core", Kind::Colour},
                      {"size", Kind::Number},
@@ -279,8 +274,7 @@ void ProjectilePainter::paintFlight(cairo_t* cr, const Look& look, double cycle)
 void ProjectilePainter::paintJet(cairo_t* cr, const Look& look, double t) const {
     AddedLight light(cr);
     double length = look.size * (2 + 4 * easeOut(t));
-    lightOval(cr, length / 2, 0, length, look.size * (0.9 - 0.4 * t), 0, WHITE, look.rim,
-              1 - 0.5 * t);
+    lightOval(cr, length / 2, 0, length, look.size * (0.9 - 0.4 * t), 0, WHITE, look.rim, 1 - 0.5 * t);
     lightBall(cr, 0, 0, look.size * 1.2, WHITE, look.core, 1 - t);
 }
 

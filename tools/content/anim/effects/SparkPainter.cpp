@@ -76,12 +76,10 @@ void SparkPainter::paintStar(cairo_t* cr, const FrameArt& frame, double t) const
     AddedLight light(cr);
     lightBall(cr, 0, 0, size * (0.5 + 0.6 * f), core, rim, a * 0.8);
     rays(cr, s, count, 0, 0, size * 0.15, size * (0.7 + 0.7 * t), size * 0.09, t * 0.4, core, a);
-    starShape(cr, 0, 0, 4, size * (0.5 + 0.6 * f) * (1 - 0.4 * t), size * 0.12, t * 0.6, WHITE,
-              core, a);
-    starShape(cr, 0, 0, 4, size * 0.55 * f * (1 - 0.5 * t), size * 0.1, M_PI / 4 + t * 0.6, WHITE,
-              rim, a * 0.8);
-    ringLight(cr, 0, 0, size * (0.3 + 0.9 * t), size * (0.3 + 0.9 * t), size * 0.05 * (1 - t),
-              rim, a * 0.7);
+    starShape(cr, 0, 0, 4, size * (0.5 + 0.6 * f) * (1 - 0.4 * t), size * 0.12, t * 0.6, WHITE, core, a);
+    starShape(cr, 0, 0, 4, size * 0.55 * f * (1 - 0.5 * t), size * 0.1, M_PI / 4 + t * 0.6, WHITE, rim,
+              a * 0.8);
+    ringLight(cr, 0, 0, size * (0.3 + 0.9 * t), size * (0.3 + 0.9 * t), size * 0.05 * (1 - t), rim, a * 0.7);
     for (int i = 0; i < count; ++i) {
         double angle = 2 * M_PI * noise(s, i + 300);
         double d = size * (0.3 + 1.1 * easeOut(t)) * (0.6 + 0.5 * noise(s, i + 400));
@@ -121,8 +119,7 @@ void SparkPainter::paintHeal(cairo_t* cr, const FrameArt& frame, double t) const
     double a = 1 - easeIn(t);
     {
         AddedLight light(cr);
-        lightOval(cr, 0, 0, size * (0.7 + 0.4 * flare(t)), size * 0.9, 0, core, green,
-                  0.7 * a * flare(t));
+        lightOval(cr, 0, 0, size * (0.7 + 0.4 * flare(t)), size * 0.9, 0, core, green, 0.7 * a * flare(t));
         for (int i = 0; i < 8; ++i) {
             double x = size * (noise(s, i) - 0.5) * 1.6;
             double y = size * (0.6 - 1.8 * std::fmod(t + noise(s, i + 5), 1.0));

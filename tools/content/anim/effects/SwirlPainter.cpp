@@ -15,8 +15,8 @@ constexpr double TURN_PER_FRAME = 0.85;
 constexpr double FLATTEN = 0.26;
 
 /// A comet along an ellipse: bright at its head, fading along its tail.
-void bandArc(cairo_t* cr, double y, double rx, double head, double length, double width,
-             const Colour& colour, double alpha) {
+void bandArc(cairo_t* cr, double y, double rx, double head, double length, double width, const Colour& colour,
+             double alpha) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < BAND_PIECES; ++i) {
         double k = i / double(BAND_PIECES);
@@ -71,8 +71,7 @@ void SwirlPainter::paintBands(cairo_t* cr, const FrameArt& frame, double scale, 
     int s = seed(frame);
     AddedLight light(cr);
     lightOval(cr, 0, 0, size * 1.1, size * 0.4, 0, core, rim, 0.55 * alpha);
-    lightOval(cr, 0, -height * 0.35, size * 0.7, height * 0.6, 0, rim.lighter(0.2), rim,
-              0.35 * alpha);
+    lightOval(cr, 0, -height * 0.35, size * 0.7, height * 0.6, 0, rim.lighter(0.2), rim, 0.35 * alpha);
     for (int band = 0; band < BANDS; ++band) {
         double k = band / double(BANDS - 1);
         double y = size * 0.15 - height * k;
@@ -85,8 +84,8 @@ void SwirlPainter::paintBands(cairo_t* cr, const FrameArt& frame, double scale, 
         double a = spin * 1.2 + 2 * M_PI * noise(s, i);
         double k = noise(s, i + 20);
         double rx = size * (0.4 + 0.7 * k);
-        twinkle(cr, rx * std::cos(a), size * 0.15 - height * k + rx * FLATTEN * std::sin(a),
-                size * 0.07, core, alpha);
+        twinkle(cr, rx * std::cos(a), size * 0.15 - height * k + rx * FLATTEN * std::sin(a), size * 0.07,
+                core, alpha);
     }
     lightBall(cr, 0, 0, size * 0.35, {1, 1, 1, 1}, rim, alpha);
 }

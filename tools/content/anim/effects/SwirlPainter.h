@@ -13,8 +13,7 @@ public:
     void paint(cairo_t* cr, const FrameArt& frame) const override;
 
 private:
-    void paintBands(cairo_t* cr, const FrameArt& frame, double scale, double spin,
-                    double alpha) const;
+    void paintBands(cairo_t* cr, const FrameArt& frame, double scale, double spin, double alpha) const;
 };
 
 } // namespace tq::content::anim::effects

@@ -153,14 +153,14 @@ void AuraPainter::paintPoison(cairo_t* cr, const FrameArt& frame, double cycle) 
     int s = seed(frame);
     {
         AddedLight light(cr);
-        lightOval(cr, 0, 0, size * 0.9, size * 1.0, 0, venom.mixed(core, 0.3), venom.darker(0.4),
-                  0.45 + 0.1 * wave(cycle, 0));
+        lightOval(cr, 0, 0, size * 0.9, size * 1.0, 0, venom.lighter(0.2), venom.darker(0.2),
+                  0.7 + 0.1 * wave(cycle, 0));
     }
     for (int i = 0; i < POISON_BUBBLES; ++i) {
         double rise = std::fmod(cycle + noise(s, i), 1.0);
         double x = size * 1.3 * (noise(s, i + 10) - 0.5) + 5 * wave(cycle, noise(s, i + 20));
         double y = size * (0.7 - 1.7 * rise);
-        double r = size * (0.09 + 0.08 * noise(s, i + 30)) * (0.6 + 0.6 * rise);
+        double r = size * (0.11 + 0.1 * noise(s, i + 30)) * (0.6 + 0.6 * rise);
         bubble(cr, x, y, r, i % 3 == 0 ? core : venom, bell(rise));
     }
 }

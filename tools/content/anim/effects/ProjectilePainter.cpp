@@ -31,8 +31,8 @@ void trail(cairo_t* cr, double size, const Colour& core, const Colour& rim, doub
 
 void magicBall(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
     double pulse = 1 + 0.15 * std::sin(2 * M_PI * cycle);
-    trail(cr, size, core, rim, 2.4);
-    lightBall(cr, 0, 0, size * 2 * pulse, rim.lighter(0.2), rim, 0.55);
+    trail(cr, size, core, rim, 3);
+    lightBall(cr, 0, 0, size * 2.2 * pulse, rim.lighter(0.2), rim, 0.85);
     lightBall(cr, 0, 0, size * pulse, WHITE, core, 1);
     for (int i = 0; i < 3; ++i) {
         double a = 2 * M_PI * (cycle + i / 3.0);
@@ -43,7 +43,8 @@ void magicBall(cairo_t* cr, double size, double cycle, const Colour& core, const
         cairo_restore(cr);
         cairo_set_line_width(cr, size * 0.14);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.85);
+        Colour band = rim.lighter(0.45);
+        cairo_set_source_rgba(cr, band.r, band.g, band.b, 0.9);
         cairo_stroke(cr);
     }
     for (int i = 0; i < 4; ++i) {

@@ -93,7 +93,7 @@ void SparkPainter::paintSplash(cairo_t* cr, const FrameArt& frame, double t) con
     int count = static_cast<int>(number(frame, "rays", 12));
     int s = seed(frame);
     double a = fade(t);
-    double r0 = size * 0.35 * (1 - t) * flare(t);
+    double r0 = size * 0.45 * (1 - 0.7 * t) * flare(t);
     if (r0 > 1) {
         ellipsePath(cr, 0, 0, r0, r0 * 0.8);
         fillShaded(cr, blood.withAlpha(a), 1.5);
@@ -103,7 +103,7 @@ void SparkPainter::paintSplash(cairo_t* cr, const FrameArt& frame, double t) con
         double speed = size * (0.8 + 0.9 * noise(s, i + 10));
         double x = speed * std::cos(angle) * t * 1.4;
         double y = speed * std::sin(angle) * t * 1.4 + size * GRAVITY * t * t;
-        double r = size * 0.09 * (0.6 + noise(s, i + 20)) * (1 - 0.5 * t);
+        double r = size * 0.13 * (0.6 + noise(s, i + 20)) * (1 - 0.4 * t);
         double vx = std::cos(angle);
         double vy = std::sin(angle) + GRAVITY * t * 2;
         ellipsePath(cr, x, y, r * 1.8, r, std::atan2(vy, vx));

@@ -25,7 +25,7 @@ void bandArc(cairo_t* cr, double y, double rx, double head, double length, doubl
         cairo_new_path(cr);
         cairo_move_to(cr, rx * std::cos(a0), y + rx * FLATTEN * std::sin(a0));
         cairo_line_to(cr, rx * std::cos(a1), y + rx * FLATTEN * std::sin(a1));
-        Colour tone = colour.lighter(0.6 * (1 - k));
+        Colour tone = colour.lighter(0.3 * (1 - k));
         cairo_set_source_rgba(cr, tone.r, tone.g, tone.b, alpha * (1 - k));
         cairo_set_line_width(cr, width * (1 - 0.6 * k));
         cairo_stroke(cr);

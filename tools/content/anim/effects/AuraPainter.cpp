@@ -11,7 +11,7 @@ constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int BURN_TONGUES = 7;
 constexpr int POISON_BUBBLES = 9;
 constexpr int CLOCK_TICKS = 12;
-constexpr int CHAIN_LINKS = 9;
+constexpr int CHAIN_LINKS = 13;
 constexpr int FALLING_ARROWS = 3;
 
 double wave(double cycle, double shift) {
@@ -102,6 +102,7 @@ AuraPainter::AuraPainter()
             {"burn", "poison", "frozen", "slow", "chains", "bubble", "attack", "defence", "crit", "agility"}},
            {"colour", Kind::Colour},
            {"core", Kind::Colour},
+           {"stars", Kind::Number},
            {"size", Kind::Number}},
           {}) {}
 
@@ -139,6 +140,7 @@ void AuraPainter::paintBurn(cairo_t* cr, const FrameArt& frame, double cycle) co
         flameTongue(cr, k * size * 0.7, size * (0.75 - 0.25 * (1 - k * k)), size * 0.38, h, 0.3 * w, core,
                     flame, 0.9);
     }
+    lightOval(cr, 0, size * 0.62, size * 0.95, size * 0.22, 0, core, flame, 0.8);
     for (int i = 0; i < 8; ++i) {
         double rise = std::fmod(cycle + noise(s, i + 20), 1.0);
         double x = size * 1.4 * (noise(s, i + 30) - 0.5) + 6 * wave(cycle, i * 0.3);
@@ -194,8 +196,19 @@ void AuraPainter::paintFrozen(cairo_t* cr, const FrameArt& frame, double cycle) 
     cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
     cairo_stroke(cr);
     AddedLight light(cr);
-    double sweep = -w * 1.2 + w * 2.4 * cycle;
+    cairo_save(cr);
+    cairo_move_to(cr, -w, h * 0.55);
+    cairo_line_to(cr, -w * 1.05, -h * 0.2);
+    cairo_line_to(cr, -w * 0.7, -h * 0.62);
+    cairo_line_to(cr, -w * 0.1, -h * 0.72);
+    cairo_line_to(cr, w * 0.55, -h * 0.6);
+    cairo_line_to(cr, w * 1.02, -h * 0.15);
+    cairo_line_to(cr, w * 0.95, h * 0.55);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    double sweep = -w * 0.9 + w * 1.8 * cycle;
     lightOval(cr, sweep, -h * 0.1, w * 0.18, h * 0.6, 0.35, WHITE, core, 0.55);
+    cairo_restore(cr);
     for (int i = 0; i < 6; ++i) {
         double glint = bell(std::fmod(cycle + noise(s, i), 1.0));
         twinkle(cr, w * 1.8 * (noise(s, i + 10) - 0.5), h * (noise(s, i + 20) - 0.6), size * 0.1, core,
@@ -251,12 +264,12 @@ void AuraPainter::paintChains(cairo_t* cr, const FrameArt& frame, double cycle) 
             double x = k * size * 0.95;
             double y = dir * k * size * 0.65 + 2 * wave(cycle, i * 0.1);
             double angle = dir * std::atan2(0.65, 0.95) + (i % 2 ? M_PI / 2 : 0);
-            ellipsePath(cr, x, y, size * 0.15, size * 0.085, angle);
-            cairo_set_line_width(cr, size * 0.07);
+            ellipsePath(cr, x, y, size * 0.13, size * 0.075, angle);
+            cairo_set_line_width(cr, size * 0.08);
             cairo_set_source_rgba(cr, OUTLINE.r, OUTLINE.g, OUTLINE.b, 1);
             cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, size * 0.04);
-            Colour lit = iron.lighter(0.2 + 0.3 * bell(std::fmod(cycle + k * 0.5 + 1, 1.0)));
+            cairo_set_line_width(cr, size * 0.045);
+            Colour lit = iron.lighter(0.1 + 0.4 * bell(std::fmod(cycle + k * 0.5 + 1, 1.0)));
             lit.use(cr);
             cairo_stroke(cr);
         }
@@ -294,6 +307,12 @@ void AuraPainter::paintBubble(cairo_t* cr, const FrameArt& frame, double cycle) 
         cairo_set_line_width(cr, 3);
         cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.7);
         cairo_stroke(cr);
+    }
+    int stars = static_cast<int>(number(frame, "stars", 0));
+    for (int i = 0; i < stars; ++i) {
+        double a = 2 * M_PI * (i / double(stars) + cycle / stars);
+        twinkle(cr, r * 1.02 * std::cos(a), r * 0.3 * std::sin(a) + r * 0.1, size * 0.1, core,
+                0.6 + 0.4 * std::sin(a));
     }
     double shine = -M_PI * 0.75 + 0.6 * wave(cycle, 0);
     lightOval(cr, r * 0.6 * std::cos(shine), r * 0.6 * std::sin(shine), r * 0.3, r * 0.12, shine + M_PI / 2,

@@ -158,9 +158,11 @@ void flameTongue(cairo_t* cr, double x, double y, double w, double h, double swa
     cairo_move_to(cr, x - w / 2, y);
     cairo_curve_to(cr, x - w * 0.6, y - h * 0.45, tipX - w * 0.3, y - h * 0.7, tipX, y - h);
     cairo_curve_to(cr, tipX + w * 0.25, y - h * 0.65, x + w * 0.65, y - h * 0.4, x + w / 2, y);
+    cairo_curve_to(cr, x + w * 0.4, y + w * 0.3, x - w * 0.4, y + w * 0.3, x - w / 2, y);
     cairo_close_path(cr);
-    cairo_pattern_t* fill = cairo_pattern_create_linear(x, y, tipX, y - h);
-    addStop(fill, 0, core, alpha);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(x, y + w * 0.25, tipX, y - h);
+    addStop(fill, 0, core, alpha * 0.3);
+    addStop(fill, 0.12, core, alpha);
     addStop(fill, 0.45, rim, alpha * 0.9);
     addStop(fill, 1, rim, 0);
     cairo_set_source(cr, fill);

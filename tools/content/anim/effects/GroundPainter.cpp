@@ -68,7 +68,7 @@ void GroundPainter::paintFireHole(cairo_t* cr, const FrameArt& frame) const {
     for (int i = 0; i < CRATER_TONGUES; ++i) {
         double k = (i / double(CRATER_TONGUES - 1)) * 2 - 1;
         double w = std::sin(2 * M_PI * (cycle + noise(s, i + 20)));
-        double h = size * (0.55 + 0.35 * noise(s, i + 30)) * (0.75 + 0.25 * w);
+        double h = size * (0.8 + 0.45 * noise(s, i + 30)) * (0.75 + 0.25 * w);
         flameTongue(cr, k * size * 0.72, ry * 0.3 * (1 - k * k), size * 0.26, h, 0.3 * w, core, flame, 0.9);
     }
     for (int i = 0; i < 6; ++i) {

@@ -51,7 +51,7 @@ void DialPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         twinkle(cr, (r - 2) * std::cos(sweep), (r - 2) * std::sin(sweep), 9, tone, 1);
         return;
     }
-    lightBall(cr, 0, 0, r * 1.25, tone.withAlpha(0.3), tone, 0.5);
+    ringLight(cr, 0, 0, r + 4, r + 4, 9, tone, 0.6);
     ringLight(cr, 0, 0, r + 2, r + 2, 4, core, 0.9);
 }
 

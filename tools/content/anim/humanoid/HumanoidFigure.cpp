@@ -34,6 +34,7 @@ constexpr double FAR_SIDE = 0.22;
 constexpr double FALL_PIVOT = 0.12;
 /// What lies on the ground keeps this much of its thickness above it.
 constexpr double RESTING_MARGIN = 0.035;
+constexpr double HORN_SCALE = 1.3;
 constexpr double STAFF_LENGTH = 0.45;
 constexpr double STAFF_BUTT = 0.38;
 constexpr double POLE_BUTT = 0.35;
@@ -56,9 +57,6 @@ Point operator*(Point a, double k) {
 }
 Point mid(Point a, Point b) {
     return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-Point mix(Point a, Point b, double amount) {
-    return a + (b - a) * amount;
 }
 double length(Point a) {
     return std::hypot(a.x, a.y);
@@ -259,11 +257,21 @@ void HumanoidFigure::drawTail(cairo_t* cr, const HumanoidPose& pose, const Joint
     constexpr int PIECES = 10;
     double sway = pose.breath * 3 + pose.flow * 0.3;
     Point from = j.hip - Point{unit(0.05), -unit(0.02)};
-    // Standing, the tail rests on the ground behind; fallen, it lies on along the legs.
-    Point control =
-        mix(Point{j.hip.x - unit(0.4), -unit(0.04)}, j.hip + Point{-unit(0.08), unit(0.35)}, pose.fall);
-    Point to = mix(Point{j.hip.x - unit(0.8), -unit(0.1 + 0.15 * sway)},
-                   j.hip + Point{-unit(0.1), unit(0.75)}, pose.fall);
+    // The tail rests on the ground, behind a standing figure and along the legs of a fallen
+    // one: its points are placed on the ground and carried back into the figure's own frame.
+    double pivot = j.hip.x + unit(FALL_PIVOT) * look_.bulk * fallSide();
+    double angle = fallSide() * pose.fall * PI / 2;
+    double raised = restingLift(pose, j, pivot);
+    auto onGround = [&](double x, double y) {
+        Point moved{x - pivot, y + raised};
+        return Point{pivot + moved.x * std::cos(angle) + moved.y * std::sin(angle),
+                     -moved.x * std::sin(angle) + moved.y * std::cos(angle)};
+    };
+    Point hip{pivot + (from.x - pivot) * std::cos(angle) - from.y * std::sin(angle),
+              (from.x - pivot) * std::sin(angle) + from.y * std::cos(angle) - raised};
+    double away = 1 - 2 * pose.fall * (look_.fallsForward ? 0 : 1);
+    Point control = onGround(hip.x - unit(0.4) * away, -unit(0.04));
+    Point to = onGround(hip.x - unit(0.8) * away, -unit(0.1 + 0.15 * sway));
     Point last = from;
     for (int i = 1; i <= PIECES; ++i) {
         double s = static_cast<double>(i) / PIECES;
@@ -444,6 +452,7 @@ void HumanoidFigure::drawHead(cairo_t* cr, const Joints& j) const {
     drawFace(cr, r);
     drawHat(cr, r);
     if (look_.horns) {
+        cairo_scale(cr, HORN_SCALE, HORN_SCALE);
         for (double side : {-1.0, 1.0}) {
             double root = side > 0 ? 0.35 : -0.35;
             cairo_new_path(cr);
@@ -554,7 +563,7 @@ void HumanoidFigure::drawFace(cairo_t* cr, double r) const {
         line(cr, {r * 0.33, -r * 0.3}, {r * 0.75, -r * 0.3}, 2.2, OUTLINE);
         line(cr, {r * 0.6, r * 0.5}, {r * 0.82, r * 0.47}, 1.5, OUTLINE);
         for (int i = 0; i < 6; ++i)
-            circle(cr, {-r * 0.25 + r * 0.22 * (i % 3), -r * 0.72 + r * 0.18 * (i / 3)}, r * 0.05,
+            circle(cr, {-r * 0.5 + r * 0.2 * (i % 3), -r * 0.78 + r * 0.16 * (i / 3)}, r * 0.045,
                    look_.skin.darker(0.35), 0);
     } else if (face == "demon") {
         glowingEye(r * 0.5, -r * 0.1, r * 0.11);
@@ -715,6 +724,10 @@ void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joi
 }
 
 void HumanoidFigure::drawUnderlay(cairo_t* cr, const HumanoidFlourish& f, const Joints& j) const {
+    if (look_.aura) {
+        Point centre = mid(j.hip, j.neck);
+        glow(cr, centre.x, centre.y, unit(0.5), look_.aura->withAlpha(0.45));
+    }
     if (f.aura > 0) {
         Point centre = mid(j.hip, j.neck);
         glow(cr, centre.x, centre.y, unit(0.35 + f.aura), look_.glow.withAlpha(0.25 + f.aura));

@@ -23,7 +23,7 @@ constexpr int MOST_IN_BAND = 4;
 constexpr std::array LOOK_ATTRIBUTES{"art",    "height", "bulk",   "headSize", "reach", "skin",  "hair",
                                      "cloth",  "trim",   "legs",   "boots",    "metal", "glow",  "eyes",
                                      "armour", "cape",   "robe",   "tail",     "horns", "beads", "wings",
-                                     "face",   "hat",    "weapon", "limbs",    "band",  "falls"};
+                                     "face",   "hat",    "weapon", "limbs",    "band",  "falls", "aura"};
 
 template <std::size_t N>
 bool among(const std::array<const char*, N>& names, std::string_view value) {
@@ -111,6 +111,7 @@ HumanoidLook HumanoidLook::of(const orvane::AnimationSource& animation) {
     read.colour("horns", look.horns);
     read.colour("beads", look.beads);
     read.colour("wings", look.wings);
+    read.colour("aura", look.aura);
     read.word("face", look.face, FACES);
     read.word("hat", look.hat, HATS);
     read.word("weapon", look.weapon, WEAPONS);

@@ -36,6 +36,8 @@ struct HumanoidLook {
     std::optional<Colour> horns;
     std::optional<Colour> beads;
     std::optional<Colour> wings;
+    /// A light that always hangs about the figure.
+    std::optional<Colour> aura;
 
     /// human, bald, skull, dog, lizard, demon, mask, puppet.
     std::string face = "human";

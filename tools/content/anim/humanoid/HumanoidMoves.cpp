@@ -18,7 +18,7 @@ constexpr double TURN = 2 * M_PI;
 /// follow-through this far after.
 constexpr double WIND_UP_AT = -0.45;
 constexpr double FOLLOW_AT = 0.5;
-constexpr double FIRST_WIND_UP = 0.7;
+constexpr double FIRST_WIND_UP = 0.85;
 constexpr double LAST_SETTLE = 0.6;
 constexpr double ON_BLOW = 1e-6;
 
@@ -148,7 +148,7 @@ HumanoidStance fall(const MoveTime& time, const HumanoidLook& look) {
         p.nod = look.fallsForward ? -0.2 : 0.15;
         p.shoulderFront = look.fallsForward ? PI - 0.5 : 0.6;
         p.elbowFront = look.fallsForward ? PI - 0.3 : 0.3;
-        p.weapon = look.fallsForward ? PI - 0.2 : 0.1;
+        p.weapon = look.fallsForward ? PI + 0.2 : 0.1;
         p.shoulderBack = look.fallsForward ? PI - 0.3 : -0.5;
         p.elbowBack = look.fallsForward ? PI - 0.1 : -0.2;
         p.thighFront = look.fallsForward ? -0.15 : 0.5;
@@ -209,7 +209,7 @@ Stroke upswing(const HumanoidPose& ready) {
                        p.lean = 0.25;
                        p.shoulderFront = 0.2;
                        p.elbowFront = -0.2;
-                       p.weapon = -1.2;
+                       p.weapon = -1.35;
                        p.thighFront = 0.85;
                        p.shinFront = 0.0;
                        p.thighBack = -0.5;

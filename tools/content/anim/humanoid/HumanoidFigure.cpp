@@ -158,18 +158,25 @@ double HumanoidFigure::restingLift(const HumanoidPose& pose, const Joints& j, do
     double angle = fallSide() * pose.fall * PI / 2;
     double lowest = 0;
     for (Point p : {j.hip, j.neck, j.head, j.shoulder, j.kneeFront, j.kneeBack, j.footFront, j.footBack,
-                    j.handFront, j.handBack, j.elbowFront, j.elbowBack}) {
+                    j.handFront, j.handBack, j.elbowFront, j.elbowBack, j.weaponEnd, weaponButt(pose, j)}) {
         double y = (p.x - pivot) * std::sin(angle) + p.y * std::cos(angle);
         lowest = std::max(lowest, y);
     }
     return lowest + unit(RESTING_MARGIN) * pose.fall;
 }
 
+Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const Joints& j) const {
+    double butt = look_.weapon == "staff"                                ? STAFF_BUTT
+                  : look_.weapon == "halberd" || look_.weapon == "spear" ? POLE_BUTT
+                                                                         : 0;
+    return j.handFront - dir(pose.weapon) * unit(butt);
+}
+
 void HumanoidFigure::draw(cairo_t* cr, const HumanoidStance& stance) const {
     Joints joints = jointsOf(stance.pose);
     cairo_save(cr);
     turn(cr, stance.pose, joints);
-    drawUnderlay(cr, stance.flourish, joints);
+    drawUnderlay(cr, stance.pose, stance.flourish, joints);
     drawGhosts(cr, stance, joints);
     drawBody(cr, stance.pose, joints);
     drawOverlay(cr, stance.pose, stance.flourish, joints);
@@ -646,10 +653,9 @@ void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joi
     Point d = dir(pose.weapon);
     Point n{-d.y, d.x};
     if (weapon == "staff" || weapon == "halberd" || weapon == "spear") {
-        double butt = weapon == "staff" ? STAFF_BUTT : POLE_BUTT;
         Point end = j.weaponEnd;
-        limb(cr, hand.x - d.x * unit(butt), hand.y - d.y * unit(butt), end.x, end.y, unit(0.024), unit(0.02),
-             WOOD);
+        Point butt = weaponButt(pose, j);
+        limb(cr, butt.x, butt.y, end.x, end.y, unit(0.024), unit(0.02), WOOD);
         if (weapon == "staff") {
             Point prong = end - d * unit(0.03);
             for (double side : {-1.0, 1.0})
@@ -723,10 +729,13 @@ void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joi
     line(cr, base - n * (width * 2.1), base + n * (width * 2.1), unit(0.016), look_.trim);
 }
 
-void HumanoidFigure::drawUnderlay(cairo_t* cr, const HumanoidFlourish& f, const Joints& j) const {
-    if (look_.aura) {
+void HumanoidFigure::drawUnderlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& f,
+                                  const Joints& j) const {
+    if (look_.aura && pose.fall < 1) {
+        // The light dies with the figure.
         Point centre = mid(j.hip, j.neck);
-        glow(cr, centre.x, centre.y, unit(0.5), look_.aura->withAlpha(0.45));
+        glow(cr, centre.x, centre.y, unit(0.5) * (1 - 0.6 * pose.fall),
+             look_.aura->withAlpha(0.45 * (1 - pose.fall)));
     }
     if (f.aura > 0) {
         Point centre = mid(j.hip, j.neck);

@@ -32,6 +32,8 @@ private:
     };
 
     Joints jointsOf(const HumanoidPose& pose) const;
+    /// The far end of a pole or staff, behind the hand.
+    Point weaponButt(const HumanoidPose& pose, const Joints& joints) const;
     double restingLift(const HumanoidPose& pose, const Joints& joints, double pivot) const;
     void turn(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
     void drawBody(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
@@ -49,7 +51,8 @@ private:
     void drawHat(cairo_t* cr, double r) const;
     void drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
 
-    void drawUnderlay(cairo_t* cr, const HumanoidFlourish& flourish, const Joints& joints) const;
+    void drawUnderlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& flourish,
+                      const Joints& joints) const;
     void drawOverlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& flourish,
                      const Joints& joints) const;
 

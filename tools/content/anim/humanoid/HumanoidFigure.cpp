@@ -11,7 +11,7 @@ namespace {
 constexpr double PI = M_PI;
 
 // The body's measures, as shares of the height.
-constexpr double HEAD = 0.085;
+constexpr double HEAD = 0.092;
 constexpr double NECK = 0.02;
 constexpr double TORSO = 0.29;
 constexpr double SHOULDER_AT = 0.88;
@@ -22,11 +22,11 @@ constexpr double UPPER_ARM = 0.165;
 constexpr double FOREARM = 0.15;
 constexpr double HAND = 0.03;
 constexpr double HIP_WIDTH = 0.15;
-constexpr double CHEST_WIDTH = 0.19;
-constexpr double THIGH_WIDTH = 0.08;
-constexpr double SHIN_WIDTH = 0.06;
-constexpr double ARM_WIDTH = 0.058;
-constexpr double FORE_WIDTH = 0.046;
+constexpr double CHEST_WIDTH = 0.21;
+constexpr double THIGH_WIDTH = 0.09;
+constexpr double SHIN_WIDTH = 0.066;
+constexpr double ARM_WIDTH = 0.064;
+constexpr double FORE_WIDTH = 0.052;
 constexpr double BONE_WIDTH = 0.022;
 /// How much darker the far arm and leg are.
 constexpr double FAR_SIDE = 0.22;
@@ -676,7 +676,7 @@ void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joi
             Point axe = end - d * unit(0.06);
             cairo_new_path(cr);
             cairo_move_to(cr, axe.x - n.x * unit(0.01), axe.y - n.y * unit(0.01));
-            Point outer = axe - n * unit(0.12);
+            Point outer = axe - n * unit(0.15);
             cairo_curve_to(cr, outer.x + d.x * unit(0.1), outer.y + d.y * unit(0.1),
                            outer.x - d.x * unit(0.1), outer.y - d.y * unit(0.1),
                            axe.x - d.x * unit(0.08) - n.x * unit(0.01),

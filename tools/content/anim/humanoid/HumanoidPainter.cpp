@@ -16,6 +16,8 @@ namespace {
 constexpr double BAND_STEP_BACK = 0.5;
 constexpr double BAND_STEP_UP = 0.12;
 constexpr double BAND_SHRINK = 0.9;
+constexpr double BAND_SHADE = 0.12;
+constexpr double BAND_STEP_OUT = 0.37;
 
 std::vector<std::string> wordsOf(const std::string& text) {
     std::vector<std::string> words;
@@ -121,14 +123,25 @@ HumanoidPainter::Playing HumanoidPainter::playingOf(const FrameArt& frame, const
 void HumanoidPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     HumanoidLook look = HumanoidLook::of(frame.animation);
     Playing playing = playingOf(frame, look);
-    HumanoidStance stance = HumanoidMoves::stance(playing.move, playing.time, look);
     HumanoidFigure figure(look);
     for (int behind = look.band - 1; behind >= 0; --behind) {
+        // The members of a band breathe and run out of step, so that they do not move as one.
+        MoveTime time = playing.time;
+        if (playing.move == "breathe" || playing.move == "run")
+            time.cycle = std::fmod(time.cycle + BAND_STEP_OUT * behind, 1.0);
+        HumanoidStance stance = HumanoidMoves::stance(playing.move, time, look);
         cairo_save(cr);
         cairo_translate(cr, -look.height * BAND_STEP_BACK * behind, -look.height * BAND_STEP_UP * behind);
         double scale = std::pow(BAND_SHRINK, behind);
         cairo_scale(cr, scale, scale);
+        cairo_push_group(cr);
         figure.draw(cr, stance);
+        // Those further back stand in a little shade.
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, 0, 0, 0, BAND_SHADE * behind);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
 }

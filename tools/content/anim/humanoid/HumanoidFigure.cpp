@@ -549,8 +549,8 @@ void HumanoidFigure::drawFace(cairo_t* cr, double r) const {
     ellipsePath(cr, 0, 0, r * 0.95, r);
     fillShaded(cr, look_.skin);
     if (face != "mask") {
-        ellipsePath(cr, -r * 0.15, r * 0.08, r * 0.16, r * 0.24);
-        fillShaded(cr, look_.skin.darker(0.08), 1.5);
+        ellipsePath(cr, -r * 0.3, r * 0.1, r * 0.12, r * 0.19);
+        fillShaded(cr, look_.skin.darker(0.12), 1);
         polygon(cr, {{r * 0.88, -r * 0.1}, {r * 1.1, r * 0.22}, {r * 0.86, r * 0.28}}, look_.skin);
     }
     if (face == "human") {

@@ -92,14 +92,19 @@ HumanoidStance breathe(const MoveTime& time, const HumanoidLook& look) {
     double rise = (1 - std::cos(time.cycle * TURN)) / 2;
     HumanoidStance stance;
     stance.pose = edited(HumanoidMoves::ready(look), [&](HumanoidPose& p) {
-        p.breath = 0.035 * rise;
-        p.nod = -0.04 * wave;
-        p.shoulderFront += 0.05 * wave;
-        p.elbowFront += 0.06 * wave;
-        p.shoulderBack -= 0.05 * wave;
-        p.weapon += 0.04 * wave;
-        p.lean += 0.02 * rise;
-        p.flow = 0.15 * rise;
+        // Breathing in lifts the chest and straightens the knees; breathing out settles both.
+        p.breath = 0.05 * rise;
+        p.nod = -0.06 * wave;
+        p.shoulderFront += 0.08 * wave;
+        p.elbowFront += 0.1 * wave;
+        p.shoulderBack -= 0.08 * wave;
+        p.weapon += 0.07 * wave;
+        p.lean += 0.03 * rise;
+        p.thighFront += 0.08 * (1 - rise);
+        p.shinFront -= 0.08 * (1 - rise);
+        p.thighBack += 0.08 * (1 - rise);
+        p.shinBack -= 0.1 * (1 - rise);
+        p.flow = 0.2 * rise;
     });
     return stance;
 }

@@ -539,10 +539,10 @@ void HumanoidFigure::drawFace(cairo_t* cr, double r) const {
         ellipsePath(cr, 0, 0, r, r);
         fillShaded(cr, look_.skin);
         circle(cr, {0, -r * 1.05}, r * 0.2, look_.skin.darker(0.2));
-        circle(cr, {r * 0.45, -r * 0.15}, r * 0.2, WHITE, 1.2);
-        circle(cr, {r * 0.5, -r * 0.15}, r * 0.1, SHADOW, 0);
-        glow(cr, r * 0.45, r * 0.35, r * 0.3, Colour{0.9, 0.3, 0.3, 0.7});
-        line(cr, {r * 0.4, r * 0.6}, {r * 0.85, r * 0.55}, 2, look_.trim.darker(0.4));
+        circle(cr, {r * 0.5, r * 0.12}, r * 0.18, WHITE, 1.2);
+        circle(cr, {r * 0.56, r * 0.12}, r * 0.09, SHADOW, 0);
+        glow(cr, r * 0.35, r * 0.5, r * 0.28, Colour{0.9, 0.3, 0.3, 0.75});
+        line(cr, {r * 0.5, r * 0.72}, {r * 0.88, r * 0.62}, 2, look_.trim.darker(0.4));
         line(cr, {-r * 0.5, -r * 0.6}, {-r * 0.2, r * 0.7}, 1, look_.skin.darker(0.3));
         return;
     }

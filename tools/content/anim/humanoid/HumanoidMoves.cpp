@@ -482,9 +482,9 @@ Stroke staffThrust(const HumanoidPose& ready) {
             edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = 0.2;
-                       p.shoulderFront = 1.5;
-                       p.elbowFront = 1.6;
-                       p.weapon = 2.1;
+                       p.shoulderFront = 1.35;
+                       p.elbowFront = 1.45;
+                       p.weapon = 1.85;
                        p.shoulderBack = -0.5;
                        p.elbowBack = 0.2;
                        p.thighFront = 0.5;
@@ -512,11 +512,10 @@ Stroke staffHigh(const HumanoidPose& ready) {
                    }),
             edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = -0.05;
-                       p.lift = 0.03;
-                       p.shoulderFront = 2.9;
-                       p.elbowFront = 3.1;
-                       p.weapon = 2.75;
+                       p.lean = -0.1;
+                       p.shoulderFront = 2.0;
+                       p.elbowFront = 2.2;
+                       p.weapon = 2.2;
                        p.shoulderBack = 2.6;
                        p.elbowBack = 2.9;
                    }),
@@ -542,9 +541,9 @@ Stroke staffSwing(const HumanoidPose& ready) {
             edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = 0.25;
-                       p.shoulderFront = 1.9;
-                       p.elbowFront = 2.0;
-                       p.weapon = 2.3;
+                       p.shoulderFront = 1.65;
+                       p.elbowFront = 1.75;
+                       p.weapon = 2.05;
                        p.shoulderBack = -0.6;
                        p.elbowBack = -0.2;
                        p.thighFront = 0.75;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "tools/content/anim/ArtKit.h"
+#include "tools/content/anim/humanoid/HumanoidFlourishes.h"
+#include "tools/content/anim/humanoid/HumanoidHead.h"
 
 namespace tq::content::anim {
 namespace {
@@ -34,83 +36,16 @@ constexpr double FAR_SIDE = 0.22;
 constexpr double FALL_PIVOT = 0.12;
 /// What lies on the ground keeps this much of its thickness above it.
 constexpr double RESTING_MARGIN = 0.035;
-constexpr double HORN_SCALE = 1.3;
 constexpr double STAFF_LENGTH = 0.45;
 constexpr double STAFF_BUTT = 0.38;
 constexpr double POLE_BUTT = 0.35;
 
-constexpr Colour WOOD{0.52, 0.34, 0.18};
-constexpr Colour WHITE{1, 1, 1};
-constexpr Colour SHADOW{0.08, 0.05, 0.08};
-
-Point dir(double angle) {
-    return {std::sin(angle), std::cos(angle)};
-}
-Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
-}
-Point operator-(Point a, Point b) {
-    return {a.x - b.x, a.y - b.y};
-}
-Point operator*(Point a, double k) {
-    return {a.x * k, a.y * k};
-}
-Point mid(Point a, Point b) {
-    return {(a.x + b.x) / 2, (a.y + b.y) / 2};
-}
-double length(Point a) {
-    return std::hypot(a.x, a.y);
-}
-/// The angle cairo arcs use for a direction of the pose.
-double arcAngle(double angle) {
-    return PI / 2 - angle;
-}
-
-void circle(cairo_t* cr, Point at, double radius, const Colour& colour, double outline = OUTLINE_WIDTH) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x, at.y, radius, 0, 2 * PI);
-    fillShaded(cr, colour, outline);
-}
-
-void line(cairo_t* cr, Point a, Point b, double width, const Colour& colour) {
-    colour.use(cr);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, a.x, a.y);
-    cairo_line_to(cr, b.x, b.y);
-    cairo_stroke(cr);
-}
-
-void polygon(cairo_t* cr, std::initializer_list<Point> points, const Colour& colour) {
-    cairo_new_path(cr);
-    for (Point p : points)
-        cairo_line_to(cr, p.x, p.y);
-    cairo_close_path(cr);
-    fillShaded(cr, colour);
-}
-
-/// A star of rays, for a hit.
-void spark(cairo_t* cr, Point at, double radius, const Colour& colour) {
-    constexpr int RAYS = 10;
-    glow(cr, at.x, at.y, radius * 1.6, colour.withAlpha(0.7));
-    cairo_new_path(cr);
-    for (int i = 0; i < RAYS * 2; ++i) {
-        double angle = i * PI / RAYS + 0.2;
-        double r = i % 2 == 0 ? radius : radius * 0.35;
-        cairo_line_to(cr, at.x + r * std::cos(angle), at.y + r * std::sin(angle));
-    }
-    cairo_close_path(cr);
-    WHITE.mixed(colour, 0.3).use(cr);
-    cairo_fill_preserve(cr);
-    colour.darker(0.2).use(cr);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-}
-
 } // namespace
 
-HumanoidFigure::Joints HumanoidFigure::jointsOf(const HumanoidPose& pose) const {
-    Joints j;
+using namespace humanoid;
+
+HumanoidJoints HumanoidFigure::jointsOf(const HumanoidPose& pose) const {
+    HumanoidJoints j;
     j.kneeFront = dir(pose.thighFront) * unit(THIGH);
     j.footFront = j.kneeFront + dir(pose.shinFront) * unit(SHIN);
     j.kneeBack = dir(pose.thighBack) * unit(THIGH);
@@ -139,7 +74,7 @@ HumanoidFigure::Joints HumanoidFigure::jointsOf(const HumanoidPose& pose) const 
     return j;
 }
 
-void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const {
+void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& joints) const {
     double pivot = joints.hip.x + unit(FALL_PIVOT) * look_.bulk * fallSide();
     cairo_translate(cr, pivot, -restingLift(pose, joints, pivot));
     cairo_rotate(cr, fallSide() * pose.fall * PI / 2);
@@ -150,7 +85,7 @@ void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const Joints& j
     cairo_translate(cr, -joints.hip.x, -joints.hip.y);
 }
 
-double HumanoidFigure::restingLift(const HumanoidPose& pose, const Joints& j, double pivot) const {
+double HumanoidFigure::restingLift(const HumanoidPose& pose, const HumanoidJoints& j, double pivot) const {
     if (pose.fall <= 0)
         return 0;
     // Laid down about the pivot, a point rises by how far it stood behind the pivot; the body
@@ -165,7 +100,7 @@ double HumanoidFigure::restingLift(const HumanoidPose& pose, const Joints& j, do
     return lowest + unit(RESTING_MARGIN) * pose.fall;
 }
 
-Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const Joints& j) const {
+Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const HumanoidJoints& j) const {
     double butt = look_.weapon == "staff"                                ? STAFF_BUTT
                   : look_.weapon == "halberd" || look_.weapon == "spear" ? POLE_BUTT
                                                                          : 0;
@@ -173,17 +108,18 @@ Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const Joints& j) cons
 }
 
 void HumanoidFigure::draw(cairo_t* cr, const HumanoidStance& stance) const {
-    Joints joints = jointsOf(stance.pose);
+    HumanoidJoints joints = jointsOf(stance.pose);
     cairo_save(cr);
     turn(cr, stance.pose, joints);
-    drawUnderlay(cr, stance.pose, stance.flourish, joints);
+    HumanoidFlourishes(look_).drawUnder(cr, stance.pose, stance.flourish, joints);
     drawGhosts(cr, stance, joints);
     drawBody(cr, stance.pose, joints);
-    drawOverlay(cr, stance.pose, stance.flourish, joints);
+    HumanoidFlourishes(look_).drawOver(cr, stance.pose, stance.flourish, joints);
     cairo_restore(cr);
 }
 
-void HumanoidFigure::drawGhosts(cairo_t* cr, const HumanoidStance& stance, const Joints& joints) const {
+void HumanoidFigure::drawGhosts(cairo_t* cr, const HumanoidStance& stance,
+                                const HumanoidJoints& joints) const {
     for (int ghost = stance.flourish.ghosts; ghost >= 1; --ghost) {
         cairo_save(cr);
         cairo_translate(cr, -unit(stance.flourish.ghostGap) * ghost, 0);
@@ -195,7 +131,7 @@ void HumanoidFigure::drawGhosts(cairo_t* cr, const HumanoidStance& stance, const
     }
 }
 
-void HumanoidFigure::drawBody(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawBody(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     drawWings(cr, pose, j);
     drawCape(cr, pose, j);
     drawTail(cr, pose, j);
@@ -214,7 +150,7 @@ void HumanoidFigure::drawBody(cairo_t* cr, const HumanoidPose& pose, const Joint
     }
 }
 
-void HumanoidFigure::drawWings(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawWings(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     if (!look_.wings)
         return;
     double beat = pose.breath * 4 + pose.flow * 0.2;
@@ -240,7 +176,7 @@ void HumanoidFigure::drawWings(cairo_t* cr, const HumanoidPose& pose, const Join
     line(cr, elbow, tip, 2, look_.wings->darker(0.5));
 }
 
-void HumanoidFigure::drawCape(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawCape(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     if (!look_.cape)
         return;
     double stream = unit(0.12 + 0.25 * pose.flow);
@@ -258,7 +194,7 @@ void HumanoidFigure::drawCape(cairo_t* cr, const HumanoidPose& pose, const Joint
     fillShaded(cr, *look_.cape);
 }
 
-void HumanoidFigure::drawTail(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawTail(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     if (!look_.tail)
         return;
     constexpr int PIECES = 10;
@@ -344,7 +280,7 @@ void HumanoidFigure::drawArm(cairo_t* cr, Point shoulder, Point elbow, Point han
         circle(cr, elbow, unit(0.024) * w, side(look_.trim));
 }
 
-void HumanoidFigure::drawRobe(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawRobe(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     if (!look_.robe)
         return;
     Point up{std::sin(pose.lean), -std::cos(pose.lean)};
@@ -368,7 +304,7 @@ void HumanoidFigure::drawRobe(cairo_t* cr, const HumanoidPose& pose, const Joint
          unit(0.018), look_.trim);
 }
 
-void HumanoidFigure::drawTorso(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawTorso(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     Point up{std::sin(pose.lean), -std::cos(pose.lean)};
     Point side{-up.y, up.x};
     double hip = unit(HIP_WIDTH) * look_.bulk / 2;
@@ -446,206 +382,15 @@ void HumanoidFigure::drawTorso(cairo_t* cr, const HumanoidPose& pose, const Join
     line(cr, beltBack, beltFront, unit(0.02), look_.trim);
 }
 
-void HumanoidFigure::drawHead(cairo_t* cr, const Joints& j) const {
-    double r = unit(HEAD) * look_.headSize;
+void HumanoidFigure::drawHead(cairo_t* cr, const HumanoidJoints& j) const {
     cairo_save(cr);
     cairo_translate(cr, j.head.x, j.head.y);
     cairo_rotate(cr, j.headAngle);
-    if (look_.hat == "hood") {
-        // The hood's back falls behind the head.
-        polygon(cr, {{-r * 1.15, -r * 0.2}, {-r * 0.9, r * 1.3}, {r * 0.2, r * 1.1}},
-                look_.cloth.darker(0.2));
-    }
-    drawFace(cr, r);
-    drawHat(cr, r);
-    if (look_.horns) {
-        cairo_scale(cr, HORN_SCALE, HORN_SCALE);
-        for (double side : {-1.0, 1.0}) {
-            double root = side > 0 ? 0.35 : -0.35;
-            cairo_new_path(cr);
-            cairo_move_to(cr, root * r - r * 0.15, -r * 0.75);
-            cairo_curve_to(cr, root * r - r * 0.5, -r * 1.5, root * r - r * 0.1, -r * 2.0,
-                           root * r + r * 0.45, -r * 2.1);
-            cairo_curve_to(cr, root * r + r * 0.05, -r * 1.7, root * r + r * 0.05, -r * 1.2,
-                           root * r + r * 0.3, -r * 0.8);
-            cairo_close_path(cr);
-            fillShaded(cr, side > 0 ? *look_.horns : look_.horns->darker(FAR_SIDE));
-        }
-    }
+    HumanoidHead(look_).draw(cr, unit(HEAD) * look_.headSize);
     cairo_restore(cr);
 }
 
-void HumanoidFigure::drawFace(cairo_t* cr, double r) const {
-    const std::string& face = look_.face;
-    auto eye = [&](double x, double y, double size) {
-        ellipsePath(cr, x, y, size, size * 1.2);
-        look_.eyes.use(cr);
-        cairo_fill(cr);
-        WHITE.withAlpha(0.85).use(cr);
-        cairo_arc(cr, x + size * 0.3, y - size * 0.4, size * 0.35, 0, 2 * PI);
-        cairo_fill(cr);
-    };
-    auto glowingEye = [&](double x, double y, double size) {
-        glow(cr, x, y, size * 3, look_.eyes.withAlpha(0.8));
-        ellipsePath(cr, x, y, size * 1.3, size * 0.8);
-        WHITE.mixed(look_.eyes, 0.4).use(cr);
-        cairo_fill(cr);
-    };
-    if (face == "skull") {
-        ellipsePath(cr, 0, -r * 0.05, r * 0.95, r);
-        fillShaded(cr, look_.skin);
-        polygon(cr, {{r * 0.05, r * 0.45}, {r * 0.85, r * 0.4}, {r * 0.75, r * 0.95}, {r * 0.05, r * 0.9}},
-                look_.skin.darker(0.1));
-        for (double x : {0.25, 0.45, 0.65})
-            line(cr, {r * x, r * 0.45}, {r * x, r * 0.85}, 1.2, OUTLINE);
-        ellipsePath(cr, r * 0.45, -r * 0.1, r * 0.28, r * 0.3);
-        SHADOW.use(cr);
-        cairo_fill(cr);
-        glowingEye(r * 0.47, -r * 0.08, r * 0.09);
-        polygon(cr, {{r * 0.85, r * 0.15}, {r * 0.95, r * 0.35}, {r * 0.75, r * 0.33}}, SHADOW);
-        return;
-    }
-    if (face == "dog") {
-        ellipsePath(cr, 0, 0, r, r * 0.92);
-        fillShaded(cr, look_.skin);
-        ellipsePath(cr, r * 0.85, r * 0.25, r * 0.65, r * 0.4, 0.1);
-        fillShaded(cr, look_.skin.lighter(0.15));
-        circle(cr, {r * 1.45, r * 0.12}, r * 0.16, SHADOW, 1);
-        line(cr, {r * 0.8, r * 0.58}, {r * 1.35, r * 0.48}, 1.5, OUTLINE);
-        polygon(cr, {{r * 0.95, r * 0.55}, {r * 1.05, r * 0.75}, {r * 1.12, r * 0.53}}, WHITE);
-        polygon(cr, {{-r * 0.55, -r * 0.55}, {-r * 0.35, -r * 1.7}, {r * 0.15, -r * 0.75}}, look_.hair);
-        eye(r * 0.42, -r * 0.2, r * 0.13);
-        return;
-    }
-    if (face == "lizard") {
-        ellipsePath(cr, r * 0.3, 0, r * 1.25, r * 0.8, 0.12);
-        fillShaded(cr, look_.skin);
-        line(cr, {r * 0.2, r * 0.45}, {r * 1.45, r * 0.38}, 1.5, OUTLINE);
-        for (int i = 0; i < 4; ++i) {
-            double x = -r * 0.9 + r * 0.4 * i;
-            polygon(cr, {{x, -r * 0.6 + i * r * 0.02}, {x + r * 0.15, -r * 1.15}, {x + r * 0.35, -r * 0.65}},
-                    look_.trim);
-        }
-        for (double x : {-0.3, 0.1, 0.5})
-            circle(cr, {r * x, r * 0.2}, r * 0.07, look_.skin.darker(0.25), 0);
-        ellipsePath(cr, r * 0.5, -r * 0.3, r * 0.18, r * 0.16);
-        look_.eyes.use(cr);
-        cairo_fill(cr);
-        line(cr, {r * 0.52, -r * 0.42}, {r * 0.52, -r * 0.18}, 1.8, SHADOW);
-        circle(cr, {r * 1.35, -r * 0.05}, r * 0.05, SHADOW, 0);
-        return;
-    }
-    if (face == "puppet") {
-        ellipsePath(cr, 0, 0, r, r);
-        fillShaded(cr, look_.skin);
-        circle(cr, {0, -r * 1.05}, r * 0.2, look_.skin.darker(0.2));
-        circle(cr, {r * 0.5, r * 0.12}, r * 0.18, WHITE, 1.2);
-        circle(cr, {r * 0.56, r * 0.12}, r * 0.09, SHADOW, 0);
-        glow(cr, r * 0.35, r * 0.5, r * 0.28, Colour{0.9, 0.3, 0.3, 0.75});
-        line(cr, {r * 0.5, r * 0.72}, {r * 0.88, r * 0.62}, 2, look_.trim.darker(0.4));
-        line(cr, {-r * 0.5, -r * 0.6}, {-r * 0.2, r * 0.7}, 1, look_.skin.darker(0.3));
-        return;
-    }
-    ellipsePath(cr, 0, 0, r * 0.95, r);
-    fillShaded(cr, look_.skin);
-    if (face != "mask") {
-        ellipsePath(cr, -r * 0.3, r * 0.1, r * 0.12, r * 0.19);
-        fillShaded(cr, look_.skin.darker(0.12), 1);
-        polygon(cr, {{r * 0.88, -r * 0.1}, {r * 1.1, r * 0.22}, {r * 0.86, r * 0.28}}, look_.skin);
-    }
-    if (face == "human") {
-        cairo_new_path(cr);
-        cairo_move_to(cr, -r * 0.98, r * 0.4);
-        cairo_curve_to(cr, -r * 1.15, -r * 0.7, -r * 0.3, -r * 1.25, r * 0.5, -r * 0.95);
-        cairo_curve_to(cr, r * 0.95, -r * 0.75, r * 0.9, -r * 0.4, r * 0.85, -r * 0.35);
-        cairo_curve_to(cr, r * 0.3, -r * 0.6, -r * 0.2, -r * 0.45, -r * 0.35, -r * 0.05);
-        cairo_curve_to(cr, -r * 0.45, r * 0.2, -r * 0.6, r * 0.3, -r * 0.98, r * 0.4);
-        cairo_close_path(cr);
-        fillShaded(cr, look_.hair);
-        eye(r * 0.5, -r * 0.08, r * 0.11);
-        line(cr, {r * 0.35, -r * 0.3}, {r * 0.75, -r * 0.28}, 2, look_.hair.darker(0.3));
-        line(cr, {r * 0.6, r * 0.5}, {r * 0.82, r * 0.47}, 1.5, OUTLINE);
-    } else if (face == "bald") {
-        eye(r * 0.5, -r * 0.08, r * 0.11);
-        line(cr, {r * 0.33, -r * 0.3}, {r * 0.75, -r * 0.3}, 2.2, OUTLINE);
-        line(cr, {r * 0.6, r * 0.5}, {r * 0.82, r * 0.47}, 1.5, OUTLINE);
-        for (int i = 0; i < 6; ++i)
-            circle(cr, {-r * 0.5 + r * 0.2 * (i % 3), -r * 0.78 + r * 0.16 * (i / 3)}, r * 0.045,
-                   look_.skin.darker(0.35), 0);
-    } else if (face == "demon") {
-        glowingEye(r * 0.5, -r * 0.1, r * 0.11);
-        line(cr, {r * 0.25, -r * 0.4}, {r * 0.8, -r * 0.18}, 2.5, OUTLINE);
-        line(cr, {r * 0.45, r * 0.5}, {r * 0.88, r * 0.42}, 2, OUTLINE);
-        polygon(cr, {{r * 0.62, r * 0.47}, {r * 0.7, r * 0.72}, {r * 0.76, r * 0.45}}, WHITE);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -r * 0.9, r * 0.3);
-        cairo_curve_to(cr, -r * 1.1, -r * 0.8, r * 0.2, -r * 1.2, r * 0.6, -r * 0.8);
-        cairo_curve_to(cr, r * 0.1, -r * 0.8, -r * 0.3, -r * 0.5, -r * 0.4, 0);
-        cairo_close_path(cr);
-        fillShaded(cr, look_.hair);
-    } else if (face == "mask") {
-        // Feathers fan up behind the mask.
-        for (int i = 0; i < 5; ++i) {
-            double angle = -0.9 + 0.35 * i;
-            ellipsePath(cr, std::sin(angle) * r * 1.2, -std::cos(angle) * r * 1.2, r * 0.18, r * 0.6, angle);
-            fillShaded(cr, i % 2 == 0 ? look_.hair : look_.trim, 1.5);
-        }
-        ellipsePath(cr, 0, 0, r * 0.95, r);
-        fillShaded(cr, look_.skin);
-        ellipsePath(cr, r * 0.35, r * 0.05, r * 0.75, r * 1.15);
-        fillShaded(cr, look_.trim);
-        for (double y : {-0.55, 0.5})
-            line(cr, {-r * 0.2, r * y}, {r * 0.95, r * y}, r * 0.12, look_.cloth);
-        line(cr, {r * 0.35, -r * 0.9}, {r * 0.35, r * 1.05}, r * 0.07, look_.cloth.darker(0.2));
-        glowingEye(r * 0.62, -r * 0.18, r * 0.1);
-        polygon(cr, {{r * 0.45, r * 0.65}, {r * 0.95, r * 0.6}, {r * 0.75, r * 0.85}}, SHADOW);
-    }
-}
-
-void HumanoidFigure::drawHat(cairo_t* cr, double r) const {
-    const std::string& hat = look_.hat;
-    if (hat == "helm" || hat == "crest") {
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, r * 0.05, r * 1.08, PI * 0.95, PI * 2.02);
-        cairo_line_to(cr, r * 1.05, -r * 0.05);
-        cairo_line_to(cr, -r * 0.5, -r * 0.05);
-        cairo_line_to(cr, -r * 0.9, r * 0.6);
-        cairo_line_to(cr, -r * 1.1, r * 0.5);
-        cairo_close_path(cr);
-        fillShaded(cr, look_.metal);
-        polygon(cr, {{r * 0.6, -r * 0.1}, {r * 0.78, -r * 0.1}, {r * 0.74, r * 0.45}, {r * 0.62, r * 0.4}},
-                look_.metal.darker(0.1));
-        line(cr, {-r * 1.0, -r * 0.05}, {r * 1.05, -r * 0.05}, r * 0.12, look_.trim);
-        if (hat == "crest") {
-            cairo_new_path(cr);
-            cairo_move_to(cr, r * 0.2, -r * 1.05);
-            cairo_curve_to(cr, -r * 0.3, -r * 1.9, -r * 1.4, -r * 1.5, -r * 1.6, -r * 0.4);
-            cairo_curve_to(cr, -r * 1.1, -r * 1.0, -r * 0.5, -r * 1.1, -r * 0.2, -r * 0.95);
-            cairo_close_path(cr);
-            fillShaded(cr, look_.hair);
-        }
-    } else if (hat == "hood") {
-        cairo_new_path(cr);
-        cairo_move_to(cr, r * 1.05, r * 0.75);
-        cairo_curve_to(cr, r * 1.3, -r * 0.6, r * 0.6, -r * 1.5, -r * 0.4, -r * 1.3);
-        cairo_curve_to(cr, -r * 1.4, -r * 1.0, -r * 1.35, r * 0.6, -r * 0.7, r * 1.2);
-        cairo_line_to(cr, r * 0.1, r * 1.15);
-        cairo_curve_to(cr, -r * 0.1, r * 0.5, -r * 0.1, -r * 0.6, r * 0.45, -r * 0.75);
-        cairo_curve_to(cr, r * 0.85, -r * 0.6, r * 0.95, 0, r * 1.05, r * 0.75);
-        cairo_close_path(cr);
-        fillShaded(cr, look_.cloth);
-        // The face inside is shadow with eyes.
-        ellipsePath(cr, r * 0.55, r * 0.1, r * 0.38, r * 0.6);
-        SHADOW.withAlpha(0.85).use(cr);
-        cairo_fill(cr);
-        glow(cr, r * 0.62, -r * 0.1, r * 0.3, look_.eyes.withAlpha(0.9));
-        circle(cr, {r * 0.62, -r * 0.1}, r * 0.07, WHITE.mixed(look_.eyes, 0.3), 0);
-    } else if (hat == "topknot") {
-        circle(cr, {-r * 0.35, -r * 0.95}, r * 0.25, look_.hair);
-    }
-}
-
-void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joints& j) const {
+void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& j) const {
     const std::string& weapon = look_.weapon;
     if (weapon == "fists")
         return;
@@ -727,206 +472,6 @@ void HumanoidFigure::drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joi
          look_.metal.lighter(0.6));
     line(cr, base - n * (width * 2.2), base + n * (width * 2.2), unit(0.028), OUTLINE);
     line(cr, base - n * (width * 2.1), base + n * (width * 2.1), unit(0.016), look_.trim);
-}
-
-void HumanoidFigure::drawUnderlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& f,
-                                  const Joints& j) const {
-    if (look_.aura && pose.fall < 1) {
-        // The light dies with the figure.
-        Point centre = mid(j.hip, j.neck);
-        glow(cr, centre.x, centre.y, unit(0.5) * (1 - 0.6 * pose.fall),
-             look_.aura->withAlpha(0.45 * (1 - pose.fall)));
-    }
-    if (f.aura > 0) {
-        Point centre = mid(j.hip, j.neck);
-        glow(cr, centre.x, centre.y, unit(0.35 + f.aura), look_.glow.withAlpha(0.25 + f.aura));
-    }
-    if (f.ring > 0) {
-        double cx = unit(0.55), rx = unit(f.ring), ry = rx * 0.3;
-        cairo_save(cr);
-        cairo_translate(cr, cx, -ry * 0.2);
-        cairo_scale(cr, 1, ry / rx);
-        glow(cr, 0, 0, rx * 1.1, look_.glow.withAlpha(0.45));
-        cairo_restore(cr);
-        for (double scale : {1.0, 0.75}) {
-            ellipsePath(cr, cx, -ry * 0.2, rx * scale, ry * scale);
-            look_.glow.lighter(0.3).use(cr);
-            cairo_set_line_width(cr, unit(0.012));
-            cairo_stroke(cr);
-        }
-        constexpr int RUNES = 8;
-        for (int i = 0; i < RUNES; ++i) {
-            double angle = 2 * PI * i / RUNES;
-            circle(cr, {cx + rx * 0.87 * std::cos(angle), -ry * 0.2 + ry * 0.87 * std::sin(angle)},
-                   unit(0.01), WHITE, 0);
-        }
-    }
-    if (f.streaks > 0) {
-        for (int i = 0; i < 5; ++i) {
-            double y = j.hip.y + unit(-0.35 + 0.14 * i);
-            double from = j.hip.x - unit(0.2 + 0.05 * (i % 2));
-            line(cr, {from, y}, {from - unit(0.35 + 0.1 * (i % 3)) * f.streaks, y}, 2,
-                 WHITE.withAlpha(0.6 * f.streaks));
-        }
-    }
-    if (f.whirl > 0) {
-        for (int i = 0; i < 3; ++i) {
-            double y = j.hip.y + unit(0.2 - 0.22 * i);
-            ellipsePath(cr, j.hip.x, y, unit(0.5 - 0.06 * i), unit(0.09));
-            look_.glow.withAlpha(0.35 * f.whirl).use(cr);
-            cairo_set_line_width(cr, unit(0.03));
-            cairo_stroke(cr);
-        }
-    }
-}
-
-void HumanoidFigure::drawOverlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& f,
-                                 const Joints& j) const {
-    if (f.smear) {
-        double radius = length(j.weaponEnd - j.shoulder);
-        double from = arcAngle(f.smearFrom), to = arcAngle(pose.weapon);
-        cairo_new_path(cr);
-        if (f.smearFrom > pose.weapon) {
-            cairo_arc(cr, j.shoulder.x, j.shoulder.y, radius, from, to);
-            cairo_arc_negative(cr, j.shoulder.x, j.shoulder.y, radius * 0.6, to, from);
-        } else {
-            cairo_arc_negative(cr, j.shoulder.x, j.shoulder.y, radius, from, to);
-            cairo_arc(cr, j.shoulder.x, j.shoulder.y, radius * 0.6, to, from);
-        }
-        cairo_close_path(cr);
-        cairo_pattern_t* fade = cairo_pattern_create_radial(j.shoulder.x, j.shoulder.y, radius * 0.6,
-                                                            j.shoulder.x, j.shoulder.y, radius);
-        cairo_pattern_add_color_stop_rgba(fade, 0, look_.glow.r, look_.glow.g, look_.glow.b, 0);
-        cairo_pattern_add_color_stop_rgba(fade, 0.8, 1, 1, 1, 0.55);
-        cairo_pattern_add_color_stop_rgba(fade, 1, 1, 1, 1, 0.85);
-        cairo_set_source(cr, fade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(fade);
-    }
-    if (f.whirl > 0) {
-        for (int i = 0; i < 3; ++i) {
-            double y = j.hip.y + unit(0.2 - 0.22 * i);
-            cairo_new_path(cr);
-            cairo_save(cr);
-            cairo_translate(cr, j.hip.x, y);
-            cairo_scale(cr, unit(0.5 - 0.06 * i), unit(0.09));
-            cairo_arc(cr, 0, 0, 1, 0.2, PI - 0.2);
-            cairo_restore(cr);
-            WHITE.withAlpha(0.7 * f.whirl).use(cr);
-            cairo_set_line_width(cr, unit(0.022));
-            cairo_stroke(cr);
-        }
-    }
-    if (f.tipLight > 0) {
-        glow(cr, j.weaponEnd.x, j.weaponEnd.y, unit(f.tipLight), look_.glow.withAlpha(0.9));
-        glow(cr, j.weaponEnd.x, j.weaponEnd.y, unit(f.tipLight * 0.4), WHITE.withAlpha(0.9));
-    }
-    if (f.handLight > 0) {
-        glow(cr, j.handFront.x, j.handFront.y, unit(f.handLight), look_.glow.withAlpha(0.85));
-        glow(cr, j.handBack.x, j.handBack.y, unit(f.handLight * 0.8), look_.glow.withAlpha(0.7));
-    }
-    if (f.swirl > 0) {
-        Point centre = j.weaponEnd + Point{0, -unit(0.06)};
-        for (int i = 0; i < 4; ++i) {
-            double radius = unit(0.05 + 0.07 * i) * (0.5 + f.swirl);
-            cairo_new_path(cr);
-            cairo_arc(cr, centre.x, centre.y, radius, i * 1.3, i * 1.3 + PI * 1.2);
-            look_.glow.lighter(0.2 * i).withAlpha(0.8 - 0.15 * i).use(cr);
-            cairo_set_line_width(cr, unit(0.02));
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke(cr);
-        }
-    }
-    if (f.blast > 0) {
-        Point from = j.weaponEnd;
-        double reach = unit(f.blast), half = reach * 0.28 + unit(0.04);
-        cairo_new_path(cr);
-        cairo_move_to(cr, from.x, from.y - unit(0.03));
-        cairo_curve_to(cr, from.x + reach * 0.4, from.y - half, from.x + reach, from.y - half, from.x + reach,
-                       from.y);
-        cairo_curve_to(cr, from.x + reach, from.y + half, from.x + reach * 0.4, from.y + half, from.x,
-                       from.y + unit(0.03));
-        cairo_close_path(cr);
-        cairo_pattern_t* beam = cairo_pattern_create_linear(from.x, 0, from.x + reach, 0);
-        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 1, 1, 0.95);
-        cairo_pattern_add_color_stop_rgba(beam, 0.4, look_.glow.r, look_.glow.g, look_.glow.b, 0.75);
-        cairo_pattern_add_color_stop_rgba(beam, 1, look_.glow.r, look_.glow.g, look_.glow.b, 0.1);
-        cairo_set_source(cr, beam);
-        cairo_fill(cr);
-        cairo_pattern_destroy(beam);
-        for (double s : {0.35, 0.7}) {
-            ellipsePath(cr, from.x + reach * s, from.y, unit(0.02) + reach * 0.04, half * s * 1.1);
-            WHITE.withAlpha(0.6).use(cr);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-    }
-    if (f.wheel > 0) {
-        Point centre = j.handFront + Point{0, -unit(f.wheel) * 0.8};
-        double radius = unit(f.wheel);
-        glow(cr, centre.x, centre.y, radius * 1.4, look_.glow.withAlpha(0.6));
-        constexpr int SPOKES = 8;
-        for (int i = 0; i < SPOKES; ++i) {
-            double angle = 2 * PI * i / SPOKES;
-            Point rim = centre + Point{std::cos(angle), std::sin(angle)} * radius;
-            line(cr, centre, rim, unit(0.012), look_.trim);
-            polygon(cr,
-                    {rim + Point{std::cos(angle + 0.3), std::sin(angle + 0.3)} * unit(0.02),
-                     rim + Point{std::cos(angle), std::sin(angle)} * unit(0.05),
-                     rim + Point{std::cos(angle - 0.3), std::sin(angle - 0.3)} * unit(0.02)},
-                    look_.glow);
-        }
-        cairo_new_path(cr);
-        cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * PI);
-        OUTLINE.use(cr);
-        cairo_set_line_width(cr, unit(0.035));
-        cairo_stroke_preserve(cr);
-        look_.trim.lighter(0.3).use(cr);
-        cairo_set_line_width(cr, unit(0.022));
-        cairo_stroke(cr);
-        circle(cr, centre, unit(0.025), look_.trim);
-    }
-    if (f.palms > 0) {
-        for (int i = 0; i < f.palms; ++i) {
-            Point at = j.handFront + Point{unit(0.08 + 0.07 * i), unit(((i * 37) % 5 - 2) * 0.05)};
-            ellipsePath(cr, at.x, at.y, unit(0.035), unit(0.055));
-            look_.glow.withAlpha(0.55).use(cr);
-            cairo_fill_preserve(cr);
-            WHITE.withAlpha(0.8).use(cr);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-        }
-    }
-    if (f.cuts > 0) {
-        Point centre = j.shoulder + Point{unit(0.42), unit(0.05)};
-        for (int i = 0; i < f.cuts; ++i) {
-            double angle = 0.7 + 1.1 * i;
-            Point along{std::cos(angle), std::sin(angle)};
-            line(cr, centre - along * unit(0.22), centre + along * unit(0.22), unit(0.03),
-                 look_.glow.withAlpha(0.7));
-            line(cr, centre - along * unit(0.2), centre + along * unit(0.2), unit(0.01), WHITE);
-        }
-    }
-    if (f.quake > 0) {
-        Point at{j.weaponEnd.x, -unit(0.01)};
-        for (int i = -2; i <= 2; ++i) {
-            Point end = at + Point{unit(0.12) * i, -unit(0.02) * (2 - std::abs(i))};
-            line(cr, at, end, 2.5, look_.glow.withAlpha(0.8 * f.quake));
-        }
-        for (int i = 0; i < 4; ++i) {
-            double x = at.x + unit(-0.2 + 0.13 * i);
-            ellipsePath(cr, x, -unit(0.04 + 0.02 * (i % 2)), unit(0.06) * f.quake, unit(0.035) * f.quake);
-            Colour{0.75, 0.65, 0.5, 0.7}.use(cr);
-            cairo_fill(cr);
-        }
-    }
-    if (f.spark > 0) {
-        Point at = f.sparkAt == HumanoidFlourish::FrontFoot ? j.footFront
-                   : f.sparkAt == HumanoidFlourish::GroundAhead
-                       ? Point{j.handFront.x + unit(0.1), -unit(f.spark * 0.7)}
-                       : j.weaponEnd;
-        spark(cr, at, unit(f.spark), look_.glow);
-    }
 }
 
 } // namespace tq::content::anim

@@ -7,13 +7,9 @@
 
 #include "tools/content/anim/humanoid/HumanoidLook.h"
 #include "tools/content/anim/humanoid/HumanoidPose.h"
+#include "tools/content/anim/humanoid/HumanoidShapes.h"
 
 namespace tq::content::anim {
-
-struct Point {
-    double x = 0;
-    double y = 0;
-};
 
 class HumanoidFigure {
 public:
@@ -22,39 +18,25 @@ public:
     void draw(cairo_t* cr, const HumanoidStance& stance) const;
 
 private:
-    /// Where the joints of a pose fall, before the whole figure is turned or laid down.
-    struct Joints {
-        Point hip, neck, shoulder, head;
-        Point elbowFront, handFront, elbowBack, handBack;
-        Point kneeFront, footFront, kneeBack, footBack;
-        Point weaponEnd;
-        double headAngle = 0;
-    };
-
-    Joints jointsOf(const HumanoidPose& pose) const;
+    humanoid::HumanoidJoints jointsOf(const HumanoidPose& pose) const;
     /// The far end of a pole or staff, behind the hand.
-    Point weaponButt(const HumanoidPose& pose, const Joints& joints) const;
-    double restingLift(const HumanoidPose& pose, const Joints& joints, double pivot) const;
-    void turn(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawBody(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawGhosts(cairo_t* cr, const HumanoidStance& stance, const Joints& joints) const;
+    humanoid::Point weaponButt(const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    double restingLift(const HumanoidPose& pose, const humanoid::HumanoidJoints& joints, double pivot) const;
+    void turn(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawBody(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawGhosts(cairo_t* cr, const HumanoidStance& stance, const humanoid::HumanoidJoints& joints) const;
 
-    void drawWings(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawCape(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawTail(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawLeg(cairo_t* cr, Point hip, Point knee, Point foot, bool back) const;
-    void drawArm(cairo_t* cr, Point shoulder, Point elbow, Point hand, bool back) const;
-    void drawRobe(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawTorso(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-    void drawHead(cairo_t* cr, const Joints& joints) const;
-    void drawFace(cairo_t* cr, double r) const;
-    void drawHat(cairo_t* cr, double r) const;
-    void drawWeapon(cairo_t* cr, const HumanoidPose& pose, const Joints& joints) const;
-
-    void drawUnderlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& flourish,
-                      const Joints& joints) const;
-    void drawOverlay(cairo_t* cr, const HumanoidPose& pose, const HumanoidFlourish& flourish,
-                     const Joints& joints) const;
+    void drawWings(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawCape(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawTail(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawLeg(cairo_t* cr, humanoid::Point hip, humanoid::Point knee, humanoid::Point foot,
+                 bool back) const;
+    void drawArm(cairo_t* cr, humanoid::Point shoulder, humanoid::Point elbow, humanoid::Point hand,
+                 bool back) const;
+    void drawRobe(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawTorso(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    void drawHead(cairo_t* cr, const humanoid::HumanoidJoints& joints) const;
+    void drawWeapon(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
 
     /// 1 for a figure that falls on its face, -1 for one that falls on its back.
     double fallSide() const { return look_.fallsForward ? 1 : -1; }

@@ -121,7 +121,7 @@ TEST(HumanoidPainterTest, EveryFigureStandsOnTheGroundAndEndsLyingOnIt) {
         R"(weapon="club" face="puppet" limbs="wood" hat="helm")",
         R"(weapon="greatsword" face="demon" horns="#e0d0b0" wings="#401020" aura="#ff4010")",
         R"(weapon="sword" face="skull" limbs="bone" falls="forward")",
-        R"(weapon="staff" face="mask")",
+        R"(weapon="staff" face="mask" hat="wizard")",
     };
     for (const std::string& look : looks) {
         orvane::AnimationSource animation = unitOf(look);

@@ -28,6 +28,8 @@ void HumanoidHead::draw(cairo_t* cr, double r) const {
         drawHelm(cr, r);
     else if (look_.hat == "hood")
         drawHood(cr, r);
+    else if (look_.hat == "wizard")
+        drawWizardHat(cr, r);
     else if (look_.hat == "topknot")
         circle(cr, {-r * 0.35, -r * 0.95}, r * 0.25, look_.hair);
     if (look_.horns)
@@ -243,6 +245,21 @@ void HumanoidHead::drawHorns(cairo_t* cr, double r) const {
         cairo_close_path(cr);
         fillShaded(cr, side > 0 ? *look_.horns : look_.horns->darker(FAR_SIDE));
     }
+}
+
+void HumanoidHead::drawWizardHat(cairo_t* cr, double r) const {
+    Colour felt = look_.robe ? *look_.robe : look_.cloth;
+    // A tall cone whose tip bends back, over a wide brim.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -r * 0.85, -r * 0.45);
+    cairo_curve_to(cr, -r * 0.6, -r * 1.2, -r * 0.5, -r * 1.8, -r * 1.25, -r * 2.35);
+    cairo_curve_to(cr, -r * 0.2, -r * 2.0, r * 0.35, -r * 1.3, r * 0.75, -r * 0.45);
+    cairo_close_path(cr);
+    fillShaded(cr, felt);
+    ellipsePath(cr, 0, -r * 0.42, r * 1.35, r * 0.22, -0.05);
+    fillShaded(cr, felt.darker(0.1));
+    line(cr, {-r * 0.78, -r * 0.6}, {r * 0.68, -r * 0.6}, r * 0.14, look_.trim);
+    circle(cr, {-r * 1.25, -r * 2.35}, r * 0.12, look_.trim, 1.2);
 }
 
 } // namespace tq::content::anim

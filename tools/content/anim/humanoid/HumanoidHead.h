@@ -30,6 +30,7 @@ private:
     void drawMask(cairo_t* cr, double r) const;
     void drawHelm(cairo_t* cr, double r) const;
     void drawHood(cairo_t* cr, double r) const;
+    void drawWizardHat(cairo_t* cr, double r) const;
     void drawHorns(cairo_t* cr, double r) const;
     void eye(cairo_t* cr, double x, double y, double size) const;
     void glowingEye(cairo_t* cr, double x, double y, double size) const;

@@ -13,7 +13,7 @@ namespace tq::content::anim {
 namespace {
 
 constexpr std::array FACES{"human", "bald", "skull", "dog", "lizard", "demon", "mask", "puppet"};
-constexpr std::array HATS{"none", "helm", "hood", "crest", "topknot"};
+constexpr std::array HATS{"none", "helm", "hood", "crest", "topknot", "wizard"};
 constexpr std::array WEAPONS{"sword", "greatsword", "scimitar", "halberd", "spear", "staff", "club", "fists"};
 constexpr std::array LIMBS{"flesh", "bone", "wood"};
 constexpr std::array FALLS{"back", "forward"};

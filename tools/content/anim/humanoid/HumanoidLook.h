@@ -41,7 +41,7 @@ struct HumanoidLook {
 
     /// human, bald, skull, dog, lizard, demon, mask, puppet.
     std::string face = "human";
-    /// none, helm, hood, crest, topknot.
+    /// none, helm, hood, crest, topknot, wizard.
     std::string hat = "none";
     /// sword, greatsword, scimitar, halberd, spear, staff, club, fists.
     std::string weapon = "sword";

@@ -181,7 +181,7 @@ void HumanoidFlourishes::drawSwirl(cairo_t* cr, const HumanoidPose&, const Human
                                    const HumanoidJoints& j) const {
     Point centre = j.weaponEnd + Point{0, -unit(0.06)};
     for (int i = 0; i < 4; ++i) {
-        double radius = unit(0.05 + 0.07 * i) * (0.5 + f.swirl);
+        double radius = unit(0.04 + 0.05 * i) * (0.5 + f.swirl);
         cairo_new_path(cr);
         cairo_arc(cr, centre.x, centre.y, radius, i * 1.3, i * 1.3 + PI * 1.2);
         look_.glow.lighter(0.2 * i).withAlpha(0.8 - 0.15 * i).use(cr);

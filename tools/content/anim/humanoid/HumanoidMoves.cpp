@@ -513,9 +513,9 @@ Stroke staffHigh(const HumanoidPose& ready) {
             edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = -0.1;
-                       p.shoulderFront = 2.0;
-                       p.elbowFront = 2.2;
-                       p.weapon = 2.2;
+                       p.shoulderFront = 1.85;
+                       p.elbowFront = 2.05;
+                       p.weapon = 2.1;
                        p.shoulderBack = 2.6;
                        p.elbowBack = 2.9;
                    }),
@@ -767,7 +767,7 @@ HumanoidStance dash(const MoveTime& time, const HumanoidLook& look) {
     HumanoidStance stance;
     stance.pose = keyed({{0, crouch}, {1, away}}, time.t);
     stance.flourish.ghosts = time.t > 0.5 ? 3 : 0;
-    stance.flourish.ghostGap = 0.2;
+    stance.flourish.ghostGap = 0.13;
     stance.flourish.streaks = time.t;
     stance.flourish.aura = 0.15 * (1 - time.t);
     return stance;
@@ -807,9 +807,9 @@ HumanoidStance raise(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose up = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.12;
         p.nod = -0.25;
-        p.shoulderFront = PI - 0.15;
-        p.elbowFront = PI - 0.05;
-        p.weapon = PI - 0.05;
+        p.shoulderFront = 2.45;
+        p.elbowFront = 2.75;
+        p.weapon = 2.85;
         p.shoulderBack = 2.3;
         p.elbowBack = 2.7;
     });

@@ -19,7 +19,11 @@ constexpr double CLUB_LENGTH = 36;
 /// The head is drawn on a radius of eleven units and enlarged by this.
 constexpr double HEAD_SCALE = 1.3;
 /// How far the belly stands off the ground when the body lies on its face.
-constexpr double LYING_DEPTH = 32;
+constexpr double LYING_DEPTH = 30;
+/// How far the body turns from standing to lying, radians.
+constexpr double FALL_TURN = 1.35;
+/// A treant's branches grow from lower on its trunk, below its face.
+constexpr double TREE_SHOULDER = 10;
 
 struct Rig {
     Point hip;
@@ -112,7 +116,8 @@ private:
     }
 
     void drawArm(bool front) const {
-        Point root = rig_.at({front ? 10.0 : -6.0, front ? -44.0 : -46.0});
+        double shoulder = look_.head == "tree" ? TREE_SHOULDER : 0;
+        Point root = rig_.at({front ? 10.0 : -6.0, (front ? -44.0 : -46.0) + shoulder});
         double upper = front ? pose_.frontUpper : pose_.backUpper;
         double fore = front ? pose_.frontFore : pose_.backFore;
         Joint arm = Joint::of(root, UPPER_ARM, FOREARM, upper, fore);
@@ -134,8 +139,6 @@ private:
                 brush_.oval(arm.knee, 5 * b, 5 * b, 0, look_.trim);
                 brush_.oval(arm.root, 7 * b, 7 * b, 0, look_.trim);
             }
-            if (look_.texture == "fur")
-                furTuft(arm.root, upper, look_.hair);
             if (look_.texture == "lava" || look_.texture == "stone")
                 crack({arm.root.x + 2, arm.root.y + 3}, {arm.knee.x - 1, arm.knee.y - 2});
             drawHand(arm, fore, front);
@@ -215,7 +218,7 @@ private:
                     look_.skin);
         brush_.oval(at(9, -23), 11 * b, 15, rig_.lean + 0.15, look_.belly);
         if (look_.texture == "fur")
-            furTuft(at(-8, -52), -1.2, look_.hair);
+            furTuft(at(-8, -54), -2.5 + rig_.lean, look_.hair);
         if (look_.texture == "stone" || look_.texture == "lava") {
             crack(at(-12, -40), at(2, -28));
             crack(at(-14, -14), at(-4, -6));
@@ -223,11 +226,6 @@ private:
             brush_.oval(at(-6, -46), 7, 5, 0.3, look_.skin.lighter(0.15));
             if (look_.texture == "stone")
                 brush_.oval(at(-16, -30), 6, 4, -0.4, look_.hair);
-        }
-        if (look_.texture == "fur") {
-            for (int i = 0; i < 3; ++i)
-                brush_.line({at(2 + i * 4, -34 + i * 6), at(5 + i * 4, -28 + i * 6)}, brush_.outline() * 0.6,
-                            look_.belly.darker(0.35));
         }
     }
 
@@ -315,9 +313,10 @@ private:
 
     void rockHead() const {
         if (look_.texture == "lava")
-            for (int i = 0; i < 5; ++i)
-                brush_.flame({-8.0 + i * 3.5, -6.0 + std::abs(i - 2)}, 6,
-                             14 + 5 * std::sin(pose_.flicker + i), -3, pose_.flicker + i, look_.aura);
+            for (int i = 0; i < 7; ++i)
+                brush_.flame({-10.0 + i * 3.2, -5.0 + std::abs(i - 3) * 0.8}, 8,
+                             20 + 6 * std::sin(pose_.flicker + i) - std::abs(i - 3) * 2, -5,
+                             pose_.flicker + i, look_.aura);
         brush_.blob({{-9, -8}, {2, -11}, {11, -5}, {12, 6}, {2, 10}, {-9, 7}}, look_.skin);
         brush_.line({{-3, -9}, {-1, -3}, {-5, 1}}, brush_.outline() * 0.7, look_.skin.darker(0.45));
         brush_.line({{2, -5}, {12, -4}}, brush_.outline() * 1.4, look_.skin.darker(0.4));
@@ -374,7 +373,7 @@ private:
             brush_.oval(at, 2.5, 2.5, 0, look_.trim);
         }
         // The face lives in the bark at the top of the trunk.
-        Point face = rig_.at({6, -44});
+        Point face = rig_.at({4, -49});
         for (double dx : {-4.0, 4.0}) {
             brush_.oval({face.x + dx, face.y}, 2.8, 3.6, 0, {0.12, 0.07, 0.04, 1});
             if (!pose_.eyesClosed)
@@ -430,11 +429,11 @@ private:
                         Colour{0.55, 0.47, 0.38, 1});
     }
 
-    void furTuft(Point at, double angle, const Colour& colour) const {
-        for (int i = -1; i <= 1; ++i) {
-            Point root = along(at, 2, angle + M_PI / 2);
-            brush_.fang({root.x + i * 3.0, root.y},
-                        along({root.x + i * 3.0, root.y}, 9, angle + i * 0.35 + M_PI), 5, colour);
+    /// Shaggy locks standing out from a point, the middle one along the direction.
+    void furTuft(Point at, double direction, const Colour& colour) const {
+        for (int i = -2; i <= 2; ++i) {
+            Point root{at.x + i * 4.0, at.y + std::abs(i) * 2.0};
+            brush_.fang(root, along(root, 10 - std::abs(i) * 1.5, direction + i * 0.3), 6, colour);
         }
     }
 
@@ -516,7 +515,7 @@ void BrutePainter::paint(cairo_t* cr, const FrameArt& frame) const {
     if (pose.fall > 0) {
         // Dying, the body tips forward over its feet and comes to rest on its face.
         cairo_translate(cr, 0, -LYING_DEPTH * pose.fall);
-        cairo_rotate(cr, pose.fall * M_PI / 2 * 0.92);
+        cairo_rotate(cr, pose.fall * FALL_TURN);
     }
     BeastBrush brush(cr, scale);
     BruteFigure(brush, look, pose).draw();

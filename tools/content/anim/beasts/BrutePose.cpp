@@ -227,7 +227,7 @@ BrutePose deadPose(double t) {
         // Falling, the limbs go slack along the body.
         double slack = ease(t);
         pose.lean = mix(pose.lean, 0.2, slack);
-        pose.headTilt = mix(pose.headTilt, 0.3, slack);
+        pose.headTilt = mix(pose.headTilt, -1.0, slack);
         pose.frontUpper = mix(pose.frontUpper, -2.6, slack);
         pose.frontFore = mix(pose.frontFore, -2.9, slack);
         pose.backUpper = mix(pose.backUpper, -2.8, slack);

@@ -19,7 +19,9 @@ constexpr double CLUB_LENGTH = 36;
 /// The head is drawn on a radius of eleven units and enlarged by this.
 constexpr double HEAD_SCALE = 1.3;
 /// How far the belly stands off the ground when the body lies on its face.
-constexpr double LYING_DEPTH = 30;
+constexpr double LYING_DEPTH = 20;
+/// How far the sole of a foot lies below the end of its shin.
+constexpr double FOOT_HEIGHT = 3;
 /// How far the body turns from standing to lying, radians.
 constexpr double FALL_TURN = 1.35;
 /// A treant's branches grow from lower on its trunk, below its face.
@@ -62,7 +64,7 @@ public:
         rig_.lean = pose.lean;
         double standing =
             std::max(legReach(pose.frontThigh, pose.frontShin), legReach(pose.backThigh, pose.backShin));
-        rig_.hip = {pose.forward, -standing - pose.lift};
+        rig_.hip = {pose.forward, -standing - FOOT_HEIGHT - pose.lift};
     }
 
     void draw() const {

@@ -16,6 +16,8 @@ constexpr double BODY_RADIUS = 15;
 constexpr double NECK_LENGTH = 20;
 constexpr double SHOULDER_X = 30;
 constexpr double HIP_X = -30;
+/// How far the pad of a paw lies below the end of its leg, for a leg of bulk 1.
+constexpr double PAW_HEIGHT = 3;
 /// The spread of several heads on their necks, radians apart, and how much higher their fan
 /// rises than a single neck.
 constexpr double HEAD_SPREAD = 0.85;
@@ -55,7 +57,7 @@ public:
         radius_ = BODY_RADIUS * look.depth;
         double standing = std::max({reach(pose.frontNear, legLength_), reach(pose.frontFar, legLength_),
                                     reach(pose.backNear, legLength_), reach(pose.backFar, legLength_)});
-        double rootY = -standing - pose.lift;
+        double rootY = -standing - PAW_HEIGHT * look.bulk - pose.lift;
         rootY = std::min(rootY, -(0.55 * radius_ + 2) * std::max(pose.fall, pose.withdraw));
         centre_ = {pose.forward, rootY - 0.4 * radius_};
         angle_ = pose.pitch - 0.85 * pose.rear;

@@ -61,7 +61,17 @@ QuadrupedPose idlePose(int step, int steps) {
     QuadrupedPose pose;
     double phase = TAU * step / std::max(1, steps);
     pose.breath = std::sin(phase);
-    pose.neck = 0.05 * pose.breath;
+    pose.neck = 0.08 * pose.breath;
+    // Breathing out, the legs give a little and the body sinks.
+    double sink = 0.5 - 0.5 * pose.breath;
+    pose.frontNear.lower -= 0.2 * sink;
+    pose.frontNear.upper += 0.1 * sink;
+    pose.frontFar.lower -= 0.2 * sink;
+    pose.frontFar.upper += 0.1 * sink;
+    pose.backNear.lower += 0.2 * sink;
+    pose.backNear.upper -= 0.1 * sink;
+    pose.backFar.lower += 0.2 * sink;
+    pose.backFar.upper -= 0.1 * sink;
     pose.headTilt = -0.04 * pose.breath;
     pose.tail = 0.5 + 0.2 * std::sin(phase + 1);
     pose.flicker = phase;

@@ -111,8 +111,10 @@ private:
         brush_.oval({leg.end.x + 4, leg.end.y - 2}, 9 * b, 4.5, 0, foot);
         if (look_.head == "mech")
             brush_.oval(leg.knee, 5 * b, 5 * b, 0, look_.trim);
-        if (look_.head == "rock")
-            brush_.oval(leg.knee, 6 * b, 5 * b, 0.4, look_.skin.lighter(0.1));
+        if (rocky()) {
+            boulder(leg.root, leg.knee, 9 * b, colour);
+            boulder(leg.knee, leg.end, 7.5 * b, colour);
+        }
         if (pose_.jet > 0)
             brush_.oval({leg.end.x + 2, leg.end.y + 1}, 5, 2.5, 0, look_.trim.darker(0.3));
     }
@@ -141,8 +143,11 @@ private:
                 brush_.oval(arm.knee, 5 * b, 5 * b, 0, look_.trim);
                 brush_.oval(arm.root, 7 * b, 7 * b, 0, look_.trim);
             }
-            if (look_.texture == "lava" || look_.texture == "stone")
+            if (rocky()) {
+                boulder(arm.root, arm.knee, 9 * b, colour);
+                boulder(arm.knee, arm.end, 7.5 * b, colour);
                 crack({arm.root.x + 2, arm.root.y + 3}, {arm.knee.x - 1, arm.knee.y - 2});
+            }
             drawHand(arm, fore, front);
         }
         if (pose_.power > 0 && look_.hasAura)
@@ -215,10 +220,20 @@ private:
             brush_.line({at(-17, -10), at(17, -10)}, brush_.outline() * 0.8, OUTLINE);
             return;
         }
-        brush_.blob({at(-15, 3), at(12, 4), at(22, -16), at(25, -38), at(17, -55), at(0, -61), at(-17, -57),
-                     at(-25, -40), at(-23, -18)},
-                    look_.skin);
-        brush_.oval(at(9, -23), 11 * b, 15, rig_.lean + 0.15, look_.belly);
+        if (rocky()) {
+            // Hewn from boulders: hard facets instead of a rounded hide.
+            brush_.shape({at(-15, 3), at(12, 4), at(23, -14), at(26, -38), at(16, -56), at(-2, -62),
+                          at(-18, -57), at(-26, -40), at(-22, -16)},
+                         look_.skin);
+            brush_.shape({at(-2, -10), at(16, -8), at(20, -30), at(6, -36), at(-6, -28)}, look_.belly);
+            brush_.shape({at(-16, -50), at(0, -58), at(12, -50), at(2, -42), at(-12, -40)},
+                         look_.skin.lighter(0.1));
+        } else {
+            brush_.blob({at(-15, 3), at(12, 4), at(22, -16), at(25, -38), at(17, -55), at(0, -61),
+                         at(-17, -57), at(-25, -40), at(-23, -18)},
+                        look_.skin);
+            brush_.oval(at(9, -23), 11 * b, 15, rig_.lean + 0.15, look_.belly);
+        }
         if (look_.texture == "fur")
             furTuft(at(-8, -54), -2.5 + rig_.lean, look_.hair);
         if (look_.texture == "stone" || look_.texture == "lava") {
@@ -437,6 +452,22 @@ private:
             Point root{at.x + i * 4.0, at.y + std::abs(i) * 2.0};
             brush_.fang(root, along(root, 10 - std::abs(i) * 1.5, direction + i * 0.3), 6, colour);
         }
+    }
+
+    bool rocky() const { return look_.texture == "stone" || look_.texture == "lava"; }
+
+    /// A faceted stone set on a bone, between its two ends.
+    void boulder(Point from, Point to, double size, const Colour& colour) const {
+        Point mid{(from.x + to.x) / 2, (from.y + to.y) / 2};
+        double angle = std::atan2(to.y - from.y, to.x - from.x);
+        double c = std::cos(angle), s = std::sin(angle);
+        auto corner = [&](double along, double across) {
+            return Point{mid.x + along * c - across * s, mid.y + along * s + across * c};
+        };
+        brush_.shape({corner(-size, -size * 0.5), corner(-size * 0.2, -size * 0.9),
+                      corner(size * 0.9, -size * 0.6), corner(size, size * 0.4), corner(0, size * 0.85),
+                      corner(-size * 0.9, size * 0.5)},
+                     colour.lighter(0.06));
     }
 
     void crack(Point from, Point to) const {

@@ -262,15 +262,15 @@ private:
         }
         if (look_.tail == "flame") {
             cairo_t* cr = brush_.cr();
-            Point base = point(4, 0);
+            Point base = root;
             cairo_save(cr);
             cairo_translate(cr, base.x, base.y);
-            cairo_rotate(cr, -(angle - M_PI / 2) + sway);
+            cairo_rotate(cr, lift - M_PI / 2 + sway);
             double grow = 1 + 0.5 * pose_.power;
-            brush_.glow({0, -22 * grow}, 26 * grow, look_.aura.withAlpha(0.35));
-            brush_.flame({0, 0}, 16, 50 * grow, 0, pose_.flicker * 1.3 + index * 2, look_.aura);
-            brush_.flame({0, -4}, 9, 34 * grow, 2, pose_.flicker * 1.3 + index * 2 + 1,
-                         look_.aura.lighter(0.4));
+            brush_.glow({0, -26 * grow}, 30 * grow, look_.aura.withAlpha(0.4));
+            brush_.flame({0, 0}, 20, 60 * grow, 0, pose_.flicker * 1.3 + index * 2, look_.aura);
+            brush_.flame({0, -4}, 11, 40 * grow, 2, pose_.flicker * 1.3 + index * 2 + 1,
+                         look_.aura.lighter(0.45));
             cairo_restore(cr);
             return;
         }
@@ -363,16 +363,16 @@ private:
             return {{14, 3}};
         }
         if (head == "rhino") {
-            brush_.oval({-7, -9}, 3, 5, -0.4, colour);
-            brush_.oval({0, 0}, 13, 10.5, 0, colour);
-            brush_.bone({6, 3}, {20, 6}, 17, 13, colour);
-            brush_.oval({14, 11 + 3 * jaw}, 7, 3.5, 0.2 + jaw * 0.3, colour.darker(0.1));
-            brush_.fang({18, -1}, {31, -22}, 10, look_.horn);
-            brush_.fang({8, -7}, {12, -15}, 5, look_.horn);
-            brush_.eye({3, -3}, 1.8, look_.eyes, closed);
-            brush_.line({{0, -6}, {6, -6}}, brush_.outline() * 0.6, colour.darker(0.4));
-            brush_.oval({25, 5}, 1, 1.4, 0, OUTLINE);
-            return {{24, 9}};
+            brush_.oval({-7, -9}, 3, 5.5, -0.4, colour);
+            brush_.blob({{-11, -7}, {4, -11}, {20, -5}, {27, 3}, {22, 10 + 2 * jaw}, {4, 11}, {-11, 6}},
+                        colour);
+            brush_.line({{12, 7 + jaw}, {24, 6 + 2 * jaw}}, brush_.outline() * 0.7, OUTLINE);
+            brush_.line({{-2, -2}, {2, 6}}, brush_.outline() * 0.5, colour.darker(0.35));
+            brush_.fang({17, -4}, {29, -25}, 11, look_.horn);
+            brush_.fang({7, -8}, {11, -17}, 6, look_.horn);
+            brush_.eye({3, -3}, 1.9, look_.eyes, closed);
+            brush_.oval({24, 2}, 1, 1.5, 0.3, OUTLINE);
+            return {{25, 7}};
         }
         if (head == "turtle") {
             brush_.oval({1, 0}, 11, 8.5, 0, colour);
@@ -391,7 +391,7 @@ private:
             brush_.oval({21, 5}, 1.6, 1.4, 0, OUTLINE);
             return {{19, 7}};
         }
-        double snoutLength = head == "fox" ? 15 : head == "dog" ? 12 : head == "weasel" ? 10 : 8;
+        double snoutLength = head == "fox" ? 15 : head == "dog" ? 12 : head == "weasel" ? 10 : 9;
         // Ears behind the skull.
         if (head == "fox") {
             brush_.shape({{-7, -4}, {-8, -24}, {3, -8}}, colour);
@@ -418,16 +418,25 @@ private:
         double skullRy = head == "weasel" ? 7.5 : 10;
         brush_.oval({0, 0}, 11, skullRy, 0, colour);
         brush_.bone({4, 1}, {snoutLength + 4, 2.5}, head == "fox" ? 10 : 12, head == "fox" ? 5 : 8, colour);
-        if (head == "cat" || head == "fox")
+        if (head == "fox")
             brush_.oval({snoutLength * 0.5 + 2, 4}, snoutLength * 0.5 + 1, 4.5, 0.1, muzzle);
-        brush_.oval({snoutLength + 5.5, 1.5}, 2.4, 2, 0, OUTLINE);
+        if (head == "cat") {
+            // A cat's nose sits on top of a short square muzzle, its mouth curling down and back.
+            brush_.oval({snoutLength * 0.7 + 2, 6}, snoutLength * 0.45, 3, 0.15, muzzle);
+            brush_.shape({{snoutLength + 2.5, -0.5}, {snoutLength + 6, 0}, {snoutLength + 4.5, 3}},
+                         Colour{0.3, 0.16, 0.12, 1});
+            brush_.line({{snoutLength + 4.5, 3}, {snoutLength + 3, 6}, {snoutLength - 1, 6.5}},
+                        brush_.outline() * 0.5, OUTLINE);
+        } else {
+            brush_.oval({snoutLength + 5.5, 1.5}, 2.4, 2, 0, OUTLINE);
+        }
         brush_.eye({5, -3}, head == "weasel" ? 1.9 : 2.4, look_.eyes, closed);
         brush_.line({{1.5, -6.5}, {7.5, -5.5}}, brush_.outline() * 0.7, colour.darker(0.5));
         if (head == "dog" && look_.hasAura)
             brush_.glow({5, -3}, 5, look_.eyes.withAlpha(0.6));
         if (head == "cat")
             for (int i = 0; i < 3; ++i)
-                brush_.oval({snoutLength * 0.6 + i * 1.6, 3.0 + (i % 2) * 1.5}, 0.6, 0.6, 0, OUTLINE);
+                brush_.oval({snoutLength * 0.55 + i * 1.8, 3.5 + (i % 2) * 1.2}, 0.55, 0.55, 0, OUTLINE);
         return {{snoutLength + 5, 5}};
     }
 
@@ -435,14 +444,16 @@ private:
         cairo_t* cr = brush_.cr();
         int spikes = 14;
         cairo_new_sub_path(cr);
+        // A ruff of locks round the head that spills down over the chest.
         for (int i = 0; i <= spikes * 2; ++i) {
             double a = M_PI * i / spikes;
-            double r = (i % 2 ? 17 : 23) * look_.headSize + 1.5 * pose_.breath;
-            cairo_line_to(cr, head.x - 4 + std::cos(a) * r, head.y + 2 + std::sin(a) * r);
+            double r = (i % 2 ? 19 : 26) * look_.headSize + 1.5 * pose_.breath;
+            double drop = std::max(0.0, std::sin(a)) * 8 * look_.headSize;
+            cairo_line_to(cr, head.x - 6 + std::cos(a) * r, head.y + 4 + std::sin(a) * r + drop);
         }
         cairo_close_path(cr);
         brush_.fill(look_.mane);
-        brush_.oval({head.x - 2, head.y + 2}, 15 * look_.headSize, 15 * look_.headSize, 0,
+        brush_.oval({head.x - 4, head.y + 5}, 18 * look_.headSize, 19 * look_.headSize, 0,
                     look_.mane.lighter(0.1));
     }
 
@@ -518,7 +529,7 @@ QuadrupedPainter::QuadrupedPainter()
                           {"head", ArtField::Choice, "dog cat fox weasel rhino turtle armadillo noface"},
                           {"tail", ArtField::Choice, "thin long bushy flame stub"},
                           {"shell", ArtField::Choice, "none rock bands"},
-                          {"move", ArtField::Choice, "breath roll flame roar pounce shell"},
+                          {"move", ArtField::Choice, "breath roll flame roar pounce shell gore"},
                           {"skin", ArtField::Colour},
                           {"belly", ArtField::Colour},
                           {"mane", ArtField::Colour},

@@ -125,6 +125,30 @@ QuadrupedPose attackPose(double strike) {
     return pose;
 }
 
+QuadrupedPose gorePose(double strike) {
+    QuadrupedPose rest;
+    QuadrupedPose wound = rest;
+    wound.forward = -10;
+    wound.neck = 0.35;
+    wound.headTilt = -0.3;
+    wound.frontNear = {0.3, 0.1};
+    wound.backNear = {0.3, 0.5};
+    wound.backFar = {0.4, 0.6};
+    QuadrupedPose blow = rest;
+    blow.forward = 18;
+    blow.pitch = 0.1;
+    blow.neck = -0.55;
+    blow.headTilt = 0.5;
+    blow.frontNear = {0.6, 0.4};
+    blow.frontFar = {-0.3, -0.2};
+    blow.backNear = {-0.6, -0.3};
+    blow.backFar = {-0.5, -0.2};
+    blow.tail = 0.9;
+    QuadrupedPose pose = struck(strike, rest, wound, blow);
+    pose.smear = strike == 0 ? 1 : 0;
+    return pose;
+}
+
 QuadrupedPose breathPose(double strike, int step) {
     QuadrupedPose rest;
     QuadrupedPose wound = rest;
@@ -277,7 +301,7 @@ QuadrupedPose QuadrupedPose::of(const UnitMotion& motion, int step, int steps, c
     switch (motion.kind) {
     case UnitMotion::Idle: return idlePose(step, steps);
     case UnitMotion::Run: return runPose(step, steps);
-    case UnitMotion::Attack: return attackPose(motion.strike);
+    case UnitMotion::Attack: return move == "gore" ? gorePose(motion.strike) : attackPose(motion.strike);
     case UnitMotion::Skill:
         if (move == "roll")
             return rollPose(motion.strike, motion.t);

@@ -48,7 +48,8 @@ struct QuadrupedPose {
     double flicker = 0;
 
     /// The pose of a frame; `move` names the skill's move (breath, roll, flame, roar, pounce,
-    /// shell) and `leap` how high a pounce rises, in figure units.
+    /// shell; gore for an attack with the horn) and `leap` how high a pounce rises, in figure
+    /// units.
     static QuadrupedPose of(const UnitMotion& motion, int step, int steps, const std::string& move,
                             double leap);
 };

@@ -148,6 +148,8 @@ private:
                 boulder(arm.knee, arm.end, 7.5 * b, colour);
                 crack({arm.root.x + 2, arm.root.y + 3}, {arm.knee.x - 1, arm.knee.y - 2});
             }
+            if (look_.texture == "fur")
+                furTuft(arm.knee, upper - 1.3, look_.hair);
             drawHand(arm, fore, front);
         }
         if (pose_.power > 0 && look_.hasAura)

@@ -26,6 +26,8 @@ constexpr double FAN_RISE = 0.35;
 constexpr double HEAD_SCALE = 1.3;
 /// Figure units of the top of a pounce.
 constexpr double DEFAULT_LEAP = 55;
+/// How much longer a long tail reaches than a thin one.
+constexpr double LONG_TAIL = 1.35;
 
 struct QuadrupedLook {
     std::string head;
@@ -97,11 +99,12 @@ private:
             drawShell();
             return;
         }
-        brush_.blob({at({47, -0.2 * r}), at({36, -0.95 * r * swell}), at({0, -1.0 * r * swell}),
-                     at({-36, -0.95 * r}), at({-49, -0.1 * r}), at({-38, 0.8 * r}), at({0, 0.9 * r}),
-                     at({36, 0.85 * r})},
+        // A deep chest, a tucked waist and a rounded rump.
+        brush_.blob({at({48, -0.15 * r}), at({38, -1.0 * r * swell}), at({10, -1.05 * r * swell}),
+                     at({-20, -0.95 * r}), at({-42, -0.9 * r}), at({-51, -0.1 * r}), at({-42, 0.75 * r}),
+                     at({-12, 0.6 * r}), at({18, 0.95 * r * swell}), at({40, 0.95 * r})},
                     look_.skin);
-        brush_.oval(at({4, 0.45 * r}), 30, 0.38 * r, angle_, look_.belly);
+        brush_.oval(at({16, 0.5 * r}), 24, 0.36 * r, angle_ - 0.05, look_.belly);
         if (look_.hasSpots) {
             const double spots[][2] = {{-30, -0.5}, {-14, -0.7}, {4, -0.55}, {22, -0.7}, {-22, -0.1},
                                        {-4, -0.15}, {14, -0.2},  {32, -0.3}, {-38, -0.5}};
@@ -283,10 +286,11 @@ private:
             return;
         }
         // A long tail, thin or thick, tufted when maned.
-        double width = look_.tail == "long" ? 8 : 4.5;
-        Point p1 = point(14, 0.1 + sway);
-        Point p2 = point(26, 0.35 + sway * 2);
-        Point p3 = point(36, 0.7 + sway * 3);
+        double width = look_.tail == "long" ? 11 : 4.5;
+        double reach = look_.tail == "long" ? LONG_TAIL : 1;
+        Point p1 = point(14 * reach, 0.1 + sway);
+        Point p2 = point(26 * reach, 0.35 + sway * 2);
+        Point p3 = point(36 * reach, 0.7 + sway * 3);
         brush_.bone(p2, p3, width * 0.7, width * 0.55, look_.skin);
         brush_.bone(p1, p2, width * 0.85, width * 0.7, look_.skin);
         brush_.bone(root, p1, width, width * 0.85, look_.skin);

@@ -6,6 +6,13 @@ namespace tq::content::anim::beasts {
 namespace {
 
 constexpr double SMEAR_FADE = 0.15;
+constexpr int TAPER_STEPS = 16;
+
+Point cubic(Point a, Point b, Point c, Point d, double t) {
+    double u = 1 - t;
+    return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
+            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
+}
 
 } // namespace
 
@@ -143,6 +150,31 @@ void BeastBrush::smear(Point centre, double radius, double from, double to, doub
         cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr_);
     }
+}
+
+void BeastBrush::taper(Point a, Point b, Point c, Point d, double w1, double w2, const Colour& colour) const {
+    Point left[TAPER_STEPS + 1];
+    Point right[TAPER_STEPS + 1];
+    for (int i = 0; i <= TAPER_STEPS; ++i) {
+        double t = static_cast<double>(i) / TAPER_STEPS;
+        Point here = cubic(a, b, c, d, t);
+        Point ahead = cubic(a, b, c, d, std::min(1.0, t + 0.01));
+        Point behind = cubic(a, b, c, d, std::max(0.0, t - 0.01));
+        double dx = ahead.x - behind.x, dy = ahead.y - behind.y;
+        double length = std::max(1e-6, std::hypot(dx, dy));
+        double half = (w1 + (w2 - w1) * t) / 2;
+        left[i] = {here.x - dy / length * half, here.y + dx / length * half};
+        right[i] = {here.x + dy / length * half, here.y - dx / length * half};
+    }
+    cairo_new_sub_path(cr_);
+    for (const Point& point : left)
+        cairo_line_to(cr_, point.x, point.y);
+    double angle = std::atan2(d.y - c.y, d.x - c.x);
+    cairo_arc(cr_, d.x, d.y, w2 / 2, angle + M_PI / 2, angle + M_PI / 2 + M_PI);
+    for (int i = TAPER_STEPS; i >= 0; --i)
+        cairo_line_to(cr_, right[i].x, right[i].y);
+    cairo_close_path(cr_);
+    fill(colour);
 }
 
 void BeastBrush::fang(Point root, Point tip, double width, const Colour& colour) const {

@@ -56,6 +56,9 @@ public:
     void glow(Point at, double radius, const Colour& colour) const;
     /// A pale arc behind a striking fist or claw.
     void smear(Point centre, double radius, double from, double to, double width, const Colour& colour) const;
+    /// A tapering curve through a cubic from a to d (b and c pull it), w1 wide at a and w2 at d:
+    /// a tail, a trunk, a tendril.
+    void taper(Point a, Point b, Point c, Point d, double w1, double w2, const Colour& colour) const;
     /// A white tooth or tusk pointing from root towards tip.
     void fang(Point root, Point tip, double width, const Colour& colour) const;
 

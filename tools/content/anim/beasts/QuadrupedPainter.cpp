@@ -291,9 +291,7 @@ private:
         Point p1 = point(14 * reach, 0.1 + sway);
         Point p2 = point(26 * reach, 0.35 + sway * 2);
         Point p3 = point(36 * reach, 0.7 + sway * 3);
-        brush_.bone(p2, p3, width * 0.7, width * 0.55, look_.skin);
-        brush_.bone(p1, p2, width * 0.85, width * 0.7, look_.skin);
-        brush_.bone(root, p1, width, width * 0.85, look_.skin);
+        brush_.taper(root, p1, p2, p3, width, width * 0.5, look_.skin);
         if (look_.hasSpots)
             for (const Point& ring : {p1, p2})
                 brush_.oval(ring, 1.8, 1.6, 0, look_.spots);

@@ -149,7 +149,9 @@ private:
                 crack({arm.root.x + 2, arm.root.y + 3}, {arm.knee.x - 1, arm.knee.y - 2});
             }
             if (look_.texture == "fur")
-                furTuft(arm.knee, upper - 1.3, look_.hair);
+                furTuft(arm.knee, upper - 0.6, look_.hair);
+            if (look_.hasCrown)
+                brush_.bone(along(arm.end, -7, fore), along(arm.end, -3, fore), 14 * b, 14 * b, look_.crown);
             drawHand(arm, fore, front);
         }
         if (pose_.power > 0 && look_.hasAura)
@@ -237,7 +239,7 @@ private:
             brush_.oval(at(9, -23), 11 * b, 15, rig_.lean + 0.15, look_.belly);
         }
         if (look_.texture == "fur")
-            furTuft(at(-8, -54), -2.5 + rig_.lean, look_.hair);
+            mantle();
         if (look_.texture == "stone" || look_.texture == "lava") {
             crack(at(-12, -40), at(2, -28));
             crack(at(-14, -14), at(-4, -6));
@@ -448,12 +450,19 @@ private:
                         Colour{0.55, 0.47, 0.38, 1});
     }
 
-    /// Shaggy locks standing out from a point, the middle one along the direction.
+    /// Locks of fur hanging from a point, the middle one along the direction.
     void furTuft(Point at, double direction, const Colour& colour) const {
-        for (int i = -2; i <= 2; ++i) {
-            Point root{at.x + i * 4.0, at.y + std::abs(i) * 2.0};
-            brush_.fang(root, along(root, 10 - std::abs(i) * 1.5, direction + i * 0.3), 6, colour);
+        for (int i = -1; i <= 1; ++i) {
+            Point root = along(at, 2.5 * i, direction + M_PI / 2);
+            brush_.fang(root, along(root, 8 - std::abs(i) * 2, direction + i * 0.25), 5, colour);
         }
+    }
+
+    /// A mantle of longer hair over the hump of the back.
+    void mantle() const {
+        const Point locks[] = {{-22, -40}, {-19, -50}, {-11, -57}, {0, -60}, {10, -57}};
+        for (const Point& lock : locks)
+            brush_.oval(rig_.at(lock), 8, 7, rig_.lean, look_.hair);
     }
 
     bool rocky() const { return look_.texture == "stone" || look_.texture == "lava"; }

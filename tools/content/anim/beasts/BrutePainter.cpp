@@ -206,7 +206,7 @@ private:
         double swell = 1 + 0.05 * pose_.breath;
         auto at = [&](double x, double y) { return rig_.at({x * b, y * (y < -28 ? swell : 1.0)}); };
         if (look_.head == "tree") {
-            brush_.blob({at(-13, 3), at(13, 3), at(13, -30), at(11, -56), at(-11, -58), at(-13, -30)},
+            brush_.blob({at(-18, 4), at(17, 4), at(14, -30), at(13, -58), at(-13, -60), at(-15, -30)},
                         look_.skin);
             barkLines({at(-4, -4), at(-5, -26), at(-2, -50)});
             barkLines({at(6, -2), at(7, -20), at(5, -38)});

@@ -319,11 +319,11 @@ private:
         double length = NECK_LENGTH * look_.neck * tuck * (behind ? 1.15 : 1);
         Point end{root.x + std::cos(rise) * length, root.y - std::sin(rise) * length};
         Colour colour = behind ? look_.skin.darker(0.12) : look_.skin;
-        if (look_.hasMane && !behind && look_.heads == 1 && (look_.head == "cat" || look_.head == "noface"))
-            drawMane(end);
         if (pose_.withdraw < 0.9)
             brush_.bone(root, end, 16 * look_.bulk * (look_.head == "weasel" ? 0.8 : 1), 11 * look_.bulk,
                         colour);
+        if (look_.hasMane && !behind && look_.heads == 1 && (look_.head == "cat" || look_.head == "noface"))
+            drawMane(end);
         double tilt = angle_ * 0.6 + pose_.headTilt - offset * 0.4;
         cairo_t* cr = brush_.cr();
         cairo_save(cr);

@@ -20,7 +20,7 @@ struct QuadrupedPose {
     /// Height of the body above standing, in figure units (a leap).
     double lift = 0;
     double breath = 0;
-    LegAngles frontNear{0.05, -0.05}, frontFar{-0.1, -0.05}, backNear{-0.05, 0.2}, backFar{0.1, 0.2};
+    LegAngles frontNear{0.05, -0.05}, frontFar{-0.1, -0.05}, backNear{0.3, -0.2}, backFar{0.4, -0.1};
     /// Raise of the neck, radians; positive lifts the head.
     double neck = 0;
     double headTilt = 0;

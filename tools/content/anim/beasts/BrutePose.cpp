@@ -52,16 +52,16 @@ BrutePose idlePose(int step, int steps) {
     BrutePose pose;
     double phase = TAU * step / std::max(1, steps);
     pose.breath = std::sin(phase);
-    pose.lean = 0.14 - 0.05 * pose.breath;
+    pose.lean = 0.14 - 0.08 * pose.breath;
     pose.headTilt = -0.1 * pose.breath;
     pose.frontUpper = 0.15 + 0.04 * pose.breath;
     pose.backUpper = -0.05 - 0.04 * pose.breath;
     // Breathing out, the knees give a little and the body sinks.
     double sink = 0.5 - 0.5 * pose.breath;
-    pose.frontThigh = 0.3 + 0.3 * sink;
-    pose.frontShin = -0.2 - 0.3 * sink;
-    pose.backThigh = -0.1 + 0.3 * sink;
-    pose.backShin = -0.35 - 0.3 * sink;
+    pose.frontThigh = 0.3 + 0.45 * sink;
+    pose.frontShin = -0.2 - 0.45 * sink;
+    pose.backThigh = -0.1 + 0.45 * sink;
+    pose.backShin = -0.35 - 0.45 * sink;
     pose.flicker = phase;
     return pose;
 }

@@ -37,6 +37,8 @@ struct QuadrupedLook {
     bool hasMane = false;
     bool hasSpots = false;
     bool hasAura = false;
+    bool hasCrest = false;
+    Colour crest;
     int heads = 1;
     int tails = 1;
     double legs = 1;
@@ -124,6 +126,12 @@ private:
                         look_.skin.darker(0.4));
             brush_.oval(at({-4, -0.55 * r}), 9, 4, angle_ - 0.1, look_.skin.lighter(0.12));
         }
+        if (look_.hasCrest)
+            for (int i = 0; i < 7; ++i) {
+                double x = -36 + i * 11;
+                double height = 9 + 3 * std::sin(pose_.flicker * 1.5 + i * 1.7);
+                brush_.flame(at({x, -0.92 * r * swell}), 7, height, -3, pose_.flicker * 1.5 + i, look_.crest);
+            }
         if (look_.hasMane && look_.head != "noface")
             brush_.oval(at({34, -0.35 * r}), 14, r * 0.95, angle_ - 0.3, look_.mane);
     }
@@ -539,6 +547,7 @@ QuadrupedPainter::QuadrupedPainter()
                           {"eyes", ArtField::Colour},
                           {"horn", ArtField::Colour},
                           {"aura", ArtField::Colour},
+                          {"crest", ArtField::Colour},
                           {"shellColour", ArtField::Colour}}) {}
 
 void QuadrupedPainter::check(const orvane::AnimationSource& animation) const {
@@ -559,6 +568,8 @@ void QuadrupedPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     look.eyes = look_.colour(frame, "eyes", "#f0c030");
     look.horn = look_.colour(frame, "horn", "#e8e0c8");
     look.hasAura = look_.has(frame, "aura");
+    look.hasCrest = look_.has(frame, "crest");
+    look.crest = look_.colour(frame, "crest", "#ff7a20");
     look.aura = look_.colour(frame, "aura", "#ff9030");
     look.shellColour = look_.colour(frame, "shellColour", "#8a8070");
     look.heads = std::clamp(static_cast<int>(look_.number(frame, "heads", 1)), 1, 5);

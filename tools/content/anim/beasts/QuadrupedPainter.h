@@ -2,7 +2,8 @@
 // The quadruped: a four-legged beast with a body slung between its legs, one or more heads on a
 // neck and a tail. Its look chooses the head (a dog, a cat, a fox, a weasel, a rhinoceros, a
 // turtle, an armadillo, a blank mask), how many heads, the coat and its spots, a mane, a shell,
-// horns, the tail and how many, so that hounds, lions, foxes and armoured beasts all walk on it.
+// horns, a crest of flames, the tail and how many, so that hounds, lions, foxes and armoured beasts
+// all walk on it.
 
 #include "tools/content/anim/ArtPainter.h"
 #include "tools/content/anim/beasts/BeastLook.h"

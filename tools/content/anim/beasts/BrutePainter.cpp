@@ -380,19 +380,24 @@ private:
         Point top = rig_.at({0, -56});
         double sway = 0.06 * pose_.breath + rig_.lean * 0.3;
         Colour leaves = look_.hair;
-        // Branches reach up from the trunk into the crown.
-        brush_.bone(top, along(top, 22, M_PI - 0.5 + sway), 8, 4, look_.skin);
-        brush_.bone(top, along(top, 20, M_PI + 0.6 + sway), 7, 3, look_.skin);
-        const Point puffs[] = {{-18, -20}, {16, -22}, {-4, -34}, {-22, -6}, {20, -6}, {4, -14}, {-8, -12}};
-        const double sizes[] = {13, 13, 14, 11, 11, 13, 12};
-        for (int i = 0; i < 7; ++i) {
-            Point at = rig_.at({puffs[i].x + sway * 12, -56 + puffs[i].y});
-            brush_.oval(at, sizes[i], sizes[i] * 0.85, 0, i % 2 ? leaves : leaves.darker(0.12));
+        // Branches reach up from the trunk into a broad crown, darker leaves behind, lit ones in front.
+        for (double spread : {-0.75, 0.0, 0.7})
+            brush_.bone(top, along(top, 26, M_PI + spread + sway), 8, 3.5, look_.skin);
+        const double back[][3] = {{-30, -18, 13}, {28, -20, 13}, {-16, -40, 15}, {14, -42, 15}, {0, -50, 13}};
+        const double front[][3] = {{-22, -8, 12},  {20, -8, 12},  {-4, -24, 15},
+                                   {-24, -30, 11}, {24, -32, 11}, {4, -38, 12}};
+        for (const auto& puff : back)
+            brush_.oval(rig_.at({puff[0] + sway * 14, -56 + puff[1]}), puff[2], puff[2] * 0.85, 0,
+                        leaves.darker(0.18));
+        for (const auto& puff : front) {
+            Point at = rig_.at({puff[0] + sway * 16, -56 + puff[1]});
+            brush_.oval(at, puff[2], puff[2] * 0.85, 0, leaves);
+            ellipsePath(brush_.cr(), at.x - puff[2] * 0.3, at.y - puff[2] * 0.35, puff[2] * 0.4,
+                        puff[2] * 0.25, -0.4);
+            brush_.fillFlat(leaves.lighter(0.3).withAlpha(0.7));
         }
-        for (int i = 0; i < 4; ++i) {
-            Point at = rig_.at({-12.0 + i * 8, -78.0 + (i % 2) * 8});
-            brush_.oval(at, 2.5, 2.5, 0, look_.trim);
-        }
+        for (const auto& fruit : {Point{-14, -16}, Point{12, -28}, Point{-2, -44}})
+            brush_.oval(rig_.at({fruit.x + sway * 16, -56 + fruit.y}), 2.8, 2.8, 0, look_.trim);
         // The face lives in the bark at the top of the trunk.
         Point face = rig_.at({4, -49});
         for (double dx : {-4.0, 4.0}) {

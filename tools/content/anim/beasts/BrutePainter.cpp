@@ -515,7 +515,7 @@ BrutePainter::BrutePainter()
                       {"shift", ArtField::Number},
                       {"bulk", ArtField::Number},
                       {"head", ArtField::Choice, "ape troll rock tree mech"},
-                      {"texture", ArtField::Choice, "fur stone lava bark plate none"},
+                      {"texture", ArtField::Choice, "fur stone lava none"},
                       {"weapon", ArtField::Choice, "none club"},
                       {"move", ArtField::Choice, "slam roar jet quake"},
                       {"skin", ArtField::Colour},

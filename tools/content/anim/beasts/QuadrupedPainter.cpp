@@ -452,6 +452,12 @@ private:
 
     void drawMane(Point head) const {
         cairo_t* cr = brush_.cr();
+        if (look_.head == "noface" && look_.hasAura)
+            // A faceless beast smoulders: pale wisps rise from its mane.
+            for (int i = 0; i < 4; ++i)
+                brush_.flame({head.x - 18 + i * 9.0, head.y - 14 - (i % 2) * 4.0}, 8,
+                             18 + 4 * std::sin(pose_.flicker + i), -4, pose_.flicker + i * 1.7,
+                             look_.aura.withAlpha(0.55));
         int spikes = 14;
         cairo_new_sub_path(cr);
         // A ruff of locks round the head that spills down over the chest.

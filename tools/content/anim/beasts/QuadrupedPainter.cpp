@@ -82,6 +82,8 @@ public:
         drawLeg(true, true);
         drawLeg(false, true);
         drawHeads(false);
+        if (pose_.dust > 0)
+            drawDust({centre_.x + HIP_X - 8, 0}, pose_.dust);
         if (pose_.burst > 0)
             drawBurst();
     }

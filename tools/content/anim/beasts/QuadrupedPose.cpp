@@ -128,24 +128,25 @@ QuadrupedPose attackPose(double strike) {
 QuadrupedPose gorePose(double strike) {
     QuadrupedPose rest;
     QuadrupedPose wound = rest;
+    // The head goes down and back for the charge, then the horn hooks up through the target.
     wound.forward = -10;
-    wound.neck = 0.35;
-    wound.headTilt = -0.3;
+    wound.neck = -0.35;
+    wound.headTilt = 0.4;
     wound.frontNear = {0.3, 0.1};
     wound.backNear = {0.3, 0.5};
     wound.backFar = {0.4, 0.6};
     QuadrupedPose blow = rest;
     blow.forward = 18;
     blow.pitch = 0.1;
-    blow.neck = -0.55;
-    blow.headTilt = 0.5;
+    blow.neck = -0.2;
+    blow.headTilt = -0.15;
     blow.frontNear = {0.6, 0.4};
     blow.frontFar = {-0.3, -0.2};
     blow.backNear = {-0.6, -0.3};
     blow.backFar = {-0.5, -0.2};
     blow.tail = 0.9;
     QuadrupedPose pose = struck(strike, rest, wound, blow);
-    pose.smear = strike == 0 ? 1 : 0;
+    pose.dust = strike >= WOUND ? 1 - std::abs(strike) : 0;
     return pose;
 }
 
@@ -267,10 +268,10 @@ QuadrupedPose shellPose(double strike, double t) {
 
 QuadrupedPose deadPose(double t) {
     QuadrupedPose recoil;
-    recoil.pitch = -0.15;
+    recoil.pitch = -0.1;
     recoil.forward = -6;
-    recoil.neck = 0.45;
-    recoil.headTilt = -0.35;
+    recoil.neck = 0.25;
+    recoil.headTilt = -0.1;
     recoil.jaw = 0.8;
     recoil.frontNear = {0.4, 0.2};
     recoil.frontFar = {0.25, 0.1};

@@ -40,6 +40,8 @@ struct QuadrupedPose {
     double breathFire = 0;
     /// Rocks or frost thrown up in front, 0 to 1.
     double burst = 0;
+    /// Dust kicked up behind a charge, 0 to 1.
+    double dust = 0;
     /// Rings of a roar, 0 to 1.
     double roar = 0;
     /// 0 standing to 1 lying on its side.

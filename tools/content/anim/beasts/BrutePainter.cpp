@@ -555,7 +555,7 @@ void BrutePainter::paint(cairo_t* cr, const FrameArt& frame) const {
     UnitMotion motion = UnitMotion::of(frame);
     int actionStep = frame.actionStep().value_or(frame.steps / 2);
     BrutePose pose =
-        BrutePose::of(motion, frame.step, frame.steps, look_.choice(frame, "move", "slam"), actionStep);
+        BrutePose::of(motion, frame.step, frame.steps, look_.choice(frame, "move", ""), actionStep);
 
     double scale = look_.number(frame, "height", 200) / FIGURE_HEIGHT;
     cairo_save(cr);

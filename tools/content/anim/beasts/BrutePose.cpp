@@ -252,7 +252,7 @@ BrutePose BrutePose::of(const UnitMotion& motion, int step, int steps, const std
     switch (motion.kind) {
     case UnitMotion::Idle: return idlePose(step, steps);
     case UnitMotion::Run: return runPose(step, steps);
-    case UnitMotion::Attack: return attackPose(motion.strike);
+    case UnitMotion::Attack: return move == "slam" ? slamPose(motion.strike) : attackPose(motion.strike);
     case UnitMotion::Skill:
         if (move == "roar")
             return roarPose(motion.strike);

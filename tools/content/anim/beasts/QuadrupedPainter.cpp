@@ -46,6 +46,7 @@ struct QuadrupedLook {
     double bulk = 1;
     double neck = 1;
     double headSize = 1;
+    double tailRise = 0;
 };
 
 double reach(const LegAngles& leg, double length) {
@@ -257,7 +258,7 @@ private:
         Point root = at({-46, -0.45 * radius_});
         double spread = look_.tails > 1 ? 0.35 : 0;
         for (int i = 0; i < look_.tails; ++i) {
-            double a = pose_.tail + (i - (look_.tails - 1) / 2.0) * spread;
+            double a = pose_.tail + look_.tailRise + (i - (look_.tails - 1) / 2.0) * spread;
             drawOneTail(root, a, i);
         }
     }
@@ -543,6 +544,7 @@ QuadrupedPainter::QuadrupedPainter()
                           {"headSize", ArtField::Number},
                           {"heads", ArtField::Number},
                           {"leap", ArtField::Number},
+                          {"tailRise", ArtField::Number},
                           {"tails", ArtField::Number},
                           {"head", ArtField::Choice, "dog cat fox weasel rhino turtle armadillo noface"},
                           {"tail", ArtField::Choice, "thin long bushy flame stub"},
@@ -587,6 +589,7 @@ void QuadrupedPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     look.bulk = look_.number(frame, "bulk", 1);
     look.neck = look_.number(frame, "neck", 1);
     look.headSize = look_.number(frame, "headSize", 1);
+    look.tailRise = look_.number(frame, "tailRise", 0);
 
     UnitMotion motion = UnitMotion::of(frame);
     QuadrupedPose pose =

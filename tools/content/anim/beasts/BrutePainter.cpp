@@ -182,16 +182,15 @@ private:
     }
 
     void drawClub(Point hand, double angle) const {
-        Point end = along(hand, CLUB_LENGTH, angle);
         Colour wood = look_.trim;
         brush_.bone(along(hand, -5, angle), along(hand, CLUB_LENGTH * 0.55, angle), 5, 7, wood);
-        brush_.oval(along(hand, CLUB_LENGTH * 0.78, angle), 7, 14, angle, wood);
+        // An oval's own turn runs against the angle from straight down.
+        brush_.oval(along(hand, CLUB_LENGTH * 0.78, angle), 7, 14, -angle, wood);
         for (double side : {-1.0, 1.0})
             for (double at : {0.66, 0.88}) {
                 Point root = along(along(hand, CLUB_LENGTH * at, angle), 6 * side, angle + M_PI / 2);
                 brush_.fang(root, along(root, 5 * side, angle + M_PI / 2), 3, {0.9, 0.88, 0.8, 1});
             }
-        (void)end;
         brush_.oval(hand, 7, 6.5, angle, look_.skin);
     }
 

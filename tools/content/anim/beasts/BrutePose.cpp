@@ -186,7 +186,7 @@ BrutePose jetPose(double t, int step, int steps, int actionStep) {
     return pose;
 }
 
-BrutePose quakePose(double strike, int step, int actionStep, int steps) {
+BrutePose quakePose(int step, int actionStep, int steps) {
     if (step < actionStep) {
         BrutePose pose = slamPose(-1 + 0.7 * step / std::max(1, actionStep));
         pose.quake = 0;
@@ -210,7 +210,6 @@ BrutePose quakePose(double strike, int step, int actionStep, int steps) {
     pose.jaw = 0.7;
     pose.power = 1;
     pose.quake = 0.5 + 0.5 * std::max(front, back);
-    (void)strike;
     return pose;
 }
 
@@ -259,7 +258,7 @@ BrutePose BrutePose::of(const UnitMotion& motion, int step, int steps, const std
         if (move == "jet")
             return jetPose(motion.t, step, steps, actionStep);
         if (move == "quake")
-            return quakePose(motion.strike, step, actionStep, steps);
+            return quakePose(step, actionStep, steps);
         return slamPose(motion.strike);
     case UnitMotion::Dead: return deadPose(motion.t);
     case UnitMotion::Other: break;

@@ -1,6 +1,6 @@
 #pragma once
 // The hand of the beast painters: the shared shapes of the sample art drawn in the units of a
-// figure (a hundred to its standing height), so that the outline keeps its width in pixels
+// figure (a hundred to its height or its length), so that the outline keeps its width in pixels
 // whatever the figure's size.
 
 #include <cairo.h>

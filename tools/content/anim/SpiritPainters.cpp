@@ -2,11 +2,15 @@
 
 #include "tools/content/anim/ArtPainter.h"
 #include "tools/content/anim/spirits/ElementalPainter.h"
+#include "tools/content/anim/spirits/FloaterPainter.h"
+#include "tools/content/anim/spirits/FlyerPainter.h"
 
 namespace tq::content::anim {
 
 void addSpiritPainters(ArtCatalog& catalog) {
     catalog.add("elemental", std::make_unique<ElementalPainter>());
+    catalog.add("flyer", std::make_unique<FlyerPainter>());
+    catalog.add("floater", std::make_unique<FloaterPainter>());
 }
 
 } // namespace tq::content::anim

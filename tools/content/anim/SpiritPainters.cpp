@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "tools/content/anim/ArtPainter.h"
+#include "tools/content/anim/spirits/BirdLeggedPainter.h"
 #include "tools/content/anim/spirits/ElementalPainter.h"
 #include "tools/content/anim/spirits/FloaterPainter.h"
 #include "tools/content/anim/spirits/FlyerPainter.h"
@@ -8,6 +9,7 @@
 namespace tq::content::anim {
 
 void addSpiritPainters(ArtCatalog& catalog) {
+    catalog.add("birdlegged", std::make_unique<BirdLeggedPainter>());
     catalog.add("elemental", std::make_unique<ElementalPainter>());
     catalog.add("flyer", std::make_unique<FlyerPainter>());
     catalog.add("floater", std::make_unique<FloaterPainter>());

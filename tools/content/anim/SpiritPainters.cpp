@@ -5,6 +5,8 @@
 #include "tools/content/anim/spirits/ElementalPainter.h"
 #include "tools/content/anim/spirits/FloaterPainter.h"
 #include "tools/content/anim/spirits/FlyerPainter.h"
+#include "tools/content/anim/spirits/ScorpionPainter.h"
+#include "tools/content/anim/spirits/SerpentPainter.h"
 
 namespace tq::content::anim {
 
@@ -13,6 +15,8 @@ void addSpiritPainters(ArtCatalog& catalog) {
     catalog.add("elemental", std::make_unique<ElementalPainter>());
     catalog.add("flyer", std::make_unique<FlyerPainter>());
     catalog.add("floater", std::make_unique<FloaterPainter>());
+    catalog.add("serpent", std::make_unique<SerpentPainter>());
+    catalog.add("scorpion", std::make_unique<ScorpionPainter>());
 }
 
 } // namespace tq::content::anim

@@ -21,8 +21,9 @@ constexpr double UPPER_ARM = 17;
 constexpr double FOREARM = 16;
 constexpr double TORSO_Y = -58;
 constexpr double HEAD_Y = -90;
-/// How far the lying figure turns about its back foot.
-constexpr double FALLEN_TURN = 78 * DEGREE;
+/// How far the lying figure turns about its front foot.
+constexpr double FALLEN_TURN = 80 * DEGREE;
+constexpr double FALL_PIVOT = 12;
 
 enum class Element { Air, Fire, Ice, Metal, Stone, Wood };
 
@@ -132,9 +133,9 @@ Stance stanceOf(const UnitMotion& motion, const FrameArt& frame) {
     case UnitMotion::Dead:
         stance.dead = true;
         stance.fall = pose::fall(motion);
-        stance.lean = -14 * DEGREE;
-        limbs.frontArm = (-40 + stance.fall * 20) * DEGREE;
-        limbs.backArm = (-70 + stance.fall * 40) * DEGREE;
+        stance.lean = -14 * DEGREE * (1 - stance.fall);
+        limbs.frontArm = (-40 + stance.fall * 200) * DEGREE;
+        limbs.backArm = (-70 + stance.fall * 220) * DEGREE;
         limbs.frontElbow = limbs.backElbow = 20 * DEGREE;
         limbs.frontLeg = (14 + stance.fall * 10) * DEGREE;
         limbs.knee = (10 + stance.fall * 25) * DEGREE;
@@ -275,7 +276,7 @@ void airBodyOf(cairo_t* cr, const Look& look, double breath) {
 void legOf(cairo_t* cr, const Look& look, Point hip, double angle, double knee, const Colour& colour) {
     Point kneePoint = reach(hip, angle, THIGH);
     Point foot = reach(kneePoint, angle - knee, SHIN);
-    double width = look.element == Element::Wood ? 9 : 11;
+    double width = look.element == Element::Wood ? 9 : look.element == Element::Stone ? 14 : 11;
     limb(cr, hip.x, hip.y, kneePoint.x, kneePoint.y, width + 2, width, colour);
     limb(cr, kneePoint.x, kneePoint.y, foot.x, foot.y, width, width - 1, colour);
     if (look.element == Element::Wood) {
@@ -327,7 +328,7 @@ void armOf(cairo_t* cr, const Look& look, Point shoulder, double angle, double e
     Point elbowPoint = reach(shoulder, angle, UPPER_ARM);
     double foreAngle = angle + elbow;
     Point hand = reach(elbowPoint, foreAngle, FOREARM);
-    double thick = look.element == Element::Stone || look.element == Element::Metal ? 12 : 9;
+    double thick = look.element == Element::Stone ? 14 : look.element == Element::Metal ? 12 : 9;
     if (look.element == Element::Fire || look.element == Element::Air) {
         tube(cr, {shoulder, elbowPoint, hand}, {thick, thick * 0.8, thick * 0.6}, colour.withAlpha(0.95));
     } else {
@@ -519,12 +520,13 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         groundShadow(cr, 50 * (1 - stance.fall * 0.5));
     auraOf(cr, look, stance.aura, stance.throwsBolt);
     cairo_translate(cr, stance.shift, 0);
-    if (stance.dead) {
-        // The figure tips back about its back foot, and what has no legs also sinks.
+    if (stance.dead && stance.fall > 0) {
+        // Past the recoil the figure topples forward onto its front foot and lies face down; what
+        // has no legs also sinks and shrinks.
         double turn = stance.fall * FALLEN_TURN;
-        cairo_translate(cr, -8, 0);
-        cairo_rotate(cr, -turn - (1 - stance.fall) * 10 * 0.0175);
-        cairo_translate(cr, 8, legged(look.element) ? stance.fall * 14 : stance.fall * 4);
+        cairo_translate(cr, FALL_PIVOT, 0);
+        cairo_rotate(cr, turn);
+        cairo_translate(cr, -FALL_PIVOT, legged(look.element) ? stance.fall * 10 : stance.fall * 4);
         if (!legged(look.element))
             cairo_scale(cr, 1 - stance.fall * 0.25, 1 - stance.fall * 0.25);
     }

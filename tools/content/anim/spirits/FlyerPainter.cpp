@@ -18,6 +18,8 @@ constexpr double DIVE = 80 * DEGREE;
 /// How high the chest of a fallen figure lies.
 constexpr double LYING_CHEST = 10;
 constexpr double BOB = 3;
+/// A flyer on the move leans into its flight.
+constexpr double RUSH_LEAN = 12 * DEGREE;
 
 flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     flyer::Pose pose;
@@ -25,7 +27,7 @@ flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     double cycle = pose::cycle(frame);
     switch (motion.kind) {
     case UnitMotion::Idle: pose.flap = std::sin(2 * M_PI * cycle); break;
-    case UnitMotion::Run: pose.flap = std::sin(4 * M_PI * cycle); break;
+    case UnitMotion::Run: pose.flap = std::sin(2 * M_PI * cycle); break;
     case UnitMotion::Attack:
         pose.attacking = true;
         pose.lunge = pose::lunge(motion.strike);
@@ -53,7 +55,7 @@ double liftOf(const UnitMotion& motion, const FrameArt& frame, double hover) {
     double cycle = pose::cycle(frame);
     switch (motion.kind) {
     case UnitMotion::Idle: return hover + std::cos(2 * M_PI * cycle) * BOB;
-    case UnitMotion::Run: return hover + std::cos(4 * M_PI * cycle) * BOB;
+    case UnitMotion::Run: return hover + std::cos(2 * M_PI * cycle) * BOB * 1.5;
     default: return hover;
     }
 }
@@ -111,6 +113,8 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
     if (pose.attacking)
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
+    if (motion.kind == UnitMotion::Run)
+        cairo_rotate(cr, RUSH_LEAN);
     if (pose.dead)
         fallOf(cr, person, pose.fall);
     // The near wing of the small shapes beats in front of the body; a person's stays behind it.

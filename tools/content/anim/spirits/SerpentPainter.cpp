@@ -58,7 +58,7 @@ Spine spineOf(const Pose& pose) {
         Point point;
         if (slither) {
             double x = -70 + along * 80;
-            point = {x, -8 - std::abs(std::sin(along * 2 * M_PI + pose.cycle * 2 * M_PI)) * 8};
+            point = {x, -12 - std::sin(along * 2 * M_PI + pose.cycle * 2 * M_PI) * 5};
         } else {
             double angle = M_PI * 0.9 + along * 2 * M_PI * 0.95;
             point = {-14 + std::cos(angle) * 34 * (1 - along * 0.2), -13 + std::sin(angle) * 9};

@@ -9,6 +9,7 @@ namespace {
 constexpr double SMOOTHING = 1.0 / 6.0;
 constexpr double SHADOW_DEPTH = 0.22;
 constexpr double SHADOW_LIFT = 3;
+constexpr double CYCLE_OFFSET = 0.25;
 
 const Point& wrapped(const std::vector<Point>& points, int index) {
     int count = static_cast<int>(points.size());
@@ -125,7 +126,9 @@ void groundShadow(cairo_t* cr, double width, double strength) {
 namespace pose {
 
 double cycle(const FrameArt& frame) {
-    return frame.steps > 0 ? static_cast<double>(frame.step) / frame.steps : 0.0;
+    // A quarter step in, so that the two halves of a short loop never fall on the same pose: with
+    // four frames, steps 0 and 2 would otherwise both stand where a swing crosses its middle.
+    return frame.steps > 0 ? (frame.step + CYCLE_OFFSET) / frame.steps : 0.0;
 }
 
 double breath(const FrameArt& frame) {

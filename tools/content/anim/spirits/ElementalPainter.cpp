@@ -20,6 +20,7 @@ constexpr double SHOULDER_SPREAD = 19;
 constexpr double UPPER_ARM = 17;
 constexpr double FOREARM = 16;
 constexpr double TORSO_Y = -58;
+constexpr double FLAME_OUTLINE = 1.8;
 constexpr double HEAD_Y = -90;
 /// How far the lying figure turns about its front foot.
 constexpr double FALLEN_TURN = 80 * DEGREE;
@@ -214,42 +215,42 @@ void torsoOf(cairo_t* cr, const Look& look, double breath) {
     }
 }
 
-/// A flame whose tongues flicker with the frame; base at the bottom, tip at the top. Tongues
-/// alternate with the hollows between them across the top, the tallest in the middle.
-void flamePath(cairo_t* cr, double cx, double bottom, double top, double halfWidth, double flicker,
-               int tongues) {
+/// A tongue of flame: round at its base, drawn up to a point that sways with the flicker.
+void tonguePath(cairo_t* cr, double cx, double bottom, double top, double halfWidth, double sway) {
     double height = bottom - top;
-    std::vector<Point> points{{cx, bottom},
-                              {cx + halfWidth * 0.85, bottom - height * 0.22},
-                              {cx + halfWidth, bottom - height * 0.5}};
-    for (int tongue = 0; tongue < tongues; ++tongue) {
-        double across = 1 - 2.0 * (tongue + 0.5) / tongues;
-        double sway = std::sin(flicker * 2 * M_PI + tongue * 1.9) * halfWidth * 0.12;
-        double rise = 1 - std::abs(across) * 0.32;
-        points.push_back({cx + across * halfWidth * 1.05 + sway, bottom - height * rise});
-        if (tongue + 1 < tongues) {
-            double hollow = 1 - 2.0 * (tongue + 1) / tongues;
-            points.push_back(
-                {cx + hollow * halfWidth * 0.55, bottom - height * (0.6 - std::abs(hollow) * 0.1)});
-        }
-    }
-    points.push_back({cx - halfWidth, bottom - height * 0.5});
-    points.push_back({cx - halfWidth * 0.85, bottom - height * 0.22});
-    smoothClosedPath(cr, points);
+    smoothClosedPath(cr, {{cx, bottom},
+                          {cx + halfWidth, bottom - height * 0.3},
+                          {cx + halfWidth * 0.55, bottom - height * 0.68},
+                          {cx + sway, top},
+                          {cx - halfWidth * 0.55, bottom - height * 0.68},
+                          {cx - halfWidth, bottom - height * 0.3}});
+}
+
+void sideTongue(cairo_t* cr, const Look& look, double side, double breath) {
+    cairo_save(cr);
+    cairo_translate(cr, side * 16, -30);
+    cairo_rotate(cr, side * 0.38);
+    double sway = std::sin(look.flicker * 2 * M_PI + side) * 4;
+    tonguePath(cr, 0, 8, -58 - breath * 2, 12, sway);
+    fillShaded(cr, look.colour, FLAME_OUTLINE);
+    cairo_restore(cr);
 }
 
 void fireBodyOf(cairo_t* cr, const Look& look, double breath) {
-    int tongues = look.grand ? 4 : 3;
+    double sway = std::sin(look.flicker * 2 * M_PI) * 6;
     if (look.grand) {
         // The grander flame burns inside a darker mantle of fire.
-        flamePath(cr, -3, -4, -124 - breath * 2, 40, look.flicker + 0.5, 5);
-        fillShaded(cr, look.colour.darker(0.35));
+        tonguePath(cr, -2, -4, -128 - breath * 2, 40, -sway);
+        fillShaded(cr, look.colour.darker(0.35), FLAME_OUTLINE);
     }
-    flamePath(cr, 0, -6, -112 - breath * 2, 32, look.flicker, tongues);
-    fillShaded(cr, look.colour);
-    flamePath(cr, 2, -14, -84 - breath * 2, 18, look.flicker + 0.3, 2);
+    sideTongue(cr, look, -1, breath);
+    sideTongue(cr, look, 1, breath);
+    tonguePath(cr, 0, -6, -114 - breath * 2, 30, sway);
+    fillShaded(cr, look.colour, FLAME_OUTLINE);
+    tonguePath(cr, 2, -12, -92 - breath * 2, 20, sway * 0.7);
     fillShaded(cr, look.trim, 0);
-    glow(cr, 2, TORSO_Y, 26, look.light.withAlpha(0.55));
+    tonguePath(cr, 2, -18, -62 - breath, 11, sway * 0.4);
+    fillShaded(cr, look.light, 0);
 }
 
 void airBodyOf(cairo_t* cr, const Look& look, double breath) {
@@ -363,7 +364,7 @@ void shouldersOf(cairo_t* cr, const Look& look) {
 
 void headOf(cairo_t* cr, const Look& look, double dead) {
     // A flame shows its face low, where it is wide.
-    double y = look.element == Element::Fire ? HEAD_Y + 24 : HEAD_Y;
+    double y = look.element == Element::Fire ? HEAD_Y + 30 : HEAD_Y;
     Colour eyes = look.light;
     switch (look.element) {
     case Element::Stone:
@@ -406,9 +407,18 @@ void headOf(cairo_t* cr, const Look& look, double dead) {
         cairo_stroke(cr);
         return;
     }
-    double eyeSize = look.element == Element::Fire || look.element == Element::Air ? 3.4 : 2.6;
-    glowingEye(cr, 0, y - 1, eyeSize, eyes);
-    glowingEye(cr, 9, y - 1, eyeSize, eyes);
+    if (look.element == Element::Fire) {
+        // Eyes of a flame are its darker embers, since the flame itself is light.
+        for (double x : {1.0, 10.0}) {
+            ellipsePath(cr, x, y - 1, 2.6, 3.6);
+            look.colour.darker(0.6).use(cr);
+            cairo_fill(cr);
+        }
+    } else {
+        double eyeSize = look.element == Element::Air ? 3.4 : 2.6;
+        glowingEye(cr, 0, y - 1, eyeSize, eyes);
+        glowingEye(cr, 9, y - 1, eyeSize, eyes);
+    }
     if (look.element == Element::Fire || look.element == Element::Air) {
         ellipsePath(cr, 5, y + 8, 4, 2.2);
         OUTLINE.withAlpha(0.8).use(cr);

@@ -16,6 +16,8 @@ constexpr double WING_DOWN = -195 * DEGREE;
 constexpr double BUTTERFLY_UP = -75 * DEGREE;
 constexpr double BUTTERFLY_DOWN = -150 * DEGREE;
 constexpr double FAR_WING_SHRINK = 0.82;
+/// The far wing shows beside the near one, turned further forward.
+constexpr double FAR_WING_TURN = 28 * DEGREE;
 
 Point reach(Point from, double angle, double length) {
     return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
@@ -196,8 +198,8 @@ Point humanArm(cairo_t* cr, const Colour& skin, Point shoulder, double angle, do
 void weaponOf(cairo_t* cr, const Dress& dress, const Pose& pose, Point hand, double angle) {
     if (dress.weapon == "sword") {
         Point tip = reach(hand, angle + 15 * DEGREE, 44);
-        glow(cr, (hand.x + tip.x) / 2, (hand.y + tip.y) / 2, 20, dress.light.withAlpha(0.45));
-        limb(cr, hand.x, hand.y, tip.x, tip.y, 6, 2, dress.light.lighter(0.3));
+        glow(cr, (hand.x + tip.x) / 2, (hand.y + tip.y) / 2, 24, dress.light.withAlpha(0.5));
+        limb(cr, hand.x, hand.y, tip.x, tip.y, 8, 3.5, dress.light.lighter(0.45));
         Point guardA = reach(hand, angle + 105 * DEGREE, 7);
         Point guardB = reach(hand, angle - 75 * DEGREE, 7);
         limb(cr, guardA.x, guardA.y, guardB.x, guardB.y, 3.5, 3.5, dress.trim);
@@ -292,7 +294,7 @@ void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far) {
         angle = BUTTERFLY_DOWN + (BUTTERFLY_UP - BUTTERFLY_DOWN) * across;
     cairo_save(cr);
     cairo_translate(cr, wingRootX(dress) + (far ? 6 : 0), wingRootY(dress) - (far ? 3 : 0));
-    cairo_rotate(cr, angle + (far ? 12 * DEGREE : 0));
+    cairo_rotate(cr, angle + (far ? FAR_WING_TURN : 0));
     if (far)
         cairo_scale(cr, FAR_WING_SHRINK, FAR_WING_SHRINK);
     double span = WING_SPAN * (dress.shape == "bat" ? 1.15 : 1);

@@ -16,6 +16,7 @@ constexpr double WING_DOWN = -195 * DEGREE;
 constexpr double BUTTERFLY_UP = -75 * DEGREE;
 constexpr double BUTTERFLY_DOWN = -150 * DEGREE;
 constexpr double FAR_WING_SHRINK = 0.82;
+constexpr double BAT_BULK = 1.35;
 /// The far wing shows beside the near one, turned further forward.
 constexpr double FAR_WING_TURN = 28 * DEGREE;
 
@@ -127,15 +128,15 @@ void fireball(cairo_t* cr, const Colour& light, Point at, double size) {
 void aura(cairo_t* cr, const Dress& dress, const Pose& pose, Point at) {
     if (pose.charge <= 0)
         return;
-    glow(cr, at.x, at.y, 34 + pose.charge * 26, dress.light.withAlpha(0.5 * pose.charge));
+    glow(cr, at.x, at.y, 26 + pose.charge * 16, dress.light.withAlpha(0.55 * pose.charge));
     if (!pose.cast)
         return;
     cairo_set_line_width(cr, 2.6);
     dress.light.lighter(0.4).use(cr);
     for (int ray = 0; ray < 12; ++ray) {
         double angle = ray * M_PI / 6 + pose.flicker;
-        cairo_move_to(cr, at.x + std::cos(angle) * 40, at.y + std::sin(angle) * 40);
-        cairo_line_to(cr, at.x + std::cos(angle) * 56, at.y + std::sin(angle) * 56);
+        cairo_move_to(cr, at.x + std::cos(angle) * 32, at.y + std::sin(angle) * 32);
+        cairo_line_to(cr, at.x + std::cos(angle) * 44, at.y + std::sin(angle) * 44);
     }
     cairo_stroke(cr);
 }
@@ -297,7 +298,7 @@ void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far) {
     cairo_rotate(cr, angle + (far ? FAR_WING_TURN : 0));
     if (far)
         cairo_scale(cr, FAR_WING_SHRINK, FAR_WING_SHRINK);
-    double span = WING_SPAN * (dress.shape == "bat" ? 1.15 : 1);
+    double span = WING_SPAN;
     Colour colour = far ? dress.wing.darker(0.25) : dress.wing;
     if (dress.wings == "feather")
         featherWing(cr, colour, dress.light, span);
@@ -448,6 +449,9 @@ void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
 }
 
 void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
+    // A stout body, large beside its wings.
+    cairo_save(cr);
+    cairo_scale(cr, BAT_BULK, BAT_BULK);
     Colour back = dress.colour.darker(0.2);
     for (double x : {-4.0, 5.0}) {
         limb(cr, x, 14, x + 1, 24, 4, 3, back);
@@ -485,6 +489,7 @@ void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     fillShaded(cr, {1, 1, 0.95, 1}, 0.8);
     if (pose.strike)
         fireball(cr, dress.light, {head.x + 30, head.y + 8}, 7);
+    cairo_restore(cr);
 }
 
 } // namespace tq::content::anim::flyer

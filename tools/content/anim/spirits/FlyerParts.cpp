@@ -17,6 +17,7 @@ constexpr double BUTTERFLY_UP = -75 * DEGREE;
 constexpr double BUTTERFLY_DOWN = -150 * DEGREE;
 constexpr double FAR_WING_SHRINK = 0.82;
 constexpr double BAT_BULK = 1.35;
+constexpr double LOCUST_BULK = 1.3;
 /// The far wing shows beside the near one, turned further forward.
 constexpr double FAR_WING_TURN = 28 * DEGREE;
 
@@ -401,22 +402,28 @@ void dragonOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
         smearArc(cr, {1, 1, 0.95, 1}, {head.x, head.y + 4}, 16, -60 * DEGREE, 60 * DEGREE);
 }
 
+/// A jumping leg of the locust, folded with its knee above the body.
+void hindLeg(cairo_t* cr, const Colour& colour, double x, double reachOut) {
+    Point knee{x - 16, -12 - reachOut * 4};
+    Point foot{x - 24 + reachOut * 8, 22};
+    limb(cr, x, 4, knee.x, knee.y, 11, 6, colour);
+    limb(cr, knee.x, knee.y, foot.x, foot.y, 4.5, 3, colour);
+    for (int spine = 1; spine <= 3; ++spine) {
+        Point at{knee.x + (foot.x - knee.x) * spine / 4.0, knee.y + (foot.y - knee.y) * spine / 4.0};
+        limb(cr, at.x, at.y, at.x + 3, at.y - 2, 1.8, 1, colour.darker(0.3));
+    }
+}
+
 void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
+    cairo_save(cr);
+    cairo_scale(cr, LOCUST_BULK, LOCUST_BULK);
     Colour back = dress.colour.darker(0.25);
     double reachOut = std::max(0.0, pose.lunge);
-    // Hind legs: the long jumping legs folded under the body.
-    for (int side = 0; side < 2; ++side) {
-        Colour colour = side == 0 ? back : dress.trim;
-        double x = side == 0 ? -8 : -4;
-        Point knee{x - 14, -8 - reachOut * 4};
-        Point foot{x - 22 + reachOut * 6, 20};
-        limb(cr, x, 4, knee.x, knee.y, 8, 5, colour);
-        limb(cr, knee.x, knee.y, foot.x, foot.y, 4, 2.5, colour);
-    }
+    hindLeg(cr, back, -8, reachOut);
     for (int segment = 5; segment >= 0; --segment) {
         double along = segment / 5.0;
-        ellipsePath(cr, -12 - along * 32, 5 + along * 10, 9 - along * 3, 8 - along * 3, 0.3);
-        fillShaded(cr, segment % 2 ? dress.colour : dress.colour.lighter(0.1), 1.8);
+        ellipsePath(cr, -12 - along * 30, 5 + along * 9, 11 - along * 4, 10 - along * 4, 0.3);
+        fillShaded(cr, segment % 2 ? dress.colour : dress.trim.mixed(dress.colour, 0.5), 1.8);
     }
     for (int leg = 0; leg < 2; ++leg) {
         double x = 4 - leg * 7;
@@ -426,11 +433,13 @@ void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
         limb(cr, x, 6, knee.x, knee.y, 4, 3, back);
         limb(cr, knee.x, knee.y, foot.x, foot.y, 3, 2, back);
     }
-    ellipsePath(cr, 0, 0, 13, 10);
+    ellipsePath(cr, 0, 0, 14, 11);
     fillShaded(cr, dress.colour);
-    polygonPath(cr, {{-10, -6}, {8, -9}, {12, -2}, {-8, 2}});
+    // The saddle over the thorax, spiked.
+    polygonPath(cr, {{-12, -6}, {-6, -14}, {0, -9}, {5, -15}, {10, -8}, {14, -2}, {-8, 3}});
     fillShaded(cr, dress.trim, 1.6);
-    Point head{15 + reachOut * 8, -2 + reachOut * 4};
+    hindLeg(cr, dress.colour, -3, reachOut);
+    Point head{16 + reachOut * 8, -2 + reachOut * 4};
     cairo_set_line_width(cr, 1.5);
     OUTLINE.use(cr);
     cairo_move_to(cr, head.x + 2, head.y - 7);
@@ -438,14 +447,16 @@ void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     cairo_move_to(cr, head.x, head.y - 8);
     cairo_curve_to(cr, head.x + 4, head.y - 28, head.x + 18, head.y - 36, head.x + 26, head.y - 34);
     cairo_stroke(cr);
-    ellipsePath(cr, head.x, head.y, 9, 10, 0.3);
+    ellipsePath(cr, head.x, head.y, 10, 11, 0.3);
     fillShaded(cr, dress.colour.lighter(0.08));
-    ellipsePath(cr, head.x + 2, head.y - 3, 4.5, 5.5, 0.3);
+    ellipsePath(cr, head.x + 2, head.y - 3, 5, 6, 0.3);
     fillShaded(cr, dress.light, 1.4);
     double jaw = pose.strike ? 5 : 1;
-    limb(cr, head.x + 5, head.y + 6, head.x + 10, head.y + 8 + jaw, 3.5, 2, back);
+    limb(cr, head.x + 5, head.y + 6, head.x + 11, head.y + 8 + jaw, 4, 2, back);
+    limb(cr, head.x + 4, head.y + 7, head.x + 10, head.y + 12 + jaw, 3.5, 2, dress.trim);
     if (pose.strike)
         smearArc(cr, {1, 1, 0.9, 1}, {head.x + 6, head.y + 4}, 14, -50 * DEGREE, 70 * DEGREE);
+    cairo_restore(cr);
 }
 
 void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {

@@ -58,7 +58,7 @@ Spine spineOf(const Pose& pose) {
         Point point;
         if (slither) {
             double x = -70 + along * 80;
-            point = {x, -12 - std::sin(along * 2 * M_PI + pose.cycle * 2 * M_PI) * 5};
+            point = {x, -14 - std::sin(along * 2 * M_PI + pose.cycle * 2 * M_PI) * 8};
         } else {
             double angle = M_PI * 0.9 + along * 2 * M_PI * 0.95;
             point = {-14 + std::cos(angle) * 34 * (1 - along * 0.2), -13 + std::sin(angle) * 9};
@@ -84,6 +84,11 @@ Spine spineOf(const Pose& pose) {
     } else if (pose.kind == UnitMotion::Skill) {
         head = {18 - pose.charge * 6, -98 - pose.charge * 6};
         bend = {-36, -62};
+    }
+    if (pose.kind == UnitMotion::Dead) {
+        // The hurt recoil: the head thrown back and up, mouth agape.
+        head = {6, -98};
+        bend = {-30, -60};
     }
     if (fall > 0) {
         Point lying{26, -12};
@@ -141,7 +146,10 @@ void hoodOf(cairo_t* cr, const Look& look, const Spine& spine, double spread) {
 }
 
 void headOf(cairo_t* cr, const Look& look, const Pose& pose, Point at, double angle) {
-    double open = pose.strike ? 30 * DEGREE : pose.kind == UnitMotion::Skill ? pose.charge * 35 * DEGREE : 0;
+    double open = pose.strike                                       ? 30 * DEGREE
+                  : pose.kind == UnitMotion::Skill                  ? pose.charge * 35 * DEGREE
+                  : pose.kind == UnitMotion::Dead && pose.fall == 0 ? 25 * DEGREE
+                                                                    : 0;
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     cairo_rotate(cr, angle);

@@ -85,7 +85,7 @@ void penguinOf(cairo_t* cr, const Look& look, const Pose& pose) {
         cairo_rotate(cr, -fall * 80 * DEGREE - (1 - fall) * 12 * DEGREE);
         cairo_translate(cr, 14, 0);
     }
-    cairo_translate(cr, slide * 14, -slide * 8);
+    cairo_translate(cr, slide * 14, -slide * 26);
     cairo_rotate(cr, slide * 75 * DEGREE + waddle * 8 * DEGREE + peck * 18 * DEGREE);
     if (slide > 0.3) {
         for (int puff = 0; puff < 5; ++puff)
@@ -289,6 +289,7 @@ void BirdLeggedPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Pose pose = poseOf(UnitMotion::of(frame), frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     if (look_.choice(frame, "kind", "penguin") == "raptor")
         raptorOf(cr, look, pose);

@@ -525,6 +525,7 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
 
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     if (!legged(look.element))
         groundShadow(cr, 50 * (1 - stance.fall * 0.5));

@@ -311,6 +311,7 @@ void FloaterPainter::paint(cairo_t* cr, const FrameArt& frame) const {
                      : 0;
 
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     groundShadow(cr, 54 * (1 - 0.3 * pose.fall));
     double centre =

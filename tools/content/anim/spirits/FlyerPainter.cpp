@@ -15,11 +15,14 @@ constexpr double PERSON_CHEST = 58;
 constexpr double BEAST_CHEST = 28;
 /// How far a falling beast dives nose first before it turns over.
 constexpr double DIVE = 80 * DEGREE;
-/// How high the chest of a fallen figure lies.
-constexpr double LYING_CHEST = 10;
+/// How high the chest of a fallen figure lies: a person on its back, a beast on its back with its
+/// legs in the air.
+constexpr double LYING_PERSON = 10;
+constexpr double LYING_BEAST = 24;
 constexpr double BOB = 3;
 /// A flyer on the move leans into its flight.
 constexpr double RUSH_LEAN = 12 * DEGREE;
+constexpr double WING_FOLD = 0.45;
 
 flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     flyer::Pose pose;
@@ -105,11 +108,12 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double lift = liftOf(motion, frame, hover);
 
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     groundShadow(cr, 56 * (1 - 0.3 * pose.fall));
     bool person = dress.shape == "demon" || dress.shape == "angel" || dress.shape == "temptress";
     double chest = (person ? PERSON_CHEST : BEAST_CHEST) + lift;
-    chest += (LYING_CHEST - chest) * pose.fall;
+    chest += ((person ? LYING_PERSON : LYING_BEAST) - chest) * pose.fall;
     cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
     if (pose.attacking)
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
@@ -119,9 +123,14 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         fallOf(cr, person, pose.fall);
     // The near wing of the small shapes beats in front of the body; a person's stays behind it.
     bool nearInFront = dress.shape == "dragon" || dress.shape == "locust" || dress.shape == "bat";
+    // The dead fold their wings.
+    double fold = 1 - WING_FOLD * pose.fall;
+    cairo_save(cr);
+    cairo_scale(cr, fold, fold);
     flyer::wingOf(cr, dress, pose.flap * 0.9 - 0.1, true);
     if (!nearInFront)
         flyer::wingOf(cr, dress, pose.flap, false);
+    cairo_restore(cr);
     if (dress.shape == "dragon")
         flyer::dragonOf(cr, dress, pose);
     else if (dress.shape == "locust")
@@ -130,8 +139,10 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         flyer::batOf(cr, dress, pose);
     else
         flyer::humanoidOf(cr, dress, pose);
-    if (nearInFront)
+    if (nearInFront) {
+        cairo_scale(cr, fold, fold);
         flyer::wingOf(cr, dress, pose.flap, false);
+    }
     cairo_restore(cr);
 }
 

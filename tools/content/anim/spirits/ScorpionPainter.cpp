@@ -122,6 +122,7 @@ void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Colour back = look.colour.darker(0.25);
 
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     if (pose.kind == UnitMotion::Dead) {
         // A hurt scorpion rears back; a dead one lies on its back with its legs curled up.

@@ -236,6 +236,7 @@ void SerpentPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
 
     cairo_save(cr);
+    clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     Spine spine = spineOf(pose);
     double spread = pose.kind == UnitMotion::Skill ? pose.charge : pose.kind == UnitMotion::Dead ? 0 : 0.3;

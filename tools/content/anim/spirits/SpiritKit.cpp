@@ -10,6 +10,8 @@ constexpr double SMOOTHING = 1.0 / 6.0;
 constexpr double SHADOW_DEPTH = 0.22;
 constexpr double SHADOW_LIFT = 3;
 constexpr double CYCLE_OFFSET = 0.25;
+/// Further than any figure reaches from its ground point, in pixels.
+constexpr double GROUND_REACH = 4000;
 
 const Point& wrapped(const std::vector<Point>& points, int index) {
     int count = static_cast<int>(points.size());
@@ -113,6 +115,11 @@ void glowingEye(cairo_t* cr, double x, double y, double radius, const Colour& co
     ellipsePath(cr, x, y, radius, radius * 0.75);
     colour.lighter(0.6).use(cr);
     cairo_fill(cr);
+}
+
+void clipBelowGround(cairo_t* cr) {
+    cairo_rectangle(cr, -GROUND_REACH, -GROUND_REACH, 2 * GROUND_REACH, GROUND_REACH);
+    cairo_clip(cr);
 }
 
 void groundShadow(cairo_t* cr, double width, double strength) {

@@ -30,6 +30,9 @@ std::vector<Point> curvePoints(Point a, Point c, Point b, int count);
 void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris);
 /// A burning eye of light with no white.
 void glowingEye(cairo_t* cr, double x, double y, double radius, const Colour& colour);
+/// Keeps what follows above the ground line, as the ground hides whatever of a lying or sliding
+/// body would sink below it; call it before scaling.
+void clipBelowGround(cairo_t* cr);
 /// The soft shadow on the ground under a body, width wide, above the origin.
 void groundShadow(cairo_t* cr, double width, double strength = 0.28);
 

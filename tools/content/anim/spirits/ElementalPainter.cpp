@@ -569,7 +569,11 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
 
     Point elbow = reach(frontShoulder, limbs.frontArm, UPPER_ARM);
     Point hand = reach(elbow, limbs.frontArm + limbs.frontElbow, FOREARM);
-    if (stance.strikeSpark)
+    // Fire and ice strike from afar: their blow leaves the hand as a bolt.
+    bool ranged = look.element == Element::Fire || look.element == Element::Ice;
+    if (stance.strikeSpark && ranged)
+        boltAt(cr, look, {hand.x + 18, hand.y});
+    else if (stance.strikeSpark)
         sparkAt(cr, look, {hand.x + 6, hand.y});
     if (stance.throwsBolt)
         boltAt(cr, look, {hand.x + 4, hand.y - 14});

@@ -382,15 +382,16 @@ void dragonOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
         limb(cr, x, 6, x + 4, 20, 6, 4.5, dress.colour);
     Point head{30 + reachOut * 14, -24 + reachOut * 10 - pose.charge * 4};
     tube(cr, {{14, -4}, {22, -14}, {head.x - 6, head.y + 2}}, {12, 10, 8}, dress.colour);
-    tube(cr, {{head.x - 5, head.y - 1}, {head.x + 6, head.y}, {head.x + 14, head.y + 2}}, {14, 11, 7},
+    tube(cr, {{head.x - 6, head.y - 1}, {head.x + 6, head.y}, {head.x + 16, head.y + 2}}, {17, 13, 8},
          dress.colour);
     double open = (pose.strike || pose.cast ? 6 : 0) + pose.charge * 3;
     if (open > 0) {
         polygonPath(cr, {{head.x, head.y + 4}, {head.x + 14, head.y + 5 + open}, {head.x + 4, head.y + 8}});
         fillShaded(cr, dress.trim.darker(0.3), 1.4);
     }
-    tube(cr, {{head.x - 4, head.y - 5}, {head.x - 12, head.y - 14}}, {4, 1.5}, dress.light);
-    eye(cr, head.x + 2, head.y - 2, 3, {0.2, 0.5, 0.2, 1});
+    tube(cr, {{head.x - 4, head.y - 6}, {head.x - 10, head.y - 18}, {head.x - 4, head.y - 24}}, {4, 2.5, 1.5},
+         dress.light);
+    eye(cr, head.x + 2, head.y - 3, 3.8, {0.2, 0.5, 0.2, 1});
     if (pose.charge > 0)
         for (int sparkle = 0; sparkle < 7; ++sparkle) {
             double along = 10 + sparkle * 9 * pose.charge;

@@ -21,6 +21,8 @@ constexpr double UPPER_ARM = 17;
 constexpr double FOREARM = 16;
 constexpr double TORSO_Y = -58;
 constexpr double FLAME_OUTLINE = 1.8;
+/// Stone is broader than the other elements.
+constexpr double STONE_BULK = 1.25;
 constexpr double HEAD_Y = -90;
 /// How far the lying figure turns about its front foot.
 constexpr double FALLEN_TURN = 80 * DEGREE;
@@ -154,6 +156,7 @@ void torsoOf(cairo_t* cr, const Look& look, double breath) {
     double y = TORSO_Y;
     switch (look.element) {
     case Element::Stone:
+        w *= STONE_BULK;
         smoothClosedPath(cr, {{-w, y - 6},
                               {-w * 0.6, y - h},
                               {w * 0.5, y - h - 1},
@@ -162,6 +165,20 @@ void torsoOf(cairo_t* cr, const Look& look, double breath) {
                               {0, y + h},
                               {-w * 0.9, y + h * 0.6}});
         fillShaded(cr, look.colour);
+        look.colour.darker(0.5).use(cr);
+        cairo_set_line_width(cr, 1.5);
+        cairo_move_to(cr, -w * 0.4, y - h + 4);
+        cairo_line_to(cr, -w * 0.2, y - 6);
+        cairo_line_to(cr, -w * 0.45, y + 4);
+        cairo_move_to(cr, w * 0.5, y + 2);
+        cairo_line_to(cr, w * 0.2, y + 10);
+        cairo_line_to(cr, w * 0.3, y + h - 4);
+        cairo_stroke(cr);
+        for (Point moss :
+             {Point{-w * 0.7, y - h + 7}, Point{w * 0.72, y - h + 9}, Point{-w * 0.35, y + h * 0.55}}) {
+            ellipsePath(cr, moss.x, moss.y, 7, 3.5);
+            fillShaded(cr, look.trim, 1.2);
+        }
         break;
     case Element::Metal:
         cairo_new_sub_path(cr);

@@ -12,7 +12,7 @@ constexpr double LAYOUT_HEIGHT = 100;
 constexpr double DEGREE = M_PI / 180;
 constexpr double BODY_Y = -24;
 constexpr int LEGS = 4;
-constexpr int TAIL_BEADS = 10;
+constexpr int TAIL_BEADS = 13;
 
 struct Look {
     Colour colour;

@@ -241,6 +241,28 @@ void miasmaOf(cairo_t* cr, const Look& look, const Pose& pose, double alpha) {
     }
 }
 
+/// The censer that the plague spirit swings from its back hand, smoking with sickness.
+void censerOf(cairo_t* cr, const Look& look, const Pose& pose, Point hand, double alpha) {
+    if (pose.fall > 0.5)
+        return;
+    double swing = std::sin(2 * M_PI * pose.cycle) * 0.35;
+    Point censer{hand.x + std::sin(swing) * 18, hand.y + std::cos(swing) * 18};
+    cairo_set_line_width(cr, 1.4);
+    OUTLINE.use(cr);
+    cairo_move_to(cr, hand.x, hand.y);
+    cairo_line_to(cr, censer.x, censer.y - 5);
+    cairo_stroke(cr);
+    glow(cr, censer.x, censer.y, 14, look.light.withAlpha(0.5 * alpha));
+    polygonPath(cr, {{censer.x - 5, censer.y - 5},
+                     {censer.x + 5, censer.y - 5},
+                     {censer.x + 4, censer.y + 5},
+                     {censer.x - 4, censer.y + 5}});
+    fillShaded(cr, Colour{0.55, 0.45, 0.25, 1}, 1.5);
+    ellipsePath(cr, censer.x, censer.y, 2.2, 2.5);
+    look.light.use(cr);
+    cairo_fill(cr);
+}
+
 void robeOf(cairo_t* cr, const Look& look, const Pose& pose) {
     double flutter = std::sin(2 * M_PI * pose.cycle + pose.flicker) * 3;
     std::vector<Point> hem{{22, -8}, {20, 14}, {16, 34}};
@@ -272,6 +294,9 @@ void plagueOf(cairo_t* cr, const Look& look, const Pose& pose) {
     Colour bone{0.85, 0.86, 0.74, 1};
     limb(cr, -6, -14, -2 - reachOut * 4, 6, 7, 5, look.colour.darker(0.25));
     robeOf(cr, look, pose);
+    // The censer swings from the back hand, which shows at the robe's side.
+    limb(cr, -14, -18, -24, -6, 6, 4, look.colour.darker(0.15));
+    censerOf(cr, look, pose, {-25, -5}, alpha);
     if (pose.fall < 0.5) {
         glowingEye(cr, 10, -30, 2.2, look.light);
         glowingEye(cr, 16, -29, 2, look.light);

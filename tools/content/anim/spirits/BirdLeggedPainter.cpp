@@ -217,7 +217,7 @@ void raptorOf(cairo_t* cr, const Look& look, const Pose& pose) {
     cairo_stroke(cr);
     Point neckTop{34 + bite * 18, bodyY - 26 + bite * 12 - roar * 10 + fall * 22};
     tube(cr, {{18, bodyY - 6}, {28, bodyY - 16 + bite * 6}, neckTop}, {16, 12, 10}, look.colour);
-    double jaw = (pose.strike ? 16 : 0 + std::max(0.0, bite) * 8) * DEGREE + roar * 28 * DEGREE;
+    double jaw = (pose.strike ? 16 : std::max(0.0, bite) * 8) * DEGREE + roar * 28 * DEGREE;
     double headTilt = bite * 15 * DEGREE - roar * 25 * DEGREE + fall * 25 * DEGREE;
     cairo_save(cr);
     cairo_translate(cr, neckTop.x, neckTop.y);

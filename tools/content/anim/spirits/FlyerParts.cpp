@@ -156,9 +156,9 @@ struct HumanLimbs {
 HumanLimbs humanLimbsOf(const Pose& pose) {
     HumanLimbs limbs;
     if (pose.attacking) {
-        limbs.frontArm = (100 - pose.lunge * 60 + (pose.lunge < 0 ? 0 : 0)) * DEGREE;
-        if (pose.lunge < 0)
-            limbs.frontArm = (100 - pose.lunge * 120) * DEGREE;
+        // Raised high behind the head on the wind-up, swept down and forward on the blow.
+        double sweep = pose.lunge < 0 ? 120 : 60;
+        limbs.frontArm = (100 - pose.lunge * sweep) * DEGREE;
         limbs.frontElbow = (1 - std::max(0.0, pose.lunge)) * 40 * DEGREE;
         limbs.backArm = (-25 - pose.lunge * 10) * DEGREE;
     } else if (pose.casting) {

@@ -21,6 +21,10 @@ constexpr double UPPER_ARM = 17;
 constexpr double FOREARM = 16;
 constexpr double TORSO_Y = -58;
 constexpr double FLAME_OUTLINE = 1.8;
+/// How much power a cast must gather before its spell shows.
+constexpr double SPELL_SHOWS = 0.5;
+/// Where the spell gathers: before the chest, towards the foe.
+constexpr Point SPELL_AT{42, TORSO_Y - 6};
 /// Stone is broader than the other elements.
 constexpr double STONE_BULK = 1.25;
 constexpr double HEAD_Y = -90;
@@ -514,6 +518,74 @@ void boltAt(cairo_t* cr, const Look& look, Point at) {
     glow(cr, at.x - 14, at.y, 10, look.light.withAlpha(0.5));
 }
 
+/// What each element calls up over its raised hands while it casts, growing with the power.
+void spellOf(cairo_t* cr, const Look& look, double power, Point at) {
+    switch (look.element) {
+    case Element::Fire:
+        glow(cr, at.x, at.y - 10 * power, 26 * power, look.light.withAlpha(0.7));
+        tonguePath(cr, at.x, at.y + 10, at.y - 30 * power, 12 * power, std::sin(look.flicker * 6) * 4);
+        fillShaded(cr, look.trim, FLAME_OUTLINE);
+        break;
+    case Element::Ice:
+        for (int shard = 0; shard < 6; ++shard) {
+            double angle = shard * M_PI / 3 + look.flicker;
+            Point tip{at.x + std::cos(angle) * 26 * power, at.y + std::sin(angle) * 26 * power};
+            polygonPath(cr, {{tip.x - 3, tip.y},
+                             {tip.x + std::cos(angle) * 10, tip.y + std::sin(angle) * 10},
+                             {tip.x + 3, tip.y}});
+            fillShaded(cr, look.trim, 1.4);
+        }
+        boltAt(cr, look, at);
+        break;
+    case Element::Stone:
+        for (int rock = 0; rock < 3; ++rock) {
+            double angle = rock * 2 * M_PI / 3 + look.flicker;
+            double x = at.x + std::cos(angle) * 22 * power, y = at.y - 10 + std::sin(angle) * 8 * power;
+            smoothClosedPath(
+                cr, {{x - 7, y - 3}, {x - 1, y - 7}, {x + 7, y - 2}, {x + 5, y + 5}, {x - 5, y + 5}});
+            fillShaded(cr, look.colour.lighter(0.1), 1.6);
+        }
+        glow(cr, at.x, at.y, 18 * power, look.light.withAlpha(0.6));
+        break;
+    case Element::Metal:
+        cairo_save(cr);
+        cairo_translate(cr, at.x, at.y - 6);
+        cairo_rotate(cr, look.flicker);
+        for (int tooth = 0; tooth < 8; ++tooth) {
+            cairo_rotate(cr, M_PI / 4);
+            polygonPath(cr, {{-3, -16 * power}, {3, -16 * power}, {2, -22 * power}, {-2, -22 * power}});
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 16 * power, 0, 2 * M_PI);
+        fillShaded(cr, look.trim, 1.6);
+        cairo_arc(cr, 0, 0, 6 * power, 0, 2 * M_PI);
+        look.light.use(cr);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+    case Element::Wood:
+        for (int leaf = 0; leaf < 7; ++leaf) {
+            double angle = leaf * 0.9 + look.flicker;
+            double reachOut = (8 + leaf * 3.5) * power;
+            ellipsePath(cr, at.x + std::cos(angle) * reachOut, at.y + std::sin(angle) * reachOut, 5, 2.8,
+                        angle);
+            fillShaded(cr, look.trim, 1.2);
+        }
+        glow(cr, at.x, at.y, 16 * power, look.light.withAlpha(0.6));
+        break;
+    case Element::Air:
+        cairo_set_line_width(cr, 2.4);
+        look.light.withAlpha(0.9).use(cr);
+        for (int ring = 0; ring < 3; ++ring) {
+            double radius = (10 + ring * 8) * power;
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, at.x, at.y - ring * 6, radius, look.flicker + ring, look.flicker + ring + 4.2);
+        }
+        cairo_stroke(cr);
+        break;
+    }
+}
+
 } // namespace
 
 ElementalPainter::ElementalPainter()
@@ -592,8 +664,8 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         boltAt(cr, look, {hand.x + 18, hand.y});
     else if (stance.strikeSpark)
         sparkAt(cr, look, {hand.x + 6, hand.y});
-    if (stance.throwsBolt)
-        boltAt(cr, look, {hand.x + 4, hand.y - 14});
+    if (stance.aura > SPELL_SHOWS)
+        spellOf(cr, look, stance.aura, SPELL_AT);
     cairo_restore(cr);
 }
 

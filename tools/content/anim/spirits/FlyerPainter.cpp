@@ -63,6 +63,20 @@ double liftOf(const UnitMotion& motion, const FrameArt& frame, double hover) {
     }
 }
 
+/// Lines of wind left behind a flyer on the move.
+void rushStreaksOf(cairo_t* cr, double cycle) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    for (int streak = 0; streak < 3; ++streak) {
+        double drift = std::fmod(cycle + streak * 0.33, 1.0) * 14;
+        double y = -16 + streak * 14;
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_move_to(cr, -40 - drift, y);
+        cairo_line_to(cr, -62 - drift, y);
+        cairo_stroke(cr);
+    }
+}
+
 /// A person tips over onto its back; a beast dives nose first and lands belly up.
 void fallOf(cairo_t* cr, bool person, double fall) {
     if (person) {
@@ -117,8 +131,10 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
     if (pose.attacking)
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
-    if (motion.kind == UnitMotion::Run)
+    if (motion.kind == UnitMotion::Run) {
         cairo_rotate(cr, RUSH_LEAN);
+        rushStreaksOf(cr, pose::cycle(frame));
+    }
     if (pose.dead)
         fallOf(cr, person, pose.fall);
     // The near wing of the small shapes beats in front of the body; a person's stays behind it.

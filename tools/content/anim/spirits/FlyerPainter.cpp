@@ -1,0 +1,165 @@
+#include "tools/content/anim/spirits/FlyerPainter.h"
+
+#include <cmath>
+
+#include "tools/content/anim/spirits/FlyerParts.h"
+#include "tools/content/anim/spirits/SpiritKit.h"
+
+namespace tq::content::anim {
+namespace {
+
+constexpr double LAYOUT_HEIGHT = 100;
+constexpr double DEGREE = M_PI / 180;
+/// How high the chest stands above the feet, or above the lowest point of a body without legs.
+constexpr double PERSON_CHEST = 58;
+constexpr double BEAST_CHEST = 28;
+/// How far a falling beast dives nose first before it turns over.
+constexpr double DIVE = 80 * DEGREE;
+/// How high the chest of a fallen figure lies: a person on its back, a beast on its back with its
+/// legs in the air.
+constexpr double LYING_PERSON = 10;
+constexpr double LYING_BEAST = 24;
+constexpr double BOB = 3;
+/// A flyer on the move leans into its flight.
+constexpr double RUSH_LEAN = 12 * DEGREE;
+constexpr double WING_FOLD = 0.45;
+
+flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
+    flyer::Pose pose;
+    pose.flicker = frame.frame * 0.41;
+    double cycle = pose::cycle(frame);
+    switch (motion.kind) {
+    case UnitMotion::Idle: pose.flap = std::sin(2 * M_PI * cycle); break;
+    case UnitMotion::Run: pose.flap = std::sin(2 * M_PI * cycle); break;
+    case UnitMotion::Attack:
+        pose.attacking = true;
+        pose.lunge = pose::lunge(motion.strike);
+        pose.flap = 0.8 - std::max(0.0, pose.lunge) * 1.4;
+        pose.strike = std::abs(motion.strike) < 0.01;
+        break;
+    case UnitMotion::Skill:
+        pose.casting = true;
+        pose.charge = pose::charge(motion.strike);
+        pose.flap = 0.9 - (1 - pose.charge) * 0.6;
+        pose.cast = std::abs(motion.strike) < 0.01;
+        break;
+    case UnitMotion::Dead:
+        pose.dead = true;
+        pose.fall = pose::fall(motion);
+        pose.flap = 0.6 - pose.fall * 1.4;
+        break;
+    case UnitMotion::Other: break;
+    }
+    return pose;
+}
+
+/// The hover: a slow bob while idle or casting, a steady height while running.
+double liftOf(const UnitMotion& motion, const FrameArt& frame, double hover) {
+    double cycle = pose::cycle(frame);
+    switch (motion.kind) {
+    case UnitMotion::Idle: return hover + std::cos(2 * M_PI * cycle) * BOB;
+    case UnitMotion::Run: return hover + std::cos(2 * M_PI * cycle) * BOB * 1.5;
+    default: return hover;
+    }
+}
+
+/// Lines of wind left behind a flyer on the move.
+void rushStreaksOf(cairo_t* cr, double cycle) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    for (int streak = 0; streak < 3; ++streak) {
+        double drift = std::fmod(cycle + streak * 0.33, 1.0) * 14;
+        double y = -16 + streak * 14;
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+        cairo_move_to(cr, -40 - drift, y);
+        cairo_line_to(cr, -62 - drift, y);
+        cairo_stroke(cr);
+    }
+}
+
+/// A person tips over onto its back; a beast dives nose first and lands belly up.
+void fallOf(cairo_t* cr, bool person, double fall) {
+    if (person) {
+        cairo_rotate(cr, -18 * DEGREE - fall * 70 * DEGREE);
+    } else if (fall <= 0.5) {
+        cairo_rotate(cr, fall * 2 * DIVE - (1 - fall * 2) * 15 * DEGREE);
+    } else {
+        cairo_scale(cr, 1, -1);
+        cairo_rotate(cr, -(1 - fall) * 2 * DIVE);
+    }
+}
+
+} // namespace
+
+FlyerPainter::FlyerPainter()
+    : look_("flyer",
+            {{"shape", SpiritLook::ChoiceValue, {"demon", "angel", "temptress", "dragon", "locust", "bat"}},
+             {"wings", SpiritLook::ChoiceValue, {"bat", "feather", "insect", "butterfly"}},
+             {"horns", SpiritLook::ChoiceValue, {"none", "curled", "straight"}},
+             {"weapon", SpiritLook::ChoiceValue, {"none", "sword", "claws", "orb"}},
+             {"colour", SpiritLook::ColourValue},
+             {"trim", SpiritLook::ColourValue},
+             {"wing", SpiritLook::ColourValue},
+             {"light", SpiritLook::ColourValue},
+             {"hair", SpiritLook::ColourValue},
+             {"height", SpiritLook::NumberValue},
+             {"hover", SpiritLook::NumberValue}}) {}
+
+void FlyerPainter::check(const orvane::AnimationSource& animation) const {
+    look_.check(animation);
+}
+
+void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
+    flyer::Dress dress{look_.choice(frame, "shape", "demon"),    look_.choice(frame, "wings", "bat"),
+                       look_.choice(frame, "horns", "none"),     look_.choice(frame, "weapon", "none"),
+                       look_.colour(frame, "colour", "#9a3a3a"), look_.colour(frame, "trim", "#3a2a3a"),
+                       look_.colour(frame, "wing", "#6a2a3a"),   look_.colour(frame, "light", "#ffcf4a"),
+                       look_.colour(frame, "hair", "#3a2020")};
+    UnitMotion motion = UnitMotion::of(frame);
+    flyer::Pose pose = poseOf(motion, frame);
+    double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
+    double hover = look_.number(frame, "hover", 20);
+    double lift = liftOf(motion, frame, hover);
+
+    cairo_save(cr);
+    clipBelowGround(cr);
+    cairo_scale(cr, scale, scale);
+    groundShadow(cr, 56 * (1 - 0.3 * pose.fall));
+    bool person = dress.shape == "demon" || dress.shape == "angel" || dress.shape == "temptress";
+    double chest = (person ? PERSON_CHEST : BEAST_CHEST) + lift;
+    chest += ((person ? LYING_PERSON : LYING_BEAST) - chest) * pose.fall;
+    cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
+    if (pose.attacking)
+        cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
+    if (motion.kind == UnitMotion::Run) {
+        cairo_rotate(cr, RUSH_LEAN);
+        rushStreaksOf(cr, pose::cycle(frame));
+    }
+    if (pose.dead)
+        fallOf(cr, person, pose.fall);
+    // The near wing of the small shapes beats in front of the body; a person's stays behind it.
+    bool nearInFront = dress.shape == "dragon" || dress.shape == "locust" || dress.shape == "bat";
+    // The dead fold their wings.
+    double fold = 1 - WING_FOLD * pose.fall;
+    cairo_save(cr);
+    cairo_scale(cr, fold, fold);
+    flyer::wingOf(cr, dress, pose.flap * 0.9 - 0.1, true);
+    if (!nearInFront)
+        flyer::wingOf(cr, dress, pose.flap, false);
+    cairo_restore(cr);
+    if (dress.shape == "dragon")
+        flyer::dragonOf(cr, dress, pose);
+    else if (dress.shape == "locust")
+        flyer::locustOf(cr, dress, pose);
+    else if (dress.shape == "bat")
+        flyer::batOf(cr, dress, pose);
+    else
+        flyer::humanoidOf(cr, dress, pose);
+    if (nearInFront) {
+        cairo_scale(cr, fold, fold);
+        flyer::wingOf(cr, dress, pose.flap, false);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace tq::content::anim

@@ -1,0 +1,56 @@
+#pragma once
+// The shapes and the timing that the spirit bodies share: smooth outlines through a few points,
+// tapering tubes for necks, tails and serpents, eyes, the ground shadow of what hovers, and the
+// curves by which every body breathes, lunges, charges and falls.
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "tools/content/anim/ArtKit.h"
+#include "tools/content/anim/UnitMotion.h"
+
+namespace tq::content::anim {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+/// A closed path through the points, rounded between them.
+void smoothClosedPath(cairo_t* cr, const std::vector<Point>& points);
+/// A closed path of straight edges through the points.
+void polygonPath(cairo_t* cr, const std::vector<Point>& points);
+/// A tube along the spine, widths[i] wide at spine[i], round at the head end and shaded.
+void tube(cairo_t* cr, const std::vector<Point>& spine, const std::vector<double>& widths,
+          const Colour& colour);
+/// The points of a quadratic curve from a through the control c to b.
+std::vector<Point> curvePoints(Point a, Point c, Point b, int count);
+/// An eye looking right: white, iris, pupil and glint.
+void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris);
+/// A burning eye of light with no white.
+void glowingEye(cairo_t* cr, double x, double y, double radius, const Colour& colour);
+/// Keeps what follows above the ground line, as the ground hides whatever of a lying or sliding
+/// body would sink below it; call it before scaling.
+void clipBelowGround(cairo_t* cr);
+/// The soft shadow on the ground under a body, width wide, above the origin.
+void groundShadow(cairo_t* cr, double width, double strength = 0.28);
+
+/// Motion curves, all from UnitMotion.
+namespace pose {
+
+/// Of a looping segment: where the frame stands in the cycle, 0 up to (not reaching) 1, so that
+/// the frame after the last is the first again.
+double cycle(const FrameArt& frame);
+/// Of idle_1: -1 to 1, rising and falling once a loop.
+double breath(const FrameArt& frame);
+/// Of an attack or skill: -0.5 on the wind-up, 1 at the action frame, back to 0 at the end.
+double lunge(double strike);
+/// Of an attack or skill: the power gathering, 0 at the start, 1 at the action frame, fading.
+double charge(double strike);
+/// Of dead_1: 0 at the recoil of the first frame, 1 lying on the last.
+double fall(const UnitMotion& motion);
+
+} // namespace pose
+
+} // namespace tq::content::anim

@@ -34,13 +34,13 @@ void gem(cairo_t* cr, double x, double y, double radius, const Colour& colour) {
 
 void potionBody(cairo_t* cr, std::string_view shape) {
     if (shape == "tall")
-        roundedRectPath(cr, -11, -20, 22, 48, 9);
+        roundedRectPath(cr, -19, -20, 38, 50, 12);
     else if (shape == "square")
         roundedRectPath(cr, -19, -10, 38, 38, 7);
     else if (shape == "gourd") {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, -8, 11, M_PI * 0.8, M_PI * 2.2);
-        cairo_arc(cr, 0, 13, 17, -M_PI * 0.3, M_PI * 1.3);
+        cairo_arc(cr, 0, -9, 12, M_PI * 0.8, M_PI * 2.2);
+        cairo_arc(cr, 0, 12, 20, -M_PI * 0.32, M_PI * 1.32);
         cairo_close_path(cr);
     } else {
         cairo_new_sub_path(cr);
@@ -53,7 +53,7 @@ void paintPotion(cairo_t* cr, const SceneFrame& v) {
     std::string shape = v.text("shape", "round");
     Colour liquid = v.colour("colour", RUBY);
     double level = v.number("level", 0.62);
-    double neckTop = shape == "tall" ? -30 : shape == "gourd" ? -27 : -26;
+    double neckTop = shape == "tall" ? -30 : shape == "gourd" ? -28 : -26;
     roundedRectPath(cr, -6, neckTop, 12, 14, 2);
     fillShaded(cr, GLASS.withAlpha(0.6), 2);
     potionBody(cr, shape);
@@ -254,6 +254,9 @@ void paintGlove(cairo_t* cr, const SceneFrame& v) {
 
 void paintBelt(cairo_t* cr, const SceneFrame& v) {
     Set set = setOf(v);
+    roundedRectPath(cr, 14, 8, 14, 16, 4);
+    fillShaded(cr, LEATHER, 2);
+    cairo_translate(cr, 0, -6);
     cairo_move_to(cr, -32, -6);
     cairo_curve_to(cr, -12, 2, 12, 2, 32, -6);
     cairo_line_to(cr, 32, 8);
@@ -271,6 +274,7 @@ void paintBelt(cairo_t* cr, const SceneFrame& v) {
 
 void paintBoot(cairo_t* cr, const SceneFrame& v) {
     Set set = setOf(v);
+    cairo_translate(cr, -4, 0);
     cairo_move_to(cr, -14, -28);
     cairo_line_to(cr, 6, -28);
     cairo_line_to(cr, 6, 6);
@@ -299,11 +303,15 @@ void paintBand(cairo_t* cr, const SceneFrame& v) {
 
 void paintAmulet(cairo_t* cr, const SceneFrame& v) {
     Set set = setOf(v);
-    for (int i = 0; i <= 12; ++i) {
-        double angle = M_PI * (1.1 + i * 0.8 / 12.0) - M_PI * 0.4;
-        ellipsePath(cr, 26 * std::cos(angle + M_PI), -4 - 24 * std::sin(angle + M_PI) * -1, 2.5, 2.5);
-        fillShaded(cr, set.trim, 1);
-    }
+    constexpr int BEADS = 7;
+    for (double side : {-1.0, 1.0})
+        for (int i = 0; i < BEADS; ++i) {
+            double t = static_cast<double>(i) / BEADS;
+            double x = side * (20 - 14 * t * t);
+            double y = -30 + 34 * t;
+            ellipsePath(cr, x, y, 2.8, 2.8);
+            fillShaded(cr, set.trim, 1);
+        }
     starPath(cr, 0, 14, 16, 10, 8);
     fillShaded(cr, set.metal, 2.5);
     gem(cr, 0, 14, 9, set.gem);

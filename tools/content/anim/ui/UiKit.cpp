@@ -58,7 +58,11 @@ void paintEmoji(cairo_t* cr, std::string_view glyph, double size, double x, doub
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_HSL_HUE);
         tint->use(cr);
-        cairo_mask(cr, picture);
+        cairo_paint(cr);
+        // The hue blend also colours the empty ground; keep only the picture's own pixels.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
+        cairo_set_source(cr, picture);
+        cairo_paint(cr);
         cairo_pattern_destroy(picture);
         picture = cairo_pop_group(cr);
     }

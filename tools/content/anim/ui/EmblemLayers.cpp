@@ -35,7 +35,8 @@ void paintText(cairo_t* cr, const SceneFrame& v) {
 
 void paintEmojiLayer(cairo_t* cr, const SceneFrame& v) {
     Colour tint = v.colour("tint", {});
-    paintEmoji(cr, v.text("glyph", "\u2B50"), v.number("size", 40), 0, 0, v.has("tint") ? &tint : nullptr);
+    paintEmoji(cr, v.text("glyph", "\u2B50"), v.number("size", 40), v.number("dx", 0), v.number("dy", 0),
+               v.has("tint") ? &tint : nullptr);
 }
 
 /// Points down, its tip on the origin.
@@ -76,8 +77,8 @@ void paintRibbon(cairo_t* cr, const SceneFrame& v) {
     cairo_fill(cr);
     double dash[] = {6, 5};
     cairo_set_dash(cr, dash, 2, 0);
-    cairo_move_to(cr, -half + 6, height / 2 - 7);
-    cairo_line_to(cr, half - 6, height / 2 - 7);
+    cairo_move_to(cr, -half + 6, height * 0.37);
+    cairo_line_to(cr, half - 6, height * 0.37);
     GOLD.use(cr);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -96,11 +97,16 @@ void paintLock(cairo_t* cr, const SceneFrame& v) {
     double open = v.number("open", 0);
     double body = size * 0.62;
     double lift = open * size * 0.35;
+    double bend = size * 0.26;
+    double legs = size * 0.14;
     cairo_save(cr);
-    cairo_translate(cr, size * 0.2, -body - lift);
-    cairo_rotate(cr, open * 0.5);
-    cairo_translate(cr, -size * 0.2, 0);
-    cairo_arc_negative(cr, 0, 0, size * 0.26, 0, M_PI);
+    cairo_translate(cr, bend, -body - lift);
+    cairo_rotate(cr, open * 0.6);
+    cairo_translate(cr, -bend, 0);
+    cairo_move_to(cr, -bend, legs - lift * 0.6);
+    cairo_line_to(cr, -bend, -legs);
+    cairo_arc(cr, 0, -legs, bend, M_PI, 2 * M_PI);
+    cairo_line_to(cr, bend, legs);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     OUTLINE.use(cr);
     cairo_set_line_width(cr, size * 0.16);
@@ -244,7 +250,7 @@ void paintMedal(cairo_t* cr, const SceneFrame& v) {
 void addEmblemLayers(SceneLayers& layers) {
     layers["star"] = {{"radius", "inner", "points", "colour"}, paintStar};
     layers["text"] = {{"text", "size", "colour"}, paintText};
-    layers["emoji"] = {{"glyph", "size", "tint"}, paintEmojiLayer};
+    layers["emoji"] = {{"glyph", "size", "tint", "dx", "dy"}, paintEmojiLayer};
     layers["arrow"] = {{"length", "width", "colour"}, paintArrow};
     layers["ribbon"] = {{"width", "height", "colour"}, paintRibbon};
     layers["badge"] = {{"radius", "colour"}, paintBadge};

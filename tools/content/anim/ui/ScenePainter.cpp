@@ -139,8 +139,9 @@ void ScenePainter::paintLayer(cairo_t* cr, const FrameArt& frame, std::string_vi
         return;
     cairo_save(cr);
     cairo_translate(cr, values.number("x", 0), values.number("y", 0));
-    cairo_rotate(cr, values.number("rotate", 0) * 2 * M_PI);
+    // Squashed after it turns, so that a ring on the ground turns as a flat ring does.
     cairo_scale(cr, scale, scale * values.number("squash", 1));
+    cairo_rotate(cr, values.number("rotate", 0) * 2 * M_PI);
     cairo_push_group(cr);
     layerOf(name).paint(cr, values);
     cairo_pop_group_to_source(cr);

@@ -1,0 +1,22 @@
+#pragma once
+// The one-shot pictures that the battle shows at a unit's feet when something happens to it:
+// its death (a puff of smoke from which souls rise), a miss (swishes of a blow that went past)
+// and an immunity (a shield of light that flashes and ripples away). Each is drawn up from the
+// ground to about the middle of a unit.
+
+#include "tools/content/anim/effects/EffectPainter.h"
+
+namespace tq::content::anim::effects {
+
+class MomentPainter : public EffectPainter {
+public:
+    MomentPainter();
+    void paint(cairo_t* cr, const FrameArt& frame) const override;
+
+private:
+    void paintDeath(cairo_t* cr, const FrameArt& frame, double t) const;
+    void paintMiss(cairo_t* cr, const FrameArt& frame, double t) const;
+    void paintShield(cairo_t* cr, const FrameArt& frame, double t) const;
+};
+
+} // namespace tq::content::anim::effects

@@ -138,7 +138,11 @@ void paintWeapon(cairo_t* cr, const SceneFrame& v) {
     cairo_save(cr);
     cairo_rotate(cr, M_PI / 4);
     if (shape == "staff" || shape == "spear" || shape == "axe" || shape == "hammer") {
-        limb(cr, 0, 34, 0, -18, 5, 5, LEATHER.lighter(0.15));
+        limb(cr, 0, 34, 0, -18, 7, 6, LEATHER.lighter(0.15));
+        constexpr double HEAD = 1.35;
+        cairo_translate(cr, 0, -20);
+        cairo_scale(cr, HEAD, HEAD);
+        cairo_translate(cr, 0, 20);
         if (shape == "staff") {
             starPath(cr, 0, -24, 13, 6, 6);
             fillShaded(cr, set.trim, 2);

@@ -72,11 +72,13 @@ void paintSparks(cairo_t* cr, const SceneFrame& v) {
     double radius = v.number("radius", 40);
     double size = v.number("size", 8);
     int seed = static_cast<int>(v.number("seed", 1));
+    // Sparks of a loop that turns by one place a pass sit evenly, so that the loop joins.
+    double jitter = v.number("jitter", 1);
     Colour colour = v.colour("colour", WARM_LIGHT);
     for (int i = 0; i < count; ++i) {
-        double angle = 2 * M_PI * (i + scatter(seed, i) * 0.6) / count;
-        double distance = radius * (0.65 + 0.35 * scatter(seed, i + 100));
-        double spark = size * (0.6 + 0.7 * scatter(seed, i + 200));
+        double angle = 2 * M_PI * (i + jitter * scatter(seed, i) * 0.6) / count;
+        double distance = radius * (1 - jitter * 0.35 * scatter(seed, i + 100));
+        double spark = size * (1 - jitter * (0.4 - 0.7 * scatter(seed, i + 200)));
         double x = distance * std::cos(angle);
         double y = distance * std::sin(angle);
         glow(cr, x, y, spark * 1.4, colour.withAlpha(0.55));
@@ -153,7 +155,7 @@ void addLightLayers(SceneLayers& layers) {
     layers["glow"] = {{"radius", "colour"}, paintGlow};
     layers["ring"] = {{"radius", "width", "colour", "dashes", "outline"}, paintRing};
     layers["rays"] = {{"count", "inner", "outer", "spread", "colour"}, paintRays};
-    layers["sparks"] = {{"count", "radius", "size", "seed", "colour"}, paintSparks};
+    layers["sparks"] = {{"count", "radius", "size", "seed", "jitter", "colour"}, paintSparks};
     layers["shards"] = {{"count", "radius", "size", "spin", "seed", "colour"}, paintShards};
     layers["column"] = {{"width", "height", "colour"}, paintColumn};
     layers["spinner"] = {{"count", "radius", "size", "colour"}, paintSpinner};

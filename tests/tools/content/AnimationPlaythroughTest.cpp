@@ -130,7 +130,9 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
             if (entry.path().extension() == ".bin" && entry.path().stem() != "BuiltInAnimations")
                 files.push_back(fs::relative(entry.path(), BUILT).string());
     std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty()) << "no animation was built into " << BUILT;
+    // Every document of the catalogue but the five that the client carries in itself.
+    constexpr std::size_t ANIMATION_FILES = 133;
+    ASSERT_EQ(files.size(), ANIMATION_FILES) << "animation files built into " << BUILT;
 
     for (const std::string& url : files) {
         SCOPED_TRACE(url);

@@ -4,14 +4,11 @@
 #include <cairo.h>
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "orvane/assets/bmpMC/AnimationSource.h"
-#include "runtime/text/XmlTree.h"
+#include "tools/content/anim/AnimationBuilder.h"
 #include "tools/content/anim/ArtPainter.h"
 
 // The brute and quadruped painters: what they refuse in a look, and that every beast of the game
@@ -23,45 +20,18 @@ namespace {
 using orvane::AnimationSource;
 using ::testing::HasSubstr;
 
-std::string textOf(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-std::filesystem::path animations() {
-    return std::filesystem::path(TQ_CONTENT_SOURCES) / "animations";
-}
-
-void addArt(orvane::ArtAttributes& art, const rt::XmlNode& node, std::string_view skip) {
-    for (const rt::XmlAttribute& item : node.attributes)
-        if (item.name != skip)
-            art.items.push_back(item);
-}
-
-/// Every unit of the catalogue that the beasts' looks name, with its look merged into its art.
+/// Every unit whose look puts it on a beast's body, as the content build reads it: its look
+/// merged into its art. The sources must read without a fault.
 std::map<std::string, AnimationSource> beasts() {
+    AnimationBuilder::Sources sources = AnimationBuilder().read(TQ_CONTENT_SOURCES);
+    EXPECT_THAT(sources.problems, ::testing::IsEmpty());
     std::map<std::string, AnimationSource> units;
-    for (const auto& entry : std::filesystem::directory_iterator(animations() / "units"))
-        for (AnimationSource& unit : AnimationSource::parse(textOf(entry.path())))
-            units.emplace(unit.name, std::move(unit));
-    std::map<std::string, AnimationSource> looked;
-    rt::XmlNode looks = rt::XmlTree::parse(textOf(animations() / "looks" / "beasts.xml"));
-    for (const rt::XmlNode& look : looks.children) {
-        auto found = units.find(*look.attribute("name"));
-        EXPECT_NE(found, units.end()) << "a look for no unit: " << *look.attribute("name");
-        if (found == units.end())
-            continue;
-        AnimationSource unit = found->second;
-        addArt(unit.art, look, "name");
-        for (const rt::XmlNode& segment : look.children)
-            for (orvane::AnimationSegment& own : unit.segments)
-                if (own.label == *segment.attribute("label"))
-                    addArt(own.art, segment, "label");
-        EXPECT_TRUE(looked.emplace(unit.name, std::move(unit)).second) << "two looks for one unit";
+    for (AnimationEntry& entry : sources.entries) {
+        const std::string* art = entry.source.art.find("art");
+        if (art && (*art == "brute" || *art == "quadruped"))
+            units.emplace(entry.source.name, std::move(entry.source));
     }
-    return looked;
+    return units;
 }
 
 /// Where a painted frame's pixels lie, relative to the registration point.
@@ -96,13 +66,19 @@ Extent paintedExtent(const ArtPainter& painter, const AnimationSource& unit, int
     return extent;
 }
 
-TEST(BeastPaintersTest, EveryBeastHasOneLookOnItsBody) {
+TEST(BeastPaintersTest, EveryBeastHasItsLookOnItsBody) {
     const std::set<std::string> brutes = {"BS6EarsBoss", "BSFireGiant", "BSMecha", "BSRockMan",
                                           "BSSnowApe",   "BSTreant",    "BSTroll", "BSTuskArgApeAni"};
+    const std::set<std::string> quadrupeds = {
+        "BS3HeadsDog",  "BSArmadillo",      "BSFireFox",     "BSNoFaceLion",        "BSRedBloodWeaselAni",
+        "BSRockTurtle", "BSSavannaLionAni", "BSSnowLeopard", "BSStoneRhinocerosAni"};
     std::map<std::string, AnimationSource> units = beasts();
-    EXPECT_EQ(units.size(), 17u);
+    EXPECT_EQ(units.size(), brutes.size() + quadrupeds.size());
     for (const auto& [name, unit] : units)
         EXPECT_EQ(*unit.art.find("art"), brutes.count(name) ? "brute" : "quadruped") << name;
+    for (const std::set<std::string>* body : {&brutes, &quadrupeds})
+        for (const std::string& name : *body)
+            EXPECT_EQ(units.count(name), 1u) << "no beast's look for " << name;
 }
 
 // A figure that stood outside its bounds would be shrunk or padded by the builder; one below its

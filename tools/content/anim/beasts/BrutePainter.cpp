@@ -19,11 +19,17 @@ constexpr double CLUB_LENGTH = 36;
 /// The head is drawn on a radius of eleven units and enlarged by this.
 constexpr double HEAD_SCALE = 1.3;
 /// How far the belly stands off the ground when the body lies on its face.
-constexpr double LYING_DEPTH = 20;
+constexpr double LYING_DEPTH = 26;
 /// How far the sole of a foot lies below the end of its shin.
 constexpr double FOOT_HEIGHT = 3;
+/// How much higher a fallen treant lies, so that its crown rests on the ground rather than in it.
+constexpr double CROWN_DEPTH = 12;
+/// How much closer to the back a cape lies once the body has fallen.
+constexpr double CAPE_DRAPE = 0.7;
 /// How far the body turns from standing to lying, radians.
 constexpr double FALL_TURN = 1.35;
+/// How much of a flaming beard folds away against the ground as the body lies down.
+constexpr double BEARD_FOLD = 0.8;
 /// A treant's branches grow from lower on its trunk, below its face.
 constexpr double TREE_SHOULDER = 10;
 
@@ -47,6 +53,8 @@ struct BruteLook {
     bool hasAura = false;
     bool hasCrown = false;
     Colour crown;
+    bool hasCape = false;
+    Colour cape;
     int ears = 2;
     double tusks = 0;
     double bulk = 1;
@@ -75,6 +83,8 @@ public:
             brush_.glow(rig_.at({2, -30}), 60, look_.aura.withAlpha(0.35 * pose_.power));
         if (pose_.jet > 0)
             drawJets();
+        if (look_.hasCape)
+            drawCape();
         if (look_.head == "mech")
             drawStack();
         drawArm(false);
@@ -205,8 +215,13 @@ private:
         double swell = 1 + 0.05 * pose_.breath;
         auto at = [&](double x, double y) { return rig_.at({x * b, y * (y < -28 ? swell : 1.0)}); };
         if (look_.head == "tree") {
-            brush_.blob({at(-18, 4), at(17, 4), at(14, -30), at(13, -58), at(-13, -60), at(-15, -30)},
+            // A stout trunk that flares into roots at its foot and into boughs under the crown.
+            brush_.blob({at(-30, 5), at(-20, -2), at(-21, -30), at(-22, -54), at(-27, -62), at(26, -64),
+                         at(22, -54), at(22, -30), at(21, -2), at(31, 5)},
                         look_.skin);
+            barkLines({at(-14, -8), at(-15, -30), at(-12, -56)});
+            barkLines({at(15, -6), at(14, -34), at(16, -52)});
+            brush_.oval(at(-8, -34), 4, 6, 0, look_.skin.darker(0.4));
             barkLines({at(-4, -4), at(-5, -26), at(-2, -50)});
             barkLines({at(6, -2), at(7, -20), at(5, -38)});
             return;
@@ -345,7 +360,8 @@ private:
         if (look_.texture == "lava") {
             brush_.oval({8, 6}, 4, 1 + 2.5 * pose_.jaw, 0, look_.aura.lighter(0.3));
             for (int i = 0; i < 4; ++i)
-                brush_.flame({3.0 + i * 3, 9}, 4, -10, 0, pose_.flicker + i * 1.3, look_.aura);
+                brush_.flame({3.0 + i * 3, 9}, 4, -10 * (1 - BEARD_FOLD * pose_.fall), 0,
+                             pose_.flicker + i * 1.3, look_.aura);
         } else {
             brush_.oval({8, 6}, 3.5, 0.8 + 2 * pose_.jaw, 0, look_.skin.darker(0.6));
         }
@@ -405,6 +421,23 @@ private:
                 brush_.glow({face.x + dx, face.y}, 4, look_.eyes.withAlpha(0.9));
         }
         brush_.oval({face.x + 1, face.y + 10}, 5, 1.5 + 3 * pose_.jaw, 0, {0.12, 0.07, 0.04, 1});
+    }
+
+    /// A royal cape from the shoulders down the back, swinging out behind as the body moves.
+    void drawCape() const {
+        double b = look_.bulk;
+        double sway = (3 * pose_.breath - 10 * rig_.lean + pose_.forward * 0.3) * (1 - pose_.fall);
+        // A fallen body lies on its face: the cape drapes flat over its back.
+        double drape = 1 - CAPE_DRAPE * pose_.fall;
+        auto at = [&](double x, double y) { return rig_.at({x < 0 ? x * drape : x, y}); };
+        brush_.blob({at(6 * b, -58), at(-18 * b, -62), at(-34 * b - sway, -34), at(-50 * b - sway * 1.5, 4),
+                     at(-56 * b - sway * 2, 32), at(-34 * b, 36), at(-16 * b, 30), at(-4 * b, -20)},
+                    look_.cape);
+        for (double x : {-22.0, -36.0})
+            brush_.line({at(x * b * 0.6, -50), at(x * b - sway, 10), at(x * b * 1.1 - sway * 1.4, 32)},
+                        brush_.outline() * 0.7, look_.cape.darker(0.4));
+        brush_.line({at(-56 * b - sway * 2, 30), at(-34 * b, 34), at(-16 * b, 28)}, 2.2,
+                    look_.crown.withAlpha(0.9));
     }
 
     void drawStack() const {
@@ -525,6 +558,7 @@ BrutePainter::BrutePainter()
                       {"trim", ArtField::Colour},
                       {"aura", ArtField::Colour},
                       {"crown", ArtField::Colour},
+                      {"cape", ArtField::Colour},
                       {"ears", ArtField::Number},
                       {"tusks", ArtField::Number}}) {}
 
@@ -547,6 +581,8 @@ void BrutePainter::paint(cairo_t* cr, const FrameArt& frame) const {
     look.aura = look_.colour(frame, "aura", "#ffa030");
     look.hasCrown = look_.has(frame, "crown");
     look.crown = look_.colour(frame, "crown", "#e8b830");
+    look.hasCape = look_.has(frame, "cape");
+    look.cape = look_.colour(frame, "cape", "#8a1a2a");
     look.ears = static_cast<int>(look_.number(frame, "ears", 2));
     look.tusks = look_.number(frame, "tusks", 0);
     look.bulk = look_.number(frame, "bulk", 1);
@@ -562,7 +598,8 @@ void BrutePainter::paint(cairo_t* cr, const FrameArt& frame) const {
     cairo_scale(cr, scale, scale);
     if (pose.fall > 0) {
         // Dying, the body tips forward over its feet and comes to rest on its face.
-        cairo_translate(cr, 0, -LYING_DEPTH * pose.fall);
+        double depth = LYING_DEPTH + (look.head == "tree" ? CROWN_DEPTH : 0);
+        cairo_translate(cr, 0, -depth * pose.fall);
         cairo_rotate(cr, pose.fall * FALL_TURN);
     }
     BeastBrush brush(cr, scale);

@@ -26,6 +26,8 @@ constexpr double FAN_RISE = 0.35;
 constexpr double HEAD_SCALE = 1.3;
 /// Figure units of the top of a pounce.
 constexpr double DEFAULT_LEAP = 55;
+/// From this curl on a rolling beast is a closed ball.
+constexpr double FULL_CURL = 0.9;
 /// How much longer a long tail reaches than a thin one.
 constexpr double LONG_TAIL = 1.35;
 
@@ -72,8 +74,10 @@ public:
     void draw() const {
         if (look_.hasAura && pose_.power > 0)
             brush_.glow(at({0, -radius_}), 60 + 20 * pose_.power, look_.aura.withAlpha(0.45 * pose_.power));
-        if (pose_.curl > 0.5)
+        if (pose_.curl >= FULL_CURL)
             return drawBall();
+        if (pose_.curl > 0.2)
+            return drawHalfCurl();
         drawTail();
         drawLeg(true, false);
         drawLeg(false, false);
@@ -217,6 +221,43 @@ private:
         }
     }
 
+    /// Hunched on its way into the ball: the back arched high, the head tucked down under its
+    /// front rim, the tail under its back and the paws drawn in.
+    void drawHalfCurl() const {
+        double r = radius_ * 1.75;
+        Point c{centre_.x, -r * 0.62};
+        Colour shell = look_.shell == "none" ? look_.skin : look_.shellColour;
+        Colour skin = look_.skin;
+        for (double x : {-0.55, 0.45})
+            brush_.oval({c.x + x * r, -3}, 6 * look_.bulk, 3.5, 0, skin.darker(0.2));
+        brush_.bone({c.x - r * 0.9, -r * 0.2}, {c.x - r * 1.1, -2}, 8, 3, skin);
+        cairo_t* cr = brush_.cr();
+        // The dome of the shell, its bands fanning out from where the belly folds.
+        cairo_new_path(cr);
+        cairo_arc(cr, c.x, c.y, r, M_PI * 0.92, M_PI * 2.1);
+        cairo_curve_to(cr, c.x + r * 0.6, c.y + r * 0.55, c.x - r * 0.6, c.y + r * 0.6, c.x - r * 0.99,
+                       c.y + r * 0.25);
+        cairo_close_path(cr);
+        brush_.fill(shell);
+        for (int i = -3; i <= 3; ++i) {
+            double a = -M_PI / 2 + i * 0.36;
+            Point inner{c.x + std::cos(a) * r * 0.35, c.y + std::sin(a) * r * 0.35};
+            Point outer{c.x + std::cos(a) * r * 0.97, c.y + std::sin(a) * r * 0.97};
+            brush_.line({inner, outer}, brush_.outline() * 0.8, shell.darker(0.4));
+            Point stud{c.x + std::cos(a + 0.18) * r * 0.7, c.y + std::sin(a + 0.18) * r * 0.7};
+            if (i < 3)
+                brush_.oval(stud, 2, 1.4, a, shell.lighter(0.25));
+        }
+        brush_.glow({c.x - r * 0.3, c.y - r * 0.5}, r * 0.45, Colour{1, 1, 1, 0.3});
+        // The face peeks out under the front rim, nose down.
+        cairo_save(cr);
+        cairo_translate(cr, c.x + r * 0.82, c.y - r * 0.1);
+        cairo_rotate(cr, 0.6);
+        cairo_scale(cr, HEAD_SCALE * look_.headSize, HEAD_SCALE * look_.headSize);
+        headShape(skin);
+        cairo_restore(cr);
+    }
+
     void drawDust(Point ground, double amount) const {
         for (int i = 0; i < 4; ++i)
             brush_.oval({ground.x - i * 9.0, ground.y - 4 - i * 3.0}, 6 + i * 2.0, 4 + i * 1.5, 0,
@@ -237,21 +278,58 @@ private:
             brush_.oval(at({x + 1, 0.05 * radius_}), 7 * w, radius_ * 0.65, angle_ - 0.25, colour);
         if (legLength_ < 4)
             return;
-        brush_.joint(limb, 13 * w, 9 * w, 8 * w, colour);
-        Point paw{limb.end.x + 3 * w, limb.end.y - 1};
-        brush_.oval(paw, 6.5 * w, 3.5 * w, std::clamp(leg.lower, -0.5, 0.5) * 0.5, colour.darker(0.05));
+        // The upper bone swells into a shoulder or a haunch and narrows to the elbow or hock;
+        // below it a lean shank runs down to the paw.
+        muscle(limb.root, limb.knee, (front ? 12 : 17) * w, (front ? 14 : 21) * w, (front ? 7.5 : 7) * w,
+               front ? 1 : -1, colour);
+        brush_.bone(limb.knee, limb.end, (front ? 7.5 : 7) * w, 6 * w, colour);
+        drawPaw(limb.end, std::clamp(leg.lower, -0.5, 0.5) * 0.5, w, colour);
         if (look_.hasSpots && near)
             brush_.oval(limb.knee, 1.6, 1.2, 0, look_.spots);
-        if (look_.head == "rhino" || look_.head == "turtle")
-            for (double dx : {0.0, 3.5})
-                brush_.line({{paw.x + dx, paw.y - 1}, {paw.x + dx + 1, paw.y + 2}}, 0.9, OUTLINE);
-        else
-            for (double dx : {1.5, 4.5})
-                brush_.line({{paw.x + dx + 2, paw.y}, {paw.x + dx + 3.5, paw.y + 1.5}}, 0.9,
-                            look_.horn.darker(0.2));
         if (front && near && pose_.smear > 0)
             for (int i = 0; i < 3; ++i)
                 brush_.smear(root, legLength_ + 4 + i * 4, -1.4, 0.1, 3, Colour{1, 1, 1, 0.85});
+    }
+
+    /// A bone that bulges on one side (+1 forward, -1 back) a little below its root.
+    void muscle(Point from, Point to, double top, double bulge, double end, double side,
+                const Colour& colour) const {
+        double dx = to.x - from.x, dy = to.y - from.y;
+        double length = std::max(0.001, std::hypot(dx, dy));
+        Point n{-dy / length, dx / length};
+        auto off = [&](double t, double across) {
+            return Point{from.x + dx * t + n.x * across, from.y + dy * t + n.y * across};
+        };
+        // The normal points backwards for a bone hanging down, so "forward" is its negative.
+        double s = -side;
+        brush_.blob({off(-0.08, 0), off(0.05, s * top * 0.5), off(0.4, s * bulge * 0.55),
+                     off(1, s * end * 0.5), off(1.06, 0), off(1, -s * end * 0.5),
+                     off(0.45, -s * bulge * 0.42), off(0.05, -s * top * 0.5)},
+                    colour);
+    }
+
+    /// A paw on the ground: a pad with three toes in front, clawed, or hoofed nails for the heavy.
+    void drawPaw(Point end, double turn, double w, const Colour& colour) const {
+        cairo_t* cr = brush_.cr();
+        cairo_save(cr);
+        cairo_translate(cr, end.x, end.y);
+        cairo_rotate(cr, turn);
+        bool hoofed = look_.head == "rhino" || look_.head == "turtle";
+        Colour pad = colour.darker(0.05);
+        brush_.blob(
+            {{-4 * w, -2.5 * w}, {-4.5 * w, 2.6 * w}, {5 * w, 2.8 * w}, {8.5 * w, 1.5 * w}, {6 * w, -2 * w}},
+            pad);
+        for (int i = 0; i < 3; ++i) {
+            Point toe{(2.2 + i * 2.6) * w, 1.3 * w - (i == 1 ? 0.4 * w : 0)};
+            if (hoofed) {
+                brush_.oval({toe.x + 0.6 * w, toe.y + 0.6 * w}, 1.6 * w, 1.4 * w, 0, look_.horn.darker(0.35));
+                continue;
+            }
+            brush_.oval(toe, 1.9 * w, 1.7 * w, 0, pad.lighter(0.06));
+            brush_.fang({toe.x + 1.2 * w, toe.y + 0.4 * w}, {toe.x + 3.0 * w, toe.y + 1.6 * w}, 1.2 * w,
+                        look_.horn.lighter(0.2));
+        }
+        cairo_restore(cr);
     }
 
     void drawTail() const {

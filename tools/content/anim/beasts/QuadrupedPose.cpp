@@ -9,6 +9,8 @@ namespace {
 constexpr double TAU = 2 * M_PI;
 /// Where the wind-up of a strike is fullest, on the scale of UnitMotion::strike.
 constexpr double WOUND = -0.4;
+/// How far a roll has curled on its way into the ball and out of it.
+constexpr double HALF_CURL = 0.5;
 
 double mix(double a, double b, double t) {
     return a + (b - a) * t;
@@ -174,7 +176,8 @@ QuadrupedPose breathPose(double strike, int step) {
 
 QuadrupedPose rollPose(double strike, double t) {
     QuadrupedPose pose;
-    double curl = ease(std::min((t + 0.05) / 0.35, 1.0)) * ease(std::min((1.05 - t) / 0.3, 1.0));
+    // Half curled on the first and last frames, a closed ball between them.
+    double curl = HALF_CURL + (1 - HALF_CURL) * ease(std::min(t, 1 - t) / 0.2);
     pose.curl = curl;
     pose.spin = t * TAU * 1.5;
     pose.forward = 40 * std::sin(std::clamp(t, 0.0, 1.0) * M_PI) * curl;

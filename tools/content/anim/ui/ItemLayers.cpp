@@ -5,10 +5,15 @@
 #include <cmath>
 
 #include "tools/content/anim/ui/SceneLayer.h"
+#include "tools/content/anim/ui/Track.h"
 #include "tools/content/anim/ui/UiKit.h"
+#include "tools/content/anim/ui/UnitFigure.h"
 
 namespace tq::content::anim::ui {
 namespace {
+
+/// The reach of a unit's figure from its focus that a portrait's window holds at zoom 1.
+constexpr double FIGURE_REACH = 60;
 
 constexpr Colour GLASS{0.80, 0.92, 1.0, 0.28};
 constexpr Colour CORK{0.66, 0.45, 0.25, 1};
@@ -354,6 +359,14 @@ void paintSkill(cairo_t* cr, const SceneFrame& v) {
     shine(cr, -radius * 0.45, -radius * 0.5, radius * 0.22, radius * 0.09);
 }
 
+/// A unit of the game in the portrait's window: by default its upper part, at a size that fills it.
+void paintFigure(cairo_t* cr, const SceneFrame& v, double inner) {
+    UnitFigure figure(v.text("body", ""), v.text("look", ""));
+    Track focus = Track::parse(v.text("focus", "0.5 0.25"));
+    figure.paintFocused(cr, focus.at(0, false), focus.at(1, false),
+                        v.number("zoom", 1) * inner / FIGURE_REACH);
+}
+
 void paintPortrait(cairo_t* cr, const SceneFrame& v) {
     double radius = v.number("radius", 36);
     Colour back = v.colour("colour", {0.45, 0.55, 0.65, 1});
@@ -372,9 +385,13 @@ void paintPortrait(cairo_t* cr, const SceneFrame& v) {
     cairo_set_source(cr, sky);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
-    Colour tint = v.colour("tint", {});
-    paintEmoji(cr, v.text("glyph", "\U0001F464"), v.number("size", radius * 1.5), v.number("dx", 0),
-               v.number("dy", radius * 0.12), v.has("tint") ? &tint : nullptr);
+    if (v.has("body"))
+        paintFigure(cr, v, inner);
+    else {
+        Colour tint = v.colour("tint", {});
+        paintEmoji(cr, v.text("glyph", "\U0001F464"), v.number("size", radius * 1.5), v.number("dx", 0),
+                   v.number("dy", radius * 0.12), v.has("tint") ? &tint : nullptr);
+    }
     cairo_restore(cr);
     cairo_arc(cr, 0, 0, inner, 0, 2 * M_PI);
     OUTLINE.use(cr);
@@ -399,9 +416,11 @@ void addItemLayers(SceneLayers& layers) {
     layers["boot"] = {piece, paintBoot};
     layers["band"] = {piece, paintBand};
     layers["amulet"] = {piece, paintAmulet};
-    layers["skill"] = {{"radius", "colour", "rimcolour", "shape", "glyph", "size", "tint", "dx", "dy"},
+    layers["skill"] = {{"radius", "colour", "rimcolour", "shape", "glyph", "size", "tint", "dx", "dy", "body",
+                        "look", "focus", "zoom"},
                        paintSkill};
-    layers["portrait"] = {{"radius", "colour", "rimcolour", "glyph", "size", "tint", "dx", "dy"},
+    layers["portrait"] = {{"radius", "colour", "rimcolour", "glyph", "size", "tint", "dx", "dy", "body",
+                           "look", "focus", "zoom"},
                           paintPortrait};
 }
 

@@ -143,25 +143,46 @@ void paintWeapon(cairo_t* cr, const SceneFrame& v) {
     cairo_save(cr);
     cairo_rotate(cr, M_PI / 4);
     if (shape == "staff" || shape == "spear" || shape == "axe" || shape == "hammer") {
-        limb(cr, 0, 34, 0, -18, 7, 6, LEATHER.lighter(0.15));
+        // The staff and the spear are all shaft: theirs is stouter and banded, so that they
+        // weigh as much in the square as the axe and the hammer do.
+        bool poled = shape == "staff" || shape == "spear";
+        double shaft = poled ? 10 : 7;
+        limb(cr, 0, 34, 0, -18, shaft, shaft - 1, LEATHER.lighter(0.15));
+        if (poled)
+            for (double band : {-8.0, 24.0})
+                limb(cr, -shaft * 0.6, band, shaft * 0.6, band, 4, 4, set.trim);
         constexpr double HEAD = 1.35;
         cairo_translate(cr, 0, -20);
         cairo_scale(cr, HEAD, HEAD);
         cairo_translate(cr, 0, 20);
         if (shape == "staff") {
-            starPath(cr, 0, -24, 13, 6, 6);
+            // A crescent of metal cupping a large orb.
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, -24, 16, M_PI * 0.15, M_PI * 0.85);
+            cairo_arc_negative(cr, 0, -27, 12, M_PI * 0.8, M_PI * 0.2);
+            cairo_close_path(cr);
             fillShaded(cr, set.trim, 2);
-            ellipsePath(cr, 0, -24, 8, 8);
+            sparklePath(cr, 0, -26, 18);
+            set.gem.lighter(0.5).use(cr);
+            cairo_fill(cr);
+            ellipsePath(cr, 0, -26, 10, 10);
             fillShaded(cr, set.gem, 2);
-            shine(cr, -2.5, -27, 2.5, 1.5);
+            shine(cr, -3.5, -30, 3.5, 2);
         } else if (shape == "spear") {
-            cairo_move_to(cr, 0, -38);
-            cairo_line_to(cr, 8, -18);
-            cairo_line_to(cr, 0, -12);
-            cairo_line_to(cr, -8, -18);
+            // A broad leaf of a blade over a tassel.
+            cairo_move_to(cr, 0, -42);
+            cairo_curve_to(cr, 10, -32, 13, -20, 0, -12);
+            cairo_curve_to(cr, -13, -20, -10, -32, 0, -42);
             cairo_close_path(cr);
             fillShaded(cr, set.metal, 2);
-            limb(cr, -8, -11, 8, -11, 4, 4, set.trim);
+            cairo_move_to(cr, 0, -38);
+            cairo_line_to(cr, 0, -15);
+            set.metal.darker(0.3).use(cr);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            for (double side : {-1.0, 1.0})
+                limb(cr, 0, -10, side * 9, 4, 4, 2.5, set.gem);
+            limb(cr, -9, -11, 9, -11, 5, 5, set.trim);
         } else if (shape == "axe") {
             cairo_move_to(cr, 2, -24);
             cairo_curve_to(cr, 16, -30, 24, -22, 22, -8);

@@ -5,10 +5,15 @@
 #include <cmath>
 
 #include "tools/content/anim/ui/SceneLayer.h"
+#include "tools/content/anim/ui/Track.h"
 #include "tools/content/anim/ui/UiKit.h"
+#include "tools/content/anim/ui/UnitFigure.h"
 
 namespace tq::content::anim::ui {
 namespace {
+
+/// The reach of a unit's figure from its focus that a portrait's window holds at zoom 1.
+constexpr double FIGURE_REACH = 60;
 
 constexpr Colour GLASS{0.80, 0.92, 1.0, 0.28};
 constexpr Colour CORK{0.66, 0.45, 0.25, 1};
@@ -138,25 +143,46 @@ void paintWeapon(cairo_t* cr, const SceneFrame& v) {
     cairo_save(cr);
     cairo_rotate(cr, M_PI / 4);
     if (shape == "staff" || shape == "spear" || shape == "axe" || shape == "hammer") {
-        limb(cr, 0, 34, 0, -18, 7, 6, LEATHER.lighter(0.15));
+        // The staff and the spear are all shaft: theirs is stouter and banded, so that they
+        // weigh as much in the square as the axe and the hammer do.
+        bool poled = shape == "staff" || shape == "spear";
+        double shaft = poled ? 10 : 7;
+        limb(cr, 0, 34, 0, -18, shaft, shaft - 1, LEATHER.lighter(0.15));
+        if (poled)
+            for (double band : {-8.0, 24.0})
+                limb(cr, -shaft * 0.6, band, shaft * 0.6, band, 4, 4, set.trim);
         constexpr double HEAD = 1.35;
         cairo_translate(cr, 0, -20);
         cairo_scale(cr, HEAD, HEAD);
         cairo_translate(cr, 0, 20);
         if (shape == "staff") {
-            starPath(cr, 0, -24, 13, 6, 6);
+            // A crescent of metal cupping a large orb.
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0, -24, 16, M_PI * 0.15, M_PI * 0.85);
+            cairo_arc_negative(cr, 0, -27, 12, M_PI * 0.8, M_PI * 0.2);
+            cairo_close_path(cr);
             fillShaded(cr, set.trim, 2);
-            ellipsePath(cr, 0, -24, 8, 8);
+            sparklePath(cr, 0, -26, 18);
+            set.gem.lighter(0.5).use(cr);
+            cairo_fill(cr);
+            ellipsePath(cr, 0, -26, 10, 10);
             fillShaded(cr, set.gem, 2);
-            shine(cr, -2.5, -27, 2.5, 1.5);
+            shine(cr, -3.5, -30, 3.5, 2);
         } else if (shape == "spear") {
-            cairo_move_to(cr, 0, -38);
-            cairo_line_to(cr, 8, -18);
-            cairo_line_to(cr, 0, -12);
-            cairo_line_to(cr, -8, -18);
+            // A broad leaf of a blade over a tassel.
+            cairo_move_to(cr, 0, -42);
+            cairo_curve_to(cr, 10, -32, 13, -20, 0, -12);
+            cairo_curve_to(cr, -13, -20, -10, -32, 0, -42);
             cairo_close_path(cr);
             fillShaded(cr, set.metal, 2);
-            limb(cr, -8, -11, 8, -11, 4, 4, set.trim);
+            cairo_move_to(cr, 0, -38);
+            cairo_line_to(cr, 0, -15);
+            set.metal.darker(0.3).use(cr);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+            for (double side : {-1.0, 1.0})
+                limb(cr, 0, -10, side * 9, 4, 4, 2.5, set.gem);
+            limb(cr, -9, -11, 9, -11, 5, 5, set.trim);
         } else if (shape == "axe") {
             cairo_move_to(cr, 2, -24);
             cairo_curve_to(cr, 16, -30, 24, -22, 22, -8);
@@ -354,6 +380,14 @@ void paintSkill(cairo_t* cr, const SceneFrame& v) {
     shine(cr, -radius * 0.45, -radius * 0.5, radius * 0.22, radius * 0.09);
 }
 
+/// A unit of the game in the portrait's window: by default its upper part, at a size that fills it.
+void paintFigure(cairo_t* cr, const SceneFrame& v, double inner) {
+    UnitFigure figure(v.text("body", ""), v.text("look", ""));
+    Track focus = Track::parse(v.text("focus", "0.5 0.25"));
+    figure.paintFocused(cr, focus.at(0, false), focus.at(1, false),
+                        v.number("zoom", 1) * inner / FIGURE_REACH);
+}
+
 void paintPortrait(cairo_t* cr, const SceneFrame& v) {
     double radius = v.number("radius", 36);
     Colour back = v.colour("colour", {0.45, 0.55, 0.65, 1});
@@ -372,9 +406,13 @@ void paintPortrait(cairo_t* cr, const SceneFrame& v) {
     cairo_set_source(cr, sky);
     cairo_fill(cr);
     cairo_pattern_destroy(sky);
-    Colour tint = v.colour("tint", {});
-    paintEmoji(cr, v.text("glyph", "\U0001F464"), v.number("size", radius * 1.5), v.number("dx", 0),
-               v.number("dy", radius * 0.12), v.has("tint") ? &tint : nullptr);
+    if (v.has("body"))
+        paintFigure(cr, v, inner);
+    else {
+        Colour tint = v.colour("tint", {});
+        paintEmoji(cr, v.text("glyph", "\U0001F464"), v.number("size", radius * 1.5), v.number("dx", 0),
+                   v.number("dy", radius * 0.12), v.has("tint") ? &tint : nullptr);
+    }
     cairo_restore(cr);
     cairo_arc(cr, 0, 0, inner, 0, 2 * M_PI);
     OUTLINE.use(cr);
@@ -399,9 +437,11 @@ void addItemLayers(SceneLayers& layers) {
     layers["boot"] = {piece, paintBoot};
     layers["band"] = {piece, paintBand};
     layers["amulet"] = {piece, paintAmulet};
-    layers["skill"] = {{"radius", "colour", "rimcolour", "shape", "glyph", "size", "tint", "dx", "dy"},
+    layers["skill"] = {{"radius", "colour", "rimcolour", "shape", "glyph", "size", "tint", "dx", "dy", "body",
+                        "look", "focus", "zoom"},
                        paintSkill};
-    layers["portrait"] = {{"radius", "colour", "rimcolour", "glyph", "size", "tint", "dx", "dy"},
+    layers["portrait"] = {{"radius", "colour", "rimcolour", "glyph", "size", "tint", "dx", "dy", "body",
+                           "look", "focus", "zoom"},
                           paintPortrait};
 }
 

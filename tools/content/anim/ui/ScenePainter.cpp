@@ -13,7 +13,7 @@ namespace {
 const std::set<std::string, std::less<>> COMMON_PARAMS{"x",      "y",     "scale", "squash",
                                                        "rotate", "alpha", "span"};
 const std::set<std::string, std::less<>> DOCUMENT_ATTRIBUTES{"art", "layers", "loop", "origin"};
-const std::set<std::string, std::less<>> TEXT_PARAMS{"text", "glyph", "shape"};
+const std::set<std::string, std::less<>> TEXT_PARAMS{"text", "glyph", "shape", "body", "look"};
 
 std::vector<std::string> layersOf(const std::string& written) {
     std::vector<std::string> names;

@@ -2,15 +2,12 @@
 
 #include <cairo.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "orvane/assets/bmpMC/AnimationSource.h"
-#include "runtime/text/XmlTree.h"
+#include "tools/content/anim/AnimationBuilder.h"
 #include "tools/content/anim/ArtPainter.h"
 
 namespace tq::content::anim {
@@ -25,41 +22,14 @@ constexpr const char* PICTURE_SETS[] = {"BSItemIcons",     "BSSkillIcons",      
 constexpr int CANVAS = 400;
 constexpr int ORIGIN = 200;
 
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::filesystem::path(TQ_CONTENT_SOURCES) / "animations" / relative);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// The documents of the files, each given the art of its look.
-std::map<std::string, AnimationSource> dressed(const std::vector<std::string>& files,
-                                               const std::vector<std::string>& looks) {
+/// The documents of the sample content, each given the art of its look.
+std::map<std::string, AnimationSource> dressedDocuments() {
+    AnimationBuilder::Sources sources = AnimationBuilder().read(TQ_CONTENT_SOURCES);
+    for (const std::string& problem : sources.problems)
+        ADD_FAILURE() << problem;
     std::map<std::string, AnimationSource> documents;
-    for (const std::string& file : files)
-        for (AnimationSource& document : AnimationSource::parse(readSource(file)))
-            documents.emplace(document.name, std::move(document));
-    for (const std::string& file : looks)
-        for (const rt::XmlNode& look : rt::XmlTree::parse(readSource(file)).children) {
-            auto found = documents.find(*look.attribute("name"));
-            if (found == documents.end())
-                continue;
-            AnimationSource& document = found->second;
-            for (const rt::XmlAttribute& attribute : look.attributes)
-                if (attribute.name != "name")
-                    document.art.items.push_back(attribute);
-            for (const rt::XmlNode& frames : look.children) {
-                const std::string& at = *frames.attribute("at");
-                std::size_t dash = at.find('-');
-                int first = std::stoi(at.substr(0, dash));
-                int last = dash == std::string::npos ? first : std::stoi(at.substr(dash + 1));
-                for (int frame = first; frame <= last; ++frame)
-                    for (const rt::XmlAttribute& attribute : frames.attributes)
-                        if (attribute.name != "at")
-                            document.frameArt.at(static_cast<std::size_t>(frame - 1))
-                                .items.push_back(attribute);
-            }
-        }
+    for (AnimationEntry& entry : sources.entries)
+        documents.emplace(entry.source.name, std::move(entry.source));
     return documents;
 }
 
@@ -79,8 +49,7 @@ std::string picture(const AnimationSource& document, int frame) {
 }
 
 TEST(IconSheetsTest, EveryIconAndEveryPickedPictureIsAPictureOfItsOwn) {
-    auto documents =
-        dressed({"icons/icons.xml", "ui/ui.xml", "ui/pickers.xml"}, {"looks/icons.xml", "looks/ui.xml"});
+    auto documents = dressedDocuments();
     for (const char* name : PICTURE_SETS) {
         ASSERT_TRUE(documents.contains(name)) << name;
         const AnimationSource& document = documents.at(name);

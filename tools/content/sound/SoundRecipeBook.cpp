@@ -426,12 +426,14 @@ SoundSignal flight(const RecipeSettings& s) {
     Basics b(s);
     double rise = s("rise");
     double tone = s("tone");
+    // The band and the tone both climb by this factor, the band's top a little further.
+    double climb = s("climb");
     Envelope shape{.attack = rise * b.length, .decay = 0, .release = (1 - rise) * b.length};
     SoundSignal out = filteredNoise(b.length, b.seedFor(0), shape, FilterKind::BandPass,
-                                    {650 * b.pitch * b.bright, 1500 * b.pitch * b.bright, 0.8}, 1.4);
+                                    {650 * b.pitch * b.bright, 1000 * climb * b.pitch * b.bright, 0.8}, 1.4);
     if (tone > 0)
         out.add({.wave = WaveForm::Triangle,
-                 .pitch = {700 * b.pitch, 1050 * b.pitch, 0.8},
+                 .pitch = {700 * b.pitch, 700 * climb * b.pitch, 0.8},
                  .length = b.length,
                  .gain = 0.5 * tone,
                  .envelope = shape,
@@ -591,7 +593,8 @@ std::vector<SoundRecipe> makeRecipes() {
          "something flying past, a missile's whoosh",
          0.4,
          0,
-         {own("rise", 0.5, 0.05, 0.95, rise.says), own("tone", 0, 0, 1, "a singing tone over the whoosh")},
+         {own("rise", 0.5, 0.05, 0.95, rise.says), own("tone", 0, 0, 1, "a singing tone over the whoosh"),
+          own("climb", 1.5, 0.5, 4, "how far its pitch climbs as it flies, as a factor")},
          flight},
         {"whirr", "a machine spinning up with a buzz", 0.5, 0, {rough}, whirr},
         {"gust",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/animotion/BmpFrame.h"
@@ -131,6 +132,10 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
                 files.push_back(fs::relative(entry.path(), BUILT).string());
     std::sort(files.begin(), files.end());
     ASSERT_FALSE(files.empty()) << "no animation was built into " << BUILT;
+    // Every sound tag that playback hands to the game names a file the build wrote.
+    std::set<std::string> heard;
+    player().setSoundScopeMethod(
+        orvane::BmpPlayer::SoundHook::fn([&](orvane::BmpMC&, const std::string& tag) { heard.insert(tag); }));
 
     for (const std::string& url : files) {
         SCOPED_TRACE(url);
@@ -142,6 +147,9 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
         rt::Object::collect();
     }
     RecordProperty("animations", static_cast<int>(files.size()));
+    EXPECT_FALSE(heard.empty()) << "no clip sounded a tag";
+    for (const std::string& tag : heard)
+        EXPECT_TRUE(fs::is_regular_file(BUILT / "assets" / "sound" / tag)) << tag << " was never built";
 }
 
 TEST_F(AnimationPlaythroughTest, TheBuiltInAnimationsPlayFromTheirEmbeddedDocumentsAndTheirPackage) {

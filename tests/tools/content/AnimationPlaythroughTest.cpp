@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/animotion/BmpFrame.h"
@@ -133,6 +134,10 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
     // Every document of the catalogue but the five that the client carries in itself.
     constexpr std::size_t ANIMATION_FILES = 133;
     ASSERT_EQ(files.size(), ANIMATION_FILES) << "animation files built into " << BUILT;
+    // Every sound tag that playback hands to the game names a file the build wrote.
+    std::set<std::string> heard;
+    player().setSoundScopeMethod(
+        orvane::BmpPlayer::SoundHook::fn([&](orvane::BmpMC&, const std::string& tag) { heard.insert(tag); }));
 
     for (const std::string& url : files) {
         SCOPED_TRACE(url);
@@ -144,6 +149,9 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
         rt::Object::collect();
     }
     RecordProperty("animations", static_cast<int>(files.size()));
+    EXPECT_FALSE(heard.empty()) << "no clip sounded a tag";
+    for (const std::string& tag : heard)
+        EXPECT_TRUE(fs::is_regular_file(BUILT / "assets" / "sound" / tag)) << tag << " was never built";
 }
 
 TEST_F(AnimationPlaythroughTest, TheBuiltInAnimationsPlayFromTheirEmbeddedDocumentsAndTheirPackage) {

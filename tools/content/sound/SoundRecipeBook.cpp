@@ -57,9 +57,18 @@ void addThump(SoundSignal& out, double from, double to, double decay, double gai
              .envelope = {.attack = 0.002, .decay = decay, .release = 0.02}});
 }
 
-/// A voiced sound: a buzzing source through two formant bands, so that it reads as a throat.
+/// The glide with every value times the factor.
+Glide scaled(Glide glide, double factor) {
+    glide.from *= factor;
+    glide.to *= factor;
+    glide.via *= factor;
+    return glide;
+}
+
+/// A voiced sound: a buzzing source through two formant bands, so that it reads as a throat. Its
+/// roughness is breath (noise) and rattle (a fast flutter), each weighed by the caller.
 SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant2, Envelope envelope,
-                   double vibratoDepth, double rough) {
+                   double vibratoDepth, double rough, double breath = 1, double rattle = 1) {
     SoundSignal source(b.length);
     source.add({.wave = WaveForm::Saw,
                 .pitch = pitch,
@@ -68,7 +77,7 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
                 .vibratoRate = 5.5,
                 .vibratoDepth = vibratoDepth});
     source.add({.wave = WaveForm::Saw,
-                .pitch = {pitch.from * 1.012, pitch.to * 1.012, pitch.bend},
+                .pitch = scaled(pitch, 1.012),
                 .length = b.length,
                 .gain = 0.6,
                 .envelope = envelope,
@@ -76,7 +85,7 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
                 .vibratoDepth = vibratoDepth});
     source.add({.wave = WaveForm::Noise,
                 .length = b.length,
-                .gain = 0.15 + 0.35 * rough,
+                .gain = breath * (0.15 + 0.35 * rough),
                 .envelope = envelope,
                 .seed = b.seedFor(1)});
     // A higher voice comes from a smaller throat, whose bands lie higher too.
@@ -91,7 +100,7 @@ SoundSignal throat(const Basics& b, Glide pitch, double formant1, double formant
     out.mix(low, 1.6);
     out.mix(high, 1.1);
     if (rough > 0)
-        out.tremolo(24 + 18 * rough, 0.7 * rough);
+        out.tremolo(24 + 18 * rough, 0.7 * rough * rattle);
     out.saturate(1 + 1.2 * rough);
     return out;
 }
@@ -189,9 +198,24 @@ SoundSignal crunch(const RecipeSettings& s) {
 
 SoundSignal roar(const RecipeSettings& s) {
     Basics b(s);
+    double rough = s("rough");
     Envelope swell{.attack = 0.25 * b.length, .decay = 0, .release = 0.45 * b.length};
-    SoundSignal out = throat(b, {120 * b.pitch, 80 * b.pitch, 1.4}, 520, 1150, swell, 0.03, s("rough"));
-    out.filter(FilterKind::LowPass, {2600 * b.bright, 700 * b.bright, 1.5});
+    // The voice climbs to its height as the roar swells and sinks as it dies: the pitch is what
+    // tells a roar from a rush of air. Roughness is mostly a voice an octave below, not noise.
+    Glide voice{.from = 95 * b.pitch, .to = 70 * b.pitch, .via = 150 * b.pitch, .viaAt = 0.3};
+    SoundSignal out = throat(b, voice, 560, 1250, swell, 0.01, rough, 0.35, 0.35);
+    SoundSignal under(b.length);
+    under.add({.wave = WaveForm::Saw,
+               .pitch = scaled(voice, 0.5),
+               .length = b.length,
+               .gain = 0.2 + 0.5 * rough,
+               .envelope = swell,
+               .vibratoRate = 5.5,
+               .vibratoDepth = 0.025});
+    under.filter(FilterKind::LowPass, {700 * b.bright, 700 * b.bright}, 1.2);
+    out.mix(under, 0.35);
+    out.filter(FilterKind::LowPass,
+               {.from = 1500 * b.bright, .to = 800 * b.bright, .via = 3200 * b.bright, .viaAt = 0.3}, 1.2);
     return out;
 }
 
@@ -402,12 +426,14 @@ SoundSignal flight(const RecipeSettings& s) {
     Basics b(s);
     double rise = s("rise");
     double tone = s("tone");
+    // The band and the tone both climb by this factor, the band's top a little further.
+    double climb = s("climb");
     Envelope shape{.attack = rise * b.length, .decay = 0, .release = (1 - rise) * b.length};
     SoundSignal out = filteredNoise(b.length, b.seedFor(0), shape, FilterKind::BandPass,
-                                    {650 * b.pitch * b.bright, 1500 * b.pitch * b.bright, 0.8}, 1.4);
+                                    {650 * b.pitch * b.bright, 1000 * climb * b.pitch * b.bright, 0.8}, 1.4);
     if (tone > 0)
         out.add({.wave = WaveForm::Triangle,
-                 .pitch = {700 * b.pitch, 1050 * b.pitch, 0.8},
+                 .pitch = {700 * b.pitch, 700 * climb * b.pitch, 0.8},
                  .length = b.length,
                  .gain = 0.5 * tone,
                  .envelope = shape,
@@ -567,7 +593,8 @@ std::vector<SoundRecipe> makeRecipes() {
          "something flying past, a missile's whoosh",
          0.4,
          0,
-         {own("rise", 0.5, 0.05, 0.95, rise.says), own("tone", 0, 0, 1, "a singing tone over the whoosh")},
+         {own("rise", 0.5, 0.05, 0.95, rise.says), own("tone", 0, 0, 1, "a singing tone over the whoosh"),
+          own("climb", 1.5, 0.5, 4, "how far its pitch climbs as it flies, as a factor")},
          flight},
         {"whirr", "a machine spinning up with a buzz", 0.5, 0, {rough}, whirr},
         {"gust",

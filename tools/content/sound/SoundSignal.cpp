@@ -48,6 +48,11 @@ std::size_t sampleIndex(double seconds) {
 
 double Glide::at(double t) const {
     t = std::clamp(t, 0.0, 1.0);
+    if (via > 0 && viaAt > 0 && viaAt < 1) {
+        if (t < viaAt)
+            return Glide{from, via, bend}.at(t / viaAt);
+        return Glide{via, to, bend}.at((t - viaAt) / (1 - viaAt));
+    }
     if (from <= 0 || to <= 0)
         return from + (to - from) * std::pow(t, bend);
     return from * std::pow(to / from, std::pow(t, bend));

@@ -9,12 +9,17 @@
 namespace tq::content::sound {
 
 /// A value that moves from `from` to `to` along a sound: `from * (to / from) ^ (t ^ bend)` at the
-/// fraction t of its length, so that pitches and cut-offs glide evenly to the ear.
+/// fraction t of its length, so that pitches and cut-offs glide evenly to the ear. With a `via`
+/// it passes through that value at the fraction `viaAt`, gliding the same way on either side: a
+/// voice that swells up to its height and falls away.
 struct Glide {
     double from = 1;
     double to = 1;
     /// Above 1 the move comes late, below 1 early.
     double bend = 1;
+    /// None when 0.
+    double via = 0;
+    double viaAt = 0.5;
 
     double at(double t) const;
 };

@@ -94,6 +94,27 @@ TEST(SoundRecipeTest, ParametersMoveTheSoundTheWayTheySay) {
     EXPECT_GT(measure("impact", {{"body", 1}}).lowShare, measure("impact", {{"body", 0.1}}).lowShare);
 }
 
+// A roar is a voice, not a rush of noise: it has a pitch that climbs as it swells and sinks as it
+// dies, at any roughness.
+TEST(SoundRecipeTest, ARoarIsAVoiceThatClimbsToItsHeightAndFalls) {
+    const SoundRecipe& roar = *SoundRecipeBook::find("roar");
+    for (double rough : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE("rough " + std::to_string(rough));
+        SoundSignal signal = renderAt(roar, {{"rough", rough}});
+        std::vector<double> pitches;
+        for (const SoundMeasure::Voice& voice : SoundMeasure::voiceTrack(signal))
+            if (voice.voicing > 0.5 && voice.pitch > 0)
+                pitches.push_back(voice.pitch);
+        ASSERT_GE(pitches.size(), 10u);
+        double height = *std::max_element(pitches.begin(), pitches.end());
+        EXPECT_GT(height, 1.3 * pitches.front());
+        EXPECT_GT(height, 1.6 * pitches.back());
+        EXPECT_GT(SoundMeasure::voicingOf(signal), 0.6);
+    }
+    for (const char* noise : {"gust", "hiss", "flight"})
+        EXPECT_LT(SoundMeasure::voicingOf(renderAt(*SoundRecipeBook::find(noise))), 0.3) << noise;
+}
+
 TEST(SoundRecipeTest, ASoundIsTheSameOnEveryBuildAndItsSeedChoosesAnother) {
     const SoundRecipe& fire = *SoundRecipeBook::find("fire");
     EXPECT_EQ(renderAt(fire).samples(), renderAt(fire).samples());

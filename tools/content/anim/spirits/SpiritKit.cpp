@@ -97,6 +97,27 @@ std::vector<Point> curvePoints(Point a, Point c, Point b, int count) {
     return points;
 }
 
+std::vector<Point> curvePointsApart(Point a, Point c, Point b, double apart) {
+    constexpr int SAMPLES = 240;
+    std::vector<Point> fine = curvePoints(a, c, b, SAMPLES);
+    std::vector<Point> points{a};
+    double travelled = 0;
+    for (std::size_t i = 1; i < fine.size(); ++i) {
+        double step = std::hypot(fine[i].x - fine[i - 1].x, fine[i].y - fine[i - 1].y);
+        travelled += step;
+        if (travelled >= apart) {
+            points.push_back(fine[i]);
+            travelled = 0;
+        }
+    }
+    // The last bead sits on the end; a short remainder would crowd it onto the one before.
+    if (travelled < apart / 2 && points.size() > 1)
+        points.back() = b;
+    else
+        points.push_back(b);
+    return points;
+}
+
 void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris) {
     ellipsePath(cr, x, y, radius, radius * 1.1);
     fillShaded(cr, {1, 0.98, 0.92, 1}, radius * 0.35);

@@ -26,6 +26,9 @@ void tube(cairo_t* cr, const std::vector<Point>& spine, const std::vector<double
           const Colour& colour);
 /// The points of a quadratic curve from a through the control c to b.
 std::vector<Point> curvePoints(Point a, Point c, Point b, int count);
+/// Points along the same curve a fixed distance apart from a, the last one at b, so that a chain of
+/// beads keeps touching however far the curve is drawn out.
+std::vector<Point> curvePointsApart(Point a, Point c, Point b, double apart);
 /// An eye looking right: white, iris, pupil and glint.
 void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris);
 /// A burning eye of light with no white.

@@ -18,7 +18,7 @@ constexpr double DIVE = 80 * DEGREE;
 /// How high the chest of a fallen figure lies: a person on its back, a beast on its back with its
 /// legs in the air.
 constexpr double LYING_PERSON = 15;
-constexpr double LYING_BEAST = 24;
+constexpr double LYING_BEAST = 30;
 constexpr double BOB = 3;
 /// A flyer on the move leans into its flight, stretched long, and beats its wings past their idle
 /// reach; its body rises on each down-stroke.

@@ -72,20 +72,6 @@ double liftOf(const UnitMotion& motion, const FrameArt& frame, double hover) {
     }
 }
 
-/// Lines of wind left behind a flyer on the move.
-void rushStreaksOf(cairo_t* cr, double cycle) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 2);
-    for (int streak = 0; streak < 3; ++streak) {
-        double drift = std::fmod(cycle + streak * 0.33, 1.0) * 14;
-        double y = -16 + streak * 14;
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_move_to(cr, -40 - drift, y);
-        cairo_line_to(cr, -62 - drift, y);
-        cairo_stroke(cr);
-    }
-}
-
 /// An upright body tips over onto its back; a beast dives nose first and lands belly up.
 void fallOf(cairo_t* cr, bool upright, double fall) {
     if (upright) {
@@ -145,7 +131,7 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
     if (pose.rushing) {
         cairo_rotate(cr, person ? PERSON_RUSH_LEAN : RUSH_LEAN);
-        rushStreaksOf(cr, pose::cycle(frame));
+        windStreaks(cr, pose::cycle(frame), -40, -16);
         // Drawn out along the body: head to feet for a person, nose to tail for a beast.
         if (person)
             cairo_scale(cr, 1 / RUSH_STRETCH, RUSH_STRETCH);

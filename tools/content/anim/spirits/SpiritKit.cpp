@@ -143,6 +143,25 @@ void clipBelowGround(cairo_t* cr) {
     cairo_clip(cr);
 }
 
+void windStreaks(cairo_t* cr, double cycle, double x, double y) {
+    constexpr int STREAKS = 3;
+    constexpr double DRIFT = 14;
+    constexpr double LENGTH = 22;
+    constexpr double GAP = 14;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    for (int streak = 0; streak < STREAKS; ++streak) {
+        double drift = std::fmod(cycle + streak / static_cast<double>(STREAKS), 1.0) * DRIFT;
+        double at = y + streak * GAP;
+        cairo_move_to(cr, x - drift, at);
+        cairo_line_to(cr, x - LENGTH - drift, at);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 void groundShadow(cairo_t* cr, double width, double strength) {
     cairo_save(cr);
     cairo_translate(cr, 0, -SHADOW_LIFT - width / 2 * SHADOW_DEPTH);

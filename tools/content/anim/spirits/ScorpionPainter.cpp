@@ -11,6 +11,8 @@ namespace {
 constexpr double LAYOUT_HEIGHT = 100;
 constexpr double DEGREE = M_PI / 180;
 constexpr double BODY_Y = -24;
+/// Turned over, the body lies this far below its standing height, its tail resting on the ground.
+constexpr double LYING_LIFT = 2;
 constexpr int LEGS = 4;
 /// The distance between the beads of the tail, which stays the same as the tail stretches out.
 constexpr double BEAD_PITCH = 7.6;
@@ -138,7 +140,7 @@ void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
             cairo_rotate(cr, -pose.fall * 60 * DEGREE);
             cairo_translate(cr, 10, -BODY_Y);
         } else {
-            cairo_translate(cr, 0, 2 * BODY_Y + 14);
+            cairo_translate(cr, 0, 2 * BODY_Y + LYING_LIFT);
             cairo_scale(cr, 1, -1);
         }
     }

@@ -18,7 +18,9 @@ constexpr double DIVE = 80 * DEGREE;
 /// How high the chest of a fallen figure lies: a person on its back, a beast on its back with its
 /// legs in the air.
 constexpr double LYING_PERSON = 15;
-constexpr double LYING_BEAST = 30;
+constexpr double LYING_BEAST = 26;
+/// A dragon on its back rests on its raised head and neck, which lie below its chest.
+constexpr double LYING_DRAGON = 48;
 constexpr double BOB = 3;
 /// A flyer on the move leans into its flight, stretched long, and beats its wings past their idle
 /// reach; its body rises on each down-stroke.
@@ -125,7 +127,8 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     double chest = (person ? PERSON_CHEST : BEAST_CHEST) + lift;
     // It drops slowly at first and faster as it nears the ground, so that the body tipping over
     // in the air clears it.
-    chest += ((person ? LYING_PERSON : LYING_BEAST) - chest) * pose.fall * pose.fall;
+    double lying = person ? LYING_PERSON : dress.shape == "dragon" ? LYING_DRAGON : LYING_BEAST;
+    chest += (lying - chest) * pose.fall * pose.fall;
     cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
     if (pose.attacking)
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);

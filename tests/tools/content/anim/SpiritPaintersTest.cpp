@@ -103,7 +103,7 @@ TEST(SpiritPainters, RefuseAnAttributeTheyDoNotKnowOrCannotRead) {
         {R"(art="scorpion" colour="orange")", "colour"},
         {R"(art="elemental" element="lava")", "element"},
         {R"(art="floater" height="tall")", "height"},
-        {R"(art="flyer" wingspan="90")", "wingspan"},
+        {R"(art="flyer" wingspan="wide")", "wingspan"},
         {R"(art="birdlegged" kind="ostrich")", "kind"},
     };
     for (const Refusal& refusal : refusals) {

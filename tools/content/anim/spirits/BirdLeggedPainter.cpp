@@ -163,9 +163,10 @@ Leg raptorLeg(const Pose& pose, double phase) {
         double up = std::max(0.0, std::cos(2 * M_PI * (pose.cycle + phase)));
         return {(30 + swing * 38) * DEGREE, (-30 - up * 40 + swing * 20) * DEGREE, (20 + up * 30) * DEGREE};
     }
+    // A fallen raptor lies on its side with its legs stretched out stiff in front of it.
     if (pose.kind == UnitMotion::Dead)
-        return {(50 + pose.fall * 40) * DEGREE, (-20 + pose.fall * 20) * DEGREE,
-                (30 + pose.fall * 30) * DEGREE};
+        return {(50 + pose.fall * 45) * DEGREE, (-20 + pose.fall * 115) * DEGREE,
+                (30 + pose.fall * 90) * DEGREE};
     return {35 * DEGREE, -32 * DEGREE, 18 * DEGREE};
 }
 

@@ -31,6 +31,7 @@ constexpr double HEAD_Y = -90;
 /// How far the lying figure turns about its front foot.
 constexpr double FALLEN_TURN = 80 * DEGREE;
 constexpr double FALL_PIVOT = 12;
+constexpr double FALLEN_LIFT = 12;
 
 enum class Element { Air, Fire, Ice, Metal, Stone, Wood };
 
@@ -624,6 +625,9 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         // Past the recoil the figure topples forward onto its front foot and lies face down; what
         // has no legs also sinks and shrinks.
         double turn = stance.fall * FALLEN_TURN;
+        // Lying, the chest and belly in front of the pivot would sink below the ground.
+        if (legged(look.element))
+            cairo_translate(cr, 0, -stance.fall * stance.fall * FALLEN_LIFT);
         cairo_translate(cr, FALL_PIVOT, 0);
         cairo_rotate(cr, turn);
         cairo_translate(cr, -FALL_PIVOT, legged(look.element) ? stance.fall * 10 : stance.fall * 4);

@@ -14,6 +14,12 @@ constexpr double DEGREE = M_PI / 180;
 constexpr double CENTRE_HEIGHT = 45;
 constexpr double BOB = 4;
 constexpr int SHARDS = 3;
+/// A floater on the move leans into it, surges forward and back once a loop and, unless it is rigid,
+/// draws out long behind.
+constexpr double RUSH_LEAN = 20 * DEGREE;
+constexpr double RUSH_SURGE = 5;
+constexpr double RUSH_STRETCH = 1.12;
+constexpr double RUSH_STRETCH_BEAT = 0.04;
 
 struct Look {
     std::string kind;
@@ -42,7 +48,7 @@ Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     pose.cycle = pose::cycle(frame);
     pose.flicker = frame.frame * 0.43;
     switch (motion.kind) {
-    case UnitMotion::Run: pose.lean = 12 * DEGREE; break;
+    case UnitMotion::Run: pose.lean = RUSH_LEAN; break;
     case UnitMotion::Attack:
         pose.attacking = true;
         pose.lunge = pose::lunge(motion.strike);
@@ -344,6 +350,14 @@ void FloaterPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     cairo_translate(cr, pose.attacking ? pose.lunge * 10 : 0, -centre);
     if (look.kind != "crystal")
         cairo_rotate(cr, pose.lean + (pose.dead && pose.fall == 0 ? -12 * DEGREE : 0));
+    if (motion.kind == UnitMotion::Run) {
+        // It surges forward once a loop, drawn out long behind its head, with the wind streaming past.
+        double surge = std::sin(2 * M_PI * pose.cycle);
+        cairo_translate(cr, surge * RUSH_SURGE, 0);
+        windStreaks(cr, pose.cycle, -30, -30);
+        if (look.kind != "crystal")
+            cairo_scale(cr, RUSH_STRETCH + surge * RUSH_STRETCH_BEAT, 1 / RUSH_STRETCH);
+    }
     if (look.kind == "crystal")
         crystalOf(cr, look, pose);
     else if (look.kind == "plague")

@@ -17,12 +17,18 @@ constexpr double BEAST_CHEST = 28;
 constexpr double DIVE = 80 * DEGREE;
 /// How high the chest of a fallen figure lies: a person on its back, a beast on its back with its
 /// legs in the air.
-constexpr double LYING_PERSON = 10;
-constexpr double LYING_BEAST = 24;
+constexpr double LYING_PERSON = 15;
+constexpr double LYING_BEAST = 26;
+/// A dragon on its back rests on its raised head and neck, which lie below its chest.
+constexpr double LYING_DRAGON = 48;
 constexpr double BOB = 3;
-/// A flyer on the move leans into its flight.
-constexpr double RUSH_LEAN = 12 * DEGREE;
-constexpr double WING_FOLD = 0.45;
+/// A flyer on the move leans into its flight, stretched long, and beats its wings past their idle
+/// reach; its body rises on each down-stroke.
+constexpr double RUSH_LEAN = 18 * DEGREE;
+constexpr double PERSON_RUSH_LEAN = 38 * DEGREE;
+constexpr double RUSH_STRETCH = 1.14;
+constexpr double RUSH_BEAT = 1.3;
+constexpr double RUSH_HEAVE = 6;
 
 flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     flyer::Pose pose;
@@ -30,7 +36,10 @@ flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     double cycle = pose::cycle(frame);
     switch (motion.kind) {
     case UnitMotion::Idle: pose.flap = std::sin(2 * M_PI * cycle); break;
-    case UnitMotion::Run: pose.flap = std::sin(2 * M_PI * cycle); break;
+    case UnitMotion::Run:
+        pose.rushing = true;
+        pose.flap = RUSH_BEAT * std::sin(2 * M_PI * cycle);
+        break;
     case UnitMotion::Attack:
         pose.attacking = true;
         pose.lunge = pose::lunge(motion.strike);
@@ -46,7 +55,7 @@ flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     case UnitMotion::Dead:
         pose.dead = true;
         pose.fall = pose::fall(motion);
-        pose.flap = 0.6 - pose.fall * 1.4;
+        pose.flap = 0.6 - pose.fall * 0.6;
         break;
     case UnitMotion::Other: break;
     }
@@ -58,28 +67,16 @@ double liftOf(const UnitMotion& motion, const FrameArt& frame, double hover) {
     double cycle = pose::cycle(frame);
     switch (motion.kind) {
     case UnitMotion::Idle: return hover + std::cos(2 * M_PI * cycle) * BOB;
-    case UnitMotion::Run: return hover + std::cos(2 * M_PI * cycle) * BOB * 1.5;
+    // The wings are at their lowest a quarter beat after the top of the sine, so the body is
+    // highest just after it.
+    case UnitMotion::Run: return hover + std::cos(2 * M_PI * cycle) * RUSH_HEAVE;
     default: return hover;
     }
 }
 
-/// Lines of wind left behind a flyer on the move.
-void rushStreaksOf(cairo_t* cr, double cycle) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 2);
-    for (int streak = 0; streak < 3; ++streak) {
-        double drift = std::fmod(cycle + streak * 0.33, 1.0) * 14;
-        double y = -16 + streak * 14;
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_move_to(cr, -40 - drift, y);
-        cairo_line_to(cr, -62 - drift, y);
-        cairo_stroke(cr);
-    }
-}
-
-/// A person tips over onto its back; a beast dives nose first and lands belly up.
-void fallOf(cairo_t* cr, bool person, double fall) {
-    if (person) {
+/// An upright body tips over onto its back; a beast dives nose first and lands belly up.
+void fallOf(cairo_t* cr, bool upright, double fall) {
+    if (upright) {
         cairo_rotate(cr, -18 * DEGREE - fall * 70 * DEGREE);
     } else if (fall <= 0.5) {
         cairo_rotate(cr, fall * 2 * DIVE - (1 - fall * 2) * 15 * DEGREE);
@@ -103,6 +100,7 @@ FlyerPainter::FlyerPainter()
              {"light", SpiritLook::ColourValue},
              {"hair", SpiritLook::ColourValue},
              {"height", SpiritLook::NumberValue},
+             {"wingspan", SpiritLook::NumberValue},
              {"hover", SpiritLook::NumberValue}}) {}
 
 void FlyerPainter::check(const orvane::AnimationSource& animation) const {
@@ -114,7 +112,7 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
                        look_.choice(frame, "horns", "none"),     look_.choice(frame, "weapon", "none"),
                        look_.colour(frame, "colour", "#9a3a3a"), look_.colour(frame, "trim", "#3a2a3a"),
                        look_.colour(frame, "wing", "#6a2a3a"),   look_.colour(frame, "light", "#ffcf4a"),
-                       look_.colour(frame, "hair", "#3a2020")};
+                       look_.colour(frame, "hair", "#3a2020"),   look_.number(frame, "wingspan", 1)};
     UnitMotion motion = UnitMotion::of(frame);
     flyer::Pose pose = poseOf(motion, frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
@@ -127,26 +125,31 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     groundShadow(cr, 56 * (1 - 0.3 * pose.fall));
     bool person = dress.shape == "demon" || dress.shape == "angel" || dress.shape == "temptress";
     double chest = (person ? PERSON_CHEST : BEAST_CHEST) + lift;
-    chest += ((person ? LYING_PERSON : LYING_BEAST) - chest) * pose.fall;
+    // It drops slowly at first and faster as it nears the ground, so that the body tipping over
+    // in the air clears it.
+    double lying = person ? LYING_PERSON : dress.shape == "dragon" ? LYING_DRAGON : LYING_BEAST;
+    chest += (lying - chest) * pose.fall * pose.fall;
     cairo_translate(cr, pose.attacking ? pose.lunge * 8 : 0, -chest);
     if (pose.attacking)
         cairo_rotate(cr, std::max(0.0, pose.lunge) * 14 * DEGREE);
-    if (motion.kind == UnitMotion::Run) {
-        cairo_rotate(cr, RUSH_LEAN);
-        rushStreaksOf(cr, pose::cycle(frame));
+    if (pose.rushing) {
+        cairo_rotate(cr, person ? PERSON_RUSH_LEAN : RUSH_LEAN);
+        windStreaks(cr, pose::cycle(frame), -40, -16);
+        // Drawn out along the body: head to feet for a person, nose to tail for a beast.
+        if (person)
+            cairo_scale(cr, 1 / RUSH_STRETCH, RUSH_STRETCH);
+        else
+            cairo_scale(cr, RUSH_STRETCH, 1 / RUSH_STRETCH);
     }
     if (pose.dead)
-        fallOf(cr, person, pose.fall);
+        fallOf(cr, flyer::upright(dress), pose.fall);
     // The near wing of the small shapes beats in front of the body; a person's stays behind it.
     bool nearInFront = dress.shape == "dragon" || dress.shape == "locust" || dress.shape == "bat";
-    // The dead fold their wings.
-    double fold = 1 - WING_FOLD * pose.fall;
-    cairo_save(cr);
-    cairo_scale(cr, fold, fold);
-    flyer::wingOf(cr, dress, pose.flap * 0.9 - 0.1, true);
+    // The dead fold their wings while still in the air, before they could strike the ground.
+    double fold = std::min(1.0, 2 * pose.fall);
+    flyer::wingOf(cr, dress, pose.flap * 0.9 - 0.1, true, fold);
     if (!nearInFront)
-        flyer::wingOf(cr, dress, pose.flap, false);
-    cairo_restore(cr);
+        flyer::wingOf(cr, dress, pose.flap, false, fold);
     if (dress.shape == "dragon")
         flyer::dragonOf(cr, dress, pose);
     else if (dress.shape == "locust")
@@ -155,10 +158,8 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         flyer::batOf(cr, dress, pose);
     else
         flyer::humanoidOf(cr, dress, pose);
-    if (nearInFront) {
-        cairo_scale(cr, fold, fold);
-        flyer::wingOf(cr, dress, pose.flap, false);
-    }
+    if (nearInFront)
+        flyer::wingOf(cr, dress, pose.flap, false, fold);
     cairo_restore(cr);
 }
 

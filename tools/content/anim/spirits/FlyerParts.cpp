@@ -20,6 +20,11 @@ constexpr double BAT_BULK = 1.35;
 constexpr double LOCUST_BULK = 1.3;
 /// The far wing shows beside the near one, turned further forward.
 constexpr double FAR_WING_TURN = 28 * DEGREE;
+/// Folded, an upright body's wings hang down its back towards the feet and a beast's lie back along
+/// it towards the tail, both drawn in.
+constexpr double PERSON_FOLDED = -270 * DEGREE;
+constexpr double BEAST_FOLDED = -180 * DEGREE;
+constexpr double FOLDED_SPAN = 0.62;
 
 Point reach(Point from, double angle, double length) {
     return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
@@ -170,6 +175,14 @@ HumanLimbs humanLimbsOf(const Pose& pose) {
         limbs.backArm = (-80 + pose.fall * 150) * DEGREE;
         limbs.legs = (30 - pose.fall * 20) * DEGREE;
         limbs.knees = -10 * DEGREE;
+    } else if (pose.rushing) {
+        // Stretched out in flight: legs trailing straight, the arms swept back along the body.
+        limbs.frontArm = (-20 + pose.flap * 10) * DEGREE;
+        limbs.frontElbow = 15 * DEGREE;
+        limbs.backArm = (-35 + pose.flap * 10) * DEGREE;
+        limbs.backElbow = 10 * DEGREE;
+        limbs.legs = (-22 - pose.flap * 6) * DEGREE;
+        limbs.knees = (-12 - pose.flap * 8) * DEGREE;
     } else {
         limbs.frontArm += pose.flap * 6 * DEGREE;
         limbs.legs += pose.flap * 4 * DEGREE;
@@ -277,6 +290,11 @@ void hairOf(cairo_t* cr, const Dress& dress, const Pose& pose, Point head, bool 
 
 } // namespace
 
+bool upright(const Dress& dress) {
+    return dress.shape == "demon" || dress.shape == "angel" || dress.shape == "temptress" ||
+           dress.shape == "bat";
+}
+
 double wingRootX(const Dress& dress) {
     return dress.shape == "locust" ? 0 : -5;
 }
@@ -287,19 +305,22 @@ double wingRootY(const Dress& dress) {
     return dress.shape == "bat" ? -6 : -10;
 }
 
-void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far) {
+void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far, double fold) {
     double across = (flap + 1) / 2;
     double angle = WING_DOWN + (WING_UP - WING_DOWN) * across;
     if (dress.wings == "insect")
         angle = -165 * DEGREE + flap * 25 * DEGREE;
     else if (dress.wings == "butterfly")
         angle = BUTTERFLY_DOWN + (BUTTERFLY_UP - BUTTERFLY_DOWN) * across;
+    if (far)
+        angle += FAR_WING_TURN * (1 - fold);
+    angle += ((upright(dress) ? PERSON_FOLDED : BEAST_FOLDED) - angle) * fold;
     cairo_save(cr);
     cairo_translate(cr, wingRootX(dress) + (far ? 6 : 0), wingRootY(dress) - (far ? 3 : 0));
-    cairo_rotate(cr, angle + (far ? FAR_WING_TURN : 0));
+    cairo_rotate(cr, angle);
     if (far)
         cairo_scale(cr, FAR_WING_SHRINK, FAR_WING_SHRINK);
-    double span = WING_SPAN;
+    double span = WING_SPAN * dress.wingspan * (1 - (1 - FOLDED_SPAN) * fold);
     Colour colour = far ? dress.wing.darker(0.25) : dress.wing;
     if (dress.wings == "feather")
         featherWing(cr, colour, dress.light, span);

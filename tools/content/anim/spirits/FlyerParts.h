@@ -20,6 +20,8 @@ struct Dress {
     Colour wing;
     Colour light;
     Colour hair;
+    /// The wings' length against the body's, 1 for the usual wing.
+    double wingspan = 1;
 };
 
 struct Pose {
@@ -36,15 +38,20 @@ struct Pose {
     bool cast = false;
     bool attacking = false;
     bool casting = false;
+    bool rushing = false;
     /// Changes from frame to frame, for flames and flicker.
     double flicker = 0;
 };
 
-void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far);
+/// A wing at the flap of its beat; as fold goes from 0 to 1 it swings from there to lie along the
+/// body, as the wings of the fallen do.
+void wingOf(cairo_t* cr, const Dress& dress, double flap, bool far, double fold = 0);
 void humanoidOf(cairo_t* cr, const Dress& dress, const Pose& pose);
 void dragonOf(cairo_t* cr, const Dress& dress, const Pose& pose);
 void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose);
 void batOf(cairo_t* cr, const Dress& dress, const Pose& pose);
+/// Whether the shape holds its body upright, head over feet, as a person or a bat does.
+bool upright(const Dress& dress);
 /// Where each shape carries its wings, about the chest.
 double wingRootX(const Dress& dress);
 double wingRootY(const Dress& dress);

@@ -11,8 +11,13 @@ namespace {
 constexpr double LAYOUT_HEIGHT = 100;
 constexpr double DEGREE = M_PI / 180;
 constexpr double BODY_Y = -24;
+/// Turned over, the body lies this far below its standing height, its tail resting on the ground.
+constexpr double LYING_LIFT = 2;
 constexpr int LEGS = 4;
-constexpr int TAIL_BEADS = 13;
+/// The distance between the beads of the tail, which stays the same as the tail stretches out.
+constexpr double BEAD_PITCH = 7.6;
+constexpr double BEAD_ROOT = 11;
+constexpr double BEAD_TAPER = 6.6;
 
 struct Look {
     Colour colour;
@@ -66,7 +71,7 @@ std::vector<Point> tailOf(const Pose& pose) {
         top = {-50, BODY_Y - 10 - (1 - pose.fall) * 40};
         tip = {-62 + pose.fall * -6, BODY_Y - 2 - (1 - pose.fall) * 30};
     }
-    return curvePoints(base, top, tip, TAIL_BEADS);
+    return curvePointsApart(base, top, tip, BEAD_PITCH);
 }
 
 void clawOf(cairo_t* cr, const Colour& colour, Point shoulder, double reachOut, double open) {
@@ -135,7 +140,7 @@ void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
             cairo_rotate(cr, -pose.fall * 60 * DEGREE);
             cairo_translate(cr, 10, -BODY_Y);
         } else {
-            cairo_translate(cr, 0, 2 * BODY_Y + 14);
+            cairo_translate(cr, 0, 2 * BODY_Y + LYING_LIFT);
             cairo_scale(cr, 1, -1);
         }
     }
@@ -145,14 +150,14 @@ void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     legsOf(cr, pose, back, -1);
     clawOf(cr, back, {14, BODY_Y - 2}, std::max(0.0, snap) * 0.8, open);
     std::vector<Point> tail = tailOf(pose);
-    for (int bead = 0; bead < TAIL_BEADS - 1; ++bead) {
-        double size = 11 - bead * 0.6;
-        ellipsePath(cr, tail[static_cast<std::size_t>(bead)].x, tail[static_cast<std::size_t>(bead)].y, size,
-                    size * 0.85);
+    std::size_t beads = tail.size() - 1;
+    for (std::size_t bead = 0; bead < beads; ++bead) {
+        double size = BEAD_ROOT - BEAD_TAPER * static_cast<double>(bead) / static_cast<double>(beads);
+        ellipsePath(cr, tail[bead].x, tail[bead].y, size, size * 0.85);
         fillShaded(cr, bead % 2 ? look.colour : look.colour.lighter(0.08));
     }
     const Point& sting = tail.back();
-    const Point& beforeSting = tail[TAIL_BEADS - 2];
+    const Point& beforeSting = tail[beads - 1];
     double stingAngle = std::atan2(sting.y - beforeSting.y, sting.x - beforeSting.x);
     cairo_save(cr);
     cairo_translate(cr, sting.x, sting.y);

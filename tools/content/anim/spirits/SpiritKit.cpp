@@ -97,6 +97,27 @@ std::vector<Point> curvePoints(Point a, Point c, Point b, int count) {
     return points;
 }
 
+std::vector<Point> curvePointsApart(Point a, Point c, Point b, double apart) {
+    constexpr int SAMPLES = 240;
+    std::vector<Point> fine = curvePoints(a, c, b, SAMPLES);
+    std::vector<Point> points{a};
+    double travelled = 0;
+    for (std::size_t i = 1; i < fine.size(); ++i) {
+        double step = std::hypot(fine[i].x - fine[i - 1].x, fine[i].y - fine[i - 1].y);
+        travelled += step;
+        if (travelled >= apart) {
+            points.push_back(fine[i]);
+            travelled = 0;
+        }
+    }
+    // The last bead sits on the end; a short remainder would crowd it onto the one before.
+    if (travelled < apart / 2 && points.size() > 1)
+        points.back() = b;
+    else
+        points.push_back(b);
+    return points;
+}
+
 void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris) {
     ellipsePath(cr, x, y, radius, radius * 1.1);
     fillShaded(cr, {1, 0.98, 0.92, 1}, radius * 0.35);
@@ -120,6 +141,25 @@ void glowingEye(cairo_t* cr, double x, double y, double radius, const Colour& co
 void clipBelowGround(cairo_t* cr) {
     cairo_rectangle(cr, -GROUND_REACH, -GROUND_REACH, 2 * GROUND_REACH, GROUND_REACH);
     cairo_clip(cr);
+}
+
+void windStreaks(cairo_t* cr, double cycle, double x, double y) {
+    constexpr int STREAKS = 3;
+    constexpr double DRIFT = 14;
+    constexpr double LENGTH = 22;
+    constexpr double GAP = 14;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    for (int streak = 0; streak < STREAKS; ++streak) {
+        double drift = std::fmod(cycle + streak / static_cast<double>(STREAKS), 1.0) * DRIFT;
+        double at = y + streak * GAP;
+        cairo_move_to(cr, x - drift, at);
+        cairo_line_to(cr, x - LENGTH - drift, at);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void groundShadow(cairo_t* cr, double width, double strength) {

@@ -26,6 +26,9 @@ void tube(cairo_t* cr, const std::vector<Point>& spine, const std::vector<double
           const Colour& colour);
 /// The points of a quadratic curve from a through the control c to b.
 std::vector<Point> curvePoints(Point a, Point c, Point b, int count);
+/// Points along the same curve a fixed distance apart from a, the last one at b, so that a chain of
+/// beads keeps touching however far the curve is drawn out.
+std::vector<Point> curvePointsApart(Point a, Point c, Point b, double apart);
 /// An eye looking right: white, iris, pupil and glint.
 void eye(cairo_t* cr, double x, double y, double radius, const Colour& iris);
 /// A burning eye of light with no white.
@@ -33,6 +36,9 @@ void glowingEye(cairo_t* cr, double x, double y, double radius, const Colour& co
 /// Keeps what follows above the ground line, as the ground hides whatever of a lying or sliding
 /// body would sink below it; call it before scaling.
 void clipBelowGround(cairo_t* cr);
+/// Three lines of wind left behind a body on the move, starting at (x, y) and running back from
+/// it; cycle (0 to 1) slides them along so that they stream past over a loop.
+void windStreaks(cairo_t* cr, double cycle, double x, double y);
 /// The soft shadow on the ground under a body, width wide, above the origin.
 void groundShadow(cairo_t* cr, double width, double strength = 0.28);
 

@@ -34,8 +34,16 @@ constexpr double BONE_WIDTH = 0.022;
 constexpr double FAR_SIDE = 0.22;
 /// A fallen figure turns about a point this far behind its hips, so that it lies on its back.
 constexpr double FALL_PIVOT = 0.12;
+/// A body lying on its face is drawn back, and one lying on its back forward, by these shares of
+/// the height, so that it lies across its ground point instead of beside it.
+constexpr double LIE_BACK_ON_FACE = 0.55;
+constexpr double LIE_FORWARD_ON_BACK = 0.3;
 /// What lies on the ground keeps this much of its thickness above it.
 constexpr double RESTING_MARGIN = 0.035;
+/// Nothing of a figure is drawn further below the ground than the outline of its soles.
+constexpr double BELOW_GROUND = 3;
+/// Far enough to hold any figure and its flourish.
+constexpr double WHOLE_PICTURE = 4000;
 constexpr double STAFF_LENGTH = 0.45;
 constexpr double STAFF_BUTT = 0.38;
 constexpr double POLE_BUTT = 0.35;
@@ -76,6 +84,8 @@ HumanoidJoints HumanoidFigure::jointsOf(const HumanoidPose& pose) const {
 
 void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& joints) const {
     double pivot = joints.hip.x + unit(FALL_PIVOT) * look_.bulk * fallSide();
+    double across = look_.fallsForward ? -LIE_BACK_ON_FACE : LIE_FORWARD_ON_BACK;
+    cairo_translate(cr, unit(across) * pose.fall, 0);
     cairo_translate(cr, pivot, -restingLift(pose, joints, pivot));
     cairo_rotate(cr, fallSide() * pose.fall * PI / 2);
     cairo_translate(cr, -pivot, 0);
@@ -110,6 +120,9 @@ Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const HumanoidJoints&
 void HumanoidFigure::draw(cairo_t* cr, const HumanoidStance& stance) const {
     HumanoidJoints joints = jointsOf(stance.pose);
     cairo_save(cr);
+    // A blade swept low or a spark on a low blow stops at the ground line.
+    cairo_rectangle(cr, -WHOLE_PICTURE, -WHOLE_PICTURE, 2 * WHOLE_PICTURE, WHOLE_PICTURE + BELOW_GROUND);
+    cairo_clip(cr);
     turn(cr, stance.pose, joints);
     HumanoidFlourishes(look_).drawUnder(cr, stance.pose, stance.flourish, joints);
     drawGhosts(cr, stance, joints);

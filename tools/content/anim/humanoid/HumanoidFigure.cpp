@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/content/anim/ArtKit.h"
+#include "tools/content/anim/humanoid/HumanoidBoneHeap.h"
 #include "tools/content/anim/humanoid/HumanoidFlourishes.h"
 #include "tools/content/anim/humanoid/HumanoidHead.h"
 
@@ -44,6 +45,11 @@ constexpr double RESTING_MARGIN = 0.035;
 constexpr double BELOW_GROUND = 3;
 /// Far enough to hold any figure and its flourish.
 constexpr double WHOLE_PICTURE = 4000;
+/// How far a collapsing skeleton has sunk when it is all heap; its weapon drops behind the heap,
+/// its point raised a little off the ground.
+constexpr double HEAP_SINK = 0.7;
+constexpr double HEAP_WEAPON_AT = 0.22;
+constexpr double HEAP_WEAPON_TILT = 0.05;
 constexpr double STAFF_LENGTH = 0.45;
 constexpr double STAFF_BUTT = 0.38;
 constexpr double POLE_BUTT = 0.35;
@@ -123,12 +129,46 @@ void HumanoidFigure::draw(cairo_t* cr, const HumanoidStance& stance) const {
     // A blade swept low or a spark on a low blow stops at the ground line.
     cairo_rectangle(cr, -WHOLE_PICTURE, -WHOLE_PICTURE, 2 * WHOLE_PICTURE, WHOLE_PICTURE + BELOW_GROUND);
     cairo_clip(cr);
+    double heap = stance.pose.heap;
+    if (heap <= 0) {
+        drawStanding(cr, stance, joints);
+        cairo_restore(cr);
+        return;
+    }
+    // The heap gathers on the ground while the body sinks into it and fades.
+    cairo_push_group(cr);
+    drawHeap(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, heap);
+    if (heap < 1) {
+        cairo_scale(cr, 1, 1 - HEAP_SINK * heap);
+        cairo_push_group(cr);
+        drawStanding(cr, stance, joints);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 1 - heap);
+    }
+    cairo_restore(cr);
+}
+
+void HumanoidFigure::drawStanding(cairo_t* cr, const HumanoidStance& stance,
+                                  const HumanoidJoints& joints) const {
+    cairo_save(cr);
     turn(cr, stance.pose, joints);
     HumanoidFlourishes(look_).drawUnder(cr, stance.pose, stance.flourish, joints);
     drawGhosts(cr, stance, joints);
     drawBody(cr, stance.pose, joints);
     HumanoidFlourishes(look_).drawOver(cr, stance.pose, stance.flourish, joints);
     cairo_restore(cr);
+}
+
+void HumanoidFigure::drawHeap(cairo_t* cr) const {
+    HumanoidPose dropped;
+    dropped.weapon = PI / 2 + HEAP_WEAPON_TILT;
+    HumanoidJoints j;
+    j.handFront = {-unit(HEAP_WEAPON_AT), -unit(RESTING_MARGIN)};
+    j.weaponEnd = j.handFront + dir(dropped.weapon) * unit(look_.reach);
+    drawWeapon(cr, dropped, j);
+    HumanoidBoneHeap(look_).draw(cr);
 }
 
 void HumanoidFigure::drawGhosts(cairo_t* cr, const HumanoidStance& stance,

@@ -161,8 +161,23 @@ HumanoidStance fall(const MoveTime& time, const HumanoidLook& look) {
         p.thighBack = look.fallsForward ? 0.05 : 0.15;
         p.shinBack = look.fallsForward ? -0.1 : -0.05;
     });
+    // A skeleton's knees give way and it falls apart where it stood.
+    HumanoidPose collapsed = edited(ready, [](HumanoidPose& p) {
+        p.heap = 1;
+        p.lean = 0.5;
+        p.nod = 0.4;
+        p.thighFront = 1.5;
+        p.shinFront = -0.3;
+        p.thighBack = 1.2;
+        p.shinBack = -0.6;
+        p.shoulderFront = 0.3;
+        p.elbowFront = 0.1;
+        p.shoulderBack = 0.2;
+        p.elbowBack = 0;
+        p.weapon = 0.4;
+    });
     HumanoidStance stance;
-    stance.pose = keyed({{0, hurt}, {1, lying}}, time.t);
+    stance.pose = keyed({{0, hurt}, {1, look.limbs == "bone" ? collapsed : lying}}, time.t);
     return stance;
 }
 
@@ -196,9 +211,9 @@ Stroke slash(const HumanoidPose& ready) {
                    }),
             edited(ready, [](HumanoidPose& p) {
                 p.lean = 0.3;
-                p.shoulderFront = 0.8;
-                p.elbowFront = 0.5;
-                p.weapon = 0.2;
+                p.shoulderFront = 0.95;
+                p.elbowFront = 0.8;
+                p.weapon = 0.65;
                 p.shoulderBack = -0.5;
                 p.thighFront = 0.7;
                 p.shinFront = 0.2;
@@ -933,7 +948,7 @@ HumanoidStance flashDash(const MoveTime& time, const HumanoidLook& look) {
     } else if (time.strike < 0) {
         stance.pose = rush;
         stance.flourish.ghosts = 4;
-        stance.flourish.ghostGap = 0.16;
+        stance.flourish.ghostGap = 0.14;
         stance.flourish.streaks = 1;
         stance.flourish.handLight = 0.08;
     } else {

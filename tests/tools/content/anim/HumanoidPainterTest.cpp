@@ -18,6 +18,8 @@ constexpr int ORIGIN_Y = 700;
 constexpr int SOLID = 8;
 /// How far a standing or lying figure may sit from the ground line, in pixels.
 constexpr int ON_GROUND = 5;
+/// How far ahead of its ground point a fallen figure may lie, in pixels.
+constexpr int LYING_REACH = 150;
 
 /// A unit of every base segment and one skill: idle 1-4, attack 5-9 (blow 7), skill 10-14
 /// (blow 12), dead 15-17, rush 18-21.
@@ -130,6 +132,8 @@ TEST(HumanoidPainterTest, EveryFigureStandsOnTheGroundAndEndsLyingOnIt) {
             Box box = figureBox(animation, frame);
             ASSERT_FALSE(box.empty()) << look << " frame " << frame;
             EXPECT_LT(box.top, 0) << look << " frame " << frame;
+            // No blade, spark or foot goes into the ground.
+            EXPECT_LE(box.bottom, ON_GROUND) << look << " frame " << frame;
         }
         for (int frame : {1, 3}) {
             Box standing = figureBox(animation, frame);
@@ -138,6 +142,7 @@ TEST(HumanoidPainterTest, EveryFigureStandsOnTheGroundAndEndsLyingOnIt) {
         Box lying = figureBox(animation, 17);
         EXPECT_NEAR(lying.bottom, 0, ON_GROUND) << look << " lies on the ground";
         EXPECT_GT(lying.right - lying.left, lying.bottom - lying.top) << look << " lies down";
+        EXPECT_LE(lying.right, LYING_REACH) << look << " lies by its ground point";
     }
 }
 

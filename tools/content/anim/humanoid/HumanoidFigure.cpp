@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/content/anim/ArtKit.h"
+#include "tools/content/anim/humanoid/HumanoidBoneHeap.h"
 #include "tools/content/anim/humanoid/HumanoidFlourishes.h"
 #include "tools/content/anim/humanoid/HumanoidHead.h"
 
@@ -34,8 +35,21 @@ constexpr double BONE_WIDTH = 0.022;
 constexpr double FAR_SIDE = 0.22;
 /// A fallen figure turns about a point this far behind its hips, so that it lies on its back.
 constexpr double FALL_PIVOT = 0.12;
+/// A body lying on its face is drawn back, and one lying on its back forward, by these shares of
+/// the height, so that it lies across its ground point instead of beside it.
+constexpr double LIE_BACK_ON_FACE = 0.55;
+constexpr double LIE_FORWARD_ON_BACK = 0.3;
 /// What lies on the ground keeps this much of its thickness above it.
 constexpr double RESTING_MARGIN = 0.035;
+/// Nothing of a figure is drawn further below the ground than the outline of its soles.
+constexpr double BELOW_GROUND = 3;
+/// Far enough to hold any figure and its flourish.
+constexpr double WHOLE_PICTURE = 4000;
+/// How far a collapsing skeleton has sunk when it is all heap; its weapon drops behind the heap,
+/// its point raised a little off the ground.
+constexpr double HEAP_SINK = 0.7;
+constexpr double HEAP_WEAPON_AT = 0.22;
+constexpr double HEAP_WEAPON_TILT = 0.05;
 constexpr double STAFF_LENGTH = 0.45;
 constexpr double STAFF_BUTT = 0.38;
 constexpr double POLE_BUTT = 0.35;
@@ -76,6 +90,8 @@ HumanoidJoints HumanoidFigure::jointsOf(const HumanoidPose& pose) const {
 
 void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const HumanoidJoints& joints) const {
     double pivot = joints.hip.x + unit(FALL_PIVOT) * look_.bulk * fallSide();
+    double across = look_.fallsForward ? -LIE_BACK_ON_FACE : LIE_FORWARD_ON_BACK;
+    cairo_translate(cr, unit(across) * pose.fall, 0);
     cairo_translate(cr, pivot, -restingLift(pose, joints, pivot));
     cairo_rotate(cr, fallSide() * pose.fall * PI / 2);
     cairo_translate(cr, -pivot, 0);
@@ -110,12 +126,49 @@ Point HumanoidFigure::weaponButt(const HumanoidPose& pose, const HumanoidJoints&
 void HumanoidFigure::draw(cairo_t* cr, const HumanoidStance& stance) const {
     HumanoidJoints joints = jointsOf(stance.pose);
     cairo_save(cr);
+    // A blade swept low or a spark on a low blow stops at the ground line.
+    cairo_rectangle(cr, -WHOLE_PICTURE, -WHOLE_PICTURE, 2 * WHOLE_PICTURE, WHOLE_PICTURE + BELOW_GROUND);
+    cairo_clip(cr);
+    double heap = stance.pose.heap;
+    if (heap <= 0) {
+        drawStanding(cr, stance, joints);
+        cairo_restore(cr);
+        return;
+    }
+    // The heap gathers on the ground while the body sinks into it and fades.
+    cairo_push_group(cr);
+    drawHeap(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, heap);
+    if (heap < 1) {
+        cairo_scale(cr, 1, 1 - HEAP_SINK * heap);
+        cairo_push_group(cr);
+        drawStanding(cr, stance, joints);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 1 - heap);
+    }
+    cairo_restore(cr);
+}
+
+void HumanoidFigure::drawStanding(cairo_t* cr, const HumanoidStance& stance,
+                                  const HumanoidJoints& joints) const {
+    cairo_save(cr);
     turn(cr, stance.pose, joints);
     HumanoidFlourishes(look_).drawUnder(cr, stance.pose, stance.flourish, joints);
     drawGhosts(cr, stance, joints);
     drawBody(cr, stance.pose, joints);
     HumanoidFlourishes(look_).drawOver(cr, stance.pose, stance.flourish, joints);
     cairo_restore(cr);
+}
+
+void HumanoidFigure::drawHeap(cairo_t* cr) const {
+    HumanoidPose dropped;
+    dropped.weapon = PI / 2 + HEAP_WEAPON_TILT;
+    HumanoidJoints j;
+    j.handFront = {-unit(HEAP_WEAPON_AT), -unit(RESTING_MARGIN)};
+    j.weaponEnd = j.handFront + dir(dropped.weapon) * unit(look_.reach);
+    drawWeapon(cr, dropped, j);
+    HumanoidBoneHeap(look_).draw(cr);
 }
 
 void HumanoidFigure::drawGhosts(cairo_t* cr, const HumanoidStance& stance,

@@ -24,6 +24,11 @@ private:
     double restingLift(const HumanoidPose& pose, const humanoid::HumanoidJoints& joints, double pivot) const;
     void turn(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
     void drawBody(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;
+    /// The standing figure, the flourish and the afterimages of its move.
+    void drawStanding(cairo_t* cr, const HumanoidStance& stance,
+                      const humanoid::HumanoidJoints& joints) const;
+    /// A figure of bones that falls apart: the heap it leaves, with its weapon beside it.
+    void drawHeap(cairo_t* cr) const;
     void drawGhosts(cairo_t* cr, const HumanoidStance& stance, const humanoid::HumanoidJoints& joints) const;
 
     void drawWings(cairo_t* cr, const HumanoidPose& pose, const humanoid::HumanoidJoints& joints) const;

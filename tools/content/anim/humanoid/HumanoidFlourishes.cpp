@@ -290,6 +290,8 @@ void HumanoidFlourishes::drawSpark(cairo_t* cr, const HumanoidPose&, const Human
                : f.sparkAt == HumanoidFlourish::GroundAhead
                    ? Point{j.handFront.x + unit(0.1), -unit(f.spark * 0.7)}
                    : j.weaponEnd;
+    // A blow that lands low still throws its sparks up off the ground, not into it.
+    at.y = std::min(at.y, -unit(f.spark));
     spark(cr, at, unit(f.spark), look_.glow);
 }
 

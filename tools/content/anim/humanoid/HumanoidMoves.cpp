@@ -145,24 +145,39 @@ HumanoidStance fall(const MoveTime& time, const HumanoidLook& look) {
         p.shinBack = -0.3;
         p.shift = -0.04;
     });
-    // On its back the figure's arms lie along its sides, the weapon dropped by its legs; on its
-    // face they reach out past its head.
+    // Either way the arms lie along the sides; on its back the weapon drops by the legs, on its
+    // face it lies along them, so that the body lies no longer than it stands.
     HumanoidPose lying = edited(ready, [&](HumanoidPose& p) {
         p.fall = 1;
         p.lean = 0;
         p.nod = look.fallsForward ? -0.2 : 0.15;
-        p.shoulderFront = look.fallsForward ? PI - 0.5 : 0.6;
-        p.elbowFront = look.fallsForward ? PI - 0.3 : 0.3;
-        p.weapon = look.fallsForward ? PI + 0.2 : 0.1;
-        p.shoulderBack = look.fallsForward ? PI - 0.3 : -0.5;
-        p.elbowBack = look.fallsForward ? PI - 0.1 : -0.2;
+        p.shoulderFront = look.fallsForward ? 0.35 : 0.6;
+        p.elbowFront = look.fallsForward ? 0.15 : 0.3;
+        p.weapon = look.fallsForward ? PI + 0.1 : 0.1;
+        p.shoulderBack = look.fallsForward ? 0.25 : -0.5;
+        p.elbowBack = look.fallsForward ? 0.05 : -0.2;
         p.thighFront = look.fallsForward ? -0.15 : 0.5;
         p.shinFront = look.fallsForward ? -0.5 : -0.1;
         p.thighBack = look.fallsForward ? 0.05 : 0.15;
         p.shinBack = look.fallsForward ? -0.1 : -0.05;
     });
+    // A skeleton's knees give way and it falls apart where it stood.
+    HumanoidPose collapsed = edited(ready, [](HumanoidPose& p) {
+        p.heap = 1;
+        p.lean = 0.5;
+        p.nod = 0.4;
+        p.thighFront = 1.5;
+        p.shinFront = -0.3;
+        p.thighBack = 1.2;
+        p.shinBack = -0.6;
+        p.shoulderFront = 0.3;
+        p.elbowFront = 0.1;
+        p.shoulderBack = 0.2;
+        p.elbowBack = 0;
+        p.weapon = 0.4;
+    });
     HumanoidStance stance;
-    stance.pose = keyed({{0, hurt}, {1, lying}}, time.t);
+    stance.pose = keyed({{0, hurt}, {1, look.limbs == "bone" ? collapsed : lying}}, time.t);
     return stance;
 }
 
@@ -196,9 +211,9 @@ Stroke slash(const HumanoidPose& ready) {
                    }),
             edited(ready, [](HumanoidPose& p) {
                 p.lean = 0.3;
-                p.shoulderFront = 0.8;
-                p.elbowFront = 0.5;
-                p.weapon = 0.2;
+                p.shoulderFront = 0.95;
+                p.elbowFront = 0.8;
+                p.weapon = 0.65;
                 p.shoulderBack = -0.5;
                 p.thighFront = 0.7;
                 p.shinFront = 0.2;
@@ -223,9 +238,9 @@ Stroke upswing(const HumanoidPose& ready) {
             edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = -0.05;
-                       p.shoulderFront = 2.6;
-                       p.elbowFront = 2.8;
-                       p.weapon = 2.9;
+                       p.shoulderFront = 2.1;
+                       p.elbowFront = 2.3;
+                       p.weapon = 2.3;
                        p.shoulderBack = -0.4;
                        p.elbowBack = 0.2;
                        p.thighFront = 0.3;
@@ -236,9 +251,9 @@ Stroke upswing(const HumanoidPose& ready) {
                    }),
             edited(ready, [](HumanoidPose& p) {
                 p.lean = -0.1;
-                p.shoulderFront = 2.9;
-                p.elbowFront = 3.2;
-                p.weapon = 3.5;
+                p.shoulderFront = 2.5;
+                p.elbowFront = 2.75;
+                p.weapon = 3.0;
                 p.thighFront = 0.3;
                 p.thighBack = -0.25;
             })};
@@ -281,6 +296,29 @@ Stroke thrust(const HumanoidPose& ready) {
                 p.shinBack = -0.7;
                 p.shift = 0.1;
             })};
+}
+
+/// A thrust thrown from a bound: the whole body springs forward behind the point.
+Stroke lunge(const HumanoidPose& ready) {
+    Stroke stroke = thrust(ready);
+    stroke.windUp.lean = -0.2;
+    stroke.windUp.shift = -0.08;
+    stroke.windUp.thighFront = 0.6;
+    stroke.windUp.shinFront = -0.2;
+    stroke.windUp.thighBack = -0.2;
+    stroke.windUp.shinBack = -0.9;
+    stroke.blow.lean = 0.6;
+    stroke.blow.shift = 0.4;
+    stroke.blow.lift = 0.03;
+    stroke.blow.thighFront = 1.25;
+    stroke.blow.shinFront = 0.35;
+    stroke.blow.thighBack = -0.9;
+    stroke.blow.shinBack = -1.2;
+    stroke.blow.flow = 1;
+    stroke.follow.shift = 0.32;
+    stroke.follow.lean = 0.45;
+    stroke.spark = 0.15;
+    return stroke;
 }
 
 Stroke overhead(const HumanoidPose& ready, double leap) {
@@ -469,35 +507,46 @@ HumanoidStance cast(const Stroke& stroke, const MoveTime& time, const HumanoidLo
     return stance;
 }
 
+/// A straight thrust: the staff driven forward at the waist, the orb dipping toward the foe.
 Stroke staffThrust(const HumanoidPose& ready) {
     return {edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = -0.1;
-                       p.shoulderFront = -0.2;
-                       p.elbowFront = 1.0;
-                       p.weapon = 3.6;
+                       p.lean = -0.12;
+                       p.shoulderFront = -0.35;
+                       p.elbowFront = 1.2;
+                       p.weapon = 1.6;
                        p.shoulderBack = 0.6;
                        p.elbowBack = 1.4;
+                       p.thighFront = 0.3;
+                       p.thighBack = -0.25;
                    }),
             edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = 0.2;
-                       p.shoulderFront = 1.35;
-                       p.elbowFront = 1.45;
-                       p.weapon = 1.85;
-                       p.shoulderBack = -0.5;
-                       p.elbowBack = 0.2;
-                       p.thighFront = 0.5;
-                       p.thighBack = -0.35;
+                       p.lean = 0.3;
+                       p.shoulderFront = 1.5;
+                       p.elbowFront = 1.55;
+                       p.weapon = 1.415;
+                       p.shoulderBack = -0.7;
+                       p.elbowBack = -0.3;
+                       p.thighFront = 0.75;
+                       p.shinFront = 0.2;
+                       p.thighBack = -0.55;
+                       p.shinBack = -0.7;
+                       p.shift = 0.08;
+                       p.flow = 0.5;
                    }),
             edited(ready, [](HumanoidPose& p) {
-                p.lean = 0.15;
-                p.shoulderFront = 1.1;
+                p.lean = 0.2;
+                p.shoulderFront = 1.3;
                 p.elbowFront = 1.5;
-                p.weapon = 2.4;
+                p.weapon = 1.6;
+                p.thighFront = 0.6;
+                p.thighBack = -0.45;
+                p.shift = 0.06;
             })};
 }
 
+/// A flick from the shoulder: the staff raised high and its orb snapped out above the head.
 Stroke staffHigh(const HumanoidPose& ready) {
     return {edited(ready,
                    [](HumanoidPose& p) {
@@ -513,59 +562,69 @@ Stroke staffHigh(const HumanoidPose& ready) {
             edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = -0.1;
-                       p.shoulderFront = 1.85;
-                       p.elbowFront = 2.05;
-                       p.weapon = 2.1;
+                       p.shoulderFront = 1.75;
+                       p.elbowFront = 1.85;
+                       p.weapon = 1.57;
                        p.shoulderBack = 2.6;
                        p.elbowBack = 2.9;
                    }),
             edited(ready, [](HumanoidPose& p) {
-                p.shoulderFront = 2.5;
-                p.elbowFront = 2.8;
-                p.weapon = 2.8;
+                p.shoulderFront = 2.3;
+                p.elbowFront = 2.6;
+                p.weapon = 2.6;
                 p.shoulderBack = 1.5;
                 p.elbowBack = 2.0;
             })};
 }
 
+/// An overhead swing: the staff brought from behind the head over and down to chest height.
 Stroke staffSwing(const HumanoidPose& ready) {
     return {edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = -0.05;
-                       p.shoulderFront = -0.7;
-                       p.elbowFront = -0.4;
-                       p.weapon = -1.3;
-                       p.shoulderBack = 0.7;
-                       p.elbowBack = 1.5;
+                       p.lean = -0.2;
+                       p.nod = -0.15;
+                       p.shoulderFront = PI + 0.5;
+                       p.elbowFront = PI + 0.8;
+                       p.weapon = PI + 1.3;
+                       p.shoulderBack = PI + 0.1;
+                       p.elbowBack = PI + 0.4;
+                       p.thighFront = 0.4;
+                       p.thighBack = -0.3;
                    }),
             edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = 0.25;
-                       p.shoulderFront = 1.65;
-                       p.elbowFront = 1.75;
-                       p.weapon = 2.05;
-                       p.shoulderBack = -0.6;
-                       p.elbowBack = -0.2;
-                       p.thighFront = 0.75;
-                       p.shinFront = 0.2;
-                       p.thighBack = -0.5;
-                       p.shinBack = -0.6;
-                       p.shift = 0.05;
+                       p.lean = 0.3;
+                       p.nod = 0.1;
+                       p.shoulderFront = 2.45;
+                       p.elbowFront = 2.2;
+                       p.weapon = 1.1;
+                       p.shoulderBack = 2.2;
+                       p.elbowBack = 2.4;
+                       p.thighFront = 0.85;
+                       p.shinFront = 0.15;
+                       p.thighBack = -0.55;
+                       p.shinBack = -0.9;
+                       p.shift = 0.06;
+                       p.flow = 0.7;
                    }),
             edited(ready, [](HumanoidPose& p) {
-                p.lean = 0.15;
-                p.shoulderFront = 1.6;
-                p.elbowFront = 1.9;
-                p.weapon = 2.5;
-                p.thighFront = 0.6;
-                p.thighBack = -0.4;
+                p.lean = 0.35;
+                p.shoulderFront = 1.9;
+                p.elbowFront = 1.5;
+                p.weapon = 0.6;
+                p.shoulderBack = 1.4;
+                p.elbowBack = 1.8;
+                p.thighFront = 0.75;
+                p.thighBack = -0.5;
+                p.shift = 0.05;
             })};
 }
 
+/// A two-handed cast from a deep crouch: both hands on the staff, its orb aimed up at the foe.
 Stroke staffPush(const HumanoidPose& ready) {
     return {edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = -0.1;
+                       p.lean = -0.05;
                        p.shoulderFront = 0.1;
                        p.elbowFront = 2.0;
                        p.weapon = 2.6;
@@ -574,22 +633,28 @@ Stroke staffPush(const HumanoidPose& ready) {
                    }),
             edited(ready,
                    [](HumanoidPose& p) {
-                       p.lean = 0.15;
-                       p.shoulderFront = 1.3;
-                       p.elbowFront = 1.7;
+                       p.lean = 0.25;
+                       p.shoulderFront = 1.05;
+                       p.elbowFront = 1.75;
                        p.weapon = 1.8;
-                       p.shoulderBack = 1.2;
-                       p.elbowBack = 1.6;
-                       p.thighFront = 0.55;
-                       p.thighBack = -0.4;
+                       p.shoulderBack = 1.05;
+                       p.elbowBack = 1.8;
+                       p.thighFront = 1.25;
+                       p.shinFront = 0.05;
+                       p.thighBack = -0.6;
+                       p.shinBack = -1.5;
+                       p.flow = 0.4;
                    }),
             edited(ready, [](HumanoidPose& p) {
-                p.lean = 0.1;
+                p.lean = 0.15;
                 p.shoulderFront = 1.0;
                 p.elbowFront = 1.6;
                 p.weapon = 2.1;
                 p.shoulderBack = 0.8;
                 p.elbowBack = 1.4;
+                p.thighFront = 0.9;
+                p.thighBack = -0.5;
+                p.shinBack = -1.0;
             })};
 }
 
@@ -638,7 +703,7 @@ HumanoidStance dashSlash(const MoveTime& time, const HumanoidLook& look) {
 }
 
 HumanoidStance multiSlash(const MoveTime& time, const HumanoidLook& look) {
-    static constexpr double BLADE[] = {3.9, 1.1, 3.0, 0.5, 2.3, 4.2};
+    static constexpr double BLADE[] = {3.7, 1.1, 2.6, 0.7, 2.2, 3.9};
     static constexpr int STROKES = sizeof(BLADE) / sizeof(BLADE[0]);
     int at = std::clamp(time.step, 0, STROKES - 1);
     HumanoidStance stance;
@@ -666,7 +731,7 @@ HumanoidStance multiSlash(const MoveTime& time, const HumanoidLook& look) {
 }
 
 HumanoidStance whirlwind(const MoveTime& time, const HumanoidLook& look) {
-    static constexpr double FACING[] = {1, 0.55, -1, -0.55};
+    static constexpr double FACING[] = {1, 0.8, -1, -0.8};
     int quarter = static_cast<int>(std::floor(time.cycle * 4 + ON_BLOW)) % 4;
     HumanoidStance stance;
     stance.pose = edited(HumanoidMoves::ready(look), [&](HumanoidPose& p) {
@@ -701,18 +766,18 @@ HumanoidStance greatBlow(const MoveTime& time, const HumanoidLook& look) {
     });
     HumanoidPose raised = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.05;
-        p.shoulderFront = PI;
-        p.elbowFront = PI;
-        p.weapon = PI;
+        p.shoulderFront = PI - 0.6;
+        p.elbowFront = PI - 0.35;
+        p.weapon = PI + 0.6;
         p.shoulderBack = PI - 0.1;
         p.elbowBack = PI;
     });
     HumanoidPose leap = edited(raised, [](HumanoidPose& p) {
-        p.lift = 0.3;
+        p.lift = 0.04;
         p.lean = -0.2;
-        p.shoulderFront = PI + 0.35;
-        p.elbowFront = PI + 0.5;
-        p.weapon = PI + 0.9;
+        p.shoulderFront = PI - 0.15;
+        p.elbowFront = PI + 0.15;
+        p.weapon = PI + 1.0;
         p.thighFront = 1.4;
         p.shinFront = 0.0;
         p.thighBack = 0.7;
@@ -767,7 +832,7 @@ HumanoidStance dash(const MoveTime& time, const HumanoidLook& look) {
     HumanoidStance stance;
     stance.pose = keyed({{0, crouch}, {1, away}}, time.t);
     stance.flourish.ghosts = time.t > 0.5 ? 3 : 0;
-    stance.flourish.ghostGap = 0.13;
+    stance.flourish.ghostGap = 0.11;
     stance.flourish.streaks = time.t;
     stance.flourish.aura = 0.15 * (1 - time.t);
     return stance;
@@ -783,9 +848,9 @@ HumanoidStance summon(const MoveTime& time, const HumanoidLook& look) {
     });
     HumanoidPose call = edited(ready, [](HumanoidPose& p) {
         p.lean = 0.1;
-        p.shoulderFront = 2.2;
-        p.elbowFront = 2.4;
-        p.weapon = 2.5;
+        p.shoulderFront = 2.0;
+        p.elbowFront = 2.15;
+        p.weapon = 2.2;
         p.shoulderBack = 2.0;
         p.elbowBack = 2.2;
         p.thighFront = 0.45;
@@ -807,9 +872,9 @@ HumanoidStance raise(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose up = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.12;
         p.nod = -0.25;
-        p.shoulderFront = 2.45;
-        p.elbowFront = 2.75;
-        p.weapon = 2.85;
+        p.shoulderFront = 1.95;
+        p.elbowFront = 2.1;
+        p.weapon = 2.15;
         p.shoulderBack = 2.3;
         p.elbowBack = 2.7;
     });
@@ -883,7 +948,7 @@ HumanoidStance flashDash(const MoveTime& time, const HumanoidLook& look) {
     } else if (time.strike < 0) {
         stance.pose = rush;
         stance.flourish.ghosts = 4;
-        stance.flourish.ghostGap = 0.22;
+        stance.flourish.ghostGap = 0.14;
         stance.flourish.streaks = 1;
         stance.flourish.handLight = 0.08;
     } else {
@@ -935,7 +1000,7 @@ HumanoidStance spinKick(const MoveTime& time, const HumanoidLook& look) {
     double facing = std::cos(angle);
     HumanoidStance stance;
     stance.pose = edited(HumanoidMoves::ready(look), [&](HumanoidPose& p) {
-        p.facing = facing < 0 ? std::min(-0.55, facing) : std::max(0.55, facing);
+        p.facing = facing < 0 ? std::min(-0.8, facing) : std::max(0.8, facing);
         p.lift = 0.12;
         p.lean = -0.25;
         p.thighFront = 1.7;
@@ -957,7 +1022,7 @@ HumanoidStance spinKick(const MoveTime& time, const HumanoidLook& look) {
 HumanoidStance leapSlam(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose ready = HumanoidMoves::ready(look);
     HumanoidPose rise = edited(ready, [](HumanoidPose& p) {
-        p.lift = 0.75;
+        p.lift = 0.4;
         p.lean = -0.1;
         p.shoulderFront = PI - 0.1;
         p.elbowFront = PI + 0.2;
@@ -970,7 +1035,7 @@ HumanoidStance leapSlam(const MoveTime& time, const HumanoidLook& look) {
         p.flow = 1;
     });
     HumanoidPose peak = edited(rise, [](HumanoidPose& p) {
-        p.lift = 0.95;
+        p.lift = 0.55;
         p.spin = -0.3;
     });
     HumanoidPose slam = edited(ready, [](HumanoidPose& p) {
@@ -1068,13 +1133,14 @@ const std::map<std::string, Move, std::less<>>& moves() {
         {"slash", stroked(slash)},
         {"upswing", stroked(upswing)},
         {"thrust", stroked(thrust)},
+        {"lunge", stroked(lunge)},
         {"chop",
          [](const MoveTime& time, const HumanoidLook& look) {
              return played(overhead(HumanoidMoves::ready(look), 0), time, look);
          }},
         {"leap-slash",
          [](const MoveTime& time, const HumanoidLook& look) {
-             HumanoidStance stance = played(overhead(HumanoidMoves::ready(look), 0.22), time, look);
+             HumanoidStance stance = played(overhead(HumanoidMoves::ready(look), 0.1), time, look);
              if (onBlow(time.strike))
                  stance.flourish.quake = 0.8;
              return stance;

@@ -5,13 +5,14 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr std::array<double HumanoidPose::*, 18> FIELDS{
+constexpr std::array<double HumanoidPose::*, 19> FIELDS{
     &HumanoidPose::lean,          &HumanoidPose::nod,        &HumanoidPose::breath,
     &HumanoidPose::shoulderFront, &HumanoidPose::elbowFront, &HumanoidPose::shoulderBack,
     &HumanoidPose::elbowBack,     &HumanoidPose::thighFront, &HumanoidPose::shinFront,
     &HumanoidPose::thighBack,     &HumanoidPose::shinBack,   &HumanoidPose::weapon,
     &HumanoidPose::lift,          &HumanoidPose::shift,      &HumanoidPose::spin,
-    &HumanoidPose::facing,        &HumanoidPose::fall,       &HumanoidPose::flow};
+    &HumanoidPose::facing,        &HumanoidPose::fall,       &HumanoidPose::flow,
+    &HumanoidPose::heap};
 
 } // namespace
 

@@ -33,6 +33,8 @@ struct HumanoidPose {
     double facing = 1;
     /// From standing (0) to lying on the back (1).
     double fall = 0;
+    /// From standing (0) to fallen apart into a heap of bones (1), for a figure of bones.
+    double heap = 0;
     /// How far cape, robe and hair stream back, 0 at rest and 1 at a run.
     double flow = 0;
 

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* LETTER_FACE = "WenQuanYi Micro Hei";
 /// The outline of painted letters, as a share of their size.
 constexpr double LETTER_OUTLINE = 0.16;
+/// Stroked under the fill, so that half of it shows: a firm edge on any background.
+constexpr double ARROW_OUTLINE = 6;
 
 void addStop(cairo_pattern_t* pattern, double at, const Colour& colour, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a * alpha);
@@ -183,7 +185,18 @@ void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colou
     cairo_line_to(cr, x - s * 0.48, y);
     cairo_line_to(cr, x - s * 0.22, y);
     cairo_close_path(cr);
-    fillShaded(cr, colour.withAlpha(alpha), OUTLINE_WIDTH);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, OUTLINE.r, OUTLINE.g, OUTLINE.b, alpha);
+    cairo_set_line_width(cr, ARROW_OUTLINE);
+    cairo_stroke_preserve(cr);
+    fillShaded(cr, colour.withAlpha(alpha), 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.1, y - s * 0.42);
+    cairo_line_to(cr, x - s * 0.1, y + s * 0.05);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, s * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * alpha);
+    cairo_stroke(cr);
 }
 
 double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size, const Colour& face,

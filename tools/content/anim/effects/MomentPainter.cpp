@@ -193,8 +193,8 @@ void MomentPainter::paintMiss(cairo_t* cr, const FrameArt& frame, double t) cons
     // The body that slipped aside leaves fading copies of itself behind, leaning away.
     for (int i = AFTERIMAGES; i >= 1; --i) {
         double lag = i / double(AFTERIMAGES);
-        double shift = -size * (0.15 + 0.5 * easeOut(t)) * i;
-        afterimage(cr, shift, lift, size, -0.1 * lag, tone, edge, 0.6 * (1 - 0.75 * lag) * fade);
+        double shift = -size * (0.12 + 0.22 * easeOut(t)) * i;
+        afterimage(cr, shift, lift, size, -0.1 * lag, tone, edge, 0.75 * (1 - 0.7 * lag) * (1 - t));
     }
     // Swift arcs where the blow passed through empty air, each trailed by its own echoes.
     for (int i = 0; i < SWISHES; ++i) {

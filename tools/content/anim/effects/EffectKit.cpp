@@ -172,6 +172,43 @@ void flameTongue(cairo_t* cr, double x, double y, double w, double h, double swa
     cairo_pattern_destroy(fill);
 }
 
+void paintedRing(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
+                 double alpha) {
+    if (alpha <= 0)
+        return;
+    Colour edge = colour.darker(0.6);
+    Colour body = colour.darker(0.15);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    ellipsePath(cr, x, y, rx, ry);
+    cairo_set_line_width(cr, width + 3);
+    cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.75 * alpha);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    cairo_set_source_rgba(cr, body.r, body.g, body.b, alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void tintOval(cairo_t* cr, double x, double y, double rx, double ry, const Colour& colour, double alpha) {
+    if (alpha <= 0)
+        return;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* fill = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fill, 0, colour.r, colour.g, colour.b, 0.55 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 0.6, colour.r, colour.g, colour.b, 0.35 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    cairo_restore(cr);
+}
+
 void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colour, double alpha) {
     if (alpha <= 0)
         return;

@@ -269,6 +269,9 @@ void PillarPainter::paintArrival(cairo_t* cr, const FrameArt& frame) const {
     double t = 0.04 + 0.9 * phaseOf(frame).progress();
     double open = easeOut(clamp01(t * 2.5));
     double fade = 1 - easeIn(clamp01((t - 0.4) / 0.6));
+    double beam = bell(clamp01(t * 1.4));
+    tintOval(cr, 0, -height * 0.5, size * 0.45 * beam, height * 0.55, rim, beam);
+    paintedRing(cr, 0, 0, size * open, size * 0.3 * open, 6, rim, fade);
     AddedLight light(cr);
     ringLight(cr, 0, 0, size * open, size * 0.3 * open, 6, rim, fade);
     ringLight(cr, 0, 0, size * 0.7 * open, size * 0.21 * open, 3, core, fade);
@@ -278,7 +281,6 @@ void PillarPainter::paintArrival(cairo_t* cr, const FrameArt& frame) const {
         starShape(cr, r * std::cos(a), r * 0.3 * std::sin(a), 4, size * 0.08, size * 0.025, 0, WHITE, rim,
                   fade);
     }
-    double beam = bell(clamp01(t * 1.4));
     lightOval(cr, 0, -height * 0.5, size * 0.45 * beam, height * 0.55, 0, core, rim, beam);
     for (int i = 0; i < 10; ++i) {
         double rise = clamp01(t * 1.3 + noise(s, i) * 0.4);

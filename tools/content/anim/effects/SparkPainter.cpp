@@ -140,6 +140,8 @@ void SparkPainter::paintSparkle(cairo_t* cr, const FrameArt& frame, double t) co
     int count = static_cast<int>(number(frame, "rays", 14));
     int s = seed(frame);
     double a = bell(t * 0.85 + 0.15);
+    tintOval(cr, 0, -size * 0.4, size * 0.55, size * 1.2, rim, a * 0.8);
+    paintedRing(cr, 0, size * 0.6, size * (0.9 - 0.3 * t), size * 0.25, size * 0.05, rim, a);
     AddedLight light(cr);
     lightOval(cr, 0, -size * 0.4, size * 0.55, size * 1.2, 0, core, rim, a * 0.5);
     ringLight(cr, 0, size * 0.6, size * (0.9 - 0.3 * t), size * 0.25, size * 0.05, rim, a);

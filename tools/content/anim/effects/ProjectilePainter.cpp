@@ -203,6 +203,16 @@ void leaves(cairo_t* cr, double size, double cycle, const Colour& core, const Co
 }
 
 void sonic(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
+    Colour edge = rim.darker(0.55);
+    for (int i = 0; i < 4; ++i) {
+        double k = std::fmod(i / 4.0 + cycle / 4.0 * 3, 1.0);
+        cairo_new_path(cr);
+        cairo_arc(cr, -size * 1.2, 0, size * (0.5 + 1.6 * k), -0.9, 0.9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, size * 0.3 * (1 - 0.5 * k) + 3);
+        cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.8 * (1 - k * 0.7));
+        cairo_stroke(cr);
+    }
     AddedLight light(cr);
     lightBall(cr, -size * 0.5, 0, size * 1.2, core, rim, 0.6);
     for (int i = 0; i < 4; ++i) {
@@ -233,19 +243,33 @@ void spear(cairo_t* cr, double size, double cycle, const Colour& core, const Col
 }
 
 void wisp(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
-    AddedLight light(cr);
-    for (int i = 1; i <= 6; ++i) {
-        double k = i / 6.0;
-        lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)), size * (1 - 0.6 * k),
-                  core, rim, 0.6 * (1 - k));
+    {
+        AddedLight light(cr);
+        for (int i = 1; i <= 6; ++i) {
+            double k = i / 6.0;
+            lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)),
+                      size * (1 - 0.6 * k), core, rim, 0.6 * (1 - k));
+        }
+        lightBall(cr, 0, 0, size * 1.7, rim, rim.darker(0.3), 0.7);
     }
-    lightBall(cr, 0, 0, size * 1.7, rim, rim.darker(0.3), 0.7);
-    lightBall(cr, 0, 0, size * 0.9, core, rim, 1);
+    // A painted ghost head with a wavering tail, so that the spirit keeps its face on any ground.
+    double sway = size * 0.25 * std::sin(2 * M_PI * cycle);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, size * 0.75, -M_PI / 2, M_PI / 2);
+    cairo_curve_to(cr, -size * 0.6, size * 0.75, -size * 1.2, size * 0.3 + sway, -size * 2.1, sway);
+    cairo_curve_to(cr, -size * 1.2, -size * 0.35 + sway, -size * 0.6, -size * 0.75, 0, -size * 0.75);
+    cairo_close_path(cr);
+    fillShaded(cr, rim.lighter(0.45).withAlpha(0.9), 2.2);
     for (int eye = -1; eye <= 1; eye += 2) {
-        ellipsePath(cr, size * 0.3, eye * size * 0.28, size * 0.13, size * 0.2);
-        cairo_set_source_rgba(cr, 0.1, 0.02, 0.2, 0.8);
+        ellipsePath(cr, size * 0.22, eye * size * 0.26, size * 0.13, size * 0.19);
+        cairo_set_source_rgba(cr, 0.1, 0.03, 0.2, 0.9);
         cairo_fill(cr);
     }
+    ellipsePath(cr, size * 0.48, 0, size * 0.08, size * 0.13);
+    cairo_set_source_rgba(cr, 0.1, 0.03, 0.2, 0.8);
+    cairo_fill(cr);
+    AddedLight light(cr);
+    lightBall(cr, -size * 0.15, -size * 0.35, size * 0.35, WHITE, core, 0.7);
 }
 
 } // namespace
@@ -293,15 +317,19 @@ void ProjectilePainter::paintFlight(cairo_t* cr, const Look& look, double cycle)
         leaves(cr, look.size, cycle, look.core, look.rim, look.seed);
         return;
     }
+    if (shape == "sonic") {
+        sonic(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
+    if (shape == "wisp") {
+        wisp(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
     AddedLight light(cr);
     if (shape == "flame")
         fireball(cr, look.size, cycle, look.core, look.rim, look.seed);
-    else if (shape == "sonic")
-        sonic(cr, look.size, cycle, look.core, look.rim);
     else if (shape == "spear")
         spear(cr, look.size, cycle, look.core, look.rim);
-    else if (shape == "wisp")
-        wisp(cr, look.size, cycle, look.core, look.rim);
     else
         magicBall(cr, look.size, cycle, look.core, look.rim, look.seed);
 }

@@ -231,6 +231,17 @@ void sonic(cairo_t* cr, double size, double cycle, const Colour& core, const Col
 }
 
 void spear(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
+    // A painted shaft and head beneath the light, so that the spear stays golden on a pale sky.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -size * 2.8, -size * 0.12);
+    cairo_line_to(cr, size * 0.6, -size * 0.12);
+    cairo_line_to(cr, size * 0.6, -size * 0.42);
+    cairo_line_to(cr, size * 2.2, 0);
+    cairo_line_to(cr, size * 0.6, size * 0.42);
+    cairo_line_to(cr, size * 0.6, size * 0.12);
+    cairo_line_to(cr, -size * 2.8, size * 0.12);
+    cairo_close_path(cr);
+    fillShaded(cr, rim, 2.2);
     AddedLight light(cr);
     lightOval(cr, -size * 1.2, 0, size * 3.2, size * 0.9, 0, core, rim, 0.7);
     lightOval(cr, 0, 0, size * 2.6, size * 0.3, 0, WHITE, core, 1);
@@ -325,11 +336,13 @@ void ProjectilePainter::paintFlight(cairo_t* cr, const Look& look, double cycle)
         wisp(cr, look.size, cycle, look.core, look.rim);
         return;
     }
+    if (shape == "spear") {
+        spear(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
     AddedLight light(cr);
     if (shape == "flame")
         fireball(cr, look.size, cycle, look.core, look.rim, look.seed);
-    else if (shape == "spear")
-        spear(cr, look.size, cycle, look.core, look.rim);
     else
         magicBall(cr, look.size, cycle, look.core, look.rim, look.seed);
 }

@@ -226,6 +226,14 @@ void MomentPainter::paintShield(cairo_t* cr, const FrameArt& frame, double t) co
     double open = easeOut(clamp01(t * 3));
     double fade = 1 - easeIn(clamp01((t - 0.35) / 0.65));
     double r = size * (0.7 + 0.3 * open);
+    Colour edge = tone.darker(0.55);
+    hexagon(cr, 0, -lift, r);
+    cairo_set_source_rgba(cr, tone.r, tone.g, tone.b, 0.35 * fade);
+    cairo_fill_preserve(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 9);
+    cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.8 * fade);
+    cairo_stroke(cr);
     AddedLight light(cr);
     lightBall(cr, 0, -lift, r * 1.2, core, tone, 0.5 * fade);
     hexagon(cr, 0, -lift, r);

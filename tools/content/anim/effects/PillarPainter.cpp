@@ -75,6 +75,7 @@ void strikeBolt(cairo_t* cr, double x, double top, double bottom, double w, bool
     cairo_set_source(cr, line);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    cairo_pattern_destroy(line);
     if (!landed) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, bottom + w * 2.2);

@@ -13,6 +13,12 @@ constexpr int POISON_BUBBLES = 9;
 constexpr int CLOCK_TICKS = 12;
 constexpr int CHAIN_LINKS = 13;
 constexpr int FALLING_ARROWS = 3;
+constexpr int WARD_RUNES = 6;
+constexpr int RUNE_GLYPHS = 3;
+constexpr int AEGIS_RAYS = 12;
+constexpr int AEGIS_STARS = 5;
+/// Falling arrows never fade below this, so that they keep their colour as they loop.
+constexpr double ARROW_LEAST = 0.55;
 
 double wave(double cycle, double shift) {
     return std::sin(2 * M_PI * (cycle + shift));
@@ -93,18 +99,44 @@ void wingSign(cairo_t* cr, double s, const Colour& feather) {
     }
 }
 
+/// One of a few angular letters of the ward, drawn as a path around (x, y) of half-height g.
+void runeGlyph(cairo_t* cr, int glyph, double x, double y, double g) {
+    cairo_new_path(cr);
+    if (glyph == 0) {
+        cairo_move_to(cr, x, y - g * 1.4);
+        cairo_line_to(cr, x, y + g * 1.4);
+        cairo_move_to(cr, x - g, y - g * 1.2);
+        cairo_line_to(cr, x, y - g * 0.2);
+        cairo_line_to(cr, x + g, y - g * 1.2);
+    } else if (glyph == 1) {
+        cairo_move_to(cr, x, y - g * 1.4);
+        cairo_line_to(cr, x + g, y);
+        cairo_line_to(cr, x, y + g * 1.4);
+        cairo_line_to(cr, x - g, y);
+        cairo_close_path(cr);
+        cairo_move_to(cr, x, y - g * 0.5);
+        cairo_line_to(cr, x, y + g * 0.5);
+    } else {
+        cairo_move_to(cr, x - g * 0.6, y + g * 1.4);
+        cairo_line_to(cr, x - g * 0.6, y - g * 1.4);
+        cairo_line_to(cr, x + g * 0.8, y - g * 0.5);
+        cairo_line_to(cr, x - g * 0.6, y + g * 0.3);
+        cairo_line_to(cr, x + g * 0.8, y + g * 1.4);
+    }
+}
+
 } // namespace
 
 AuraPainter::AuraPainter()
-    : EffectPainter(
-          {{"style",
-            Kind::Word,
-            {"burn", "poison", "frozen", "slow", "chains", "bubble", "attack", "defence", "crit", "agility"}},
-           {"colour", Kind::Colour},
-           {"core", Kind::Colour},
-           {"stars", Kind::Number},
-           {"size", Kind::Number}},
-          {}) {}
+    : EffectPainter({{"style",
+                      Kind::Word,
+                      {"burn", "poison", "frozen", "slow", "chains", "bubble", "aegis", "attack", "defence",
+                       "crit", "agility"}},
+                     {"colour", Kind::Colour},
+                     {"core", Kind::Colour},
+                     {"stars", Kind::Number},
+                     {"size", Kind::Number}},
+                    {}) {}
 
 void AuraPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     EffectPhase phase = phaseOf(frame);
@@ -122,6 +154,8 @@ void AuraPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         paintChains(cr, frame, cycle);
     else if (style == "bubble")
         paintBubble(cr, frame, cycle);
+    else if (style == "aegis")
+        paintAegis(cr, frame, cycle);
     else
         paintLowered(cr, frame, cycle, style);
 }
@@ -285,38 +319,132 @@ void AuraPainter::paintBubble(cairo_t* cr, const FrameArt& frame, double cycle) 
     double size = number(frame, "size", 95);
     Colour tone = colour(frame, "colour", {1, 0.8, 0.3, 1});
     Colour core = colour(frame, "core", {1, 0.98, 0.85, 1});
-    AddedLight light(cr);
     double breathe = 1 + 0.03 * wave(cycle, 0);
     double r = size * breathe;
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-    cairo_pattern_t* shell = cairo_pattern_create_radial(0, 0, r * 0.5, 0, 0, r);
-    cairo_pattern_add_color_stop_rgba(shell, 0, tone.r, tone.g, tone.b, 0.05);
-    cairo_pattern_add_color_stop_rgba(shell, 0.85, tone.r, tone.g, tone.b, 0.3);
-    cairo_pattern_add_color_stop_rgba(shell, 1, core.r, core.g, core.b, 0.75);
-    cairo_set_source(cr, shell);
-    cairo_fill(cr);
-    cairo_pattern_destroy(shell);
-    for (int i = 0; i < 6; ++i) {
-        double a = 2 * M_PI * (i / 6.0 + cycle / 6);
+    {
+        AddedLight light(cr);
         cairo_new_path(cr);
-        cairo_save(cr);
-        cairo_scale(cr, 1, 0.35);
-        cairo_arc(cr, 0, 0, r * 0.96, a, a + 0.6);
-        cairo_restore(cr);
-        cairo_set_line_width(cr, 3);
-        cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.7);
+        cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+        cairo_pattern_t* shell = cairo_pattern_create_radial(0, 0, r * 0.5, 0, 0, r);
+        cairo_pattern_add_color_stop_rgba(shell, 0, tone.r, tone.g, tone.b, 0.05);
+        cairo_pattern_add_color_stop_rgba(shell, 0.85, tone.r, tone.g, tone.b, 0.3);
+        cairo_pattern_add_color_stop_rgba(shell, 1, core.r, core.g, core.b, 0.75);
+        cairo_set_source(cr, shell);
+        cairo_fill(cr);
+        cairo_pattern_destroy(shell);
+        for (int i = 0; i < 6; ++i) {
+            double a = 2 * M_PI * (i / 6.0 + cycle / 6);
+            cairo_new_path(cr);
+            cairo_save(cr);
+            cairo_scale(cr, 1, 0.35);
+            cairo_arc(cr, 0, 0, r * 0.96, a, a + 0.6);
+            cairo_restore(cr);
+            cairo_set_line_width(cr, 3);
+            cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.7);
+            cairo_stroke(cr);
+        }
+        int stars = static_cast<int>(number(frame, "stars", 0));
+        for (int i = 0; i < stars; ++i) {
+            double a = 2 * M_PI * (i / double(stars) + cycle / stars);
+            twinkle(cr, r * 1.02 * std::cos(a), r * 0.3 * std::sin(a) + r * 0.1, size * 0.1, core,
+                    0.6 + 0.4 * std::sin(a));
+        }
+        double shine = -M_PI * 0.75 + 0.6 * wave(cycle, 0);
+        lightOval(cr, r * 0.6 * std::cos(shine), r * 0.6 * std::sin(shine), r * 0.3, r * 0.12,
+                  shine + M_PI / 2, WHITE, core, 0.9);
+    }
+    paintWardRunes(cr, r, cycle, tone, core);
+}
+
+void AuraPainter::paintWardRunes(cairo_t* cr, double r, double cycle, const Colour& tone,
+                                 const Colour& core) {
+    Colour edge = tone.darker(0.5);
+    ellipsePath(cr, 0, 0, r, r);
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.6);
+    cairo_stroke(cr);
+    // The runes turn once round the ward in a loop; those behind it are dimmer and smaller.
+    for (int i = 0; i < WARD_RUNES; ++i) {
+        double a = 2 * M_PI * (i / double(WARD_RUNES) + cycle / WARD_RUNES);
+        double depth = 0.5 + 0.5 * std::sin(a);
+        double x = r * 1.08 * std::cos(a);
+        double y = r * 0.28 * std::sin(a) + r * 0.45;
+        double g = r * (0.09 + 0.05 * depth);
+        runeGlyph(cr, i % RUNE_GLYPHS, x, y, g);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 5);
+        cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.4 + 0.5 * depth);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 2.2);
+        cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.5 + 0.5 * depth);
         cairo_stroke(cr);
     }
-    int stars = static_cast<int>(number(frame, "stars", 0));
-    for (int i = 0; i < stars; ++i) {
-        double a = 2 * M_PI * (i / double(stars) + cycle / stars);
-        twinkle(cr, r * 1.02 * std::cos(a), r * 0.3 * std::sin(a) + r * 0.1, size * 0.1, core,
-                0.6 + 0.4 * std::sin(a));
+    AddedLight light(cr);
+    ringLight(cr, 0, r * 0.45, r * 1.08, r * 0.28, 2, tone, 0.8);
+}
+
+void AuraPainter::paintAegis(cairo_t* cr, const FrameArt& frame, double cycle) const {
+    double size = number(frame, "size", 100);
+    Colour gold = colour(frame, "colour", {1, 0.75, 0.2, 1});
+    Colour core = colour(frame, "core", {1, 0.98, 0.85, 1});
+    double r = size * (1 + 0.02 * wave(cycle, 0));
+    {
+        AddedLight light(cr);
+        rays(cr, 5, AEGIS_RAYS, 0, 0, r * 0.9, r * 1.45, r * 0.09, 2 * M_PI * cycle / AEGIS_RAYS, gold,
+             0.55 + 0.2 * wave(cycle, 0.25));
     }
-    double shine = -M_PI * 0.75 + 0.6 * wave(cycle, 0);
-    lightOval(cr, r * 0.6 * std::cos(shine), r * 0.6 * std::sin(shine), r * 0.3, r * 0.12, shine + M_PI / 2,
-              WHITE, core, 0.9);
+    // A hard shell of hexagonal plates, unlike the soft ward of magic: each plate is outlined and
+    // the whole shell is rimmed in gold.
+    cairo_save(cr);
+    ellipsePath(cr, 0, 0, r, r);
+    cairo_clip(cr);
+    ellipsePath(cr, 0, 0, r, r);
+    cairo_set_source_rgba(cr, gold.r, gold.g, gold.b, 0.18);
+    cairo_fill(cr);
+    double plate = r * 0.34;
+    Colour seam = gold.darker(0.45);
+    for (int row = -3; row <= 3; ++row) {
+        for (int col = -3; col <= 3; ++col) {
+            double x = col * plate * 1.5;
+            double y = row * plate * std::sqrt(3.0) + (col % 2 ? plate * std::sqrt(3.0) / 2 : 0);
+            cairo_new_path(cr);
+            for (int k = 0; k < 6; ++k)
+                cairo_line_to(cr, x + plate * std::cos(M_PI * k / 3), y + plate * std::sin(M_PI * k / 3));
+            cairo_close_path(cr);
+            double glint = bell(std::fmod(cycle + 0.13 * (row + 3) + 0.07 * (col + 3), 1.0));
+            cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.05 + 0.3 * glint);
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 2.2);
+            cairo_set_source_rgba(cr, seam.r, seam.g, seam.b, 0.75);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0, 0, r * 0.9, 2 * M_PI, 0);
+    fillShaded(cr, gold, 2.5);
+    int stars = static_cast<int>(number(frame, "stars", AEGIS_STARS));
+    for (int i = 0; i < stars; ++i) {
+        double a = M_PI + M_PI * (i + 0.5) / stars + 0.12 * wave(cycle, i / double(stars));
+        double x = r * 1.15 * std::cos(a);
+        double y = r * 1.15 * std::sin(a);
+        double k = r * 0.15;
+        cairo_new_path(cr);
+        for (int p = 0; p < 10; ++p) {
+            double rr = p % 2 == 0 ? k : k * 0.42;
+            double b = -M_PI / 2 + M_PI * p / 5 + 2 * M_PI * cycle / 5;
+            cairo_line_to(cr, x + rr * std::cos(b), y + rr * std::sin(b));
+        }
+        cairo_close_path(cr);
+        fillShaded(cr, gold.lighter(0.35), 2);
+    }
+    AddedLight light(cr);
+    double sweep = -r + 2 * r * cycle;
+    lightOval(cr, sweep, -r * 0.2, r * 0.12, r * 0.7, 0.4, WHITE, core, 0.6 * bell(cycle));
+    lightOval(cr, -r * 0.45, -r * 0.5, r * 0.28, r * 0.1, -0.7, WHITE, core, 0.9);
 }
 
 void AuraPainter::paintLowered(cairo_t* cr, const FrameArt& frame, double cycle,
@@ -325,9 +453,19 @@ void AuraPainter::paintLowered(cairo_t* cr, const FrameArt& frame, double cycle,
     Colour tone = colour(frame, "colour", {0.9, 0.25, 0.2, 1});
     Colour core = colour(frame, "core", {1, 0.75, 0.6, 1});
     double cy = -size * 0.9;
+    // A tinted halo laid on normally first, so that the state keeps its colour on a pale
+    // background where added light would vanish.
+    ellipsePath(cr, 0, cy, size * 1.05, size * 1.05);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, cy, size * 0.2, 0, cy, size * 1.05);
+    cairo_pattern_add_color_stop_rgba(halo, 0, tone.r, tone.g, tone.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(halo, 0.7, tone.r, tone.g, tone.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(halo, 1, tone.r, tone.g, tone.b, 0);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
     {
         AddedLight light(cr);
-        lightBall(cr, 0, cy, size * 0.95, core, tone, 0.45 + 0.1 * wave(cycle, 0));
+        lightBall(cr, 0, cy, size * 0.8, core, tone, 0.35 + 0.1 * wave(cycle, 0));
     }
     cairo_save(cr);
     cairo_translate(cr, 0, cy + size * 0.06 * std::sin(2 * M_PI * cycle));
@@ -345,7 +483,7 @@ void AuraPainter::paintLowered(cairo_t* cr, const FrameArt& frame, double cycle,
         double k = std::fmod(cycle + (i / 2) / double(FALLING_ARROWS) + (i % 2) * 0.5, 1.0);
         double x = size * (i % 2 ? 0.8 : -0.8);
         double y = cy - size * 0.8 + size * 1.6 * k;
-        arrowDown(cr, x, y, size * 0.38, tone, bell(k));
+        arrowDown(cr, x, y, size * 0.46, tone, ARROW_LEAST + (1 - ARROW_LEAST) * bell(k));
     }
 }
 

@@ -48,6 +48,13 @@ void DialPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         cairo_stroke(cr);
     }
     if (filled < 1) {
+        // The hand of the sweep: a bright edge between the ready part and the shaded rest.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, (r - 2) * std::cos(sweep), (r - 2) * std::sin(sweep));
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.9);
+        cairo_stroke(cr);
         twinkle(cr, (r - 2) * std::cos(sweep), (r - 2) * std::sin(sweep), 9, tone, 1);
         return;
     }

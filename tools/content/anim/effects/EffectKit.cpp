@@ -11,6 +11,8 @@ namespace {
 constexpr const char* LETTER_FACE = "WenQuanYi Micro Hei";
 /// The outline of painted letters, as a share of their size.
 constexpr double LETTER_OUTLINE = 0.16;
+/// Stroked under the fill, so that half of it shows: a firm edge on any background.
+constexpr double ARROW_OUTLINE = 6;
 
 void addStop(cairo_pattern_t* pattern, double at, const Colour& colour, double alpha) {
     cairo_pattern_add_color_stop_rgba(pattern, at, colour.r, colour.g, colour.b, colour.a * alpha);
@@ -170,6 +172,43 @@ void flameTongue(cairo_t* cr, double x, double y, double w, double h, double swa
     cairo_pattern_destroy(fill);
 }
 
+void paintedRing(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
+                 double alpha) {
+    if (alpha <= 0)
+        return;
+    Colour edge = colour.darker(0.6);
+    Colour body = colour.darker(0.15);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    ellipsePath(cr, x, y, rx, ry);
+    cairo_set_line_width(cr, width + 3);
+    cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.75 * alpha);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    cairo_set_source_rgba(cr, body.r, body.g, body.b, alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void tintOval(cairo_t* cr, double x, double y, double rx, double ry, const Colour& colour, double alpha) {
+    if (alpha <= 0)
+        return;
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, rx, ry);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* fill = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fill, 0, colour.r, colour.g, colour.b, 0.55 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 0.6, colour.r, colour.g, colour.b, 0.35 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    cairo_restore(cr);
+}
+
 void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colour, double alpha) {
     if (alpha <= 0)
         return;
@@ -183,7 +222,18 @@ void arrowDown(cairo_t* cr, double x, double y, double size, const Colour& colou
     cairo_line_to(cr, x - s * 0.48, y);
     cairo_line_to(cr, x - s * 0.22, y);
     cairo_close_path(cr);
-    fillShaded(cr, colour.withAlpha(alpha), OUTLINE_WIDTH);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, OUTLINE.r, OUTLINE.g, OUTLINE.b, alpha);
+    cairo_set_line_width(cr, ARROW_OUTLINE);
+    cairo_stroke_preserve(cr);
+    fillShaded(cr, colour.withAlpha(alpha), 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - s * 0.1, y - s * 0.42);
+    cairo_line_to(cr, x - s * 0.1, y + s * 0.05);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, s * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * alpha);
+    cairo_stroke(cr);
 }
 
 double paintedText(cairo_t* cr, std::string_view text, double cx, double top, double size, const Colour& face,

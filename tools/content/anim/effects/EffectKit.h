@@ -46,6 +46,12 @@ void rays(cairo_t* cr, int seed, int count, double x, double y, double from, dou
 /// An elliptical ring of light.
 void ringLight(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
                double alpha);
+/// A ring painted over (not added), in a deepened tone with a dark edge: drawn beneath a ring of
+/// light, it keeps the ring visible on a pale background.
+void paintedRing(cairo_t* cr, double x, double y, double rx, double ry, double width, const Colour& colour,
+                 double alpha);
+/// A soft oval of colour painted over, beneath added light, for the same reason.
+void tintOval(cairo_t* cr, double x, double y, double rx, double ry, const Colour& colour, double alpha);
 /// A four-pointed twinkle.
 void twinkle(cairo_t* cr, double x, double y, double size, const Colour& colour, double alpha);
 /// A flame tongue rising from (x, y), height h, width w, swaying by sway (-1 to 1).

@@ -61,9 +61,17 @@ void debris(cairo_t* cr, double x, double y, double t, const ExplosionLook& look
 void explosion(cairo_t* cr, double x, double y, double t, const ExplosionLook& look) {
     t = clamp01(t);
     smoke(cr, x, y, t, look);
-    AddedLight light(cr);
     double swell = easeOut(clamp01(t * 1.6));
     double fade = 1 - easeIn(t);
+    double wave = look.size * (0.35 + 1.0 * easeOut(t));
+    double squash = look.grounded ? 0.35 : 1;
+    // The burst's colour and its shock ring are first painted over, so that the added light
+    // on top keeps its hue on a pale background.
+    double body = look.size * (0.45 + 0.6 * swell);
+    tintOval(cr, x, y, body, body, look.rim, fade * 0.8);
+    paintedRing(cr, x, y, wave, wave * squash, look.size * 0.05 * (1 - t) + 1, look.rim,
+                fade * 0.6 * (1 - t));
+    AddedLight light(cr);
     lightBall(cr, x, y, look.size * (0.45 + 0.6 * swell), look.rim.lighter(0.2), look.rim, fade * 0.9);
     lightBall(cr, x, y, look.size * (0.5 + 0.3 * swell) * (1 - 0.6 * t), look.core, look.rim.lighter(0.4),
               fade);
@@ -74,9 +82,7 @@ void explosion(cairo_t* cr, double x, double y, double t, const ExplosionLook& l
         starShape(cr, x, y, 6, look.size * 0.7 * (0.6 + t), look.size * 0.18, t * 2, {1, 1, 1, 1}, look.core,
                   flash);
     }
-    ringLight(cr, x, y, look.size * (0.35 + 1.0 * easeOut(t)),
-              look.size * (0.35 + 1.0 * easeOut(t)) * (look.grounded ? 0.35 : 1), look.size * 0.07 * (1 - t),
-              look.rim.lighter(0.3), fade * 0.8);
+    ringLight(cr, x, y, wave, wave * squash, look.size * 0.07 * (1 - t), look.rim.lighter(0.3), fade * 0.8);
     debris(cr, x, y, t, look);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one-shot pictures that the battle shows at a unit's feet when something happens to it:
-// its death (a puff of smoke from which souls rise), a miss (swishes of a blow that went past)
+// its death (smoke rolling out along the ground, from which souls rise), a miss (swift arcs of a
+// blow through empty air and the fading afterimages of the body that slipped aside)
 // and an immunity (a shield of light that flashes and ripples away). Each is drawn up from the
 // ground to about the middle of a unit.
 

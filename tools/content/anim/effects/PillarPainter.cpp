@@ -11,6 +11,8 @@ constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int ICE_SPIKES = 7;
 constexpr int FIRE_TONGUES = 11;
 constexpr int RUNE_MARKS = 12;
+constexpr int STRIKE_BOLTS = 3;
+constexpr int IMPACT_POINTS = 8;
 
 struct Spike {
     double x;
@@ -45,6 +47,62 @@ void crystal(cairo_t* cr, const Spike& spike, double grown, const Colour& ice, d
     cairo_set_line_width(cr, w * 0.35);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6 * alpha);
     cairo_stroke(cr);
+}
+
+/// A shaft of holy light falling from the sky to y = bottom: painted in its colour with a
+/// darker edge beneath the added glow, so that it stays golden on a pale sky; a spearhead
+/// leads it until it lands.
+void strikeBolt(cairo_t* cr, double x, double top, double bottom, double w, bool landed, const Colour& core,
+                const Colour& rim, double alpha) {
+    Colour edge = rim.darker(0.55);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - w * 0.25, top);
+    cairo_line_to(cr, x + w * 0.25, top);
+    cairo_line_to(cr, x + w, bottom);
+    cairo_line_to(cr, x - w, bottom);
+    cairo_close_path(cr);
+    cairo_pattern_t* shaft = cairo_pattern_create_linear(x, top, x, bottom);
+    cairo_pattern_add_color_stop_rgba(shaft, 0, rim.r, rim.g, rim.b, 0);
+    cairo_pattern_add_color_stop_rgba(shaft, 0.35, rim.r, rim.g, rim.b, 0.75 * alpha);
+    cairo_pattern_add_color_stop_rgba(shaft, 1, rim.r, rim.g, rim.b, alpha);
+    cairo_set_source(cr, shaft);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(shaft);
+    cairo_pattern_t* line = cairo_pattern_create_linear(x, top, x, bottom);
+    cairo_pattern_add_color_stop_rgba(line, 0, edge.r, edge.g, edge.b, 0);
+    cairo_pattern_add_color_stop_rgba(line, 0.4, edge.r, edge.g, edge.b, 0.7 * alpha);
+    cairo_pattern_add_color_stop_rgba(line, 1, edge.r, edge.g, edge.b, 0.9 * alpha);
+    cairo_set_source(cr, line);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(line);
+    if (!landed) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, bottom + w * 2.2);
+        cairo_line_to(cr, x + w * 1.3, bottom);
+        cairo_line_to(cr, x, bottom - w * 1.2);
+        cairo_line_to(cr, x - w * 1.3, bottom);
+        cairo_close_path(cr);
+        fillShaded(cr, rim.lighter(0.3), 2.5);
+    }
+    AddedLight light(cr);
+    lightOval(cr, x, (top + bottom) / 2, w * 0.55, (bottom - top) / 2, 0, WHITE, core, alpha);
+    lightBall(cr, x, bottom, w * 2.2, core, rim, alpha * 0.8);
+}
+
+/// The burnt ring that the light leaves on the ground.
+void scorch(cairo_t* cr, double r, const Colour& rim, double alpha) {
+    Colour burnt = rim.darker(0.6);
+    ellipsePath(cr, 0, 0, r * 1.3, r * 0.32);
+    cairo_pattern_t* fill = cairo_pattern_create_radial(0, 0, 0, 0, 0, r * 1.3);
+    cairo_pattern_add_color_stop_rgba(fill, 0, rim.r, rim.g, rim.b, 0.7 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 0.6, burnt.r, burnt.g, burnt.b, 0.55 * alpha);
+    cairo_pattern_add_color_stop_rgba(fill, 1, burnt.r, burnt.g, burnt.b, 0);
+    cairo_save(cr);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(fill);
 }
 
 } // namespace
@@ -176,20 +234,29 @@ void PillarPainter::paintStrike(cairo_t* cr, const FrameArt& frame) const {
     Colour core = colour(frame, "core", {1, 1, 0.92, 1});
     int s = seed(frame);
     double t = phaseOf(frame).share();
-    AddedLight light(cr);
-    for (int i = 0; i < 3; ++i) {
+    double hit = clamp01(t * 1.6 - 0.45);
+    if (hit > 0)
+        scorch(cr, size * (0.5 + 0.8 * hit), rim, hit);
+    for (int i = 0; i < STRIKE_BOLTS; ++i) {
         double x = size * (i - 1) * 0.6 + size * 0.2 * (noise(s, i) - 0.5);
         double reach = clamp01(t * 2.2 - i * 0.25);
-        if (reach <= 0)
-            continue;
-        double top = -height;
-        double bottom = top + height * reach;
-        double w = size * 0.16 * (1.2 - 0.5 * t);
-        lightOval(cr, x, (top + bottom) / 2, w, (bottom - top) / 2, 0, core, rim, 1 - 0.5 * t);
-        lightBall(cr, x, bottom, size * 0.35 * reach, core, rim, reach);
+        if (reach > 0)
+            strikeBolt(cr, x, -height, -height + height * reach, size * 0.16 * (1.2 - 0.5 * t), reach >= 1,
+                       core, rim, 1 - 0.45 * t);
     }
-    double hit = clamp01(t * 1.6 - 0.3);
-    lightOval(cr, 0, 0, size * (0.6 + 0.9 * hit), size * 0.3 * (0.6 + 0.9 * hit), 0, core, rim, hit);
+    if (hit <= 0)
+        return;
+    double burst = size * (0.45 + 0.6 * hit);
+    cairo_new_path(cr);
+    for (int i = 0; i < IMPACT_POINTS * 2; ++i) {
+        double a = -M_PI / 2 + M_PI * i / IMPACT_POINTS;
+        double r = i % 2 == 0 ? burst * (0.75 + 0.35 * noise(s, i + 10)) : burst * 0.32;
+        cairo_line_to(cr, r * std::cos(a), -size * 0.12 + r * 0.7 * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillShaded(cr, rim.withAlpha(0.95 * (1 - 0.35 * t)), 2.5);
+    AddedLight light(cr);
+    lightOval(cr, 0, -size * 0.12, burst * 0.6, burst * 0.4, 0, WHITE, core, hit);
     rays(cr, s, 10, 0, -size * 0.1, size * 0.2, size * (0.6 + 0.8 * hit), size * 0.06, 0, core,
          hit * (1 - 0.4 * t));
 }
@@ -203,6 +270,9 @@ void PillarPainter::paintArrival(cairo_t* cr, const FrameArt& frame) const {
     double t = 0.04 + 0.9 * phaseOf(frame).progress();
     double open = easeOut(clamp01(t * 2.5));
     double fade = 1 - easeIn(clamp01((t - 0.4) / 0.6));
+    double beam = bell(clamp01(t * 1.4));
+    tintOval(cr, 0, -height * 0.5, size * 0.45 * beam, height * 0.55, rim, beam);
+    paintedRing(cr, 0, 0, size * open, size * 0.3 * open, 6, rim, fade);
     AddedLight light(cr);
     ringLight(cr, 0, 0, size * open, size * 0.3 * open, 6, rim, fade);
     ringLight(cr, 0, 0, size * 0.7 * open, size * 0.21 * open, 3, core, fade);
@@ -212,7 +282,6 @@ void PillarPainter::paintArrival(cairo_t* cr, const FrameArt& frame) const {
         starShape(cr, r * std::cos(a), r * 0.3 * std::sin(a), 4, size * 0.08, size * 0.025, 0, WHITE, rim,
                   fade);
     }
-    double beam = bell(clamp01(t * 1.4));
     lightOval(cr, 0, -height * 0.5, size * 0.45 * beam, height * 0.55, 0, core, rim, beam);
     for (int i = 0; i < 10; ++i) {
         double rise = clamp01(t * 1.3 + noise(s, i) * 0.4);

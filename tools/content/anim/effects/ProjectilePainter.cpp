@@ -20,6 +20,7 @@ namespace {
 constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int TRAIL_LIGHTS = 5;
 constexpr int WHEEL_BLADES = 6;
+constexpr int SPORE_SPIKES = 8;
 
 void trail(cairo_t* cr, double size, const Colour& core, const Colour& rim, double length) {
     for (int i = 1; i <= TRAIL_LIGHTS; ++i) {
@@ -98,23 +99,41 @@ void fireball(cairo_t* cr, double size, double cycle, const Colour& core, const 
 void needle(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
     {
         AddedLight light(cr);
-        lightOval(cr, -size * 0.8, 0, size * 2.6, size * 0.7, 0, core, rim, 0.6);
+        lightOval(cr, -size * 1.2, 0, size * 3.0, size * 0.9, 0, core, rim, 0.8);
+    }
+    // A frosted trail behind a thick shard of ice, so that the needle reads at a glance.
+    for (int i = 1; i <= TRAIL_LIGHTS; ++i) {
+        double k = i / double(TRAIL_LIGHTS);
+        double x = -size * (1.6 + 2.2 * k) + size * 0.3 * std::sin(2 * M_PI * (cycle + k));
+        ellipsePath(cr, x, size * 0.35 * std::sin(3 * k + 2 * M_PI * cycle), size * 0.18 * (1 - 0.5 * k),
+                    size * 0.18 * (1 - 0.5 * k));
+        cairo_set_source_rgba(cr, core.r, core.g, core.b, 0.9 * (1 - k));
+        cairo_fill(cr);
     }
     cairo_new_path(cr);
-    cairo_move_to(cr, size * 1.6, 0);
-    cairo_line_to(cr, -size * 0.2, -size * 0.35);
-    cairo_line_to(cr, -size * 2.4, 0);
-    cairo_line_to(cr, -size * 0.2, size * 0.35);
+    cairo_move_to(cr, size * 1.9, 0);
+    cairo_line_to(cr, size * 0.2, -size * 0.5);
+    cairo_line_to(cr, -size * 2.6, -size * 0.12);
+    cairo_line_to(cr, -size * 2.6, size * 0.12);
+    cairo_line_to(cr, size * 0.2, size * 0.5);
     cairo_close_path(cr);
-    fillShaded(cr, rim.lighter(0.3), 1.8);
+    fillShaded(cr, rim.darker(0.05), 3);
     cairo_new_path(cr);
-    cairo_move_to(cr, size * 1.4, 0);
-    cairo_line_to(cr, -size * 2.0, -size * 0.04);
-    cairo_set_line_width(cr, size * 0.1);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_move_to(cr, size * 1.9, 0);
+    cairo_line_to(cr, size * 0.2, -size * 0.5);
+    cairo_line_to(cr, -size * 2.6, -size * 0.12);
+    cairo_line_to(cr, -size * 2.6, 0);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, size * 1.6, 0);
+    cairo_line_to(cr, -size * 2.2, 0);
+    cairo_set_line_width(cr, size * 0.08);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
     cairo_stroke(cr);
     AddedLight light(cr);
-    twinkle(cr, size * 1.5, 0, size * (0.5 + 0.1 * std::sin(2 * M_PI * cycle)), core, 0.9);
+    twinkle(cr, size * 1.9, 0, size * (0.75 + 0.15 * std::sin(2 * M_PI * cycle)), core, 1);
 }
 
 void spore(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim, int seed) {
@@ -124,19 +143,28 @@ void spore(cairo_t* cr, double size, double cycle, const Colour& core, const Col
         lightBall(cr, 0, 0, size * 1.9, rim, rim.darker(0.2), 0.5);
     }
     double wobble = 0.08 * std::sin(2 * M_PI * cycle);
+    for (int i = 0; i < SPORE_SPIKES; ++i) {
+        double a = 2 * M_PI * (i / double(SPORE_SPIKES) + cycle / SPORE_SPIKES);
+        cairo_new_path(cr);
+        cairo_move_to(cr, size * 0.8 * std::cos(a - 0.25), size * 0.8 * std::sin(a - 0.25));
+        cairo_line_to(cr, size * 1.45 * std::cos(a), size * 1.45 * std::sin(a));
+        cairo_line_to(cr, size * 0.8 * std::cos(a + 0.25), size * 0.8 * std::sin(a + 0.25));
+        cairo_close_path(cr);
+        fillShaded(cr, rim.darker(0.25), 2);
+    }
     ellipsePath(cr, 0, 0, size * (1 + wobble), size * (1 - wobble));
-    fillShaded(cr, rim);
+    fillShaded(cr, rim, 3);
     for (int i = 0; i < 5; ++i) {
         double a = 2 * M_PI * (noise(seed, i) + cycle / 3);
         double r = size * (0.16 + 0.1 * noise(seed, i + 4));
         ellipsePath(cr, size * 0.5 * std::cos(a), size * 0.5 * std::sin(a), r, r);
-        fillShaded(cr, core, 1.2);
+        fillShaded(cr, core, 1.8);
     }
     for (int i = 0; i < 4; ++i) {
         double back = std::fmod(cycle + i / 4.0, 1.0);
         double r = size * 0.22 * (1 - back * 0.6);
-        ellipsePath(cr, -size * (1.3 + 1.6 * back), size * 0.6 * std::sin(3 * i + back * 4), r, r);
-        fillShaded(cr, core.withAlpha(1 - back), 1);
+        ellipsePath(cr, -size * (1.5 + 1.6 * back), size * 0.6 * std::sin(3 * i + back * 4), r, r);
+        fillShaded(cr, core.withAlpha(1 - back * 0.7), 1.8);
     }
 }
 
@@ -148,20 +176,26 @@ void leaves(cairo_t* cr, double size, double cycle, const Colour& core, const Co
     }
     for (int i = 0; i < 3; ++i) {
         double a = 2 * M_PI * (cycle / 3 + i / 3.0) + noise(seed, i) * 0.3;
-        double x = size * 1.1 * std::cos(a);
+        double x = size * 1.0 * std::cos(a);
         double y = size * 0.7 * std::sin(a);
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_rotate(cr, a + M_PI / 2);
         cairo_new_path(cr);
-        cairo_move_to(cr, -size * 0.6, 0);
-        cairo_curve_to(cr, -size * 0.2, -size * 0.45, size * 0.3, -size * 0.35, size * 0.6, 0);
-        cairo_curve_to(cr, size * 0.3, size * 0.35, -size * 0.2, size * 0.45, -size * 0.6, 0);
+        cairo_move_to(cr, -size * 0.8, 0);
+        cairo_curve_to(cr, -size * 0.3, -size * 0.6, size * 0.4, -size * 0.45, size * 0.8, 0);
+        cairo_curve_to(cr, size * 0.4, size * 0.45, -size * 0.3, size * 0.6, -size * 0.8, 0);
         cairo_close_path(cr);
-        fillShaded(cr, rim.darker(0.1), 1.5);
-        cairo_move_to(cr, -size * 0.55, 0);
-        cairo_line_to(cr, size * 0.5, 0);
-        cairo_set_line_width(cr, 1.2);
+        fillShaded(cr, rim.darker(0.1), 2.8);
+        cairo_move_to(cr, -size * 0.75, 0);
+        cairo_line_to(cr, size * 0.65, 0);
+        for (int vein = -1; vein <= 1; vein += 2) {
+            cairo_move_to(cr, -size * 0.2, 0);
+            cairo_line_to(cr, size * 0.05, vein * size * 0.25);
+            cairo_move_to(cr, size * 0.2, 0);
+            cairo_line_to(cr, size * 0.42, vein * size * 0.18);
+        }
+        cairo_set_line_width(cr, 1.8);
         OUTLINE.use(cr);
         cairo_stroke(cr);
         cairo_restore(cr);
@@ -169,6 +203,16 @@ void leaves(cairo_t* cr, double size, double cycle, const Colour& core, const Co
 }
 
 void sonic(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
+    Colour edge = rim.darker(0.55);
+    for (int i = 0; i < 4; ++i) {
+        double k = std::fmod(i / 4.0 + cycle / 4.0 * 3, 1.0);
+        cairo_new_path(cr);
+        cairo_arc(cr, -size * 1.2, 0, size * (0.5 + 1.6 * k), -0.9, 0.9);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, size * 0.3 * (1 - 0.5 * k) + 3);
+        cairo_set_source_rgba(cr, edge.r, edge.g, edge.b, 0.8 * (1 - k * 0.7));
+        cairo_stroke(cr);
+    }
     AddedLight light(cr);
     lightBall(cr, -size * 0.5, 0, size * 1.2, core, rim, 0.6);
     for (int i = 0; i < 4; ++i) {
@@ -187,6 +231,17 @@ void sonic(cairo_t* cr, double size, double cycle, const Colour& core, const Col
 }
 
 void spear(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
+    // A painted shaft and head beneath the light, so that the spear stays golden on a pale sky.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -size * 2.8, -size * 0.12);
+    cairo_line_to(cr, size * 0.6, -size * 0.12);
+    cairo_line_to(cr, size * 0.6, -size * 0.42);
+    cairo_line_to(cr, size * 2.2, 0);
+    cairo_line_to(cr, size * 0.6, size * 0.42);
+    cairo_line_to(cr, size * 0.6, size * 0.12);
+    cairo_line_to(cr, -size * 2.8, size * 0.12);
+    cairo_close_path(cr);
+    fillShaded(cr, rim, 2.2);
     AddedLight light(cr);
     lightOval(cr, -size * 1.2, 0, size * 3.2, size * 0.9, 0, core, rim, 0.7);
     lightOval(cr, 0, 0, size * 2.6, size * 0.3, 0, WHITE, core, 1);
@@ -199,19 +254,33 @@ void spear(cairo_t* cr, double size, double cycle, const Colour& core, const Col
 }
 
 void wisp(cairo_t* cr, double size, double cycle, const Colour& core, const Colour& rim) {
-    AddedLight light(cr);
-    for (int i = 1; i <= 6; ++i) {
-        double k = i / 6.0;
-        lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)), size * (1 - 0.6 * k),
-                  core, rim, 0.6 * (1 - k));
+    {
+        AddedLight light(cr);
+        for (int i = 1; i <= 6; ++i) {
+            double k = i / 6.0;
+            lightBall(cr, -size * 2.2 * k, size * 0.5 * std::sin(2 * M_PI * (cycle + k)),
+                      size * (1 - 0.6 * k), core, rim, 0.6 * (1 - k));
+        }
+        lightBall(cr, 0, 0, size * 1.7, rim, rim.darker(0.3), 0.7);
     }
-    lightBall(cr, 0, 0, size * 1.7, rim, rim.darker(0.3), 0.7);
-    lightBall(cr, 0, 0, size * 0.9, core, rim, 1);
+    // A painted ghost head with a wavering tail, so that the spirit keeps its face on any ground.
+    double sway = size * 0.25 * std::sin(2 * M_PI * cycle);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, size * 0.75, -M_PI / 2, M_PI / 2);
+    cairo_curve_to(cr, -size * 0.6, size * 0.75, -size * 1.2, size * 0.3 + sway, -size * 2.1, sway);
+    cairo_curve_to(cr, -size * 1.2, -size * 0.35 + sway, -size * 0.6, -size * 0.75, 0, -size * 0.75);
+    cairo_close_path(cr);
+    fillShaded(cr, rim.lighter(0.45).withAlpha(0.9), 2.2);
     for (int eye = -1; eye <= 1; eye += 2) {
-        ellipsePath(cr, size * 0.3, eye * size * 0.28, size * 0.13, size * 0.2);
-        cairo_set_source_rgba(cr, 0.1, 0.02, 0.2, 0.8);
+        ellipsePath(cr, size * 0.22, eye * size * 0.26, size * 0.13, size * 0.19);
+        cairo_set_source_rgba(cr, 0.1, 0.03, 0.2, 0.9);
         cairo_fill(cr);
     }
+    ellipsePath(cr, size * 0.48, 0, size * 0.08, size * 0.13);
+    cairo_set_source_rgba(cr, 0.1, 0.03, 0.2, 0.8);
+    cairo_fill(cr);
+    AddedLight light(cr);
+    lightBall(cr, -size * 0.15, -size * 0.35, size * 0.35, WHITE, core, 0.7);
 }
 
 } // namespace
@@ -259,15 +328,21 @@ void ProjectilePainter::paintFlight(cairo_t* cr, const Look& look, double cycle)
         leaves(cr, look.size, cycle, look.core, look.rim, look.seed);
         return;
     }
+    if (shape == "sonic") {
+        sonic(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
+    if (shape == "wisp") {
+        wisp(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
+    if (shape == "spear") {
+        spear(cr, look.size, cycle, look.core, look.rim);
+        return;
+    }
     AddedLight light(cr);
     if (shape == "flame")
         fireball(cr, look.size, cycle, look.core, look.rim, look.seed);
-    else if (shape == "sonic")
-        sonic(cr, look.size, cycle, look.core, look.rim);
-    else if (shape == "spear")
-        spear(cr, look.size, cycle, look.core, look.rim);
-    else if (shape == "wisp")
-        wisp(cr, look.size, cycle, look.core, look.rim);
     else
         magicBall(cr, look.size, cycle, look.core, look.rim, look.seed);
 }

@@ -7,6 +7,8 @@
 namespace tq::content::anim::effects {
 namespace {
 
+constexpr int SPLAT_POINTS = 7;
+
 constexpr Colour WHITE{1, 1, 1, 1};
 constexpr Colour GOLD{1, 0.72, 0.2, 1};
 /// The share of a spark's frames in which it flares; it fades over the rest.
@@ -39,6 +41,20 @@ void plusSign(cairo_t* cr, double x, double y, double s, const Colour& colour, d
     cairo_line_to(cr, x - a, y - a);
     cairo_close_path(cr);
     fillShaded(cr, colour.withAlpha(alpha), 2);
+}
+
+/// A drop of blood flying along angle: a round head and a tail drawn out behind it.
+void droplet(cairo_t* cr, double x, double y, double r, double angle, const Colour& blood) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r, -M_PI / 2, M_PI / 2);
+    cairo_curve_to(cr, -r * 0.8, r, -r * 2, r * 0.3, -r * 3.2, 0);
+    cairo_curve_to(cr, -r * 2, -r * 0.3, -r * 0.8, -r, 0, -r);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    fillShaded(cr, blood, 1.4);
 }
 
 } // namespace
@@ -93,21 +109,28 @@ void SparkPainter::paintSplash(cairo_t* cr, const FrameArt& frame, double t) con
     int count = static_cast<int>(number(frame, "rays", 12));
     int s = seed(frame);
     double a = fade(t);
-    double r0 = size * 0.45 * (1 - 0.7 * t) * flare(t);
+    double r0 = size * 0.5 * (1 - 0.7 * t) * flare(t);
     if (r0 > 1) {
-        ellipsePath(cr, 0, 0, r0, r0 * 0.8);
-        fillShaded(cr, blood.withAlpha(a), 1.5);
+        // The splat where the blow landed: a ragged star, not a disc.
+        cairo_new_path(cr);
+        for (int i = 0; i < SPLAT_POINTS * 2; ++i) {
+            double angle = M_PI * i / SPLAT_POINTS;
+            double r = i % 2 == 0 ? r0 * (0.9 + 0.5 * noise(s, i + 40)) : r0 * 0.45;
+            cairo_line_to(cr, r * std::cos(angle), r * 0.8 * std::sin(angle));
+        }
+        cairo_close_path(cr);
+        fillShaded(cr, blood.withAlpha(a), 1.8);
     }
+    double reach = 0.25 + 0.75 * t;
     for (int i = 0; i < count; ++i) {
         double angle = -M_PI * (0.05 + 0.9 * noise(s, i)) + (i % 3 == 0 ? M_PI * 0.25 : 0);
         double speed = size * (0.8 + 0.9 * noise(s, i + 10));
-        double x = speed * std::cos(angle) * t * 1.4;
-        double y = speed * std::sin(angle) * t * 1.4 + size * GRAVITY * t * t;
-        double r = size * 0.13 * (0.6 + noise(s, i + 20)) * (1 - 0.4 * t);
+        double x = speed * std::cos(angle) * reach * 1.4;
+        double y = speed * std::sin(angle) * reach * 1.4 + size * GRAVITY * t * t;
+        double r = size * 0.1 * (0.6 + noise(s, i + 20)) * (1 - 0.4 * t);
         double vx = std::cos(angle);
         double vy = std::sin(angle) + GRAVITY * t * 2;
-        ellipsePath(cr, x, y, r * 1.8, r, std::atan2(vy, vx));
-        fillShaded(cr, blood.withAlpha(a), 1.2);
+        droplet(cr, x, y, r, std::atan2(vy, vx), blood.withAlpha(a));
     }
 }
 
@@ -140,6 +163,8 @@ void SparkPainter::paintSparkle(cairo_t* cr, const FrameArt& frame, double t) co
     int count = static_cast<int>(number(frame, "rays", 14));
     int s = seed(frame);
     double a = bell(t * 0.85 + 0.15);
+    tintOval(cr, 0, -size * 0.4, size * 0.55, size * 1.2, rim, a * 0.8);
+    paintedRing(cr, 0, size * 0.6, size * (0.9 - 0.3 * t), size * 0.25, size * 0.05, rim, a);
     AddedLight light(cr);
     lightOval(cr, 0, -size * 0.4, size * 0.55, size * 1.2, 0, core, rim, a * 0.5);
     ringLight(cr, 0, size * 0.6, size * (0.9 - 0.3 * t), size * 0.25, size * 0.05, rim, a);

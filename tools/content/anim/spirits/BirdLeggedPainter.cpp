@@ -20,32 +20,7 @@ struct Look {
     Colour light;
 };
 
-struct Pose {
-    double cycle = 0;
-    double breath = 0;
-    double lunge = 0;
-    double charge = 0;
-    double fall = 0;
-    UnitMotion::Kind kind = UnitMotion::Other;
-    bool strike = false;
-    bool cast = false;
-};
-
-Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
-    Pose pose;
-    pose.kind = motion.kind;
-    pose.cycle = pose::cycle(frame);
-    if (motion.kind == UnitMotion::Idle)
-        pose.breath = pose::breath(frame);
-    if (motion.kind == UnitMotion::Attack || motion.kind == UnitMotion::Skill) {
-        pose.lunge = pose::lunge(motion.strike);
-        pose.charge = pose::charge(motion.strike);
-        pose.strike = motion.kind == UnitMotion::Attack && std::abs(motion.strike) < 0.01;
-        pose.cast = motion.kind == UnitMotion::Skill && std::abs(motion.strike) < 0.01;
-    }
-    pose.fall = pose::fall(motion);
-    return pose;
-}
+using Pose = SpiritPose;
 
 Point reach(Point from, double angle, double length) {
     return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
@@ -287,7 +262,7 @@ void BirdLeggedPainter::check(const orvane::AnimationSource& animation) const {
 void BirdLeggedPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Look look{look_.colour(frame, "colour", "#2a2f3a"), look_.colour(frame, "trim", "#f4f1e6"),
               look_.colour(frame, "beak", "#f0a030"), look_.colour(frame, "light", "#9fe0ff")};
-    Pose pose = poseOf(UnitMotion::of(frame), frame);
+    Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
     cairo_save(cr);
     clipBelowGround(cr);

@@ -25,16 +25,7 @@ struct Look {
     Colour light;
 };
 
-struct Pose {
-    UnitMotion::Kind kind = UnitMotion::Other;
-    double cycle = 0;
-    double breath = 0;
-    double lunge = 0;
-    double charge = 0;
-    double fall = 0;
-    bool strike = false;
-    bool cast = false;
-};
+using Pose = SpiritPose;
 
 void legsOf(cairo_t* cr, const Pose& pose, const Colour& colour, double side) {
     // The legs splay out from under the body: the front pair reaching forward, the back pair back.
@@ -110,19 +101,7 @@ void ScorpionPainter::check(const orvane::AnimationSource& animation) const {
 void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Look look{look_.colour(frame, "colour", "#a0522d"), look_.colour(frame, "trim", "#e0a050"),
               look_.colour(frame, "light", "#b0ff40")};
-    UnitMotion motion = UnitMotion::of(frame);
-    Pose pose;
-    pose.kind = motion.kind;
-    pose.cycle = pose::cycle(frame);
-    if (motion.kind == UnitMotion::Idle)
-        pose.breath = pose::breath(frame);
-    if (motion.kind == UnitMotion::Attack || motion.kind == UnitMotion::Skill) {
-        pose.lunge = pose::lunge(motion.strike);
-        pose.charge = pose::charge(motion.strike);
-        pose.strike = motion.kind == UnitMotion::Attack && std::abs(motion.strike) < 0.01;
-        pose.cast = motion.kind == UnitMotion::Skill && std::abs(motion.strike) < 0.01;
-    }
-    pose.fall = pose::fall(motion);
+    Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 190) / LAYOUT_HEIGHT;
     Colour back = look.colour.darker(0.25);
 

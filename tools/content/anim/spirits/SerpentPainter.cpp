@@ -24,16 +24,7 @@ struct Look {
     bool hood;
 };
 
-struct Pose {
-    UnitMotion::Kind kind = UnitMotion::Other;
-    double cycle = 0;
-    double breath = 0;
-    double lunge = 0;
-    double charge = 0;
-    double fall = 0;
-    bool strike = false;
-    bool cast = false;
-};
+using Pose = SpiritPose;
 
 /// The body from the tip of the tail to the back of the head.
 struct Spine {
@@ -220,19 +211,7 @@ void SerpentPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     Look look{look_.colour(frame, "colour", "#6a8a3a"), look_.colour(frame, "belly", "#e8d890"),
               look_.colour(frame, "pattern", "#3a4a1a"), look_.colour(frame, "light", "#ffd03a"),
               look_.choice(frame, "hood", "no") == "yes"};
-    UnitMotion motion = UnitMotion::of(frame);
-    Pose pose;
-    pose.kind = motion.kind;
-    pose.cycle = pose::cycle(frame);
-    if (motion.kind == UnitMotion::Idle)
-        pose.breath = pose::breath(frame);
-    if (motion.kind == UnitMotion::Attack || motion.kind == UnitMotion::Skill) {
-        pose.lunge = pose::lunge(motion.strike);
-        pose.charge = pose::charge(motion.strike);
-        pose.strike = motion.kind == UnitMotion::Attack && std::abs(motion.strike) < 0.01;
-        pose.cast = motion.kind == UnitMotion::Skill && std::abs(motion.strike) < 0.01;
-    }
-    pose.fall = pose::fall(motion);
+    Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
 
     cairo_save(cr);

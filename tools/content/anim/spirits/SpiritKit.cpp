@@ -202,4 +202,23 @@ double fall(const UnitMotion& motion) {
 
 } // namespace pose
 
+SpiritPose SpiritPose::of(const FrameArt& frame) {
+    // A strike or a cast lands on the action frame, where the strike's place is 0.
+    constexpr double ON_ACTION = 0.01;
+    UnitMotion motion = UnitMotion::of(frame);
+    SpiritPose pose;
+    pose.kind = motion.kind;
+    pose.cycle = pose::cycle(frame);
+    if (motion.kind == UnitMotion::Idle)
+        pose.breath = pose::breath(frame);
+    if (motion.kind == UnitMotion::Attack || motion.kind == UnitMotion::Skill) {
+        pose.lunge = pose::lunge(motion.strike);
+        pose.charge = pose::charge(motion.strike);
+        pose.strike = motion.kind == UnitMotion::Attack && std::abs(motion.strike) < ON_ACTION;
+        pose.cast = motion.kind == UnitMotion::Skill && std::abs(motion.strike) < ON_ACTION;
+    }
+    pose.fall = pose::fall(motion);
+    return pose;
+}
+
 } // namespace tq::content::anim

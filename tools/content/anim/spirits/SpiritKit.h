@@ -43,6 +43,22 @@ void windStreaks(cairo_t* cr, double cycle, double x, double y);
 void groundShadow(cairo_t* cr, double width, double strength = 0.28);
 
 /// Motion curves, all from UnitMotion.
+/// The pose that the bird-legged, serpent and scorpion bodies share: where the frame stands in
+/// its loop, its breath, the lunge and gathering of a strike or cast, and its fall.
+struct SpiritPose {
+    UnitMotion::Kind kind = UnitMotion::Other;
+    double cycle = 0;
+    double breath = 0;
+    double lunge = 0;
+    double charge = 0;
+    double fall = 0;
+    /// On the action frame of an attack, or of a skill.
+    bool strike = false;
+    bool cast = false;
+
+    static SpiritPose of(const FrameArt& frame);
+};
+
 namespace pose {
 
 /// Of a looping segment: where the frame stands in the cycle, 0 up to (not reaching) 1, so that

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/load/ZipOpenLock.h"
 
 #include <fmt/format.h>
 
@@ -62,7 +63,10 @@ void Package::open(Bytes zip) {
     zip_source_t* source = zip_source_buffer_create(archive_->data.data(), archive_->data.size(), 0, &error);
     if (!source)
         throw PackageError(fmt::format("{} cannot be read: {}", name_, zipMessage(&error)));
-    archive_->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    {
+        std::lock_guard<std::mutex> opening(zipOpenLock());
+        archive_->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    }
     if (!archive_->zip) {
         zip_source_free(source);
         throw PackageError(fmt::format("{} is not a package: {}", name_, zipMessage(&error)));

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "runtime/display/BitmapData.h"
+#include "runtime/load/ZipOpenLock.h"
 
 namespace rt {
 namespace {
@@ -39,7 +40,10 @@ public:
         if (!buffer_)
             fail("cannot make the package buffer");
         zip_source_keep(buffer_);
-        zip_ = zip_open_from_source(buffer_, ZIP_TRUNCATE, &error_);
+        {
+            std::lock_guard<std::mutex> opening(zipOpenLock());
+            zip_ = zip_open_from_source(buffer_, ZIP_TRUNCATE, &error_);
+        }
         if (!zip_)
             fail("cannot start the package");
     }

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <string_view>
 
 namespace tq::content::anim {
@@ -23,6 +25,19 @@ struct Colour {
     Colour withAlpha(double alpha) const { return {r, g, b, alpha}; }
     void use(cairo_t* cr) const { cairo_set_source_rgba(cr, r, g, b, a); }
 };
+
+/// A whole turn, in radians.
+constexpr double TAU = 2 * M_PI;
+
+/// From a to b as t goes from 0 to 1.
+constexpr double mix(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+/// A smooth start and stop: 0 at or below 0, 1 at or above 1, easing in and out between.
+constexpr double ease(double t) {
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    return t * t * (3 - 2 * t);
+}
 
 /// The outline of everything: a dark warm brown.
 constexpr Colour OUTLINE{0.16, 0.10, 0.07, 1};

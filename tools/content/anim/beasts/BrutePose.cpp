@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/content/anim/ArtKit.h"
+
 namespace tq::content::anim::beasts {
 namespace {
 
-constexpr double TAU = 2 * M_PI;
 /// Where the wind-up of a strike is fullest, on the scale of UnitMotion::strike.
 constexpr double WOUND = -0.35;
 /// Figure units that a jet lifts the body at the top of its rise.
 constexpr double JET_RISE = 80;
-
-double mix(double a, double b, double t) {
-    return a + (b - a) * t;
-}
-double ease(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 void blend(BrutePose& out, const BrutePose& a, const BrutePose& b, double t) {
     t = ease(t);

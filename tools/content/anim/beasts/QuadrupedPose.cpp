@@ -3,22 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/content/anim/ArtKit.h"
+
 namespace tq::content::anim::beasts {
 namespace {
 
-constexpr double TAU = 2 * M_PI;
+using anim::mix;
+
 /// Where the wind-up of a strike is fullest, on the scale of UnitMotion::strike.
 constexpr double WOUND = -0.4;
 /// How far a roll has curled on its way into the ball and out of it.
 constexpr double HALF_CURL = 0.5;
-
-double mix(double a, double b, double t) {
-    return a + (b - a) * t;
-}
-double ease(double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return t * t * (3 - 2 * t);
-}
 
 LegAngles mix(const LegAngles& a, const LegAngles& b, double t) {
     return {mix(a.upper, b.upper, t), mix(a.lower, b.lower, t)};

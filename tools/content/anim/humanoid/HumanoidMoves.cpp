@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "tools/content/anim/ArtKit.h"
 #include "tools/content/anim/ArtPainter.h"
 
 namespace tq::content::anim {
@@ -21,11 +22,6 @@ constexpr double FOLLOW_AT = 0.5;
 constexpr double FIRST_WIND_UP = 0.85;
 constexpr double LAST_SETTLE = 0.6;
 constexpr double ON_BLOW = 1e-6;
-
-double ease(double x) {
-    x = std::clamp(x, 0.0, 1.0);
-    return x * x * (3 - 2 * x);
-}
 
 bool onBlow(double strike) {
     return std::abs(strike) < ON_BLOW;

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "game/modules/config/models/vo/ConfigFileVO.h"
+#include "orvane/framework/assistant/loader/GURLLoader.h"
 #include "orvane/mvc/BaseModel.h"
+#include "runtime/text/XmlTree.h"
 
 namespace game {
 
@@ -38,14 +40,36 @@ public:
     const rt::Value& servers() const { return servers_; }
     const std::vector<rt::Ref<ConfigFileVO>>& filesPreloading() const { return filesPreloading_; }
     const std::vector<std::string>& tips() const { return tips_; }
+    /// The parsed file.
+    const rt::XmlNode& data() const { return data_; }
+
+    /// The text of randomTip when the file has no tip at all.
+    static constexpr std::string_view NO_TIP = "^_^ Welcome ^_^";
 
     /// Filled by nothing in the file; the first gateway address is formed from them.
     std::string host;
     std::string port;
 
+    /// Stops a load under way.
+    void dispose() override;
+
     static void declare(rt::Describer<ConfigModel>& d);
 
 private:
+    void onConfigLoaded(rt::Event& event);
+    void onConfigFailed(rt::Event& event);
+    /// Tells the player which file failed and why, and lets them load it again.
+    void reportFailure(const std::string& reason);
+    void readServers(const rt::XmlNode& node);
+    void readTips(const rt::XmlNode& node);
+    void readDirs(const rt::XmlNode& root);
+    void readFiles(const rt::XmlNode& node, const std::string& platform);
+    void keepFile(const rt::XmlNode& element);
+    /// The platform type that the files are filtered by.
+    static std::string platformType();
+
+    rt::Ref<orvane::GURLLoader> loader_;
+    rt::XmlNode data_;
     std::string version_;
     rt::Value servers_;
     std::vector<rt::Ref<ConfigFileVO>> filesPreloading_;

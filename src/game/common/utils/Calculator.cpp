@@ -154,6 +154,10 @@ void Calculator::release() {
     skills_ = nullptr;
 }
 
+int Calculator::calcAttributeValue(const UnitVO& unit, int property) {
+    return calcAttributeValueOf(unit.cunitId, unit.series, unit.level, property);
+}
+
 int Calculator::calcAttributeValueOf(int cunitId, int series, int level, int property) {
     if (property < FIRST_PROPERTY || property > LAST_PROPERTY)
         return 0;
@@ -254,6 +258,10 @@ double Calculator::calcHitRatio(int attackerLevel, int targetLevel, int attacker
 double Calculator::calcCritRatio(int attackerLevel, int targetLevel, int attackerCrit, int targetCrit,
                                  double base) {
     return chance(attackerLevel, targetLevel, attackerCrit, targetCrit, base);
+}
+
+int Calculator::calcFeedExp(const EquipmentVO& equipment) {
+    return calcFeedExpOf(equipment.useRoleLevel, equipment.quality, equipment.strengthenLevel);
 }
 
 int Calculator::calcFeedExpOf(int useRoleLevel, int quality, int strengthenLevel) {

@@ -9,6 +9,8 @@
 
 #include "game/modules/config/models/tables/CAttributeFormulaRatio.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/service/vo/ItemVOs.h"
+#include "game/service/vo/UnitVOs.h"
 
 namespace game {
 
@@ -32,6 +34,8 @@ public:
     /// Lets go of both tables.
     static void release();
 
+    /// The property of a hero role or beast at the unit's level.
+    static int calcAttributeValue(const UnitVO& unit, int property);
     /// The property of a hero role or beast of that unit id and series at the level; 0 for a
     /// property outside 1 to 6 or one the formula table has no row for.
     static int calcAttributeValueOf(int cunitId, int series, int level, int property);
@@ -46,6 +50,7 @@ public:
     static double calcCritRatio(int attackerLevel, int targetLevel, int attackerCrit, int targetCrit,
                                 double base = CRIT_BASE);
     /// The experience that a piece of equipment gives as beast food.
+    static int calcFeedExp(const EquipmentVO& equipment);
     static int calcFeedExpOf(int useRoleLevel, int quality, int strengthenLevel);
     /// The gain of one more strengthening step of a property at the strengthen level.
     static int calcStrengthValue(std::string_view valueType, int level);

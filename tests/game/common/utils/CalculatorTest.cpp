@@ -74,6 +74,29 @@ TEST_F(CalculatorTest, ABeastsPropertyFollowsItsCurveWorkedOutByHand) {
     EXPECT_EQ(Calculator::calcAttributeValueOf(BEAST, 1, 50, Calculator::ATTACK), 1500);
 }
 
+TEST_F(CalculatorTest, TheUnitRecordGivesItsIdSeriesAndLevel) {
+    auto role = rt::make<UnitVO>();
+    role->cunitId = WARRIOR;
+    role->series = 1;
+    role->level = 10;
+    auto beast = rt::make<UnitVO>();
+    beast->cunitId = BEAST;
+    beast->series = 1;
+    beast->level = 10;
+    EXPECT_EQ(Calculator::calcAttributeValue(*role, Calculator::ATTACK), 222);
+    EXPECT_EQ(Calculator::calcAttributeValue(*beast, Calculator::ATTACK), 204);
+    // The feeding window's look at the next level.
+    beast->level += 1;
+    // ceil(900 * 121 / 2500 + 100) = ceil(143.56) = 144; 144 * 3 / 2 = 216.
+    EXPECT_EQ(Calculator::calcAttributeValue(*beast, Calculator::ATTACK), 216);
+
+    auto sword = rt::make<EquipmentVO>();
+    sword->useRoleLevel = 25;
+    sword->quality = 3;
+    sword->strengthenLevel = 2;
+    EXPECT_EQ(Calculator::calcFeedExp(*sword), 85);
+}
+
 TEST_F(CalculatorTest, APropertyOutsideTheFormulasOrWithoutARowGivesZero) {
     EXPECT_EQ(Calculator::calcAttributeValueOf(WARRIOR, 1, 10, 0), 0);
     EXPECT_EQ(Calculator::calcAttributeValueOf(WARRIOR, 1, 10, 7), 0);

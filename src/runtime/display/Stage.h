@@ -109,6 +109,8 @@ public:
     /// Set when the back key's default was not prevented; the host decides what to do.
     bool exitRequested() const { return exitRequested_; }
     void clearExitRequest() { exitRequested_ = false; }
+    /// Asks the host to leave, as an unprevented back key does (the player confirmed an exit).
+    void requestExit() { exitRequested_ = true; }
 
     /// Milliseconds used to tell a double click; by default the running host's clock (0 without).
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }

@@ -17,7 +17,9 @@ constexpr int kNoServer = 503;
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options)
-    : DeviceHost(options.width, options.height, options.seed), epochStart_(options.epochStart) {
+    : DeviceHost(options.width, options.height, options.seed), epochStart_(options.epochStart),
+      accountService_(std::move(options.accountService)), processorName_(std::move(options.processorName)),
+      systemName_(std::move(options.systemName)) {
     Services services;
     services.transport = options.transport ? std::move(options.transport)
                                            : std::make_unique<LocalTransport>([](const HttpRequest&) {
@@ -35,6 +37,14 @@ HeadlessHost::HeadlessHost(Options options)
 
 HeadlessHost::~HeadlessHost() {
     shutDown();
+}
+
+std::string HeadlessHost::processorName() const {
+    return processorName_.empty() ? Host::processorName() : processorName_;
+}
+
+std::string HeadlessHost::systemName() const {
+    return systemName_.empty() ? Host::systemName() : systemName_;
 }
 
 void HeadlessHost::frames(int count) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/host/AccountService.h"
 #include "runtime/host/DeviceHost.h"
 #include "runtime/net/Transport.h"
 
@@ -28,6 +29,12 @@ public:
         double epochStart = DEFAULT_EPOCH_START;
         /// Null for one that answers every request with status 503.
         std::unique_ptr<Transport> transport;
+        /// The store channel's account service; none by default, as on the desktop.
+        std::unique_ptr<AccountService> accountService;
+        /// Empty for the machine's own; a test may pretend to be an ARM phone ("ARM") or an
+        /// iPhone ("iPhone OS 7.1").
+        std::string processorName;
+        std::string systemName;
     };
 
     HeadlessHost();
@@ -36,6 +43,9 @@ public:
 
     double millis() const override { return now_; }
     double epochMillis() const override { return epochStart_ + now_; }
+    AccountService* accountService() override { return accountService_.get(); }
+    std::string processorName() const override;
+    std::string systemName() const override;
 
     /// Runs frames, each a frame's time after the last.
     void frames(int count = 1);
@@ -58,6 +68,9 @@ private:
     double now_ = 0;
     double epochStart_;
     std::uint64_t frameIndex_ = 0;
+    std::unique_ptr<AccountService> accountService_;
+    std::string processorName_;
+    std::string systemName_;
 };
 
 } // namespace rt

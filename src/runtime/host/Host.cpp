@@ -1,6 +1,9 @@
 #include "runtime/host/Host.h"
 
 #include <stdexcept>
+#include <string_view>
+
+#include <sys/utsname.h>
 
 namespace rt {
 namespace {
@@ -9,6 +12,25 @@ Host* g_current = nullptr;
 
 Host::~Host() {
     resign();
+}
+
+std::string Host::processorName() const {
+    utsname names{};
+    if (uname(&names) != 0)
+        return "unknown";
+    std::string_view machine = names.machine;
+    if (machine.starts_with("arm") || machine.starts_with("aarch64"))
+        return "ARM";
+    if (machine.size() == 4 && machine[0] == 'i' && machine.substr(2) == "86")
+        return "x86";
+    return std::string(machine);
+}
+
+std::string Host::systemName() const {
+    utsname names{};
+    if (uname(&names) != 0)
+        return "unknown";
+    return std::string(names.sysname) + " " + names.release;
 }
 
 Host& Host::current() {

@@ -4,6 +4,7 @@
 // running through Host::current(). Nothing in the game reads a clock or a random number of its own.
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/host/Random.h"
 #include "runtime/host/Scheduler.h"
@@ -15,6 +16,7 @@ class Storage;
 class SecretStore;
 class AudioDevice;
 class Stage;
+class AccountService;
 
 class Host {
 public:
@@ -29,6 +31,13 @@ public:
     virtual SecretStore& secrets() = 0;
     virtual AudioDevice& audio() = 0;
     virtual Stage& stage() = 0;
+    /// The store channel's account service, or none (the desktop has none).
+    virtual AccountService* accountService() { return nullptr; }
+    /// The processor family: "x86_64", "x86", "ARM" (any ARM, 32 or 64 bits) or what the machine
+    /// calls itself.
+    virtual std::string processorName() const;
+    /// The operating system's name and version, as the machine reports them ("Linux 6.1.0").
+    virtual std::string systemName() const;
 
     /// Uniform in [0, 1).
     double random() { return random_.next(); }

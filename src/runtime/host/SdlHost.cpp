@@ -5,6 +5,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/event/Event.h"
 #include "runtime/host/SdlWindow.h"
 #include "runtime/net/CurlTransport.h"
 #include "runtime/sound/SdlAudioDevice.h"
@@ -112,6 +113,9 @@ void SdlHost::present() {
 
 void SdlHost::run(std::function<void()> eachFrame) {
     running_ = true;
+    // The window got its size before the game listened; one notice at the start lets the game lay
+    // itself out for whatever size the window has.
+    guarded("the first resize notice", [this] { stage().dispatch(Event::RESIZE); });
     double next = millis();
     while (running_) {
         handleInput();

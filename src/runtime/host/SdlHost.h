@@ -36,7 +36,8 @@ public:
     double epochMillis() const override;
 
     /// Runs until the window closes, the back key leaves or quit(); `eachFrame` runs after every
-    /// frame (a test uses it to look and to stop).
+    /// frame (a test uses it to look and to stop). The stage's resize notice is sent once first,
+    /// whatever the window's size.
     void run(std::function<void()> eachFrame = {});
     void quit() { running_ = false; }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "game/common/commands/PreloadCommand.h"
 #include "game/common/language/Language.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "runtime/core/Log.h"
@@ -93,7 +94,9 @@ void ConfigModel::onConfigLoaded(rt::Event& event) {
         parse(text);
     } catch (const rt::DataError& error) {
         reportFailure(error.what());
+        return;
     }
+    sendCommand<PreloadCommand>();
 }
 
 void ConfigModel::onConfigFailed(rt::Event& event) {

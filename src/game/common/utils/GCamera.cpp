@@ -1,0 +1,93 @@
+#include "game/common/utils/GCamera.h"
+
+#include <cmath>
+
+#include "orvane/framework/assistant/manager/EnterFrame.h"
+
+namespace game {
+
+GCamera::GCamera(const rt::Ref<rt::DisplayObject>& container, int viewWidth, int viewHeight,
+                 const rt::Rectangle& freeArea, const rt::Rectangle& containerArea)
+    : container_(container), viewWidth_(viewWidth), viewHeight_(viewHeight) {
+    resetContainerArea(containerArea);
+    resetFreeArea(freeArea);
+    hasAreas_ = true;
+}
+
+void GCamera::setTarget(const rt::Ref<rt::DisplayObject>& target) {
+    target_ = target;
+    followStatusX_ = MOTION;
+}
+
+void GCamera::resetContainerArea(const rt::Rectangle& area) {
+    containerArea_ = area;
+    followStatusX_ = MOTION;
+}
+
+void GCamera::resetFreeArea(const rt::Rectangle& area) {
+    freeArea_ = area;
+    lockToPoint_ = {area.x + area.width / 2, area.y + area.height / 2};
+}
+
+void GCamera::start() {
+    if (!target_.get() || !container_.get())
+        return;
+    orvane::EnterFrame::Instance().add(orvane::handler(this, &GCamera::onFrame));
+}
+
+void GCamera::stop() {
+    orvane::EnterFrame::Instance().remove(orvane::handler(this, &GCamera::onFrame));
+}
+
+void GCamera::onFrame() {
+    step();
+}
+
+void GCamera::step() {
+    rt::DisplayObject* target = target_.get();
+    if (!hasAreas_ || !target || !container_.get())
+        return;
+    if (followStatusX_ == MOTION)
+        follow(target->x());
+    else
+        watch(target->x());
+}
+
+void GCamera::follow(double targetX) {
+    rt::DisplayObject& container = *container_.get();
+    double offset = container.x() + targetX - lockToPoint_.x;
+    double distance = std::fabs(offset);
+    double half = std::fabs(freeArea_.width / 2);
+    double move;
+    if (distance <= half) {
+        if (distance < REST_DISTANCE) {
+            followStatusX_ = WATCH;
+            return;
+        }
+        move = offset * lockSpeed;
+    } else {
+        move = (distance - half) * (offset > 0 ? 1 : -1) * followSpeed;
+    }
+    double x = container.x() - move;
+    if (x > containerArea_.right())
+        x = containerArea_.right();
+    else if (x < containerArea_.left())
+        x = containerArea_.left();
+    container.setX(x);
+}
+
+void GCamera::watch(double targetX) {
+    double onScreen = container_.get()->x() + targetX;
+    if (onScreen < freeArea_.left() || onScreen > freeArea_.right())
+        followStatusX_ = MOTION;
+}
+
+void GCamera::dispose() {
+    stop();
+    target_ = nullptr;
+    container_ = nullptr;
+    hasAreas_ = false;
+    rt::Object::dispose();
+}
+
+} // namespace game

@@ -1,0 +1,76 @@
+#include "game/common/windows/IOSWindow.h"
+
+#include "game/common/platform/Platform.h"
+#include "orvane/framework/assistant/ui/PopUpManager.h"
+#include "orvane/framework/assistant/utils/Util.h"
+#include "orvane/framework/kui/KUIManager.h"
+#include "orvane/framework/kui/KUISprite.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/MouseEvent.h"
+
+namespace game {
+
+const rt::Ref<rt::BitmapData>& IOSWindow::MODAL_BMPD() {
+    static const rt::Ref<rt::BitmapData> picture =
+        rt::make<rt::BitmapData>(MODAL_SIDE, MODAL_SIDE, true, MODAL_COLOUR);
+    return picture;
+}
+
+IOSWindow::IOSWindow(bool modal) : SpriteWindow(modal), modalPicture_(MODAL_BMPD()) {}
+
+void IOSWindow::registerKUI(const std::string& layoutName) {
+    layoutName_ = layoutName;
+    registerUI(layoutName);
+}
+
+rt::Ref<rt::DisplayObject> IOSWindow::getAssetByClassName(const std::string& className) {
+    if (!layoutName_.empty() && className == layoutName_)
+        return orvane::KUIManager::Instance().getSprite(layoutName_);
+    return SpriteWindow::getAssetByClassName(className);
+}
+
+void IOSWindow::startInitView(bool) {
+    SpriteWindow::startInitView(true);
+}
+
+void IOSWindow::addToDisplay() {
+    orvane::PopUpManager::add(rt::Ref<rt::DisplayObject>(this));
+}
+
+void IOSWindow::toCenter() {
+    rt::DisplayObject* b = body();
+    if (!stage() || !isViewInited() || !b || !b->parent())
+        return;
+    orvane::Util::setCenter(rt::Ref<rt::DisplayObject>(b), Platform::WIDTH_HALF(), Platform::HEIGHT_HALF(),
+                            false, orvane::Util::DEFAULT_TWEEN_SECONDS, bodyArea());
+}
+
+void IOSWindow::drawModalBg(std::uint32_t colour, double alpha) {
+    if (!modalPicture_) {
+        SpriteWindow::drawModalBg(colour, alpha);
+        return;
+    }
+    graphics().clear();
+    if (!isModal() || !stage())
+        return;
+    rt::Point corner = globalToLocal({0, 0});
+    // Unrepeated, the picture's edge carries outward, so its one colour covers the whole screen.
+    graphics().beginBitmapFill(modalPicture_, std::nullopt, false, false);
+    graphics().drawRect(corner.x, corner.y, Platform::WIDTH(), Platform::HEIGHT());
+    graphics().endFill();
+}
+
+void IOSWindow::onClick(rt::MouseEvent& event) {
+    SpriteWindow::onClick(event);
+    if (!autoHideClickOutArea || !isShow())
+        return;
+    rt::DisplayObject* b = body();
+    if (!b)
+        return;
+    rt::Point local = b->globalToLocal({event.stageX(), event.stageY()});
+    if (!autoHideClickOutArea->containsPoint(local))
+        hide();
+}
+
+} // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The game's window base: a framework window whose body is built from a named layout, one step a
+// frame, that stands on the pop-up layer, centres itself on the screen at once (no tween) and,
+// when modal, covers the screen with a dark picture.
+
+#include <optional>
+#include <string>
+
+#include "orvane/framework/SpriteWindow.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Rectangle.h"
+
+namespace game {
+
+class IOSWindow : public orvane::SpriteWindow {
+    RT_CLASS(IOSWindow, orvane::SpriteWindow, "game.common.windows")
+
+public:
+    /// The back button's place, from the screen's top-left corner.
+    static constexpr int BN_BACK_TOP_SPACE = 11;
+    static constexpr int BN_BACK_LEFT_SPACE = 21;
+    static constexpr int MODAL_SIDE = 100;
+    /// Black at alpha 190 of 255.
+    static constexpr std::uint32_t MODAL_COLOUR = 0xBE000000;
+
+    /// The cover of every modal window (and of the message boxes): 100 by 100 of MODAL_COLOUR.
+    static const rt::Ref<rt::BitmapData>& MODAL_BMPD();
+
+    explicit IOSWindow(bool modal = false);
+
+    /// Names the layout of the body; modules call it before the first show.
+    void registerKUI(const std::string& layoutName);
+    const std::string& layoutName() const { return layoutName_; }
+
+    /// When set, a click on the window outside it (in body coordinates) hides the window.
+    std::optional<rt::Rectangle> autoHideClickOutArea;
+
+    /// The body of the named layout; any other name as the framework finds it.
+    rt::Ref<rt::DisplayObject> getAssetByClassName(const std::string& className) override;
+
+protected:
+    /// Always in steps, one a frame.
+    bool buildsInSteps() const override { return true; }
+    void startInitView(bool steps) override;
+    /// On top of the pop-up layer; the window does not follow the stage's resize.
+    void addToDisplay() override;
+    /// At once, onto the halves of the screen size of Platform.
+    void toCenter() override;
+    void clearTweenToCenter() override {}
+    void drawModalBg(std::uint32_t colour = 0, double alpha = DEFAULT_MODAL_ALPHA) override;
+    void onClick(rt::MouseEvent& event) override;
+
+    /// The cover of a modal window; none draws the framework's plain one.
+    rt::Ref<rt::BitmapData> modalPicture_;
+
+private:
+    std::string layoutName_;
+};
+
+} // namespace game

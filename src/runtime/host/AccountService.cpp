@@ -1,0 +1,7 @@
+#include "runtime/host/AccountService.h"
+
+namespace rt {
+
+AccountService::~AccountService() = default;
+
+} // namespace rt

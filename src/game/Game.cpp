@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "game/common/components/QBubbleText.h"
+#include "game/common/events/ResetGameEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/layers/ExclusiveLayer.h"
-#include "game/common/events/ResetGameEvent.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/sound/SE.h"
@@ -42,8 +42,8 @@ namespace {
 
 rt::Ref<rt::Bitmap> makeSplash() {
     std::string_view png = embedded::splashPng();
-    auto picture = rt::BitmapData::decodePng(
-        std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+    auto picture =
+        rt::BitmapData::decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
     auto splash = rt::make<rt::Bitmap>(picture);
     splash->setName("splash");
     splash->setY(Game::SPLASH_Y);
@@ -90,7 +90,8 @@ void Game::created() {
     else
         addEventListener(rt::Event::ADDED_TO_STAGE, rt::listener(this, &Game::onAddedToStage));
     // For the whole run: a reset keeps the bus and this subscription.
-    orvane::OrvaneFactory::GBC().addEventListener(ResetGameEvent::RESET, rt::listener(this, &Game::onResetGame));
+    orvane::OrvaneFactory::GBC().addEventListener(ResetGameEvent::RESET,
+                                                  rt::listener(this, &Game::onResetGame));
 }
 
 void Game::onAddedToStage(rt::Event&) {
@@ -113,12 +114,14 @@ void Game::startUp(const std::string& version) {
 void Game::dispose() {
     rt::Ref<Game> keep(this);
     orvane::OrvaneFactory::GBC().removeEventListener(ResetGameEvent::RESET,
-                                                      rt::listener(this, &Game::onResetGame));
+                                                     rt::listener(this, &Game::onResetGame));
     if (rt::Stage* on = stage())
         on->removeEventListener(rt::Event::RESIZE, rt::listener(this, &Game::onStageResize));
     removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::listener(this, &Game::onPress));
     if (started_) {
         disposeManagers();
+        // The end of the game retires the sound manager too, which a reset only empties.
+        orvane::GSoundManager::Instance().dispose();
         emptyLayers();
     }
     Orvane::dispose();
@@ -182,8 +185,8 @@ void Game::rescale() {
 }
 
 void Game::onPress(rt::MouseEvent& event) {
-    if (pressedAControl(event.target()))
-        BGMnSE::Instance().playSE(SE::CLICK);
+    if (pressedAControl(dynamic_cast<rt::DisplayObject*>(event.target())))
+        BGMnSE::Instance().playSE(std::string(SE::CLICK), 1, true);
 }
 
 // ---- the reset ----
@@ -200,9 +203,11 @@ void Game::disposeManagers() {
     orvane::DragDrop::Instance().dispose();
     orvane::TipManager::clearAll();
     orvane::MVCCharge::Instance().dispose();
-    BGMnSE::Instance().dispose();
+    if (BGMnSE::exists())
+        BGMnSE::Instance().dispose();
     orvane::GSoundManager::Instance().removeAll();
-    HTTPSevice::Instance().dispose();
+    if (HTTPSevice::exists())
+        HTTPSevice::Instance().dispose();
     orvane::BmpPlayer::Instance().dispose();
     orvane::KUIManager::Instance().dispose();
     orvane::GTimerManager::Instance().disposeAll();
@@ -210,8 +215,8 @@ void Game::disposeManagers() {
 }
 
 void Game::emptyLayers() {
-    for (const auto& layer : {exclusiveLay_, topBarLay_, loadingLay_, mouseUILay_, msgBoxLay_, normalLay_, popLay_,
-                              tipsLay_})
+    for (const auto& layer :
+         {exclusiveLay_, topBarLay_, loadingLay_, mouseUILay_, msgBoxLay_, normalLay_, popLay_, tipsLay_})
         layer->removeChildren();
 }
 

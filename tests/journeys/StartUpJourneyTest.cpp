@@ -32,7 +32,7 @@ TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     shot("road-preloading");
     ASSERT_TRUE(runTheRoad());
     shot("road-end");
-    EXPECT_EQ(game::HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(game::HTTPSevice::Instance().httpHost, "http://127.0.0.1:18591/gateway.aspx");
     EXPECT_FALSE(game::LoadFailureNotice::isShown());
 }
 
@@ -40,7 +40,8 @@ TEST_F(StartUpJourney, AResetRunsTheRoadAgainAndTheLiveObjectsComeBackToTheirCou
     startOn(builtContent());
     ASSERT_TRUE(runTheRoad());
     auto reset = [&] {
-        orvane::OrvaneFactory::GBC().dispatchEvent(rt::make<game::ResetGameEvent>(game::ResetGameEvent::RESET));
+        orvane::OrvaneFactory::GBC().dispatchEvent(
+            rt::make<game::ResetGameEvent>(game::ResetGameEvent::RESET));
         EXPECT_TRUE(driver->game().splashShown());
         ASSERT_TRUE(runTheRoad());
         driver->frames(2);

@@ -63,9 +63,9 @@ double number(const std::string& word) {
 std::uint32_t keyCodeOf(const std::string& word) {
     using K = rt::Keyboard;
     static const std::map<std::string, std::uint32_t> named = {
-        {"escape", K::ESCAPE}, {"back", K::BACK},   {"enter", K::ENTER}, {"space", K::SPACE},
-        {"tab", K::TAB},       {"backspace", K::BACKSPACE}, {"left", K::LEFT}, {"right", K::RIGHT},
-        {"up", K::UP},         {"down", K::DOWN},   {"shift", K::SHIFT}, {"delete", K::DELETE}};
+        {"escape", K::ESCAPE}, {"back", K::BACK},           {"enter", K::ENTER}, {"space", K::SPACE},
+        {"tab", K::TAB},       {"backspace", K::BACKSPACE}, {"left", K::LEFT},   {"right", K::RIGHT},
+        {"up", K::UP},         {"down", K::DOWN},           {"shift", K::SHIFT}, {"delete", K::DELETE}};
     std::string lower;
     for (char c : word)
         lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -179,9 +179,10 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         serverOptions.store = ":memory:";
         serverOptions.clock = [this] { return host_->epochMillis(); };
         server_ = std::make_unique<practice::PracticeServer>(serverOptions);
-        inner = std::make_unique<rt::LocalTransport>([server = server_.get()](const rt::HttpRequest& request) {
-            return std::optional<rt::HttpResponse>(server->answer(request));
-        });
+        inner =
+            std::make_unique<rt::LocalTransport>([server = server_.get()](const rt::HttpRequest& request) {
+                return std::optional<rt::HttpResponse>(server->answer(request));
+            });
     } else {
         inner = std::make_unique<rt::CurlTransport>();
     }
@@ -293,8 +294,8 @@ void Driver::checkNoNewErrors(const std::string& line) {
         return;
     std::size_t count = now - errorsBefore_;
     errorsBefore_ = now;
-    throw DriveError(fmt::format("the game reported {} uncaught error{} during: {}", count, count == 1 ? "" : "s",
-                                 line));
+    throw DriveError(
+        fmt::format("the game reported {} uncaught error{} during: {}", count, count == 1 ? "" : "s", line));
 }
 
 int Driver::runScript(std::istream& script, std::ostream& out, std::ostream& errors) {
@@ -388,8 +389,8 @@ std::string Driver::tree() {
             return;
         rt::Rectangle bounds = object.getBounds(&host_->stage());
         out += fmt::format("{:{}}{} {} ({:.0f}, {:.0f}, {:.0f} x {:.0f})\n", "", depth * 2,
-                           object.name().empty() ? "-" : object.name(), classNameOf(object), bounds.x, bounds.y,
-                           bounds.width, bounds.height);
+                           object.name().empty() ? "-" : object.name(), classNameOf(object), bounds.x,
+                           bounds.y, bounds.width, bounds.height);
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children())
                 self(self, *child, depth + 1);

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "the stage's size, WIDTHxHEIGHT")
         ->check([](const std::string& text) {
             int w = 0, h = 0;
-            return parseSize(text, w, h) ? std::string() : std::string("a size is WIDTHxHEIGHT, such as 1280x768");
+            return parseSize(text, w, h) ? std::string()
+                                         : std::string("a size is WIDTHxHEIGHT, such as 1280x768");
         })
         ->capture_default_str();
     app.add_option("--content", options.content, "the built content folder")->check(CLI::ExistingDirectory);

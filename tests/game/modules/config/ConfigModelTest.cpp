@@ -3,8 +3,11 @@
 #include <set>
 
 #include "game/common/language/Language.h"
+#include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/vo/FileType.h"
+#include "game/service/HTTPSevice.h"
+#include "orvane/framework/kui/KUIManager.h"
 #include "runtime/bytes/DataError.h"
 #include "tests/orvane/support/ClockHost.h"
 #include "tests/orvane/support/ContentFixture.h"
@@ -137,9 +140,19 @@ TEST_F(ConfigModelTest, AFileThatIsNotWellFormedSaysWhere) {
     }
 }
 
+// A parsed file runs the road on: with nothing to preload, the start-up command follows at once.
 class ConfigModelLoadTest : public orvane::test::ContentFixture {
 protected:
-    void tearDownContent() override { orvane::MVCCharge::Instance().dispose(); }
+    void SetUp() override {
+        IOSWindow::MODAL_BMPD(); // made once for the whole run
+        ContentFixture::SetUp();
+    }
+    void tearDownContent() override {
+        orvane::MVCCharge::Instance().dispose();
+        orvane::KUIManager::Instance().dispose();
+        if (HTTPSevice::exists())
+            HTTPSevice::Instance().dispose();
+    }
 };
 
 TEST_F(ConfigModelLoadTest, TheFileIsLoadedAndParsedOnArrival) {

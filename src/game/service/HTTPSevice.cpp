@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "game/common/commands/ShowLoadingCommand.h"
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
 #include "game/modules/assets/vo/LoadingType.h"
@@ -11,6 +12,7 @@
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/host/Host.h"
 
 namespace game {
@@ -161,11 +163,12 @@ void HTTPSevice::forget(const rt::Ref<AMFCell>& cell) {
 }
 
 void HTTPSevice::showWaiting() {
-    // ShowLoadingCommand joins here with the waiting record.
+    orvane::MVCCharge::Instance().sendCommand<ShowLoadingCommand>(rt::Value(m_voWaitting));
 }
 
 void HTTPSevice::hideWaiting() {
-    // ShowLoadingCommand joins here with null, which hides the one loading panel.
+    // Hides the one loading panel, whatever it shows at this moment.
+    orvane::MVCCharge::Instance().sendCommand<ShowLoadingCommand>(nullptr);
 }
 
 void HTTPSevice::dispose() {

@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
@@ -15,12 +16,16 @@
 namespace game {
 namespace {
 
+bool overlayShown() {
+    return orvane::MVCCharge::Instance().fetchSingleton<LoadingPanel>()->isShown();
+}
+
 /// Hears what the service hands on, in order.
 struct Steps : rt::Object {
     std::vector<std::string> seen;
     std::vector<rt::Ref<HTTPResponseVO>> answers;
-    /// The waiting count at each step.
-    std::vector<int> counts;
+    /// Whether the overlay showed at each step.
+    std::vector<bool> overlay;
 
     void onAnswer(const rt::Ref<HTTPResponseVO>& answer) {
         note("callback");
@@ -30,7 +35,7 @@ struct Steps : rt::Object {
     void onTaskList(rt::Event&) { note("task list"); }
     void note(const std::string& step) {
         seen.push_back(step);
-        counts.push_back(HTTPSevice::exists() ? HTTPSevice::Instance().waitingCount() : -1);
+        overlay.push_back(overlayShown());
     }
     HTTPSevice::CallBack callback() { return HTTPSevice::CallBack::of(this, &Steps::onAnswer); }
 };
@@ -135,6 +140,9 @@ TEST_F(HTTPSeviceTest, OverlappingRequestsShareOneOverlayThatLastsUntilTheLastAn
     sendSilent(HTTPCommands::heartbeat);
     EXPECT_EQ(service().waitingCount(), 2);
     EXPECT_EQ(service().liveRequests(), 3u);
+    EXPECT_TRUE(overlayShown());
+    EXPECT_EQ(orvane::MVCCharge::Instance().fetchSingleton<LoadingPanel>()->skinName(),
+              LoadingType::WAITTING);
     frames(); // all three held
 
     std::vector<rt::LocalTransport::Id> held = transport().held();
@@ -145,9 +153,11 @@ TEST_F(HTTPSeviceTest, OverlappingRequestsShareOneOverlayThatLastsUntilTheLastAn
     transport().respond(held[2], envelope(0));
     frames();
     EXPECT_EQ(service().waitingCount(), 1);
+    EXPECT_TRUE(overlayShown());
     transport().respond(held[1], envelope(0));
     frames();
     EXPECT_EQ(service().waitingCount(), 0);
+    EXPECT_FALSE(overlayShown());
     EXPECT_EQ(service().liveRequests(), 0u);
     EXPECT_EQ(steps->seen.size(), 3u);
 }
@@ -161,8 +171,8 @@ TEST_F(HTTPSeviceTest, ASuccessRunsTheCallbackThenHandsOverTheTaskListThenReleas
     sendWaiting(HTTPCommands::requestTaskGetReward, intVO(8));
     frames();
     EXPECT_EQ(steps->seen, (std::vector<std::string>{"callback", "task list"}));
-    EXPECT_EQ(steps->counts, (std::vector<int>{1, 1}));
-    EXPECT_EQ(service().waitingCount(), 0);
+    EXPECT_EQ(steps->overlay, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(overlayShown());
     ASSERT_EQ(steps->answers.size(), 1u);
     EXPECT_EQ(steps->answers[0]->data.as<IntVO>()->value, 3);
     EXPECT_TRUE(steps->answers[0]->taskList[0].as<TaskVO>());
@@ -206,7 +216,8 @@ TEST_F(HTTPSeviceTest, AFailedRequestWaitsBehindTheAlertAndClosingItSendsTheSame
     sendWaiting(HTTPCommands::requestGetEmailGifts, intVO(41));
     frames();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(service().waitingCount(), 1); // the overlay stays
+    EXPECT_EQ(service().waitingCount(), 1);
+    EXPECT_TRUE(overlayShown()); // the overlay stays
     EXPECT_EQ(service().liveRequests(), 1u);
     EXPECT_EQ(service().requestsForRetry(), 1u);
     ASSERT_EQ(boxCount(), 1);
@@ -222,7 +233,8 @@ TEST_F(HTTPSeviceTest, AFailedRequestWaitsBehindTheAlertAndClosingItSendsTheSame
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1].body, received[0].body);
     EXPECT_EQ(steps->seen, std::vector<std::string>{"callback"});
-    EXPECT_EQ(service().waitingCount(), 0);
+    EXPECT_EQ(steps->overlay, std::vector<bool>{true});
+    EXPECT_FALSE(overlayShown());
     EXPECT_EQ(service().liveRequests(), 0u);
     EXPECT_EQ(boxCount(), 0);
 }

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/config/models/tables/CServerResponseState.h"
 #include "game/service/RegDataClassCommand.h"
 #include "game/service/vo/WireRecords.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -93,6 +95,8 @@ protected:
         options.transport = std::move(transport);
         host_ = std::make_unique<rt::HeadlessHost>(std::move(options));
         orvane::AssetUtil::Instance().registerClass(BOX, [] { return rt::make<BoxSkin>(); });
+        orvane::AssetUtil::Instance().registerClass(std::string(LoadingType::WAITTING),
+                                                    [] { return rt::make<rt::Sprite>(); });
         boxes = rt::make<rt::Sprite>();
         host_->stage().addChild(boxes);
         orvane::MsgBox::INIT(boxes, BOX);
@@ -106,6 +110,7 @@ protected:
         answer = nullptr;
         orvane::MsgBox::clear();
         orvane::MVCCharge::Instance().dispose();
+        orvane::GTimerManager::Instance().disposeAll();
         orvane::EnterFrame::Instance().removeAll();
         rt::clearClassAliases();
         boxes = nullptr;

@@ -2,15 +2,14 @@
 
 #include <set>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/language/Language.h"
-#include "game/common/windows/IOSWindow.h"
+#include "game/common/platform/Platform.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/vo/FileType.h"
-#include "game/service/HTTPSevice.h"
-#include "orvane/framework/kui/KUIManager.h"
 #include "runtime/bytes/DataError.h"
+#include "tests/game/modules/assets/AssetsFixture.h"
 #include "tests/orvane/support/ClockHost.h"
-#include "tests/orvane/support/ContentFixture.h"
 #include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
@@ -64,6 +63,7 @@ class ConfigModelTest : public orvane::test::RegistryFixture {
 protected:
     void TearDown() override {
         Language::language = "zh_cn";
+        Platform::Instance().setCurrent(Platform::DEV);
         RegistryFixture::TearDown();
     }
     rt::Ref<ConfigModel> parsed(std::string_view text) {
@@ -112,6 +112,14 @@ TEST_F(ConfigModelTest, FilesAreKeptByPlatformAndMarkedByTheirLeadingDigits) {
     EXPECT_FALSE(model->getFileVO("ABSENT"));
 }
 
+TEST_F(ConfigModelTest, TheChannelPlatformKeepsItsOwnFiles) {
+    Platform::Instance().setCurrent("tarvisel");
+    auto model = parsed(SAMPLE);
+    EXPECT_FALSE(model->getFileVO("DEV_ONLY")) << "\" tarvisel\" is not \"tarvisel\"";
+    EXPECT_TRUE(model->getFileVO("CHANNEL_ONLY"));
+    EXPECT_TRUE(model->getFileVO("UI_LIB"));
+}
+
 TEST_F(ConfigModelTest, TipsAreTrimmedAndChosenAtRandom) {
     auto model = parsed(SAMPLE);
     EXPECT_EQ(model->tips(), (std::vector<std::string>{"先有鸡", "后有蛋"}));
@@ -140,20 +148,8 @@ TEST_F(ConfigModelTest, AFileThatIsNotWellFormedSaysWhere) {
     }
 }
 
-// A parsed file runs the road on: with nothing to preload, the start-up command follows at once.
-class ConfigModelLoadTest : public orvane::test::ContentFixture {
-protected:
-    void SetUp() override {
-        IOSWindow::MODAL_BMPD(); // made once for the whole run
-        ContentFixture::SetUp();
-    }
-    void tearDownContent() override {
-        orvane::MVCCharge::Instance().dispose();
-        orvane::KUIManager::Instance().dispose();
-        if (HTTPSevice::exists())
-            HTTPSevice::Instance().dispose();
-    }
-};
+// The file's arrival starts the preloading, so these stand on the loading road's fixture.
+class ConfigModelLoadTest : public test::AssetsFixture {};
 
 TEST_F(ConfigModelLoadTest, TheFileIsLoadedAndParsedOnArrival) {
     std::string text = "<data version=\"v2\"/>";
@@ -165,18 +161,28 @@ TEST_F(ConfigModelLoadTest, TheFileIsLoadedAndParsedOnArrival) {
     EXPECT_EQ(model->version(), "v2");
 }
 
-TEST_F(ConfigModelLoadTest, AMissingOrBrokenFileIsReportedWithItsName) {
+TEST_F(ConfigModelLoadTest, AMissingOrBrokenFileIsShownAndTryingAgainLoadsItAgain) {
     auto model = orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>();
     model->loadMainConfig();
     frames(3);
-    EXPECT_TRUE(loggedStart("configuration config/config.xml cannot be read:"));
+    ASSERT_TRUE(LoadFailureNotice::isShown());
+    EXPECT_EQ(LoadFailureNotice::file(), "config/config.xml");
+    EXPECT_FALSE(LoadFailureNotice::reason().empty());
 
-    logged.clear();
-    std::string text = "<data><file></data>";
-    writeFile("config/config.xml", rt::Bytes(text.begin(), text.end()));
-    model->loadMainConfig();
+    std::string broken = "<data>\n<file>\n</data>";
+    writeFile("config/config.xml", rt::Bytes(broken.begin(), broken.end()));
+    LoadFailureNotice::retry();
     frames(3);
-    EXPECT_TRUE(loggedStart("configuration config/config.xml cannot be read:"));
+    ASSERT_TRUE(LoadFailureNotice::isShown()) << "the broken file is shown in turn";
+    EXPECT_NE(LoadFailureNotice::reason().find("line"), std::string::npos) << LoadFailureNotice::reason();
+
+    std::string fixed = "<data version=\"v3\"/>";
+    writeFile("config/config.xml", rt::Bytes(fixed.begin(), fixed.end()));
+    LoadFailureNotice::retry();
+    for (int i = 0; i < 5 && model->version().empty(); ++i)
+        frames(1);
+    EXPECT_EQ(model->version(), "v3");
+    EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 
 } // namespace

@@ -95,8 +95,9 @@ void LoadingPanel::writeBar(const LoadingVO& vo) {
             else if (auto* clip = dynamic_cast<orvane::BmpMC*>(bar.get()))
                 clip->gotoAndStop(frame);
             placeSkin();
-        } catch (const std::exception& error) {
-            rt::log("LoadingPanel: the bar did not move:", error.what());
+        } catch (const std::exception&) {
+            // A frame the clip does not have (the first frame of a share starting at 0) leaves
+            // the bar where it was.
         }
         return;
     }

@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "game/common/commands/PreloadCommand.h"
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/language/Language.h"
+#include "game/common/platform/Platform.h"
 #include "orvane/framework/OrvaneFactory.h"
-#include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
 #include "runtime/load/ErrorEvent.h"
 
@@ -25,8 +26,6 @@ constexpr std::string_view VALUE_ATTRIBUTE = "value";
 constexpr std::string_view EVERY_PLATFORM = "*";
 /// The preload value of a file that is preloaded.
 constexpr long PRELOADED = 1;
-/// The platform type before a channel adapter is chosen.
-constexpr std::string_view DEVELOPMENT_PLATFORM = "dev";
 
 std::string attributeOf(const rt::XmlNode& node, std::string_view name) {
     const std::string* value = node.attribute(name);
@@ -106,7 +105,11 @@ void ConfigModel::onConfigFailed(rt::Event& event) {
 }
 
 void ConfigModel::reportFailure(const std::string& reason) {
-    rt::log("configuration", CONFIG_PATH, "cannot be read:", reason);
+    rt::Weak<ConfigModel> self(this);
+    LoadFailureNotice::show(std::string(CONFIG_PATH), reason, [self] {
+        if (rt::Ref<ConfigModel> model = self.lock())
+            model->loadMainConfig();
+    });
 }
 
 void ConfigModel::parse(std::string_view text) {
@@ -117,7 +120,7 @@ void ConfigModel::parse(std::string_view text) {
     readServers(data_);
     readTips(data_);
     readDirs(data_);
-    readFiles(data_, platformType());
+    readFiles(data_, Platform::Instance().current());
     uploadBinding("filesPreloading");
 }
 
@@ -164,10 +167,6 @@ void ConfigModel::keepFile(const rt::XmlNode& element) {
     files_[file->id] = file;
     if (file->isPreload)
         filesPreloading_.push_back(file);
-}
-
-std::string ConfigModel::platformType() {
-    return std::string(DEVELOPMENT_PLATFORM);
 }
 
 rt::Ref<ConfigFileVO> ConfigModel::getFileVO(std::string_view id) const {

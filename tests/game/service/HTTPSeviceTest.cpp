@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         steps = rt::make<Steps>();
-        service().httpHost = GATEWAY;
+        service().setHttpHost(GATEWAY);
         service().setVersion("v1.0.0");
         orvane::OrvaneFactory::GBC().addEventListener(AMFCell::TASK_LIST_RECEIVED,
                                                       rt::listener(steps.get(), &Steps::onTaskList));

@@ -119,7 +119,8 @@ TEST_F(GCameraTest, MovingTheBandWithoutAResetLeavesTheLockPoint) {
 }
 
 TEST_F(GCameraTest, StartsOnlyWithATargetAndStopsOnDispose) {
-    camera = rt::make<GCamera>(field, SCREEN_WIDTH, 768, rt::Rectangle{0, 0, 0, 0}, rt::Rectangle{-1000, 0, 1000, 0});
+    camera = rt::make<GCamera>(field, SCREEN_WIDTH, 768, rt::Rectangle{0, 0, 0, 0},
+                               rt::Rectangle{-1000, 0, 1000, 0});
     camera->start();
     EXPECT_FALSE(orvane::EnterFrame::Instance().subscribed());
     camera->setTarget(unit);

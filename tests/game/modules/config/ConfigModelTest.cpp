@@ -3,6 +3,7 @@
 #include <set>
 
 #include "game/common/language/Language.h"
+#include "game/common/platform/Platform.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/vo/FileType.h"
 #include "runtime/bytes/DataError.h"
@@ -61,6 +62,7 @@ class ConfigModelTest : public orvane::test::RegistryFixture {
 protected:
     void TearDown() override {
         Language::language = "zh_cn";
+        Platform::Instance().setCurrent(Platform::DEV);
         RegistryFixture::TearDown();
     }
     rt::Ref<ConfigModel> parsed(std::string_view text) {
@@ -107,6 +109,14 @@ TEST_F(ConfigModelTest, FilesAreKeptByPlatformAndMarkedByTheirLeadingDigits) {
     EXPECT_EQ(model->getDir(FileType::db), "gameres/config/");
     EXPECT_EQ(model->getDir(FileType::res), "");
     EXPECT_FALSE(model->getFileVO("ABSENT"));
+}
+
+TEST_F(ConfigModelTest, TheChannelPlatformKeepsItsOwnFiles) {
+    Platform::Instance().setCurrent("tarvisel");
+    auto model = parsed(SAMPLE);
+    EXPECT_FALSE(model->getFileVO("DEV_ONLY")) << "\" tarvisel\" is not \"tarvisel\"";
+    EXPECT_TRUE(model->getFileVO("CHANNEL_ONLY"));
+    EXPECT_TRUE(model->getFileVO("UI_LIB"));
 }
 
 TEST_F(ConfigModelTest, TipsAreTrimmedAndChosenAtRandom) {

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <functional>
 
+#include "game/common/commands/PreloadCommand.h"
 #include "game/common/language/Language.h"
+#include "game/common/platform/Platform.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
@@ -24,8 +26,6 @@ constexpr std::string_view VALUE_ATTRIBUTE = "value";
 constexpr std::string_view EVERY_PLATFORM = "*";
 /// The preload value of a file that is preloaded.
 constexpr long PRELOADED = 1;
-/// The platform type before a channel adapter is chosen.
-constexpr std::string_view DEVELOPMENT_PLATFORM = "dev";
 
 std::string attributeOf(const rt::XmlNode& node, std::string_view name) {
     const std::string* value = node.attribute(name);
@@ -93,7 +93,9 @@ void ConfigModel::onConfigLoaded(rt::Event& event) {
         parse(text);
     } catch (const rt::DataError& error) {
         reportFailure(error.what());
+        return;
     }
+    sendCommand<PreloadCommand>();
 }
 
 void ConfigModel::onConfigFailed(rt::Event& event) {
@@ -114,7 +116,7 @@ void ConfigModel::parse(std::string_view text) {
     readServers(data_);
     readTips(data_);
     readDirs(data_);
-    readFiles(data_, platformType());
+    readFiles(data_, Platform::Instance().current());
     uploadBinding("filesPreloading");
 }
 
@@ -161,10 +163,6 @@ void ConfigModel::keepFile(const rt::XmlNode& element) {
     files_[file->id] = file;
     if (file->isPreload)
         filesPreloading_.push_back(file);
-}
-
-std::string ConfigModel::platformType() {
-    return std::string(DEVELOPMENT_PLATFORM);
 }
 
 rt::Ref<ConfigFileVO> ConfigModel::getFileVO(std::string_view id) const {

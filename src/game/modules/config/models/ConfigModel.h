@@ -65,8 +65,6 @@ private:
     void readDirs(const rt::XmlNode& root);
     void readFiles(const rt::XmlNode& node, const std::string& platform);
     void keepFile(const rt::XmlNode& element);
-    /// The platform type that the files are filtered by.
-    static std::string platformType();
 
     rt::Ref<orvane::GURLLoader> loader_;
     rt::XmlNode data_;

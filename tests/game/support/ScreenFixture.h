@@ -1,6 +1,7 @@
 #pragma once
 // A test of the game's screens on the headless host: a content folder, a design size of 1280 x 768
-// in Platform, and the pop-up and tips layers on the stage. At the end it retires the managers
+// in Platform, the pop-up and tips layers on the stage, and the animation documents of the
+// animation tests for icon sheets. At the end it retires the managers
 // that the screens use and checks that every object the test made is freed.
 
 #include "game/common/components/BmpMCIcon.h"
@@ -20,11 +21,11 @@
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
-#include "tests/orvane/support/ContentFixture.h"
+#include "tests/orvane/framework/animotion/AnimFixture.h"
 
 namespace game::test {
 
-class ScreenFixture : public orvane::test::ContentFixture {
+class ScreenFixture : public orvane::test::AnimFixture {
 protected:
     static constexpr int WIDTH = 1280;
     static constexpr int HEIGHT = 768;
@@ -33,7 +34,7 @@ protected:
         // Kept for the whole run, so made before the count of live objects is taken.
         IOSWindow::MODAL_BMPD();
         orvane::OrvaneFactory::GBC();
-        ContentFixture::SetUp();
+        AnimFixture::SetUp();
         orvane::OrvaneFactory::setStage(&stage());
         Platform::setWIDTH(WIDTH);
         Platform::setHEIGHT(HEIGHT);
@@ -59,10 +60,10 @@ protected:
         Platform::shutDown();
         popUps = nullptr;
         tips = nullptr;
-        package = nullptr;
+        skins = nullptr;
         orvane::OrvaneFactory::setStage(nullptr);
+        AnimFixture::tearDownContent();
     }
-    rt::Stage& stage() { return host_->stage(); }
     rt::Ref<rt::Sprite> layer() {
         auto sprite = rt::make<rt::Sprite>();
         stage().addChild(sprite);
@@ -72,7 +73,7 @@ protected:
 
     rt::Ref<rt::Sprite> popUps;
     rt::Ref<rt::Sprite> tips;
-    rt::Ref<rt::Package> package;
+    rt::Ref<rt::Package> skins;
 };
 
 } // namespace game::test

@@ -185,12 +185,12 @@ TEST_F(GWindowTest, TheQuitButtonAndAClickOutsideTheAreaHideTheWindow) {
 
 TEST_F(GWindowTest, TheBodyOfANamedLayoutIsBuiltByTheLayoutManager) {
     using orvane::test::child;
-    package = orvane::test::LayoutLibrary()
-                  .item("KUI_RoleUI",
-                        orvane::test::spriteItem(
-                            "KUI_RoleUI", {child<orvane::KUIImageChildVO>("bnQuitWindow", "Bmp_Back")}))
-                  .picture("Bmp_Back", 40, 30)
-                  .load();
+    skins = orvane::test::LayoutLibrary()
+                .item("KUI_RoleUI",
+                      orvane::test::spriteItem("KUI_RoleUI",
+                                               {child<orvane::KUIImageChildVO>("bnQuitWindow", "Bmp_Back")}))
+                .picture("Bmp_Back", 40, 30)
+                .load();
     auto role = window<RoleWindow>();
     role->registerKUI("KUI_RoleUI");
     role->show(true);

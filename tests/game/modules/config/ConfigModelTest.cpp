@@ -2,13 +2,14 @@
 
 #include <set>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/language/Language.h"
 #include "game/common/platform/Platform.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/vo/FileType.h"
 #include "runtime/bytes/DataError.h"
+#include "tests/game/modules/assets/AssetsFixture.h"
 #include "tests/orvane/support/ClockHost.h"
-#include "tests/orvane/support/ContentFixture.h"
 #include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
@@ -147,10 +148,8 @@ TEST_F(ConfigModelTest, AFileThatIsNotWellFormedSaysWhere) {
     }
 }
 
-class ConfigModelLoadTest : public orvane::test::ContentFixture {
-protected:
-    void tearDownContent() override { orvane::MVCCharge::Instance().dispose(); }
-};
+// The file's arrival starts the preloading, so these stand on the loading road's fixture.
+class ConfigModelLoadTest : public test::AssetsFixture {};
 
 TEST_F(ConfigModelLoadTest, TheFileIsLoadedAndParsedOnArrival) {
     std::string text = "<data version=\"v2\"/>";
@@ -162,18 +161,28 @@ TEST_F(ConfigModelLoadTest, TheFileIsLoadedAndParsedOnArrival) {
     EXPECT_EQ(model->version(), "v2");
 }
 
-TEST_F(ConfigModelLoadTest, AMissingOrBrokenFileIsReportedWithItsName) {
+TEST_F(ConfigModelLoadTest, AMissingOrBrokenFileIsShownAndTryingAgainLoadsItAgain) {
     auto model = orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>();
     model->loadMainConfig();
     frames(3);
-    EXPECT_TRUE(loggedStart("configuration config/config.xml cannot be read:"));
+    ASSERT_TRUE(LoadFailureNotice::isShown());
+    EXPECT_EQ(LoadFailureNotice::file(), "config/config.xml");
+    EXPECT_FALSE(LoadFailureNotice::reason().empty());
 
-    logged.clear();
-    std::string text = "<data><file></data>";
-    writeFile("config/config.xml", rt::Bytes(text.begin(), text.end()));
-    model->loadMainConfig();
+    std::string broken = "<data>\n<file>\n</data>";
+    writeFile("config/config.xml", rt::Bytes(broken.begin(), broken.end()));
+    LoadFailureNotice::retry();
     frames(3);
-    EXPECT_TRUE(loggedStart("configuration config/config.xml cannot be read:"));
+    ASSERT_TRUE(LoadFailureNotice::isShown()) << "the broken file is shown in turn";
+    EXPECT_NE(LoadFailureNotice::reason().find("line"), std::string::npos) << LoadFailureNotice::reason();
+
+    std::string fixed = "<data version=\"v3\"/>";
+    writeFile("config/config.xml", rt::Bytes(fixed.begin(), fixed.end()));
+    LoadFailureNotice::retry();
+    for (int i = 0; i < 5 && model->version().empty(); ++i)
+        frames(1);
+    EXPECT_EQ(model->version(), "v3");
+    EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/config/commands/InitDBListCommand.h"
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/config/models/tables/CUnit.h"
@@ -19,6 +20,7 @@ using test::table;
 class InitDBListCommandTest : public orvane::test::RegistryFixture {
 protected:
     void TearDown() override {
+        LoadFailureNotice::dismiss();
         orvane::EnterFrame::Instance().removeAll();
         RegistryFixture::TearDown();
     }
@@ -66,7 +68,7 @@ TEST_F(InitDBListCommandTest, AnEmptyTableSetCallsBackOneFrameAfterTheSend) {
     EXPECT_EQ(called, 1);
 }
 
-TEST_F(InitDBListCommandTest, ADamagedFileIsReportedReadablyAndNeverCallsBack) {
+TEST_F(InitDBListCommandTest, ADamagedFileIsShownToThePlayerWhoMayTryAgain) {
     struct Case {
         const char* what;
         rt::Bytes bytes;
@@ -78,15 +80,18 @@ TEST_F(InitDBListCommandTest, ADamagedFileIsReportedReadablyAndNeverCallsBack) {
           Case{"zlib of garbage", rt::Zlib::deflate(garbage), "not an AMF3 value"},
           Case{"not an object", test::dataBaseFile(rt::Value::array({1, 2})), "not a set of tables"},
           Case{"empty", {}, "not a zlib stream"}}) {
-        logged.clear();
         EXPECT_THROW(InitDBListCommand::decodeTableSet(c.bytes), rt::DataError) << c.what;
         send(c.bytes);
         orvane::test::frames(3);
         EXPECT_EQ(called, 0) << c.what;
-        ASSERT_FALSE(logged.empty()) << c.what;
-        EXPECT_NE(logged.back().find("gameres/config/total.bin"), std::string::npos) << logged.back();
-        EXPECT_NE(logged.back().find(c.reason), std::string::npos) << logged.back();
+        ASSERT_TRUE(LoadFailureNotice::isShown()) << c.what;
+        EXPECT_EQ(LoadFailureNotice::file(), "gameres/config/total.bin");
+        EXPECT_NE(LoadFailureNotice::reason().find(c.reason), std::string::npos)
+            << LoadFailureNotice::reason();
+        LoadFailureNotice::retry();
+        EXPECT_FALSE(LoadFailureNotice::isShown());
     }
+    EXPECT_EQ(retried, 4) << "each try again loads the file again";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/modules/config/commands/InitDBListCommand.h"
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/config/models/tables/DBTables.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
@@ -87,7 +88,7 @@ void InitDBListCommand::finish() {
 }
 
 void InitDBListCommand::reportFailure(const std::string& reason) {
-    rt::log("data base", file_->url, "cannot be read:", reason);
+    LoadFailureNotice::show(file_->url, reason, std::move(file_->retry));
     file_ = nullptr;
     SimpleCommand::execute(nullptr);
 }

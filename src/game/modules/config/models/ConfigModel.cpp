@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "game/common/commands/PreloadCommand.h"
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/language/Language.h"
 #include "game/common/platform/Platform.h"
 #include "orvane/framework/OrvaneFactory.h"
-#include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
 #include "runtime/load/ErrorEvent.h"
 
@@ -105,7 +105,11 @@ void ConfigModel::onConfigFailed(rt::Event& event) {
 }
 
 void ConfigModel::reportFailure(const std::string& reason) {
-    rt::log("configuration", CONFIG_PATH, "cannot be read:", reason);
+    rt::Weak<ConfigModel> self(this);
+    LoadFailureNotice::show(std::string(CONFIG_PATH), reason, [self] {
+        if (rt::Ref<ConfigModel> model = self.lock())
+            model->loadMainConfig();
+    });
 }
 
 void ConfigModel::parse(std::string_view text) {

@@ -128,6 +128,24 @@ TEST_F(PreloadRoadTest, AMissingFileIsNamedAboveThePanelAndRetryingGoesOnFromThe
                            "assets/ui/login.pkg?subVer= 33-66", "assets/ui/mainUI.pkg?subVer= 66-100"}));
 }
 
+TEST_F(PreloadRoadTest, ADamagedDataBaseIsNamedWithItsReasonAndRetryingLoadsItAgain) {
+    writeFile("gameres/config/total.bin", rt::Bytes{'n', 'o', 't', ' ', 'z', 'l', 'i', 'b'});
+    start(R"(<file id="Total" type="db" url="total.bin" description="数据" preload="1" platform="*"/>)");
+    runRoad();
+    EXPECT_FALSE(preloader()->allLoaded());
+    ASSERT_TRUE(LoadFailureNotice::isShown());
+    EXPECT_EQ(LoadFailureNotice::file(), "gameres/config/total.bin?subVer=");
+    EXPECT_NE(LoadFailureNotice::reason().find("not a zlib stream"), std::string::npos)
+        << LoadFailureNotice::reason();
+
+    rt::Value tableSet = test::table({{"CUnit", test::table({{"7", test::record({{"id", 7}})}})}});
+    writeFile("gameres/config/total.bin", test::dataBaseFile(tableSet));
+    LoadFailureNotice::retry();
+    runRoad();
+    EXPECT_TRUE(preloader()->allLoaded());
+    EXPECT_TRUE(registry().fetchSingleton<CUnitDBModel>()->getCUnitVo(7));
+}
+
 TEST_F(PreloadRoadTest, AResetInTheMiddleLeavesTheOldRoadSilent) {
     writeLibrary("uiLib");
     start(uiFile("uiLib"));

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -12,6 +14,8 @@
 
 namespace practice {
 namespace {
+
+constexpr time_t keepAliveSeconds = 1;
 
 rt::HttpRequest toRequest(const httplib::Request& incoming) {
     rt::HttpRequest request;
@@ -35,6 +39,12 @@ void fillResponse(const rt::HttpResponse& answer, httplib::Response& response) {
     response.set_content(std::string(answer.body.begin(), answer.body.end()), type);
 }
 
+/// Reuses an address that a stopped server left waiting, but never shares a port with a running one.
+void exclusiveAddress(int socket) {
+    int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
 } // namespace
 
 struct HttpFront::Impl {
@@ -48,6 +58,9 @@ struct HttpFront::Impl {
 HttpFront::HttpFront(PracticeServer& server, std::string host, int port) : impl_(std::make_unique<Impl>()) {
     impl_->host = std::move(host);
     impl_->http.set_payload_max_length(PracticeServer::maxBodyBytes);
+    impl_->http.set_socket_options(exclusiveAddress);
+    // A connection kept open waits this long before stop() can end it.
+    impl_->http.set_keep_alive_timeout(keepAliveSeconds);
     impl_->http.Post(gatewayPath, [&server](const httplib::Request& request, httplib::Response& response) {
         fillResponse(server.answer(toRequest(request)), response);
     });

@@ -140,7 +140,7 @@ TEST_F(GameTest, BeforeAnyResizeTheDesignSizeIsTheStageSize) {
 TEST_F(GameTest, TheRoadEndsWithTheGatewayOfTheFirstZoneAndTheSplashGone) {
     start();
     runTheRoad();
-    EXPECT_EQ(HTTPSevice::Instance().httpHost, "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
     EXPECT_EQ(rt::reportedErrorCount(), 0u);
 }
 

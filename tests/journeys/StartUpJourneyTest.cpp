@@ -32,7 +32,7 @@ TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     shot("road-preloading");
     ASSERT_TRUE(runTheRoad());
     shot("road-end");
-    EXPECT_EQ(game::HTTPSevice::Instance().httpHost, "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(game::HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
     EXPECT_FALSE(game::LoadFailureNotice::isShown());
 }
 

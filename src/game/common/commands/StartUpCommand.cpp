@@ -46,7 +46,7 @@ void StartUpCommand::prepareRequests() {
         port = servers[0]["port"].toString();
     }
     HTTPSevice& service = HTTPSevice::Instance();
-    service.httpHost = gatewayOf(host, port);
+    service.setHttpHost(gatewayOf(host, port));
     service.setVersion(configModel->version());
 }
 

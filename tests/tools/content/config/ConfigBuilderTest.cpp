@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "runtime/text/XmlTree.h"
 #include "tools/content/ContentError.h"
 #include "tools/content/config/ConfigBuilder.h"
 
@@ -71,6 +72,45 @@ TEST_F(ConfigBuilderTest, RefusesAListedFileThatIsNotBuiltWithTheLineOfItsEntry)
         }
         EXPECT_FALSE(fs::exists(folder_ / "out" / ConfigBuilder::CONFIG_FILE));
     }
+}
+
+/// Every element of that tag below the node, in document order, as the client finds them.
+void collect(const rt::XmlNode& node, std::string_view tag, std::vector<const rt::XmlNode*>& out) {
+    for (const rt::XmlNode& child : node.children) {
+        if (child.tag == tag)
+            out.push_back(&child);
+        collect(child, tag, out);
+    }
+}
+
+TEST(ShippedConfigurationTest, ReadsWithTheClientsReaderAsTheGameShipsIt) {
+    std::ifstream in(fs::path(TQ_CONTENT_SOURCES) / ConfigBuilder::CONFIG_FILE, std::ios::binary);
+    rt::XmlNode root = rt::XmlTree::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(*root.attribute("version"), "v1.0.0");
+
+    std::vector<const rt::XmlNode*> servers;
+    collect(root, "server", servers);
+    ASSERT_EQ(servers.size(), 1u) << "development zones stand only in a comment";
+    EXPECT_EQ(*servers[0]->attribute("name"), "首发一区");
+    EXPECT_EQ(*servers[0]->attribute("ip"), "127.0.0.1");
+    EXPECT_EQ(*servers[0]->attribute("port"), "18591");
+
+    std::vector<const rt::XmlNode*> files;
+    collect(root, "file", files);
+    EXPECT_EQ(files.size(), 27u);
+    std::vector<std::string> preloaded;
+    for (const rt::XmlNode* file : files) {
+        EXPECT_EQ(*file->attribute("platform"), "*");
+        if (*file->attribute("preload") == "1")
+            preloaded.push_back(*file->attribute("id"));
+    }
+    EXPECT_EQ(preloaded, (std::vector<std::string>{"UI_LIB", "LOGIN_UI", "MAIN_UI", "Total"}));
+
+    std::vector<const rt::XmlNode*> tips;
+    collect(root, "tip", tips);
+    ASSERT_FALSE(tips.empty());
+    for (const rt::XmlNode* tip : tips)
+        EXPECT_FALSE(tip->text.empty());
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "game/Game.h"
 #include "game/common/components/LoadFailureNotice.h"
 #include "game/common/events/ResetGameEvent.h"
+#include "game/common/language/LangKeyWords.h"
+#include "game/common/language/Language.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/ui/LoadingLayer.h"
 #include "runtime/core/Log.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
@@ -28,11 +31,23 @@ TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     driver->frames(1);
     EXPECT_TRUE(driver->game().splashShown());
     shot("road-splash");
-    driver->frames(6);
-    shot("road-preloading");
-    ASSERT_TRUE(runTheRoad());
+    // The preloading panel stands under the splash, which covers the screen until the end.
+    bool panelShown = false;
+    for (int i = 0; i < ROAD_FRAMES && driver->game().splashShown(); ++i) {
+        driver->frames(1);
+        if (!panelShown && orvane::LoadingLayer::container()->numChildren() > 0) {
+            panelShown = true;
+            EXPECT_TRUE(driver->game().splashShown());
+            shot("road-preloading");
+        }
+    }
+    ASSERT_FALSE(driver->game().splashShown());
+    EXPECT_TRUE(panelShown);
     shot("road-end");
+    EXPECT_EQ(orvane::LoadingLayer::container()->numChildren(), 0) << "the panel is down";
     EXPECT_EQ(game::HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(game::Language::getDisplayText(game::LangKeyWords::NET_ERROR), "网络错误")
+        << "the data base is in";
     EXPECT_FALSE(game::LoadFailureNotice::isShown());
 }
 

@@ -332,11 +332,14 @@ void Driver::tap(const std::string& name) {
     target->addEventListener(rt::MouseEvent::MOUSE_DOWN, rt::listener(probe.get(), &PressProbe::onPress));
     host_->press(window.x, window.y);
     target->removeEventListener(rt::MouseEvent::MOUSE_DOWN, rt::listener(probe.get(), &PressProbe::onPress));
-    host_->release(window.x, window.y);
     pointerX_ = window.x;
     pointerY_ = window.y;
-    if (!probe->reached)
+    if (!probe->reached) {
+        // What covers it gets no click.
+        rt::guarded("a cancelled press", [&] { host_->stage().pointerCancel(rt::Stage::MOUSE_POINTER_ID); });
         throw DriveError(fmt::format("{} is covered at ({}, {})", name, window.x, window.y));
+    }
+    host_->release(window.x, window.y);
 }
 
 void Driver::tapAt(double x, double y) {

@@ -24,6 +24,8 @@
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/HeadlessHost.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
 namespace journeys {
@@ -93,6 +95,9 @@ TEST_F(StartUpJourney, ADamagedDataBaseSaysWhichFileAndWhyAndRetryWorksOnceMende
     EXPECT_NE(game::LoadFailureNotice::file().find("total.bin"), std::string::npos);
     EXPECT_FALSE(game::LoadFailureNotice::reason().empty());
     EXPECT_TRUE(driver->game().splashShown()) << "the road stands still";
+    rt::Stage& stage = driver->host().stage();
+    EXPECT_GT(stage.getChildIndex(*game::LoadFailureNotice::panel()), stage.getChildIndex(driver->game()))
+        << "the notice stands above the splash";
     driver->frames(2);
     shot("road-damaged-data-base");
 

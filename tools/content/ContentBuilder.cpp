@@ -13,7 +13,9 @@
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/config/ConfigBuilder.h"
 #include "tools/content/sound/SoundBuilder.h"
+#include "tools/content/tables/TableBuilder.h"
 
 namespace tq::content {
 namespace {
@@ -155,6 +157,13 @@ ContentBuilder::Report ContentBuilder::build() {
     anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
     animations.setForce(force_);
     animations.build(source_, output_, report);
+    tables::TableBuilder::Report tables = tables::TableBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), tables.built.begin(), tables.built.end());
+    report.upToDate.insert(report.upToDate.end(), tables.upToDate.begin(), tables.upToDate.end());
+    // Last, since it checks that what it lists was built.
+    config::ConfigBuilder::Report config = config::ConfigBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), config.built.begin(), config.built.end());
+    report.upToDate.insert(report.upToDate.end(), config.upToDate.begin(), config.upToDate.end());
     return report;
 }
 

@@ -13,9 +13,12 @@
 
 #include <fmt/format.h>
 
+#include "orvane/framework/animotion/BmpPlayer.h"
+#include "orvane/framework/assistant/loader/GLoader.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/host/HeadlessHost.h"
+#include "runtime/load/ContentRoot.h"
 #include "tools/content/ContentBuilder.h"
 #include "tools/content/LayoutPreview.h"
 #include "tools/content/anim/AnimationBuilder.h"
@@ -32,6 +35,7 @@ struct Options {
 };
 
 constexpr int PREVIEW_FRAMES = 3;
+constexpr int PREVIEW_PARALLEL_LOADS = 10;
 
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
@@ -60,6 +64,9 @@ std::optional<Options> parse(int argc, char** argv) {
 void preview(const std::string& output, const std::string& layout, const std::string& file) {
     {
         rt::HeadlessHost host;
+        // The animations that a layout holds load from the built content, as in the client.
+        rt::ContentRoot::setCurrent(rt::ContentRoot(output));
+        orvane::GLoader::INIT(PREVIEW_PARALLEL_LOADS, "");
         tq::content::LayoutPreview::loadPackages(output);
         std::size_t errors = rt::reportedErrorCount();
         rt::Ref<rt::DisplayObject> window = tq::content::LayoutPreview::show(host.stage(), layout);
@@ -71,6 +78,9 @@ void preview(const std::string& output, const std::string& layout, const std::st
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         window->dispose();
         tq::content::LayoutPreview::release();
+        if (orvane::BmpPlayer* player = orvane::BmpPlayer::existing())
+            player->dispose();
+        orvane::GLoader::ClearQueue();
     }
     rt::Object::collect();
     fmt::print("drew {} into {}\n", layout, file);

@@ -151,7 +151,8 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
     RecordProperty("animations", static_cast<int>(files.size()));
     EXPECT_FALSE(heard.empty()) << "no clip sounded a tag";
     for (const std::string& tag : heard)
-        EXPECT_TRUE(fs::is_regular_file(BUILT / "assets" / "sound" / tag)) << tag << " was never built";
+        EXPECT_TRUE(fs::is_regular_file(BUILT / "assets" / "snd" / "sound" / tag))
+            << tag << " was never built";
 }
 
 TEST_F(AnimationPlaythroughTest, TheBuiltInAnimationsPlayFromTheirEmbeddedDocumentsAndTheirPackage) {

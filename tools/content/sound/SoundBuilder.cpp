@@ -7,6 +7,7 @@
 
 #include "tools/content/ContentError.h"
 #include "tools/content/sound/Mp3Encoder.h"
+#include "tools/content/sound/MusicSource.h"
 #include "tools/content/sound/SoundSource.h"
 
 namespace tq::content::sound {
@@ -15,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* SOURCES_FOLDER = "sounds";
-constexpr const char* SOUNDS_FOLDER = "assets/sound";
+constexpr const char* SOUNDS_FOLDER = "assets/snd/sound";
+constexpr const char* MUSIC_SOURCES_FOLDER = "music";
+constexpr const char* MUSIC_FOLDER = "assets/snd/bgm";
 
 /// When the running builder was made: a newer builder may make every sound differently.
 fs::file_time_type builderTime() {
@@ -68,9 +71,20 @@ fs::path SoundBuilder::soundPath(const fs::path& output, const std::string& file
     return output / SOUNDS_FOLDER / file;
 }
 
+fs::path SoundBuilder::musicPath(const fs::path& output, const std::string& file) {
+    return output / MUSIC_FOLDER / file;
+}
+
 std::vector<fs::path> SoundBuilder::sourceFiles(const fs::path& source) {
+    return xmlFiles(source / SOURCES_FOLDER);
+}
+
+std::vector<fs::path> SoundBuilder::musicFiles(const fs::path& source) {
+    return xmlFiles(source / MUSIC_SOURCES_FOLDER);
+}
+
+std::vector<fs::path> SoundBuilder::xmlFiles(const fs::path& folder) {
     std::vector<fs::path> files;
-    fs::path folder = source / SOURCES_FOLDER;
     if (!fs::is_directory(folder))
         return files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -94,7 +108,28 @@ SoundBuilder::Report SoundBuilder::build(const fs::path& source, const fs::path&
         writeFile(target, Mp3Encoder::encode(SoundSource::render(order)));
         report.built.push_back(order.file);
     }
+    buildMusic(source, output, force, report);
     return report;
+}
+
+void SoundBuilder::buildMusic(const fs::path& source, const fs::path& output, bool force, Report& report) {
+    std::vector<MusicOrder> pieces;
+    for (const fs::path& file : musicFiles(source)) {
+        std::vector<MusicOrder> read = MusicSource::read(file);
+        pieces.insert(pieces.end(), std::make_move_iterator(read.begin()),
+                      std::make_move_iterator(read.end()));
+    }
+    fs::file_time_type programTime = builderTime();
+    for (const MusicOrder& piece : pieces) {
+        fs::path target = musicPath(output, piece.file);
+        std::string name = std::string(MUSIC_SOURCES_FOLDER) + "/" + piece.file;
+        if (!force && isUpToDate(target, std::max(fs::last_write_time(piece.source), programTime))) {
+            report.upToDate.push_back(name);
+            continue;
+        }
+        writeFile(target, Mp3Encoder::encode(MusicSource::render(piece)));
+        report.built.push_back(name);
+    }
 }
 
 } // namespace tq::content::sound

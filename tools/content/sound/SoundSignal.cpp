@@ -178,6 +178,17 @@ void SoundSignal::fadeOut(double seconds) {
             static_cast<float>(1 - static_cast<double>(i + 1) / static_cast<double>(count));
 }
 
+void SoundSignal::foldInto(double seconds) {
+    std::size_t length = std::max<std::size_t>(1, sampleIndex(seconds));
+    if (samples_.size() <= length) {
+        samples_.resize(length, 0.0f);
+        return;
+    }
+    for (std::size_t i = length; i < samples_.size(); ++i)
+        samples_[i % length] += samples_[i];
+    samples_.resize(length);
+}
+
 double SoundSignal::peak() const {
     float most = 0;
     for (float s : samples_)

@@ -78,6 +78,9 @@ public:
     void saturate(double drive);
     /// Fades the last `seconds` to silence, so that whatever rings on (an echo) ends without a click.
     void fadeOut(double seconds);
+    /// Adds whatever lies past `seconds` onto the start and cuts the signal there: the notes that
+    /// ring on past the end of a loop sound again over its beginning, so that the loop joins.
+    void foldInto(double seconds);
 
     double peak() const;
     /// Scales the whole signal so that its peak lies at the given level in decibels below full

@@ -1,6 +1,7 @@
 # The two kinds of target in this project. Both take every source file below their folder.
 
 find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
 
 # Owns the precompiled header that the other targets reuse.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
@@ -52,5 +53,18 @@ std::string_view ${symbol}() {
 }
 } // namespace embedded
 ")
+    target_sources(${target} PRIVATE ${generated})
+endfunction()
+
+# tq_embed_built(<target> <file> <symbol>): as tq_embed, for a file that the build makes; the
+# source is written again whenever the file changes.
+function(tq_embed_built target file symbol)
+    set(generated ${CMAKE_BINARY_DIR}/embedded/${symbol}.cpp)
+    add_custom_command(OUTPUT ${generated}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${generated} -DSYMBOL=${symbol}
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+        DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+        COMMENT "Embedding ${file}"
+        VERBATIM)
     target_sources(${target} PRIVATE ${generated})
 endfunction()

@@ -71,9 +71,9 @@ void HTTPSevice::send(std::string_view command, const rt::Value& data, CallBack 
                       std::string_view loadingType, bool flag, int delay) {
     (void)flag;
     (void)delay;
-    if (httpHost.empty())
+    if (m_httpHost.empty())
         throw std::logic_error("no gateway address to send " + std::string(command) + " to");
-    auto cell = rt::make<AMFCell>(command, data.as<AMF3VO>(), std::move(callback), httpHost, m_strToken,
+    auto cell = rt::make<AMFCell>(command, data.as<AMF3VO>(), std::move(callback), m_httpHost, m_strToken,
                                   std::string(loadingType));
     m_dicCells.push_back(cell);
     listenTo(*cell);

@@ -38,7 +38,8 @@ public:
     HTTPSevice();
 
     /// The gateway address, "http://" + zone address + ":" + port + "/gateway.aspx".
-    std::string httpHost;
+    const std::string& httpHost() const { return m_httpHost; }
+    void setHttpHost(std::string url) { m_httpHost = std::move(url); }
 
     const std::string& version() const { return m_strVersion; }
     /// Stores the version and forms the token from it.
@@ -85,6 +86,7 @@ private:
     void showWaiting();
     void hideWaiting();
 
+    std::string m_httpHost;
     std::string m_strVersion;
     std::string m_strSession;
     std::string m_strToken;

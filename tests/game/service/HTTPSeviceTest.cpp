@@ -32,6 +32,7 @@ struct Steps : rt::Object {
         answers.push_back(answer);
     }
     void onAnswerBare() { note("bare callback"); }
+    void onAnswerThrowing(const rt::Ref<HTTPResponseVO>&) { throw std::runtime_error("a faulty caller"); }
     void onTaskList(rt::Event&) { note("task list"); }
     void note(const std::string& step) {
         seen.push_back(step);
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         steps = rt::make<Steps>();
-        service().httpHost = GATEWAY;
+        service().setHttpHost(GATEWAY);
         service().setVersion("v1.0.0");
         orvane::OrvaneFactory::GBC().addEventListener(AMFCell::TASK_LIST_RECEIVED,
                                                       rt::listener(steps.get(), &Steps::onTaskList));
@@ -185,6 +186,17 @@ TEST_F(HTTPSeviceTest, ACallbackWithoutParameterIsCalledAllTheSame) {
                    HTTPSevice::CallBack::of(steps.get(), &Steps::onAnswerBare), LoadingType::WAITTING);
     frames();
     EXPECT_EQ(steps->seen, std::vector<std::string>{"bare callback"});
+}
+
+TEST_F(HTTPSeviceTest, ACallbackThatThrowsStillEndsItsRequestAndReleasesTheOverlay) {
+    answer = [](const test::Received&) { return envelope(0); };
+    const std::size_t errors = rt::reportedErrorCount();
+    service().send(HTTPCommands::requestGetEmails, nullptr,
+                   HTTPSevice::CallBack::of(steps.get(), &Steps::onAnswerThrowing), LoadingType::WAITTING);
+    frames();
+    EXPECT_EQ(rt::reportedErrorCount(), errors + 1);
+    EXPECT_FALSE(overlayShown());
+    EXPECT_EQ(service().liveRequests(), 0u);
 }
 
 TEST_F(HTTPSeviceTest, StateSixtyFourRunsTheCallbackAndTheErrorCommand) {

@@ -90,5 +90,21 @@ TEST_F(HeadlessHostTest, TheSameSeedGivesTheSameRandomNumbers) {
     EXPECT_LT(first, 1);
 }
 
+TEST_F(HeadlessHostTest, TheMachineNamesItselfUnlessATestPretendsOtherwise) {
+    {
+        HeadlessHost host;
+        EXPECT_FALSE(host.processorName().empty());
+        EXPECT_FALSE(host.systemName().empty());
+        // The desktop has no channel account service.
+        EXPECT_EQ(host.accountService(), nullptr);
+    }
+    HeadlessHost::Options options;
+    options.processorName = "ARM";
+    options.systemName = "iPhone OS 7.1";
+    HeadlessHost host(std::move(options));
+    EXPECT_EQ(host.processorName(), "ARM");
+    EXPECT_EQ(host.systemName(), "iPhone OS 7.1");
+}
+
 } // namespace
 } // namespace rt

@@ -13,9 +13,14 @@
 namespace game {
 namespace {
 
+std::map<std::string, rt::Ref<rt::BitmapData>>& sharedPictures() {
+    static std::map<std::string, rt::Ref<rt::BitmapData>> pictures;
+    return pictures;
+}
+
 // The two fallback pictures, looked up once and shared by every icon for the whole run.
 rt::Ref<rt::BitmapData> sharedPicture(const char* name) {
-    static std::map<std::string, rt::Ref<rt::BitmapData>> pictures;
+    auto& pictures = sharedPictures();
     auto found = pictures.find(name);
     if (found != pictures.end())
         return found->second;
@@ -31,6 +36,10 @@ rt::Ref<rt::BitmapData> sharedPicture(const char* name) {
 }
 
 } // namespace
+
+void BmpMCIcon::forgetSharedPictures() {
+    sharedPictures().clear();
+}
 
 std::string BmpMCIcon::sheetUrl(const std::string& sheet) {
     return std::string(ICON_FOLDER) + sheet + orvane::KUIBmpMC::ANIMATION_EXTENSION;

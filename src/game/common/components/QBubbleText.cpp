@@ -84,11 +84,17 @@ void QBubbleText::setText(const std::string& text) {
     if (auto* field = dynamic_cast<rt::TextField*>(child.get())) {
         field->setAutoSize(rt::TextFieldAutoSize::Center);
         field->setHtmlText(text);
-        if (rt::Ref<rt::DisplayObject> background = skin_->namedChild(BACKGROUND_CHILD))
-            background->setHeight(field->height() + 2 * field->y());
+        fitBackground();
     } else if (auto* number = dynamic_cast<orvane::KUINumber*>(child.get())) {
         number->setValue(rt::Value(text).toInt());
     }
+}
+
+void QBubbleText::fitBackground() {
+    auto* field = dynamic_cast<rt::TextField*>(skin_->namedChild(TEXT_CHILD).get());
+    rt::Ref<rt::DisplayObject> background = skin_->namedChild(BACKGROUND_CHILD);
+    if (field && background)
+        background->setHeight(field->height() + 2 * field->y());
 }
 
 void QBubbleText::play(double seconds, const BubbleMotion& start, const BubbleMotion& end) {
@@ -110,6 +116,8 @@ void QBubbleText::play(double seconds, const BubbleMotion& start, const BubbleMo
     options.onComplete = rt::Callback<void()>::of(this, &QBubbleText::onMotionEnd);
     tween_ = rt::Tween::to(skin_, seconds, std::move(motion), std::move(options));
     orvane::TipManager::add(skin_);
+    // A layout's picture has its size only once it stands on the stage.
+    fitBackground();
 }
 
 void QBubbleText::onSkinRemoved(rt::Event&) {

@@ -57,6 +57,8 @@ public:
 
 private:
     void build(const std::string& skinName);
+    /// The background as high as the text, with the text's top margin above and below.
+    void fitBackground();
     void play(double seconds, const BubbleMotion& start, const BubbleMotion& end);
     void onSkinRemoved(rt::Event& event);
     void onMotionEnd();

@@ -1,5 +1,6 @@
 #include "game/common/modules/QModule.h"
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/assets/vo/LoadingVO.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "orvane/framework/Error.h"
@@ -86,7 +87,11 @@ void QModule::onSecurityError(rt::Event& event) {
 void QModule::loadFailed(const std::string& reason) {
     // The framework has marked the module not started, so a new start may load it again.
     hideLoadingPane();
-    rt::log("模块资源加载失败:", url_, reason);
+    rt::Weak<QModule> self(this);
+    LoadFailureNotice::show(url_, reason, [self] {
+        if (rt::Ref<QModule> module = self.lock())
+            module->retry();
+    });
 }
 
 void QModule::retry() {

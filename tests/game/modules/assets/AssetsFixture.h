@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "game/common/components/LoadFailureNotice.h"
+#include "game/common/windows/IOSWindow.h"
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/assets/vo/LoadingVO.h"
+#include "game/service/HTTPSevice.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
@@ -21,6 +23,7 @@
 #include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/events/GBCEvent.h"
 #include "orvane/framework/events/LoadingEvent.h"
+#include "orvane/framework/kui/KUIManager.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -55,6 +58,7 @@ protected:
 
     void SetUp() override {
         orvane::OrvaneFactory::GBC(); // lives for the whole run, so it is no leak of a test
+        IOSWindow::MODAL_BMPD();      // so does the boxes' cover, which the road's end sets
         ContentFixture::SetUp();
         LoadFailureNotice::dismiss();
         orvane::OrvaneFactory::setStage(&host_->stage());
@@ -82,6 +86,10 @@ protected:
         orvane::MVCCharge::Instance().dispose();
         LoadFailureNotice::dismiss();
         orvane::BmpPlayer::Instance().dispose();
+        // What the start-up command at the road's end made.
+        orvane::KUIManager::Instance().dispose();
+        if (HTTPSevice::exists())
+            HTTPSevice::Instance().dispose();
         orvane::GLoader::ClearQueue();
         orvane::GTimerManager::Instance().disposeAll();
         orvane::EnterFrame::Instance().removeAll();

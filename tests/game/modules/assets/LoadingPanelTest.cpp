@@ -3,6 +3,7 @@
 #include "game/common/commands/ShowLoadingCommand.h"
 #include "game/common/platform/Platform.h"
 #include "game/modules/config/models/ConfigModel.h"
+#include "orvane/framework/SpriteWindow.h"
 #include "runtime/display/BitmapData.h"
 #include "tests/game/modules/assets/AssetsFixture.h"
 
@@ -19,6 +20,7 @@ class LoadingPanelTest : public test::AssetsFixture {
 protected:
     void SetUp() override {
         AssetsFixture::SetUp();
+        centre_ = {orvane::SpriteWindow::STAGE_CENTER_X, orvane::SpriteWindow::STAGE_CENTER_Y};
         Platform::setWIDTH(1000);
         Platform::setHEIGHT(600);
         registry().fetchSingleton<ConfigModel>()->parse(configWithTip("先有鸡"));
@@ -26,6 +28,9 @@ protected:
     void tearDownContent() override {
         AssetsFixture::tearDownContent();
         Platform::shutDown();
+        // Setting the screen size moved the windows' centre, which other tests rely on.
+        orvane::SpriteWindow::STAGE_CENTER_X = centre_.first;
+        orvane::SpriteWindow::STAGE_CENTER_Y = centre_.second;
     }
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     rt::Ref<LoadingPanel> panel() { return registry().fetchSingleton<LoadingPanel>(); }
@@ -36,6 +41,9 @@ protected:
         registry().sendCommand<ShowLoadingCommand>(rt::Value(vo));
     }
     void hide() { registry().sendCommand<ShowLoadingCommand>(nullptr); }
+
+private:
+    std::pair<unsigned, unsigned> centre_;
 };
 
 TEST_F(LoadingPanelTest, AShowPutsTheSkinInTheMiddleWithTheRecordsTexts) {

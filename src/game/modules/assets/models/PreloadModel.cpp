@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/common/commands/StartUpCommand.h"
 #include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/assets/loaders/QLoader.h"
 #include "game/modules/assets/vo/LoadingType.h"
@@ -121,6 +122,7 @@ void PreloadModel::next() {
 
 void PreloadModel::finish() {
     dropLoader();
+    sendCommand<StartUpCommand>();
     setAllLoaded(true);
 }
 

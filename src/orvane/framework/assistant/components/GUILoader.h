@@ -57,7 +57,7 @@ public:
     bool isBitmap = false;
 
     /// Stops the running load, removes the old content and loads the address.
-    void load(const std::string& url);
+    virtual void load(const std::string& url);
     /// Turns the bytes into content at once, past the queue and the version; only completion is
     /// heard, so a failure leaves the loader empty.
     void loadBytes(const rt::Ref<rt::ByteArray>& bytes);

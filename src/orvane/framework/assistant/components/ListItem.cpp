@@ -6,7 +6,21 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/input/MouseEvent.h"
 
+#include <unordered_set>
+
 namespace orvane {
+namespace {
+
+std::unordered_set<const rt::DisplayObject*>& itemSkins() {
+    static std::unordered_set<const rt::DisplayObject*> skins;
+    return skins;
+}
+
+} // namespace
+
+bool ListItem::isItemSkin(const rt::DisplayObject& object) {
+    return itemSkins().contains(&object);
+}
 
 void ListItem::declare(rt::Describer<ListItem>& d) {
     d.variable("buttonSkin", &ListItem::buttonSkin);
@@ -42,6 +56,8 @@ void ListItem::setInitValue(int index, bool autoDispose) {
 
 void ListItem::_initSkin() {
     BaseComponent::_initSkin();
+    if (rt::DisplayObjectContainer* own = skin())
+        itemSkins().insert(own);
     if (!buttonSkin)
         if (rt::DisplayObjectContainer* other = _getOtherButtonSkin()) {
             buttonSkin = rt::make<GButton>();
@@ -76,6 +92,8 @@ bool ListItem::isAllowForbidChild(rt::DisplayObject* child) const {
 }
 
 void ListItem::_releaseSkin() {
+    if (rt::DisplayObjectContainer* own = skin())
+        itemSkins().erase(own);
     if (rt::Ref<GButton> button = buttonSkin) {
         buttonSkin = nullptr;
         if (button->skin())

@@ -51,6 +51,10 @@ public:
     void setInitValue(int index, bool autoDispose = false) override;
     void resetIndex(int index) override { index_ = index; }
 
+    /// Whether the object is the skin of a list item now, so that a press anywhere can tell
+    /// that it landed on an item.
+    static bool isItemSkin(const rt::DisplayObject& object);
+
     static void declare(rt::Describer<ListItem>& d);
 
 protected:

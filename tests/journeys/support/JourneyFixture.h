@@ -1,0 +1,79 @@
+#pragma once
+// A journey plays the real game through the driver on the built content, or on a copy of it that
+// the journey may damage, and leaves screenshots in the build folder to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "game/Game.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "runtime/core/Object.h"
+#include "tools/drive/Driver.h"
+
+namespace journeys {
+
+class JourneyFixture : public ::testing::Test {
+protected:
+    /// The road's files load from disk at once, so a minute of game time is plenty.
+    static constexpr int ROAD_FRAMES = 24 * 60;
+
+    void SetUp() override {
+        orvane::OrvaneFactory::GBC();
+        before_ = rt::Object::liveCount();
+    }
+    void TearDown() override {
+        driver.reset();
+        if (!scratch_.empty())
+            std::filesystem::remove_all(scratch_);
+        rt::Object::collect();
+        EXPECT_EQ(rt::Object::liveCount(), before_);
+    }
+
+    static std::filesystem::path builtContent() { return TQ_BUILT_CONTENT; }
+
+    /// The folders of the built content that the road reads, copied to a folder of the test's.
+    std::filesystem::path copyOfBuiltContent() {
+        scratch_ = std::filesystem::temp_directory_path() /
+                   ("journey-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(scratch_);
+        for (const char* part : {"config", "gameres", "assets/ui", "assets/snd"}) {
+            std::filesystem::create_directories(scratch_ / part);
+            std::filesystem::copy(builtContent() / part, scratch_ / part,
+                                  std::filesystem::copy_options::recursive);
+        }
+        return scratch_;
+    }
+
+    void startOn(const std::filesystem::path& content, std::string gateway = {}) {
+        drive::Driver::Options options;
+        options.content = content;
+        options.gateway = std::move(gateway);
+        driver = std::make_unique<drive::Driver>(options);
+    }
+
+    /// Frames until the splash has gone, which the road's last command does.
+    bool runTheRoad() {
+        for (int i = 0; i < ROAD_FRAMES && driver->game().splashShown(); ++i)
+            driver->frames(1);
+        return !driver->game().splashShown();
+    }
+
+    void shot(const std::string& name) {
+        std::filesystem::path folder = TQ_JOURNEY_SHOTS;
+        std::filesystem::create_directories(folder);
+        driver->shot(folder / (name + ".png"));
+    }
+
+    std::unique_ptr<drive::Driver> driver;
+
+private:
+    std::size_t before_ = 0;
+    std::filesystem::path scratch_;
+};
+
+} // namespace journeys

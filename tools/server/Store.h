@@ -1,0 +1,70 @@
+#pragma once
+// The practice server's state in one SQLite file: accounts and the sessions bound to them. The
+// schema is created in numbered steps, so a file made by an older server is brought up to date
+// when it opens. Every failure of the data base throws StoreError.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tools/server/Account.h"
+
+namespace practice {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Store {
+public:
+    /// What a new account starts with.
+    static constexpr int startingDiamonds = 100;
+
+    /// Opens the file (":memory:" for one that lives as long as the store) and brings its schema
+    /// up to date.
+    explicit Store(const std::filesystem::path& file);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    /// One transaction: rolled back when it ends without commit().
+    class Transaction {
+    public:
+        explicit Transaction(Store& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        Store& store_;
+        bool open_ = true;
+    };
+
+    /// The version that the schema has reached.
+    int schemaVersion() const;
+
+    std::optional<Account> findAccount(std::string_view name) const;
+    std::optional<Account> accountById(std::int64_t id) const;
+    /// A new account with the starting values; the name must be free.
+    Account createAccount(std::string_view name, std::string_view passwordHash, double now);
+
+    /// Binds the token to the account, replacing whatever it was bound to.
+    void bindSession(std::string_view token, std::int64_t accountId, double now);
+    /// The account that the token is bound to.
+    std::optional<Account> accountOfSession(std::string_view token) const;
+
+private:
+    void execute(std::string_view sql);
+    void upgradeSchema();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace practice

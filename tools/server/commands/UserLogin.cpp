@@ -1,0 +1,34 @@
+#include "tools/server/commands/UserLogin.h"
+
+#include "tools/server/AccountRecords.h"
+#include "tools/server/PasswordHash.h"
+#include "tools/server/Store.h"
+#include "tools/server/Wire.h"
+
+namespace practice {
+
+Reply UserLogin::handle(CommandContext& context) const {
+    // Names are taken as typed: the client has already removed the spaces it does not want.
+    std::string name = Wire::readString(context.data(), "userName");
+    std::string password = Wire::readString(context.data(), "passWords");
+    if (context.token().empty())
+        throw UnreadableRequest("a sign-in needs a token to bind");
+    if (name.empty() || password.empty())
+        return Reply::refused(ServerState::wrongPassword);
+    std::optional<Account> account = signIn(context, name, password);
+    if (!account)
+        return Reply::refused(ServerState::wrongPassword);
+    context.store().bindSession(context.token(), account->id, context.now());
+    // Roles come with the next commands; until then an account has none.
+    return Reply::of(AccountRecords::loginResult(*account, rt::Value::array()));
+}
+
+std::optional<Account> UserLogin::signIn(CommandContext& context, const std::string& name,
+                                         const std::string& password) {
+    Store& store = context.store();
+    if (std::optional<Account> known = store.findAccount(name))
+        return PasswordHash::matches(known->passwordHash, password) ? known : std::nullopt;
+    return store.createAccount(name, PasswordHash::make(password), context.now());
+}
+
+} // namespace practice

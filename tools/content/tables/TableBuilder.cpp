@@ -21,6 +21,8 @@ constexpr const char* TABLES_FOLDER = "tables";
 constexpr const char* TABLE_EXTENSION = ".csv";
 constexpr const char* ICON_SHEETS = "animations/icons/icons.xml";
 constexpr int KIND_DIVISOR = 10000;
+/// Ids are six digits; a longer run of digits is no id.
+constexpr std::size_t MAX_ID_DIGITS = 9;
 /// The file is built once and loaded often: the smallest stream is worth the time.
 constexpr int SMALLEST = 9;
 
@@ -98,11 +100,13 @@ private:
             return;
         }
         std::string id = leadingId(value);
-        if (id.empty())
+        if (id.empty() || id.size() > MAX_ID_DIGITS)
             reference.fail("\"" + value + "\" does not begin with an id");
-        if (std::stol(id) == 0)
+        long number = std::stol(id);
+        if (number == 0)
             return;
-        std::string table = target == TableBuilder::ANY_ITEM ? itemTableOf(std::stol(id)) : target;
+        id = std::to_string(number);
+        std::string table = target == TableBuilder::ANY_ITEM ? itemTableOf(number) : target;
         if (table.empty())
             reference.fail("the id " + id + " is of no kind of item");
         auto keys = keys_.find(table);

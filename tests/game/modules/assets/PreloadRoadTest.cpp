@@ -15,7 +15,7 @@ namespace {
 
 /// A configuration that marks the given file elements for preloading.
 std::string configWith(const std::string& files) {
-    return R"(<data version="v1"><dirs><ui value="assets/ui/"/><db value="gameres/config/"/></dirs><files>)" +
+    return R"(<data version="v1"><servers><server name="首发一区" ip="127.0.0.1" port="18591"/></servers><dirs><ui value="assets/ui/"/><db value="gameres/config/"/></dirs><files>)" +
            files + "</files></data>";
 }
 
@@ -60,9 +60,14 @@ TEST_F(PreloadRoadTest, ThreeFilesLoadInOrderEachWithItsShareOfTheBar) {
     start(uiFile("uiLib") + uiFile("login") + uiFile("mainUI", "7"));
     EXPECT_EQ(shows(), (std::vector<std::string>{"assets/ui/uiLib.pkg?subVer= 0-33"}))
         << "one file at a time";
+    while (!preloader()->allLoaded() && shows().size() < 3)
+        frames(1);
+    EXPECT_FALSE(orvane::KUIManager::exists()) << "the start-up comes only after the last file";
     runRoad();
 
     EXPECT_TRUE(preloader()->allLoaded());
+    EXPECT_TRUE(orvane::KUIManager::exists()) << "StartUpCommand has run";
+    EXPECT_EQ(HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
     EXPECT_EQ(shows(), (std::vector<std::string>{"assets/ui/uiLib.pkg?subVer= 0-33",
                                                  "assets/ui/login.pkg?subVer= 33-66",
                                                  "assets/ui/mainUI.pkg?subVer=7 66-100"}));
@@ -82,8 +87,10 @@ TEST_F(PreloadRoadTest, OneFileHasTheWholeBarAndNoFileEndsAtOnceWithoutThePanel)
 
     registry().dispose();
     busEvents.clear();
+    orvane::KUIManager::Instance().dispose();
     start("");
     EXPECT_TRUE(preloader()->allLoaded()) << "at once, in the send";
+    EXPECT_TRUE(orvane::KUIManager::exists()) << "and the start-up with it";
     EXPECT_TRUE(busEvents.empty());
 }
 

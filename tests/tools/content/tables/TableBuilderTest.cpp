@@ -132,6 +132,8 @@ TEST_F(TableBuilderTest, RefusesAReferenceThatNamesNothingWithItsFileLineAndColu
         {"id:int,cost:Array@item", "1,110002:3", "the id 110002 is no row of CItem"},
         {"id:int,cost:Array@item", "1,880001:3", "the id 880001 is of no kind of item"},
         {"id:int,other:int@CNowhere", "1,5", "names the table CNowhere, which has no source"},
+        {"id:int,cost:Array@item", "1,x:3", "\"x:3\" does not begin with an id"},
+        {"id:int,cost:Array@item", "1,1234567890123:3", "does not begin with an id"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);

@@ -74,7 +74,6 @@ void InitDBListCommand::buildTables(rt::ValueObject& tableSet) {
             continue;
         rt::guarded("data base table " + key, [&] { dbListModel->registerDB(key, *model, table); });
     }
-    tableSet.sealedCount = 0;
 }
 
 void InitDBListCommand::finish() {

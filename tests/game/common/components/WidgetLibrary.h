@@ -43,6 +43,8 @@ protected:
                     .picture("KUI_IconNoFrameBmpd", NO_FRAME_SIDE, NO_FRAME_SIDE)
                     .picture("KUI_IconNoAssetBmpd", NO_ASSET_SIDE, NO_ASSET_SIDE)
                     .load();
+        // From now on skins asked for by layout name are built from the library, as in the game.
+        orvane::KUIManager::Instance();
     }
 
     /// An icon sheet under assets/res/icons/ whose frames carry the labels, in order.

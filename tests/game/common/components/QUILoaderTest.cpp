@@ -3,7 +3,7 @@
 #include "game/common/components/QUILoader.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/PngCodec.h"
-#include "tests/game/common/components/WidgetLibrary.h"
+#include "tests/game/support/WidgetLibrary.h"
 
 namespace game {
 namespace {

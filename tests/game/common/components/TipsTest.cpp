@@ -2,7 +2,7 @@
 
 #include "game/common/components/ComplexTipVO.h"
 #include "game/common/components/TextTip.h"
-#include "tests/game/common/components/WidgetLibrary.h"
+#include "tests/game/support/WidgetLibrary.h"
 
 namespace game {
 namespace {

@@ -22,10 +22,20 @@ void TextTip::updateUI() {
     if (!txtContent)
         return;
     txtContent->setHtmlText(content().toString());
-    if (mcBg) {
-        mcBg->setWidth(txtContent->width() + BACKGROUND_EXTRA_WIDTH);
-        mcBg->setHeight(txtContent->height() + BACKGROUND_EXTRA_HEIGHT);
-    }
+    fitBackground();
+}
+
+void TextTip::_layout() {
+    // A layout's picture has its size only on the stage, which a new tip reaches after its content.
+    fitBackground();
+    ComplexTip::_layout();
+}
+
+void TextTip::fitBackground() {
+    if (!txtContent || !mcBg)
+        return;
+    mcBg->setWidth(txtContent->width() + BACKGROUND_EXTRA_WIDTH);
+    mcBg->setHeight(txtContent->height() + BACKGROUND_EXTRA_HEIGHT);
 }
 
 } // namespace game

@@ -26,6 +26,10 @@ public:
 
 protected:
     void _initSkin() override;
+    void _layout() override;
+
+private:
+    void fitBackground();
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "game/common/components/SkillIcon.h"
 #include "game/common/components/UnitIcon.h"
 #include "runtime/display/Bitmap.h"
-#include "tests/game/common/components/WidgetLibrary.h"
+#include "tests/game/support/WidgetLibrary.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "orvane/framework/Error.h"
 #include "orvane/framework/kui/KUINumber.h"
 #include "runtime/text/TextField.h"
-#include "tests/game/common/components/WidgetLibrary.h"
+#include "tests/game/support/WidgetLibrary.h"
 
 namespace game {
 namespace {

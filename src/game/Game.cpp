@@ -139,6 +139,19 @@ void Game::initUI() {
     addChildAt(topBarLay_, getChildIndex(*loadingLay_));
     mouseUILay_->setMouseEnabled(false);
     mouseUILay_->setMouseChildren(false);
+    nameLayers();
+}
+
+// So that a look at the display tree tells the layers apart.
+void Game::nameLayers() {
+    exclusiveLay_->setName("exclusiveLayer");
+    normalLay_->setName("normalLayer");
+    popLay_->setName("popUpLayer");
+    topBarLay_->setName("topBarLayer");
+    loadingLay_->setName("loadingLayer");
+    msgBoxLay_->setName("msgBoxLayer");
+    tipsLay_->setName("tipsLayer");
+    mouseUILay_->setName("mouseUILayer");
 }
 
 void Game::initStatics() {

@@ -61,6 +61,7 @@ protected:
     void startUpModules() override;
 
 private:
+    void nameLayers();
     void onAddedToStage(rt::Event& event);
     void applyStageSettings();
     void takeScreenSize();

@@ -8,12 +8,22 @@
 #include <fstream>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include "game/Game.h"
 #include "game/common/components/LoadFailureNotice.h"
 #include "game/common/events/ResetGameEvent.h"
+#include "game/common/language/LangKeyWords.h"
+#include "game/common/language/Language.h"
+#include "game/common/sound/BGMnSE.h"
+#include "game/common/sound/SE.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/manager/GSoundManager.h"
+#include "orvane/framework/assistant/ui/LoadingLayer.h"
+#include "orvane/framework/assistant/ui/MsgBox.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/DisplayObject.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
 namespace journeys {
@@ -28,11 +38,23 @@ TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     driver->frames(1);
     EXPECT_TRUE(driver->game().splashShown());
     shot("road-splash");
-    driver->frames(6);
-    shot("road-preloading");
-    ASSERT_TRUE(runTheRoad());
+    // The preloading panel stands under the splash, which covers the screen until the end.
+    bool panelShown = false;
+    for (int i = 0; i < ROAD_FRAMES && driver->game().splashShown(); ++i) {
+        driver->frames(1);
+        if (!panelShown && orvane::LoadingLayer::container()->numChildren() > 0) {
+            panelShown = true;
+            EXPECT_TRUE(driver->game().splashShown());
+            shot("road-preloading");
+        }
+    }
+    ASSERT_FALSE(driver->game().splashShown());
+    EXPECT_TRUE(panelShown);
     shot("road-end");
+    EXPECT_EQ(orvane::LoadingLayer::container()->numChildren(), 0) << "the panel is down";
     EXPECT_EQ(game::HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(game::Language::getDisplayText(game::LangKeyWords::NET_ERROR), "网络错误")
+        << "the data base is in";
     EXPECT_FALSE(game::LoadFailureNotice::isShown());
 }
 
@@ -40,6 +62,9 @@ TEST_F(StartUpJourney, AResetRunsTheRoadAgainAndTheLiveObjectsComeBackToTheirCou
     startOn(builtContent());
     ASSERT_TRUE(runTheRoad());
     auto reset = [&] {
+        // A box left open goes with the reset.
+        orvane::MsgBox::alert("一个按钮");
+        driver->frames(1);
         orvane::OrvaneFactory::GBC().dispatchEvent(
             rt::make<game::ResetGameEvent>(game::ResetGameEvent::RESET));
         EXPECT_TRUE(driver->game().splashShown());
@@ -75,6 +100,38 @@ TEST_F(StartUpJourney, ADamagedDataBaseSaysWhichFileAndWhyAndRetryWorksOnceMende
     driver->run(std::string("tap ") + game::LoadFailureNotice::RETRY_BUTTON);
     ASSERT_TRUE(runTheRoad());
     EXPECT_FALSE(game::LoadFailureNotice::isShown());
+}
+
+TEST_F(StartUpJourney, APressOnAButtonPlaysTheClickOnceUnlessEffectsAreOff) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    orvane::MsgBox::alert("一个按钮");
+    driver->frames(2);
+    rt::DisplayObject* ok = driver->find("bnOK");
+    ASSERT_TRUE(ok);
+    rt::Rectangle bounds = ok->getBounds(nullptr);
+    std::string press = fmt::format("press {} {}", bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    game::BGMnSE& sound = game::BGMnSE::Instance();
+    const std::string click = game::SE::CLICK;
+
+    driver->run("press 5 5");
+    driver->run("release");
+    EXPECT_EQ(sound.effectId(click), 0u) << "the cover is no button";
+    driver->run(press);
+    std::uint32_t id = sound.effectId(click);
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(orvane::GSoundManager::Instance().isPlaying(id));
+    driver->run("move 5 5");
+    driver->run("release");
+    driver->run(press);
+    EXPECT_EQ(sound.effectId(click), id) << "the same effect, not restarted";
+
+    sound.setSeOFF(true);
+    driver->run("move 5 5");
+    driver->run("release");
+    driver->run(press);
+    EXPECT_EQ(sound.effectId(click), 0u);
+    driver->run("release");
 }
 
 } // namespace

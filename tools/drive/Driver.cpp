@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "game/Game.h"
+#include "game/common/platform/Platform.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -211,6 +212,7 @@ void Driver::release() {
         rt::guarded("ending the game", [&] { game_->dispose(); });
         game_ = nullptr;
     }
+    game::Platform::shutDown();
     orvane::GLoader::ClearQueue();
     host_.reset();
     server_.reset();

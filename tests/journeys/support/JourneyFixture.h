@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "game/Game.h"
+#include "game/common/windows/IOSWindow.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "runtime/core/Object.h"
 #include "tools/drive/Driver.h"
@@ -22,7 +23,9 @@ protected:
     static constexpr int ROAD_FRAMES = 24 * 60;
 
     void SetUp() override {
+        // Made once for the whole run.
         orvane::OrvaneFactory::GBC();
+        game::IOSWindow::MODAL_BMPD();
         before_ = rt::Object::liveCount();
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 //
 // There is one notice at a time. A failure while it shows replaces the texts with the newest
 // failure's, and the button then runs every retry given since the notice went up, oldest first.
+// Every failure is also logged; before the root has published a stage, the log is all there is.
 
 #include <functional>
 #include <string>

@@ -28,6 +28,7 @@ class HttpFrontTest : public ServerFixture {
 protected:
     void TearDown() override {
         seen_ = nullptr;
+        connection_ = nullptr;
         // The client's connections close first, so that the front need not wait for them.
         transport_.reset();
         front_.reset();

@@ -119,8 +119,13 @@ int main(int argc, char** argv) {
         auto scene = rt::make<Scene>();
         build(host.stage(), *scene);
 
+        // The window's size is told at the start, before any frame, so the game lays itself out.
+        int resizes = 0;
+        host.stage().addEventListener(rt::Event::RESIZE, rt::Listener::fn([&](rt::Event&) { ++resizes; }));
         bool passed = false;
         host.run([&] {
+            if (host.frameCount() == 1 && resizes < 1)
+                host.quit();
             if (host.frameCount() == kFramesBeforeDriving)
                 drive();
             if (scene->clicks >= 1 && scene->field->text() == kTyped) {
@@ -137,8 +142,8 @@ int main(int argc, char** argv) {
             std::printf("clicked %d time(s), typed \"%s\"\n", scene->clicks, scene->field->text().c_str());
             result = 0;
         } else {
-            std::fprintf(stderr, "sdl-host-check: clicks %d, text \"%s\"\n", scene->clicks,
-                         scene->field->text().c_str());
+            std::fprintf(stderr, "sdl-host-check: clicks %d, text \"%s\", resize notices %d\n", scene->clicks,
+                         scene->field->text().c_str(), resizes);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "sdl-host-check: %s\n", e.what());

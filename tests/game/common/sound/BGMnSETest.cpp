@@ -119,7 +119,7 @@ TEST_F(BGMnSETest, MusicChosenWhileOffIsTheOneThatPlaysWhenSwitchedOn) {
 TEST_F(BGMnSETest, ASettingGivenItsOwnValueWritesNothingButEffectsOffAlwaysWrites) {
     policy().setBgmOFF(false);
     EXPECT_TRUE(orvane::Cookies::read(BGMnSE::BGM_OFF_KEY, BGMnSE::SETTING_FILE).isUndefined());
-    policy().playSE(std::string(SE::CLICK), 1, true);
+    policy().playSE(SE::CLICK, 1, true);
     policy().setSeOFF(true);
     EXPECT_EQ(policy().effectCount(), 0u);
     orvane::Cookies::deleteData(BGMnSE::SE_OFF_KEY, BGMnSE::SETTING_FILE);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "game/Game.h"
+#include "game/common/commands/StartUpCommand.h"
 #include "game/common/events/ResetGameEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/layers/ExclusiveLayer.h"
@@ -62,6 +63,12 @@ TEST(GameScreenFit, KeepsHeightsFrom640To768AndScalesOthersToTheDesignHeight) {
         EXPECT_EQ(fit.height, c.height) << c.w << "x" << c.h;
         EXPECT_EQ(fit.scaleMode, c.mode) << c.w << "x" << c.h;
     }
+}
+
+TEST(StartUpCommandGateway, APortWithAPathKeepsItBeforeTheGatewayPath) {
+    EXPECT_EQ(StartUpCommand::gatewayOf("127.0.0.1", "18591"), "http://127.0.0.1:18591/gateway.aspx");
+    EXPECT_EQ(StartUpCommand::gatewayOf("play.example", "18591/WebSite"),
+              "http://play.example:18591/WebSite/gateway.aspx");
 }
 
 class GameTest : public ::testing::Test {

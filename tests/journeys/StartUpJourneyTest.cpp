@@ -19,11 +19,14 @@
 #include "game/common/sound/SE.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/components/ListItem.h"
 #include "orvane/framework/assistant/manager/GSoundManager.h"
 #include "orvane/framework/assistant/ui/LoadingLayer.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/framework/assistant/ui/NormalLayer.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "tests/journeys/support/JourneyFixture.h"
@@ -130,6 +133,26 @@ TEST_F(StartUpJourney, APressOnAButtonPlaysTheClickOnceUnlessEffectsAreOff) {
     driver->run("release");
     driver->run(press);
     EXPECT_EQ(sound.effectId(click), id) << "the same effect, not restarted";
+
+    // A list item's skin, anywhere under the root, clicks too.
+    driver->run("move 5 5");
+    driver->run("release");
+    driver->run("tap bnOK");
+    sound.clearAllSE();
+    auto item = rt::make<orvane::ListItem>();
+    auto skin = rt::make<rt::Sprite>();
+    skin->graphics().beginFill(0x8A5A2B);
+    skin->graphics().drawRect(0, 0, 200, 80);
+    skin->setX(100);
+    skin->setY(100);
+    item->setSkin(skin);
+    orvane::NormalLayer::add(skin);
+    driver->run("press 150 130");
+    EXPECT_NE(sound.effectId(click), 0u);
+    driver->run("release");
+    item->dispose();
+    orvane::MsgBox::alert("一个按钮");
+    driver->frames(2);
 
     sound.setSeOFF(true);
     driver->run("move 5 5");

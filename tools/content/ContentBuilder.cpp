@@ -10,6 +10,7 @@
 #include "tools/content/ContentCatalog.h"
 #include "tools/content/ContentError.h"
 #include "tools/content/LayoutCompiler.h"
+#include "tools/content/OutputFile.h"
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
@@ -94,19 +95,6 @@ fs::file_time_type newest(const std::vector<fs::path>& files, fs::file_time_type
     for (const fs::path& file : files)
         from = std::max(from, fs::last_write_time(file));
     return from;
-}
-
-void writeAtomically(const fs::path& target, const rt::Bytes& bytes) {
-    fs::create_directories(target.parent_path());
-    fs::path temporary = target;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw ContentError(target, 0, "cannot be written");
-    }
-    fs::rename(temporary, target);
 }
 
 rt::Bytes packageOf(const Library& library) {

@@ -15,6 +15,7 @@
 #include "runtime/load/PackageWriter.h"
 #include "runtime/text/XmlTree.h"
 #include "tools/content/ContentError.h"
+#include "tools/content/OutputFile.h"
 #include "tools/content/anim/DocumentPainter.h"
 #include "tools/content/anim/UnitGrammar.h"
 
@@ -269,18 +270,6 @@ private:
     std::map<std::string, std::size_t> byName_;
 };
 
-void writeFile(const fs::path& target, const rt::Bytes& bytes) {
-    fs::path temporary = target;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw ContentError(target, 0, "cannot be written");
-    }
-    fs::rename(temporary, target);
-}
-
 /// A document to paint, and what painting it gave.
 struct Job {
     Document* document = nullptr;
@@ -300,7 +289,7 @@ void paintJob(Job& job, const fs::path& output) {
         for (FramePicture& picture : job.pictures)
             writer.addBitmap(picture.key, std::move(picture.png));
         job.pictures.clear();
-        writeFile(AnimationBuilder::filePath(output, entry.source), writer.write());
+        writeAtomically(AnimationBuilder::filePath(output, entry.source), writer.write());
     } catch (const std::exception& e) {
         job.fault = Fault{entry.lookFile, entry.lookLine, fmt::format("{}: {}", entry.source.name, e.what())};
     }
@@ -427,7 +416,7 @@ void AnimationBuilder::build(const fs::path& source, const fs::path& output,
             builtIns.addBitmap(picture.key, std::move(picture.png));
     }
     if (builtInsPainted) {
-        writeFile(filePath(output, anyBuiltIn->source), builtIns.write());
+        writeAtomically(filePath(output, anyBuiltIn->source), builtIns.write());
         report.built.insert(report.built.end(), builtInNames.begin(), builtInNames.end());
     }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "tools/content/ContentError.h"
+#include "tools/content/OutputFile.h"
 #include "tools/content/SourceDocument.h"
 
 namespace tq::content::config {
@@ -67,11 +68,7 @@ ConfigBuilder::Report ConfigBuilder::build(const fs::path& source, const fs::pat
         report.upToDate.push_back(CONFIG_FILE);
         return report;
     }
-    fs::create_directories(target.parent_path());
-    fs::path partial = target;
-    partial += ".partial";
-    fs::copy_file(config, partial, fs::copy_options::overwrite_existing);
-    fs::rename(partial, target);
+    copyAtomically(config, target);
     report.built.push_back(CONFIG_FILE);
     return report;
 }

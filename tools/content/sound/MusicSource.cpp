@@ -8,13 +8,13 @@
 #include <fmt/format.h>
 
 #include "tools/content/ContentError.h"
+#include "tools/content/sound/SourceValues.h"
 
 namespace tq::content::sound {
 namespace {
 
 constexpr std::string_view ROOT_TAG = "music";
 constexpr std::string_view PIECE_TAG = "piece";
-constexpr std::string_view MP3 = ".mp3";
 constexpr double A4 = 440;
 constexpr int A4_OCTAVE = 4;
 constexpr int SEMITONES = 12;
@@ -46,18 +46,7 @@ constexpr double ECHO_MIX = 0.25;
 
 double number(const SourceNode& node, std::string_view name, double fallback, double least, double most) {
     const SourceAttribute* attribute = node.attribute(name);
-    if (!attribute)
-        return fallback;
-    double value = 0;
-    const std::string& text = attribute->value;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw ContentError(*attribute->file, attribute->line,
-                           fmt::format("{}=\"{}\" is not a number", name, text));
-    if (value < least || value > most)
-        throw ContentError(*attribute->file, attribute->line,
-                           fmt::format("{}={} lies outside {} to {}", name, text, least, most));
-    return value;
+    return attribute ? boundedNumber(*attribute, least, most) : fallback;
 }
 
 void onlyAttributes(const SourceNode& node, std::initializer_list<std::string_view> known) {
@@ -148,11 +137,6 @@ std::vector<std::string> words(const std::string& text) {
     return out;
 }
 
-bool isMusicFileName(std::string_view name) {
-    return name.size() > MP3.size() && name.ends_with(MP3) &&
-           name.find_first_of("/\\") == std::string_view::npos && name.front() != '.';
-}
-
 } // namespace
 
 double MusicOrder::seconds() const {
@@ -165,7 +149,7 @@ MusicOrder MusicSource::readPiece(const SourceNode& node) {
     onlyAttributes(node, {"file", "tempo", "level"});
     MusicOrder order;
     order.file = node.required("file");
-    if (!isMusicFileName(order.file))
+    if (!isMp3FileName(order.file))
         failAt(node, "file=\"" + order.file + "\" is not the name of an MP3 file");
     order.source = *node.file;
     order.line = node.line;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "tools/content/ContentError.h"
+#include "tools/content/OutputFile.h"
 #include "tools/content/sound/Mp3Encoder.h"
 #include "tools/content/sound/MusicSource.h"
 #include "tools/content/sound/SoundSource.h"
@@ -31,20 +32,6 @@ bool isUpToDate(const fs::path& target, fs::file_time_type sourceTime) {
     std::error_code error;
     fs::file_time_type targetTime = fs::last_write_time(target, error);
     return !error && targetTime >= sourceTime;
-}
-
-void writeFile(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
-    fs::create_directories(target.parent_path());
-    // Written aside and then renamed, so that an interrupted build leaves no half sound behind.
-    fs::path partial = target;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw ContentError(target, 0, "cannot be written");
-    }
-    fs::rename(partial, target);
 }
 
 std::vector<SoundOrder> readAll(const std::vector<fs::path>& files) {
@@ -105,7 +92,7 @@ SoundBuilder::Report SoundBuilder::build(const fs::path& source, const fs::path&
             report.upToDate.push_back(order.file);
             continue;
         }
-        writeFile(target, Mp3Encoder::encode(SoundSource::render(order)));
+        writeAtomically(target, Mp3Encoder::encode(SoundSource::render(order)));
         report.built.push_back(order.file);
     }
     buildMusic(source, output, force, report);
@@ -127,7 +114,7 @@ void SoundBuilder::buildMusic(const fs::path& source, const fs::path& output, bo
             report.upToDate.push_back(name);
             continue;
         }
-        writeFile(target, Mp3Encoder::encode(MusicSource::render(piece)));
+        writeAtomically(target, Mp3Encoder::encode(MusicSource::render(piece)));
         report.built.push_back(name);
     }
 }

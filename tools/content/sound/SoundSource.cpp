@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "tools/content/ContentError.h"
+#include "tools/content/sound/SourceValues.h"
 
 namespace tq::content::sound {
 namespace {
@@ -14,28 +15,11 @@ namespace {
 constexpr std::string_view ROOT_TAG = "sounds";
 constexpr std::string_view SOUND_TAG = "sound";
 constexpr std::string_view LAYER_TAG = "layer";
-constexpr std::string_view SOUND_EXTENSION = ".mp3";
 /// Seconds over which every sound ends.
 constexpr double FINAL_FADE = 0.012;
 
 [[noreturn]] void failAt(const SourceAttribute& attribute, const std::string& what) {
     throw ContentError(*attribute.file, attribute.line, what);
-}
-
-double number(const SourceAttribute& attribute, double least, double most) {
-    double value = 0;
-    const std::string& text = attribute.value;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        failAt(attribute, attribute.name + "=\"" + text + "\" is not a number");
-    if (value < least || value > most)
-        failAt(attribute, fmt::format("{}={} lies outside {} to {}", attribute.name, text, least, most));
-    return value;
-}
-
-bool isSoundFileName(std::string_view name) {
-    return name.size() > SOUND_EXTENSION.size() && name.ends_with(SOUND_EXTENSION) &&
-           name.find_first_of("/\\") == std::string_view::npos && name.front() != '.';
 }
 
 } // namespace
@@ -62,10 +46,10 @@ std::vector<SoundOrder> SoundSource::read(const std::filesystem::path& file) {
 
 SoundOrder SoundSource::readSound(const SourceNode& node) {
     SoundOrder order{node.required("file"), *node.file, node.line, LOUDEST, {}};
-    if (!isSoundFileName(order.file))
+    if (!isMp3FileName(order.file))
         node.fail("file=\"" + order.file + "\" is not the name of an MP3 file");
     if (const SourceAttribute* level = node.attribute("level"))
-        order.level = number(*level, QUIETEST, LOUDEST);
+        order.level = boundedNumber(*level, QUIETEST, LOUDEST);
     if (node.attribute("recipe")) {
         if (!node.children.empty())
             node.fail("a sound has a recipe or layers, not both");
@@ -103,18 +87,18 @@ SoundLayer SoundSource::readLayer(const SourceNode& node, bool inSound) {
             (inSound && (attribute.name == "file" || attribute.name == "level")))
             continue;
         if (!inSound && attribute.name == "at") {
-            layer.at = number(attribute, 0, SoundRecipeBook::LONGEST);
+            layer.at = boundedNumber(attribute, 0, SoundRecipeBook::LONGEST);
             continue;
         }
         if (!inSound && attribute.name == "gain") {
-            layer.gain = number(attribute, 0, 1);
+            layer.gain = boundedNumber(attribute, 0, 1);
             continue;
         }
         auto parameter = std::find_if(parameters.begin(), parameters.end(),
                                       [&](const RecipeParameter& p) { return p.name == attribute.name; });
         if (parameter == parameters.end())
             failAt(attribute, "the recipe " + name + " has no parameter " + attribute.name);
-        layer.settings.set(parameter->name, number(attribute, parameter->least, parameter->most));
+        layer.settings.set(parameter->name, boundedNumber(attribute, parameter->least, parameter->most));
     }
     return layer;
 }

@@ -10,6 +10,7 @@
 #include "runtime/bytes/Amf3Writer.h"
 #include "runtime/bytes/Zlib.h"
 #include "tools/content/ContentError.h"
+#include "tools/content/OutputFile.h"
 #include "tools/content/SourceDocument.h"
 
 namespace tq::content::tables {
@@ -138,19 +139,6 @@ std::vector<fs::path> tableFiles(const fs::path& source) {
     return files;
 }
 
-void writeFile(const fs::path& target, const rt::Bytes& bytes) {
-    fs::create_directories(target.parent_path());
-    fs::path partial = target;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out)
-            throw ContentError(target, 0, "cannot be written");
-    }
-    fs::rename(partial, target);
-}
-
 } // namespace
 
 const std::vector<std::string>& TableBuilder::tableKeys() {
@@ -274,7 +262,7 @@ TableBuilder::Report TableBuilder::build(const fs::path& source, const fs::path&
         report.upToDate.push_back(DATA_BASE);
         return report;
     }
-    writeFile(target, encode(tableSet(source)));
+    writeAtomically(target, encode(tableSet(source)));
     report.built.push_back(DATA_BASE);
     return report;
 }

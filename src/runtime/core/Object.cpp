@@ -12,10 +12,11 @@ namespace rt {
 namespace {
 
 std::size_t g_live = 0;
-// Objects whose count reached zero during this frame, freed by collect() if still unclaimed.
+// Objects whose count reached zero during this frame, freed by collect() if still unclaimed. Never
+// destroyed: a static reference of any file may still let its object go while the program ends.
 std::vector<const Object*>& pending() {
-    static std::vector<const Object*> list;
-    return list;
+    static auto* list = new std::vector<const Object*>;
+    return *list;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/ConfigModel.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/service/HTTPSevice.h"
+#include "orvane/framework/ModuleLocator.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/mvc/Declare.h"
@@ -23,6 +26,7 @@ void StartUpCommand::execute(const rt::Value& data) {
     coverMessageBoxes();
     startLayouts();
     prepareRequests();
+    startRookieGuide();
     removeSplash();
     SimpleCommand::execute(data);
 }
@@ -48,6 +52,10 @@ void StartUpCommand::prepareRequests() {
     HTTPSevice& service = HTTPSevice::Instance();
     service.setHttpHost(gatewayOf(host, port));
     service.setVersion(configModel->version());
+}
+
+void StartUpCommand::startRookieGuide() {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
 }
 
 void StartUpCommand::removeSplash() {

@@ -172,13 +172,14 @@ private:
     void onExchangeEqAnswer(const rt::Ref<HTTPResponseVO>& response);
     void onUpgradeSkillAnswer(const rt::Ref<HTTPResponseVO>& response);
     void applyRoleSkillUpgrade(const SkillUpgradeResultVO& result);
-    void applyBeastSkillUpgrade(const SkillVO& skill);
+    void applyBeastSkillUpgrade(const rt::Ref<SkillVO>& skill);
     void onEmailListAnswer(const rt::Ref<HTTPResponseVO>& response);
     void onEmailGiftsAnswer(const rt::Ref<HTTPResponseVO>& response);
     void onLoginRewardAnswer(const rt::Ref<HTTPResponseVO>& response);
     void onLoginGiftsDataAnswer(const rt::Ref<HTTPResponseVO>& response);
-    /// Applies the gains and tells the player in a bubble.
-    void receiveGifts(const rt::Value& things);
+    /// The mail window marks the mail whose gifts were taken.
+    void tellMailWindowGiftsTaken();
+    void showGiftBubble();
 
     rt::Ref<UserVO> userVO_;
     rt::Ref<RoleVO> currentRoleVO_;

@@ -37,6 +37,8 @@ public:
     static constexpr int ITEM_TYPE_PROP = 11;
     static constexpr int ITEM_TYPE_EGG = 22;
 
+    /// Pieces of this quality and above can be strengthened.
+    static constexpr int STRENGTHEN_MIN_QUALITY = 3;
     /// The text of the bubble after a sale.
     static constexpr int SALE_DONE_LANG = 890848;
 
@@ -100,11 +102,17 @@ public:
     static void declare(rt::Describer<BagModel>& d);
 
 private:
-    rt::ValueArray& equipments() const;
-    rt::ValueArray& items() const;
-    rt::ValueArray& eggs() const;
-    /// The array that holds records of the kind, or null for another kind.
+    /// The bag's array of records of the kind; null without a bag or for another kind.
     rt::ValueArray* arrayOfKind(int itemType) const;
+    template <class T>
+    std::vector<rt::Ref<T>> recordsOfKind(int itemType) const;
+    /// The bag order: a strict comparison, so that records equal in every key keep their places
+    /// under a stable sort.
+    bool bagOrderLess(const BagItemVO& a, const BagItemVO& b) const;
+    /// Slot, then the level order.
+    static bool equipmentOrderLess(const BagItemVO& a, const BagItemVO& b);
+    /// The type of the prop item's static record, by which prop items are ordered.
+    int itemTableType(const BagItemVO& item) const;
     void rebuildIndex();
     void addToStack(const rt::Ref<BagItemVO>& record, rt::ValueArray& stacks);
 
@@ -120,14 +128,13 @@ private:
     void removeBeast(int beastId);
     void replaceEquipment(const rt::Ref<EquipmentVO>& piece);
 
-    // The receivers of the answers that belong to the bag and beast windows; each hands the answer
-    // to its window's command once that window exists.
-    void tellSaleWindow(const rt::Ref<ItemSaleResultVO>& sold);
-    void tellHatchWindow(const rt::Ref<EggHatchResultVO>& hatched);
-    void tellFeedWindow(const rt::Ref<FoodFeedingResultVO>& fed);
-    void tellEvolveWindow(const rt::Ref<HTTPResponseVO>& answer);
-    void tellReleaseWindow(const rt::Ref<BeastReleaseResultVO>& released);
-    void tellStrengthenWindow(const rt::Ref<EquipmentVO>& piece);
+    // The answer commands of the bag, beast and strengthening windows, one step each.
+    void sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>& sold);
+    void sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>& hatched);
+    void sendBeastFeedBackCommand(const rt::Ref<FoodFeedingResultVO>& fed);
+    void sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>& answer);
+    void sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>& released);
+    void sendStrengthenResultCommand(const rt::Ref<EquipmentVO>& piece);
 
     rt::Ref<BagDataVO> bagData_;
     /// Static id → the stack record of Items or eggs (the same object as in the array).

@@ -3,6 +3,7 @@
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/ConfigModel.h"
+#include "game/modules/login/LoginModule.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/ModuleLocator.h"
@@ -26,6 +27,7 @@ void StartUpCommand::execute(const rt::Value& data) {
     coverMessageBoxes();
     startLayouts();
     prepareRequests();
+    startLogin();
     startRookieGuide();
     removeSplash();
     SimpleCommand::execute(data);
@@ -52,6 +54,10 @@ void StartUpCommand::prepareRequests() {
     HTTPSevice& service = HTTPSevice::Instance();
     service.setHttpHost(gatewayOf(host, port));
     service.setVersion(configModel->version());
+}
+
+void StartUpCommand::startLogin() {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<LoginModule>()->startUp();
 }
 
 void StartUpCommand::startRookieGuide() {

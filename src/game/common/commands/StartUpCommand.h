@@ -29,6 +29,7 @@ private:
     void startLayouts();
     void prepareRequests();
     /// The tutorial runs for the whole run of the game.
+    void startLogin();
     void startRookieGuide();
     void removeSplash();
 };

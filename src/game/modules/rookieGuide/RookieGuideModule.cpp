@@ -100,7 +100,8 @@ bool RookieGuideModule::pauseWindowShown() const {
     const rt::ClassInfo* pauseWindow = orvane::classNamed(PAUSE_WINDOW_CLASS);
     if (!pauseWindow || !orvane::MVCCharge::exists())
         return false;
-    auto window = rt::cast<orvane::SpriteWindow>(orvane::MVCCharge::Instance().registeredInstance(*pauseWindow));
+    auto window =
+        rt::cast<orvane::SpriteWindow>(orvane::MVCCharge::Instance().registeredInstance(*pauseWindow));
     return window && window->isShow();
 }
 

@@ -8,6 +8,7 @@
 
 #include "game/service/vo/AccountVOs.h"
 #include "game/service/vo/Envelopes.h"
+#include "orvane/framework/Handler.h"
 #include "orvane/mvc/BaseModel.h"
 
 namespace game {
@@ -77,12 +78,12 @@ public:
     /// The stored "lastServer" entry, or the first zone of the configuration.
     rt::Value getLastServer() const;
 
-    /// The gateway address of a zone.
-    static std::string gatewayOf(const std::string& ip, const std::string& port);
-
     // The answers of the requests; public so that a test can hand them one.
     void onRoleCreated(const rt::Ref<HTTPResponseVO>& response);
     void onRoleDeleted(const rt::Ref<HTTPResponseVO>& response);
+
+    /// Stops watching a game start.
+    void dispose() override;
 
     static void declare(rt::Describer<LoginModel>& d);
 
@@ -93,11 +94,17 @@ private:
     void onLoginAnswer(const rt::Ref<HTTPResponseVO>& response);
     void onStartGameAnswer(const rt::Ref<HTTPResponseVO>& response);
     void showStartCover();
+    void watchStart(const orvane::Arguments& arguments);
+    void stopWatchingStart();
+    void takeStartCoverDown();
+    static void rememberPassword(const std::string& password);
 
     bool isLogin_ = false;
     rt::Ref<LoginResultVO> loginResult_;
     rt::Ref<StartGameVO> startGameVO_;
     int newRoleCUnitID_ = 0;
+    /// A game start is out and its answer not yet heard.
+    bool startPending_ = false;
 };
 
 } // namespace game

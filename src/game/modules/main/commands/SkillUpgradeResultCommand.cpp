@@ -1,0 +1,30 @@
+#include "game/modules/main/commands/SkillUpgradeResultCommand.h"
+
+namespace game {
+
+void SkillUpgradeResultCommand::declare(rt::Describer<SkillUpgradeResultCommand>&) {}
+
+void SkillUpgradeResultCommand::execute(const rt::Value& data) {
+    if (rt::Ref<SkillUpgradeResultVO> result = data.as<SkillUpgradeResultVO>()) {
+        changeItems(result->itemsChangeList);
+        if (result->skillVO && result->skillVO->beastId == 0)
+            tellRoleSkillWindow(result->skillVO);
+        else if (result->skillVO)
+            tellBeastWindow(result->skillVO);
+    }
+    SimpleCommand::execute(data);
+}
+
+void SkillUpgradeResultCommand::changeItems(const rt::Value&) {
+    // The bag model joins here with its changeItems.
+}
+
+void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>&) {
+    // The role's skill window joins here with its onUpgradeResult.
+}
+
+void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>&) {
+    // The beast window joins here with its onUpgradeResult.
+}
+
+} // namespace game

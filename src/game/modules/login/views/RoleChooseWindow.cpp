@@ -8,6 +8,7 @@
 #include "game/common/utils/TextEscape.h"
 #include "game/modules/login/LoginLanguage.h"
 #include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/HeroPortrait.h"
 #include "game/modules/login/views/LoginListItems.h"
 #include "game/modules/login/views/PortraitSlide.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
@@ -43,6 +44,7 @@ RoleChooseWindow::RoleChooseWindow() {
 
 void RoleChooseWindow::initView() {
     IOSWindow::initView();
+    showPortraits();
     listRoles->setInitValue(SLOT_RANGE, orvane::rendererOf<RoleForChoosingItem>(), true);
     listRoles->addEventListener(orvane::CompEvent::ITEM_SELECTED,
                                 rt::listener(this, &RoleChooseWindow::onItemSelected));
@@ -53,6 +55,15 @@ void RoleChooseWindow::removeListen() {
         listRoles->removeEventListener(orvane::CompEvent::ITEM_SELECTED,
                                        rt::listener(this, &RoleChooseWindow::onItemSelected));
     IOSWindow::removeListen();
+}
+
+void RoleChooseWindow::showPortraits() {
+    const rt::Ref<rt::DisplayObject> portraits[] = {mcRole1, mcRole2, mcRole3};
+    for (int i = 0; i < LoginModel::CLASS_COUNT; ++i) {
+        HeroPortrait::fill(portraits[i].get(), LoginModel::classOfSlot(i));
+        if (portraits[i])
+            portraits[i]->setVisible(false);
+    }
 }
 
 void RoleChooseWindow::releaseView() {

@@ -59,6 +59,7 @@ protected:
     void releaseView() override;
 
 private:
+    void showPortraits();
     rt::Value slotsOf(const rt::Value& roles) const;
     void selectRole();
     void onItemSelected(orvane::CompEvent& event);

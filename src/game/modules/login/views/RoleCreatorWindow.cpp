@@ -8,6 +8,7 @@
 #include "game/modules/login/LoginLanguage.h"
 #include "game/modules/login/commands/LoginCommands.h"
 #include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/HeroPortrait.h"
 #include "game/modules/login/views/LoginListItems.h"
 #include "game/modules/login/views/PortraitSlide.h"
 #include "game/modules/login/views/RoleChooseWindow.h"
@@ -81,6 +82,7 @@ RoleCreatorWindow::RoleCreatorWindow() {
 
 void RoleCreatorWindow::initView() {
     IOSWindow::initView();
+    showPortraits();
     randomNames_ = splitNames(Language::getDisplayText(LoginLanguage::RANDOM_NAMES), NAME_SEPARATOR);
     listRoles->setInitValue(CARD_RANGE, orvane::rendererOf<LoginRoleItem>());
     listRoles->addEventListener(orvane::CompEvent::ITEM_SELECTED,
@@ -88,6 +90,15 @@ void RoleCreatorWindow::initView() {
     listRoles->setDataSource(rt::Value::array({0, 1, 2}));
     listRoles->setSelectedIndex(0);
     randomName();
+}
+
+void RoleCreatorWindow::showPortraits() {
+    const rt::Ref<rt::DisplayObject> portraits[] = {mcRole1, mcRole2, mcRole3};
+    for (int i = 0; i < LoginModel::CLASS_COUNT; ++i) {
+        HeroPortrait::fill(portraits[i].get(), LoginModel::classOfSlot(i));
+        if (portraits[i])
+            portraits[i]->setVisible(false);
+    }
 }
 
 void RoleCreatorWindow::releaseView() {

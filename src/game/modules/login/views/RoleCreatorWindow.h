@@ -76,6 +76,7 @@ protected:
     void onClick(rt::MouseEvent& event) override;
 
 private:
+    void showPortraits();
     void markOwnedClasses();
     void onCardSelected(orvane::CompEvent& event);
     void showClass(int index);

@@ -4,8 +4,10 @@
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
+#include "game/modules/main/commands/ExitGameCommand.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/Log.h"
 
 namespace game {
@@ -64,7 +66,7 @@ std::string HTTPServiceErrorCommand::stateText(int state) const {
 }
 
 void HTTPServiceErrorCommand::resetGame() {
-    // ExitGameCommand joins here: it resets the game, and the start-up road runs again.
+    orvane::MVCCharge::Instance().sendCommand<ExitGameCommand>();
 }
 
 } // namespace game

@@ -1,0 +1,68 @@
+#include "game/modules/main/MainModule.h"
+
+#include "game/modules/main/model/CountDownManager.h"
+#include "game/modules/main/model/MainModel.h"
+#include "game/modules/main/views/LevelUpEffectUI.h"
+#include "game/modules/main/views/MainView.h"
+#include "game/modules/main/views/SettingWindow.h"
+#include "orvane/framework/assistant/ui/NormalLayer.h"
+#include "orvane/framework/kui/KUIManager.h"
+#include "orvane/framework/kui/KUISprite.h"
+#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
+
+namespace game {
+
+void MainModule::declare(rt::Describer<MainModule>& d) {
+    orvane::inject(d, "mainModel", &MainModule::mainModel);
+}
+
+void MainModule::startUp(const std::string&) {
+    QModule::startUp(SKIN_LIBRARY);
+}
+
+void MainModule::doStartUp() {
+    QModule::doStartUp();
+    registerWindows();
+    buildHub();
+    registerSettings();
+    if (rt::Ref<MainModel> model = mainModel.lock())
+        model->startHeartBeat();
+    openCity();
+    refreshFinishedTasks();
+    refreshCountDowns();
+}
+
+// The mail window and the login gift window join here with their layouts.
+void MainModule::registerWindows() {}
+
+void MainModule::buildHub() {
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    orvane::KUIManager& layouts = orvane::KUIManager::Instance();
+    rt::Ref<MainView> hub = registry.fetchSingleton<MainView>();
+    hub->setSkin(layouts.getSprite(MainView::LAYOUT));
+    registry.fetchSingleton<LevelUpEffectUI>()->setSkin(layouts.getSprite(LevelUpEffectUI::LAYOUT));
+    orvane::NormalLayer::add(rt::Ref<rt::DisplayObject>(hub->skin()));
+}
+
+void MainModule::registerSettings() {
+    orvane::MVCCharge::Instance().fetchView<SettingWindow>()->registerKUI(SettingWindow::LAYOUT);
+}
+
+// The city joins here: it opens under the hub.
+void MainModule::openCity() {}
+
+// The task model joins here: it lights the task button for a task done.
+void MainModule::refreshFinishedTasks() {}
+
+void MainModule::refreshCountDowns() {
+    orvane::MVCCharge::Instance().fetchModel<CountDownManager>()->refresh();
+}
+
+// The mail window's own show joins here.
+void MainModule::showMailWindow() {}
+
+// The login gift window's own show joins here.
+void MainModule::showLoginRewardWindow() {}
+
+} // namespace game

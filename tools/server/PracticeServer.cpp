@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "runtime/core/Log.h"
+#include "tools/server/RoleMaker.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -30,7 +31,11 @@ double systemMillis() {
 
 } // namespace
 
-PracticeServer::PracticeServer(Options options) : options_(std::move(options)), store_(options_.store) {
+PracticeServer::PracticeServer(Options options)
+    : options_(std::move(options)), store_(options_.store), gameData_(options_.content) {
+    Store::Transaction transaction(store_);
+    RoleMaker::ensureRivals(store_, gameData_, now());
+    transaction.commit();
     registerCommands(commands_);
 }
 
@@ -86,7 +91,7 @@ Reply PracticeServer::replyTo(const rt::AmfMessage& message) {
     const CommandHandler* handler = commands_.find(request.command);
     if (!handler)
         return Reply::refused(ServerState::unknownCommand);
-    CommandContext context(store_, request, now());
+    CommandContext context(store_, gameData_, request, now());
     return runHandler(*handler, context);
 }
 

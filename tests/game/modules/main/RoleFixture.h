@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/common/components/QBubbleText.h"
+#include "game/common/windows/GWindow.h"
+#include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/tables/CRoleExperienceLevelRule.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/modules/config/models/tables/CStoreGoods.h"
@@ -56,6 +58,7 @@ protected:
     static constexpr double FRAME_MS = 1000.0 / 24;
 
     void SetUp() override {
+        IOSWindow::MODAL_BMPD(); // made once, and kept for the whole run
         ServiceFixture::SetUp();
         HTTPSevice::Instance().setHttpHost(GATEWAY);
         HTTPSevice::Instance().setVersion("v1.0.0");
@@ -78,6 +81,8 @@ protected:
         replies.clear();
         QBubbleText::clearAll();
         orvane::TipManager::clearAll();
+        orvane::MVCCharge::Instance().dispose();
+        GWindow::clearAll();
         if (orvane::KUIManager::exists())
             orvane::KUIManager::Instance().dispose();
         tips = nullptr;

@@ -16,6 +16,7 @@
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/HTTPSevice.h"
+#include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/TipManager.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "tests/game/service/ServiceFixture.h"
@@ -83,6 +84,8 @@ protected:
         orvane::TipManager::clearAll();
         orvane::MVCCharge::Instance().dispose();
         GWindow::clearAll();
+        if (orvane::BmpPlayer* player = orvane::BmpPlayer::existing())
+            player->dispose();
         if (orvane::KUIManager::exists())
             orvane::KUIManager::Instance().dispose();
         tips = nullptr;

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "game/common/platform/Platform.h"
+#include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/OrvaneFactory.h"
-#include "orvane/framework/SpriteWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/events/OrvaneEvent.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -97,12 +97,8 @@ bool RookieGuideModule::touchesAreFree() const {
 }
 
 bool RookieGuideModule::pauseWindowShown() const {
-    const rt::ClassInfo* pauseWindow = orvane::classNamed(PAUSE_WINDOW_CLASS);
-    if (!pauseWindow || !orvane::MVCCharge::exists())
-        return false;
-    auto window =
-        rt::cast<orvane::SpriteWindow>(orvane::MVCCharge::Instance().registeredInstance(*pauseWindow));
-    return window && window->isShow();
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    return registry.hasSingleton<PauseWindow>() && registry.fetchSingleton<PauseWindow>()->isShow();
 }
 
 bool RookieGuideModule::isAllowed(const orvane::KUIGuideTip& tip, const rt::PointerEvent& event) const {

@@ -27,8 +27,6 @@ class RookieGuideModule : public QModule {
 public:
     /// The relative target of the joystick's step, whose quarter of the screen stays free.
     static constexpr const char* DIRECTION_HANDLE = "directionHandle";
-    /// The pause window of the hub, found by name so that the tutorial needs no view of its own.
-    static constexpr const char* PAUSE_WINDOW_CLASS = "game.modules.main.views.PauseWindow";
 
     rt::Weak<RookieGuideModel> rookieGuideModel;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/modules/main/commands/PauseType.h"
+#include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/commands/SubmitGuideCommand.h"
@@ -48,6 +50,12 @@ protected:
                 .item("KUI_Screen",
                       spriteItem("KUI_Screen", {tip("openBag", "bnBag", "openBeast"),
                                                 tip("openBeast", "bnBeast"), tip("walk", "directionHandle")}))
+                .item("KUI_Resume",
+                      spriteItem("KUI_Resume", {child<orvane::KUIImageChildVO>("face", "Bmp_Focus")}))
+                .item("KUI_Pause",
+                      spriteItem("KUI_Pause", {child<orvane::KUIImageChildVO>("panel", "Bmp_Panel"),
+                                               child("bnResume", "KUI_Resume", 130, 80)}))
+                .picture("Bmp_Panel", 300, 150)
                 .picture("Bmp_Arrow", 20, 20)
                 .picture("Bmp_Focus", 40, 40)
                 .load();
@@ -218,6 +226,18 @@ TEST_F(RookieGuideModuleTest, AStandingMessageBoxTakesTouchesWhateverTheStep) {
     EXPECT_EQ(alertClicks, 1);
     orvane::MsgBox::remove(*alert);
     EXPECT_FALSE(tapReaches(900, 600));
+}
+
+TEST_F(RookieGuideModuleTest, ThePauseWindowTakesTouchesWhateverTheStep) {
+    activate("openBag");
+    rt::Ref<PauseWindow> pause = registry().fetchSingleton<PauseWindow>();
+    pause->registerKUI("KUI_Pause");
+    pause->tryPause(PauseType::NORMAL);
+    frames(5);
+    ASSERT_TRUE(PauseWindow::isPaused());
+    rt::Rectangle resume = pause->bnResume->getBounds(&stage());
+    host_->tap(resume.x + resume.width / 2, resume.y + resume.height / 2);
+    EXPECT_FALSE(PauseWindow::isPaused());
 }
 
 TEST_F(RookieGuideModuleTest, AHiddenStepConfinesNothing) {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/layers/ExclusiveLayer.h"
+#include "game/common/windows/GWindow.h"
+#include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/city/models/CityModel.h"
 #include "game/modules/city/views/CityOtherRole.h"
@@ -12,6 +15,7 @@
 #include "game/modules/city/vo/CityUnitAIState.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/HTTPSevice.h"
+#include "orvane/framework/assistant/utils/AssetUtil.h"
 #include "orvane/framework/kui/KUISprite.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
 #include "runtime/bytes/Amf3Writer.h"
@@ -30,6 +34,16 @@ constexpr int HERO = 999991;
 constexpr int STILL = 999992;
 constexpr int SPEED = 8;
 constexpr const char* HERO_CLIP = "assets/res/units/Hero.bin";
+
+constexpr const char* BODY = "game.test.CityWindowBody";
+
+// A window of a feature that covers the city while it is shown.
+struct CityCoveringWindow : GWindow {
+    RT_CLASS(CityCoveringWindow, GWindow, "game.test")
+
+public:
+    CityCoveringWindow() : GWindow(false, false, true, true, false, false) { registerUI(BODY); }
+};
 
 class PrimaryCityTest : public test::ScreenFixture {
 protected:
@@ -55,8 +69,11 @@ protected:
         role->cunitId = HERO;
         role->name = "<b>云游</b>";
         registry().fetchSingleton<MainModel>()->setCurrentRoleVO(role);
+        orvane::AssetUtil::Instance().registerClass(BODY, [] { return rt::make<rt::Sprite>(); });
     }
     void tearDownContent() override {
+        orvane::AssetUtil::Instance().unregisterClass(BODY);
+        LoadFailureNotice::dismiss();
         city = nullptr;
         exclusive = nullptr;
         if (HTTPSevice::exists())
@@ -277,6 +294,41 @@ TEST_F(PrimaryCityTest, HidingDisposesTheOtherPlayersAndShowingBringsTheRoleBack
     EXPECT_EQ(city->primaryRole()->x(), 1234);
     EXPECT_EQ(city->primaryRole()->parent(), city->mapField()->unitsContainer());
     EXPECT_TRUE(city->primaryRole()->isListening());
+}
+
+TEST_F(PrimaryCityTest, AWindowLinkedToTheCityHidesItAndItsClosingBringsNewOtherPlayers) {
+    open();
+    city->createOtherRoles({other(HERO, "甲")});
+    rt::Ref<CityUnit> gone = city->units()[1];
+    auto window = registry().fetchView<CityCoveringWindow>();
+    window->show(true);
+    frames(6);
+    EXPECT_FALSE(city->isShown());
+    EXPECT_TRUE(gone->disposed());
+    std::size_t asked = onlineRequests();
+    window->hide();
+    frames(2);
+    EXPECT_TRUE(city->isShown());
+    EXPECT_EQ(city->skin()->parent(), exclusive.get());
+    EXPECT_EQ(onlineRequests(), asked + 1);
+}
+
+TEST_F(PrimaryCityTest, AMapThatCannotBeLoadedTakesTheCoverDownTellsThePlayerAndMayBeTriedAgain) {
+    std::filesystem::remove(folder_ / CityMapField::CITY_MAP);
+    city = registry().fetchSingleton<PrimaryCity>();
+    city->setSkin(orvane::KUIManager::Instance().getSprite(PrimaryCity::SKIN_LAYOUT));
+    city->show();
+    EXPECT_TRUE(registry().fetchView<LoadingPanel>()->isShown());
+    frames(5);
+    EXPECT_FALSE(registry().fetchView<LoadingPanel>()->isShown());
+    ASSERT_TRUE(LoadFailureNotice::isShown());
+    EXPECT_EQ(LoadFailureNotice::file(), CityMapField::CITY_MAP);
+    writeMap();
+    LoadFailureNotice::retry();
+    for (int i = 0; i < 60 && !(city->primaryRole() && city->primaryRole()->clip()); ++i)
+        frames(1);
+    ASSERT_NE(city->primaryRole(), nullptr);
+    EXPECT_EQ(city->primaryRole()->parent(), city->mapField()->unitsContainer());
 }
 
 TEST_F(PrimaryCityTest, NamePlatesShowTheNameAsGivenInTheirColours) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+
+#include "runtime/core/Log.h"
 
 #include "tests/tools/server/GameFixture.h"
 #include "tools/server/RoleMaker.h"
@@ -197,6 +200,19 @@ TEST_F(RolesTest, OnlinePlayersAreOtherAccountsRolesWithTheirBeasts) {
     EXPECT_EQ(call("GetOnlineUsers", intVO(1000))["data"]["value"].size(), 14u)
         << "as many as there are, at most 20";
     EXPECT_EQ(call("GetOnlineUsers", intVO(-3))["data"]["value"].size(), 0u);
+}
+
+TEST_F(RolesTest, ADamagedDataBaseLeavesTheServerAnsweringWithoutRules) {
+    std::ofstream(content_ / GameData::dataBasePath, std::ios::binary) << "not a zlib stream";
+    std::vector<std::string> lines;
+    rt::LogSink before = rt::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    startServer(":memory:");
+    rt::setLogSink(before);
+    EXPECT_TRUE(server_->gameData().loginGiftIds().empty());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("data base"), std::string::npos) << lines[0];
+    EXPECT_EQ(state(signIn("mira")), ServerState::success);
+    EXPECT_EQ(state(call("RoleCreate", createRoleVO("青竹"))), ServerState::unknownRoleKind);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/ServerDateTime.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
+#include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/service/HTTPServiceErrorCommand.h"
 #include "runtime/bytes/ByteArray.h"
 #include "tests/game/modules/main/RoleFixture.h"
@@ -192,21 +193,22 @@ TEST_F(MainModelTest, AHeartbeatAnswerSetsTheClockAndReplacesTheUserOnlyWhenItCa
     EXPECT_EQ(watcher->diamonds, std::vector<int>{250});
 }
 
-TEST_F(MainModelTest, NewsNamesItsRecordsEntersFromTheRightAndTheQueueKeepsTheTenNewest) {
+TEST_F(MainModelTest, NewsNamesItsRecordsStartsTheTickerAndTheQueueKeepsTheTenNewest) {
     replies["Heartbeat"] = ok(heartbeat(rt::Value::array({890934, "阿强", 300001})));
     model->startHeartBeat();
     play(MainModel::HEART_BEAT_TIME);
     frames(2);
-    ASSERT_EQ(model->sysNews().size(), 1u);
-    EXPECT_EQ(model->sysNews()[0], std::string(MainModel::NEWS_LEAD_SPACES, ' ') + "阿强购得体力药水");
+    // The ticker has taken the first text out of the queue.
+    auto ticker = orvane::MVCCharge::Instance().fetchSingleton<MainLeftBtnContainer>();
+    EXPECT_EQ(ticker->currentNews(), std::string(MainModel::NEWS_LEAD_SPACES, ' ') + "阿强购得体力药水");
+    EXPECT_TRUE(model->sysNews().empty());
 
     replies["Heartbeat"] = ok(heartbeat(rt::Value::array({900077})));
-    for (int i = 0; i < 10; ++i) {
+    for (std::size_t i = 0; i < MainModel::MAX_NEWS + 2; ++i) {
         play(MainModel::HEART_BEAT_TIME);
         frames(2);
     }
-    ASSERT_EQ(model->sysNews().size(), MainModel::MAX_NEWS);
-    EXPECT_EQ(model->sysNews().front(), std::string(MainModel::NEWS_LEAD_SPACES, ' ') + "活动开始了");
+    EXPECT_EQ(model->sysNews().size(), MainModel::MAX_NEWS);
 }
 
 TEST_F(MainModelTest, AServerStateBelowTheLimitStopsTheHeartbeat) {

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "game/common/components/QBubbleText.h"
+#include "game/common/windows/GWindow.h"
+#include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/tables/CRoleExperienceLevelRule.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/modules/config/models/tables/CStoreGoods.h"
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/HTTPSevice.h"
+#include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/TipManager.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "tests/game/service/ServiceFixture.h"
@@ -56,6 +59,7 @@ protected:
     static constexpr double FRAME_MS = 1000.0 / 24;
 
     void SetUp() override {
+        IOSWindow::MODAL_BMPD(); // made once, and kept for the whole run
         ServiceFixture::SetUp();
         HTTPSevice::Instance().setHttpHost(GATEWAY);
         HTTPSevice::Instance().setVersion("v1.0.0");
@@ -78,6 +82,10 @@ protected:
         replies.clear();
         QBubbleText::clearAll();
         orvane::TipManager::clearAll();
+        orvane::MVCCharge::Instance().dispose();
+        GWindow::clearAll();
+        if (orvane::BmpPlayer* player = orvane::BmpPlayer::existing())
+            player->dispose();
         if (orvane::KUIManager::exists())
             orvane::KUIManager::Instance().dispose();
         tips = nullptr;

@@ -112,7 +112,8 @@ bool BagModel::bagOrderLess(const BagItemVO& a, const BagItemVO& b) const {
     case BagGroup::Equipment: return equipmentOrderLess(a, b);
     case BagGroup::Egg: return levelKey(a) < levelKey(b);
     case BagGroup::PropItem:
-        return std::make_tuple(itemTableType(a), levelKey(a)) < std::make_tuple(itemTableType(b), levelKey(b));
+        return std::make_tuple(itemTableType(a), levelKey(a)) <
+               std::make_tuple(itemTableType(b), levelKey(b));
     }
     return false;
 }
@@ -235,7 +236,8 @@ void BagModel::addToStack(const rt::Ref<BagItemVO>& record, rt::ValueArray& stac
 
 void BagModel::removeItem(int cid) {
     itemCache_.erase(cid);
-    rt::ValueArray* stacks = arrayOfKind(IDType::getType(cid) == IDType::PROP_ITEM ? ITEM_TYPE_PROP : ITEM_TYPE_EGG);
+    rt::ValueArray* stacks =
+        arrayOfKind(IDType::getType(cid) == IDType::PROP_ITEM ? ITEM_TYPE_PROP : ITEM_TYPE_EGG);
     if (!stacks)
         return;
     auto found = std::ranges::find_if(stacks->dense, [cid](const rt::Value& element) {
@@ -380,7 +382,8 @@ void BagModel::onReleaseBack(const rt::Ref<HTTPResponseVO>& answer) {
 
 void BagModel::removeBeast(int beastId) {
     std::vector<rt::Ref<UnitVO>> beasts = mainModel->beasts();
-    auto found = std::ranges::find_if(beasts, [beastId](const auto& beast) { return beast && beast->id == beastId; });
+    auto found =
+        std::ranges::find_if(beasts, [beastId](const auto& beast) { return beast && beast->id == beastId; });
     if (found == beasts.end())
         return;
     beasts.erase(found);

@@ -43,7 +43,7 @@ RoleChooseWindow::RoleChooseWindow() {
 }
 
 void RoleChooseWindow::initView() {
-    IOSWindow::initView();
+    LoginScreenWindow::initView();
     showPortraits();
     listRoles->setInitValue(SLOT_RANGE, orvane::rendererOf<RoleForChoosingItem>(), true);
     listRoles->addEventListener(orvane::CompEvent::ITEM_SELECTED,
@@ -54,7 +54,7 @@ void RoleChooseWindow::removeListen() {
     if (listRoles)
         listRoles->removeEventListener(orvane::CompEvent::ITEM_SELECTED,
                                        rt::listener(this, &RoleChooseWindow::onItemSelected));
-    IOSWindow::removeListen();
+    LoginScreenWindow::removeListen();
 }
 
 void RoleChooseWindow::showPortraits() {
@@ -68,7 +68,7 @@ void RoleChooseWindow::showPortraits() {
 
 void RoleChooseWindow::releaseView() {
     slide_ = PortraitSlide::stop(slide_);
-    IOSWindow::releaseView();
+    LoginScreenWindow::releaseView();
 }
 
 void RoleChooseWindow::onShow() {
@@ -148,7 +148,7 @@ void RoleChooseWindow::showPortrait(int cunitId) {
 }
 
 void RoleChooseWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    LoginScreenWindow::onClick(event);
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
     if (!isViewInited() || !target)
         return;

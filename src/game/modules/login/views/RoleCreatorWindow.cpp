@@ -81,7 +81,7 @@ RoleCreatorWindow::RoleCreatorWindow() {
 }
 
 void RoleCreatorWindow::initView() {
-    IOSWindow::initView();
+    LoginScreenWindow::initView();
     showPortraits();
     randomNames_ = splitNames(Language::getDisplayText(LoginLanguage::RANDOM_NAMES), NAME_SEPARATOR);
     listRoles->setInitValue(CARD_RANGE, orvane::rendererOf<LoginRoleItem>());
@@ -107,7 +107,7 @@ void RoleCreatorWindow::releaseView() {
                                        rt::listener(this, &RoleCreatorWindow::onCardSelected));
     slide_ = PortraitSlide::stop(slide_);
     selectedClass_ = 0;
-    IOSWindow::releaseView();
+    LoginScreenWindow::releaseView();
 }
 
 void RoleCreatorWindow::onShow() {
@@ -170,7 +170,7 @@ void RoleCreatorWindow::randomName() {
 }
 
 void RoleCreatorWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    LoginScreenWindow::onClick(event);
     rt::EventDispatcher* target = event.target();
     if (!isViewInited() || !target)
         return;
@@ -210,7 +210,7 @@ void RoleCreatorWindow::cancel() {
 void RoleCreatorWindow::hide() {
     if (rt::Ref<RoleChooseWindow> list = chooseWin.lock())
         list->noCreatBack();
-    IOSWindow::hide();
+    LoginScreenWindow::hide();
 }
 
 void RoleCreatorWindow::createSuccess() {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/ServerDateTime.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/service/HTTPServiceErrorCommand.h"
 #include "runtime/bytes/ByteArray.h"
+#include "tests/game/modules/assets/AssetsFixture.h"
 #include "tests/game/modules/main/RoleFixture.h"
 
 namespace game {
@@ -326,6 +328,31 @@ TEST_F(MainModelTest, TheSkillsFileGivesSettingsByIdAndNothingWhenMissingOrUnrea
 
     model->readSkillConfig(rt::Bytes{0, 9, 'x'});
     EXPECT_TRUE(model->getSkillCfg(200017).isUndefined());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class MainModelSkillsFileTest : public test::AssetsFixture {};
+
+TEST_F(MainModelSkillsFileTest, TheModelReadsTheSkillsFileWhenItIsMadeAndAMissingOneShowsNothing) {
+    auto file = rt::make<rt::ByteArray>();
+    file->writeUTF("tq418Skill 1");
+    file->writeObject(rt::Value::object().set("200029", rt::Value::object().set("flightshot", 420)));
+    writeFile(std::string(MainModel::SKILLS_PATH), file->bytes());
+    auto model = orvane::MVCCharge::Instance().fetchSingleton<MainModel>();
+    frames(3);
+    EXPECT_EQ(model->getSkillCfg(200029)["flightshot"].toInt(), 420);
+
+    orvane::MVCCharge::Instance().delSingleton(rt::classInfo<MainModel>(), true);
+    std::filesystem::remove(folder_ / MainModel::SKILLS_PATH);
+    model = orvane::MVCCharge::Instance().fetchSingleton<MainModel>();
+    frames(3);
+    EXPECT_TRUE(model->getSkillCfg(200029).isUndefined());
+    EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 
 } // namespace

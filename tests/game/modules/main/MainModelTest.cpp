@@ -213,11 +213,21 @@ TEST_F(MainModelTest, NewsNamesItsRecordsStartsTheTickerAndTheQueueKeepsTheTenNe
     EXPECT_EQ(model->sysNews().size(), MainModel::MAX_NEWS);
 }
 
-TEST_F(MainModelTest, AServerStateBelowTheLimitStopsTheHeartbeat) {
+TEST_F(MainModelTest, EveryServerStateBelowTheLimitStopsTheHeartbeatAndNoOtherDoes) {
+    struct Case {
+        int state;
+        bool stops;
+    };
+    for (const Case& c : {Case{-1025, true}, Case{-1026, true}, Case{-2000, true}, Case{-1024, false},
+                          Case{64, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.state);
+        model->startHeartBeat();
+        orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(c.state);
+        EXPECT_EQ(model->heartBeatRunning(), !c.stops);
+    }
+    model->stopHeartBeat();
     model->startHeartBeat();
-    orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(
-        HTTPServiceErrorCommand::STATE_HEARTBEAT_ENDED);
-    EXPECT_FALSE(model->heartBeatRunning());
+    orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(-1025);
     play(2 * MainModel::HEART_BEAT_TIME);
     EXPECT_EQ(sent("Heartbeat"), 0);
 }

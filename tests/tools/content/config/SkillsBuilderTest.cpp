@@ -25,7 +25,11 @@ protected:
         fs::remove_all(folder_);
         write("source/tables/CSkill.csv", SKILL_TABLE);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        // The byte arrays of the encoding are freed here, not in a later test's count.
+        rt::Object::collect();
+    }
     void write(const std::string& file, const std::string& text) {
         fs::create_directories((folder_ / file).parent_path());
         std::ofstream(folder_ / file, std::ios::binary) << text;

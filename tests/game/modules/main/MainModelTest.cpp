@@ -3,6 +3,7 @@
 #include "game/common/components/LoadFailureNotice.h"
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/ServerDateTime.h"
+#include "game/modules/bag/models/BagModel.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/service/HTTPServiceErrorCommand.h"
@@ -159,6 +160,37 @@ TEST_F(MainModelTest, GainsApplyTheRoleOnlyWhenTheyBringOneAndDiamondsOnlyWhenTh
         EXPECT_EQ(watcher->diamonds.size(), c.diamondPushes);
         EXPECT_EQ(model->userVO()->svipRechargeFreediamond, 0);
     }
+}
+
+TEST_F(MainModelTest, GainedItemsJoinTheBagAndAnUpgradeSetsTheCountsOfWhatItSpent) {
+    auto bag = orvane::MVCCharge::Instance().fetchSingleton<BagModel>();
+    auto content = rt::make<BagDataVO>();
+    content->equipments = rt::Value::array();
+    content->Items = rt::Value::array();
+    content->eggs = rt::Value::array();
+    bag->setBagData(content);
+    auto potion = rt::make<ItemVO>();
+    potion->cid = 400001;
+    potion->item_type = BagModel::ITEM_TYPE_PROP;
+    potion->qty = 3;
+    auto gain = things(0).as<GetThingsVO>();
+    gain->bagItemsList = rt::Value::array({potion});
+    orvane::MVCCharge::Instance().sendCommand<UpdateRoleFromGetThingsVOCommond>(gain);
+    ASSERT_TRUE(bag->getBagItemVOByCID(400001));
+    EXPECT_EQ(bag->getBagItemVOByCID(400001)->qty, 3);
+
+    model->setCurrentRoleVO(role(5, MAX_ENERGY));
+    auto spent = rt::make<ItemChangeResultVO>();
+    spent->cid = 400001;
+    spent->qty = 1;
+    auto result = rt::make<SkillUpgradeResultVO>();
+    result->unitVO = role(5, MAX_ENERGY);
+    result->skillVO = skill(2, 200002);
+    result->itemsChangeList = rt::Value::array({spent});
+    replies["SkillUpgrade"] = ok(result);
+    model->requestUpgradeSkill(rt::make<IntVO>());
+    frames(2);
+    EXPECT_EQ(bag->getBagItemVOByCID(400001)->qty, 1);
 }
 
 // The heartbeat.

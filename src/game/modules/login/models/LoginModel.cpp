@@ -64,6 +64,7 @@ void LoginModel::requestLogin(const std::string& ip, const std::string& port, co
     auto record = rt::make<RegUserVO>();
     record->userName = userName;
     record->passWords = password;
+    typedPassword_ = password;
     service.send(HTTPCommands::requestLogin, rt::Value(record), callback, LoadingType::WAITTING);
 }
 
@@ -176,7 +177,9 @@ void LoginModel::restoreLoginInfoToLocal() {
     rt::Ref<UserVO> stored = rt::copyOf(user);
     stored->passWords.clear();
     orvane::Cookies::write(LOGIN_INFO_KEY, rt::Value(stored), USER_FILE);
-    rememberPassword(user->passWords);
+    // A server that keeps the password to itself answers the record without it.
+    rememberPassword(user->passWords.empty() ? typedPassword_ : user->passWords);
+    typedPassword_.clear();
 }
 
 void LoginModel::rememberPassword(const std::string& password) {
@@ -215,6 +218,7 @@ void LoginModel::dispose() {
     stopWatchingStart();
     loginResult_ = nullptr;
     startGameVO_ = nullptr;
+    typedPassword_.clear();
     BaseModel::dispose();
 }
 

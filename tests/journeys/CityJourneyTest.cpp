@@ -15,6 +15,7 @@
 #include "game/service/vo/AccountVOs.h"
 #include "game/service/vo/Envelopes.h"
 #include "game/service/vo/UnitVOs.h"
+#include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/input/KeyboardEvent.h"
 #include "tests/journeys/support/JourneyFixture.h"
@@ -43,10 +44,10 @@ protected:
             driver->frames(1);
         ASSERT_TRUE(walking());
         driver->frames(10);
-        // A server that does not list online players yet answers with a state that the request
-        // service shows; the city goes on without them.
-        if (driver->find("bnOK"))
-            driver->tap("bnOK");
+        // Without a sign-in the server refuses the list of online players with the state that ends
+        // the sign-in, whose box would start the game afresh when closed by its button; the city
+        // goes on without them once the box is taken away.
+        orvane::MsgBox::clear();
         driver->frames(10);
     }
     /// What the sign-in leaves behind, without its screens: the gateway, the account's token and

@@ -75,7 +75,8 @@ TEST_F(PreloadRoadTest, ThreeFilesLoadInOrderEachWithItsShareOfTheBar) {
     for (const char* symbol : {"pic_uiLib", "pic_login", "pic_mainUI"})
         EXPECT_TRUE(rt::PackageDomain::hasSymbol(symbol)) << symbol;
     EXPECT_EQ(busEvents.back().type, orvane::LoadingEvent::HIDE_LOADING_PANE);
-    EXPECT_FALSE(registry().fetchSingleton<LoadingPanel>()->isShown());
+    EXPECT_TRUE(registry().fetchSingleton<LoadingPanel>()->isShown())
+        << "the preloading panel is down and the login's cover stands for its moment";
     EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 

@@ -1,5 +1,7 @@
 #include "game/modules/login/models/LoginModel.h"
 
+#include <algorithm>
+
 #include "game/common/commands/ShowLoadingCommand.h"
 #include "game/common/commands/StartUpCommand.h"
 #include "game/common/components/QBubbleText.h"
@@ -147,16 +149,24 @@ void LoginModel::onRoleDeleted(const rt::Ref<HTTPResponseVO>& response) {
     rt::Ref<IntVO> deleted = response ? response->data.as<IntVO>() : nullptr;
     if (!deleted || !loginResult_ || !loginResult_->roles.isArray())
         return;
-    std::vector<rt::Value>& list = loginResult_->roles.asArray()->dense;
-    for (auto at = list.begin(); at != list.end(); ++at) {
-        rt::Ref<RoleVO> role = at->as<RoleVO>();
-        if (role && role->roleId == deleted->value) {
-            list.erase(at);
-            break;
-        }
-    }
+    removeFirstRole(loginResult_->roles, deleted->value);
     sendCommand<RefreshRolesDataCommond>();
     QBubbleText::createSimple(Language::getDisplayText(LoginLanguage::ROLE_DELETED));
+}
+
+bool LoginModel::removeFirstRole(rt::Value& roles, int roleId) {
+    rt::ValueArray* array = roles.asArray();
+    if (!array)
+        return false;
+    std::vector<rt::Value>& list = array->dense;
+    auto at = std::find_if(list.begin(), list.end(), [roleId](const rt::Value& entry) {
+        rt::Ref<RoleVO> role = entry.as<RoleVO>();
+        return role && role->roleId == roleId;
+    });
+    if (at == list.end())
+        return false;
+    list.erase(at);
+    return true;
 }
 
 void LoginModel::restoreLoginInfoToLocal() {

@@ -67,6 +67,9 @@ public:
     void requestCreateRole(const rt::Ref<CreateRoleVO>& record);
     void requestDeleteRole(const rt::Ref<RoleVO>& role);
 
+    /// Removes the first role of the id from the list; false when none has it.
+    static bool removeFirstRole(rt::Value& roles, int roleId);
+
     /// Stores the account of the login answer as "loginInfo" without its password, and the
     /// password in the secret store.
     void restoreLoginInfoToLocal();

@@ -10,7 +10,10 @@
 #include "game/modules/city/views/CityPrimaryRole.h"
 #include "game/modules/city/views/PrimaryCity.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
+#include "game/service/vo/AccountVOs.h"
+#include "game/service/vo/Envelopes.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -20,8 +23,11 @@
 namespace journeys {
 namespace {
 
-/// The swordsman of the sample heroes.
-constexpr int HERO_CLASS = 999991;
+/// Keeps the data of the answers it hears.
+struct Answers : rt::Object {
+    void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { data = answer->data; }
+    rt::Value data = nullptr;
+};
 
 class CityJourney : public JourneyFixture {
 protected:
@@ -32,13 +38,7 @@ protected:
         options.height = height;
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
-        // What the sign-in leaves behind: the gateway and the role.
-        game::HTTPSevice::Instance().setHttpHost("http://127.0.0.1:18591/gateway.aspx");
-        auto role = rt::make<game::RoleVO>();
-        role->cunitId = HERO_CLASS;
-        role->name = "云游剑客";
-        role->level = 30;
-        registry().fetchSingleton<game::MainModel>()->setCurrentRoleVO(role);
+        enterAsVeteran();
         registry().sendCommand<game::OpenWindowCommand>(rt::Value(game::WindowVO::of<game::CityModule>()));
         for (int i = 0; i < 200 && !walking(); ++i)
             driver->frames(1);
@@ -49,6 +49,31 @@ protected:
         // goes on without them once the box is taken away.
         orvane::MsgBox::clear();
         driver->frames(10);
+    }
+    /// What the sign-in leaves behind, without its screens: the gateway, the account's token and
+    /// the role in play.
+    void enterAsVeteran() {
+        game::HTTPSevice::Instance().setHttpHost("http://127.0.0.1:18591/gateway.aspx");
+        auto user = rt::make<game::RegUserVO>();
+        user->userName = "veteran";
+        user->passWords = "a-long-secret";
+        rt::Ref<game::LoginResultVO> login =
+            ask(game::HTTPCommands::requestLogin, rt::Value(user)).as<game::LoginResultVO>();
+        ASSERT_TRUE(login && login->roles.size() > 0);
+        auto roleId = rt::make<game::IntVO>();
+        roleId->value = login->roles[0].as<game::RoleVO>()->roleId;
+        rt::Ref<game::StartGameVO> start =
+            ask(game::HTTPCommands::requestGameStart, rt::Value(roleId)).as<game::StartGameVO>();
+        ASSERT_TRUE(start && start->roleVO);
+        registry().fetchSingleton<game::MainModel>()->setCurrentRoleVO(start->roleVO);
+    }
+    rt::Value ask(std::string_view command, const rt::Value& data) {
+        auto answers = rt::make<Answers>();
+        game::HTTPSevice::Instance().send(command, data,
+                                          game::HTTPSevice::CallBack::of(answers.get(), &Answers::onAnswer));
+        for (int i = 0; i < 50 && answers->data.isNothing(); ++i)
+            driver->frames(1);
+        return answers->data;
     }
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     game::PrimaryCity& city() { return *registry().fetchSingleton<game::PrimaryCity>(); }
@@ -71,6 +96,7 @@ TEST_F(CityJourney, TheRoleWalksTheStreetByKeysAndByTheStickAndTheCameraFollows)
     EXPECT_EQ(role.state(), game::UnitState::IDLE);
     driver->frames(40);
     shot("city-walked");
+    EXPECT_GT(city().units().size(), 1U) << "other players walk the city too";
 
     double y = role.y();
     driver->run("press 170 660");

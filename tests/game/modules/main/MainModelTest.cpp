@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/ServerDateTime.h"
+#include "game/modules/bag/models/BagModel.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/service/HTTPServiceErrorCommand.h"
 #include "runtime/bytes/ByteArray.h"
+#include "tests/game/modules/assets/AssetsFixture.h"
 #include "tests/game/modules/main/RoleFixture.h"
 
 namespace game {
@@ -159,6 +162,37 @@ TEST_F(MainModelTest, GainsApplyTheRoleOnlyWhenTheyBringOneAndDiamondsOnlyWhenTh
     }
 }
 
+TEST_F(MainModelTest, GainedItemsJoinTheBagAndAnUpgradeSetsTheCountsOfWhatItSpent) {
+    auto bag = orvane::MVCCharge::Instance().fetchSingleton<BagModel>();
+    auto content = rt::make<BagDataVO>();
+    content->equipments = rt::Value::array();
+    content->Items = rt::Value::array();
+    content->eggs = rt::Value::array();
+    bag->setBagData(content);
+    auto potion = rt::make<ItemVO>();
+    potion->cid = 400001;
+    potion->item_type = BagModel::ITEM_TYPE_PROP;
+    potion->qty = 3;
+    auto gain = things(0).as<GetThingsVO>();
+    gain->bagItemsList = rt::Value::array({potion});
+    orvane::MVCCharge::Instance().sendCommand<UpdateRoleFromGetThingsVOCommond>(gain);
+    ASSERT_TRUE(bag->getBagItemVOByCID(400001));
+    EXPECT_EQ(bag->getBagItemVOByCID(400001)->qty, 3);
+
+    model->setCurrentRoleVO(role(5, MAX_ENERGY));
+    auto spent = rt::make<ItemChangeResultVO>();
+    spent->cid = 400001;
+    spent->qty = 1;
+    auto result = rt::make<SkillUpgradeResultVO>();
+    result->unitVO = role(5, MAX_ENERGY);
+    result->skillVO = skill(2, 200002);
+    result->itemsChangeList = rt::Value::array({spent});
+    replies["SkillUpgrade"] = ok(result);
+    model->requestUpgradeSkill(rt::make<IntVO>());
+    frames(2);
+    EXPECT_EQ(bag->getBagItemVOByCID(400001)->qty, 1);
+}
+
 // The heartbeat.
 
 TEST_F(MainModelTest, TheFirstHeartbeatGoesOutOnePeriodAfterTheStartAndASecondStartKeepsThePeriod) {
@@ -211,11 +245,21 @@ TEST_F(MainModelTest, NewsNamesItsRecordsStartsTheTickerAndTheQueueKeepsTheTenNe
     EXPECT_EQ(model->sysNews().size(), MainModel::MAX_NEWS);
 }
 
-TEST_F(MainModelTest, AServerStateBelowTheLimitStopsTheHeartbeat) {
+TEST_F(MainModelTest, EveryServerStateBelowTheLimitStopsTheHeartbeatAndNoOtherDoes) {
+    struct Case {
+        int state;
+        bool stops;
+    };
+    for (const Case& c : {Case{-1025, true}, Case{-1026, true}, Case{-2000, true}, Case{-1024, false},
+                          Case{64, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.state);
+        model->startHeartBeat();
+        orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(c.state);
+        EXPECT_EQ(model->heartBeatRunning(), !c.stops);
+    }
+    model->stopHeartBeat();
     model->startHeartBeat();
-    orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(
-        HTTPServiceErrorCommand::STATE_HEARTBEAT_ENDED);
-    EXPECT_FALSE(model->heartBeatRunning());
+    orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(-1025);
     play(2 * MainModel::HEART_BEAT_TIME);
     EXPECT_EQ(sent("Heartbeat"), 0);
 }
@@ -326,6 +370,31 @@ TEST_F(MainModelTest, TheSkillsFileGivesSettingsByIdAndNothingWhenMissingOrUnrea
 
     model->readSkillConfig(rt::Bytes{0, 9, 'x'});
     EXPECT_TRUE(model->getSkillCfg(200017).isUndefined());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+class MainModelSkillsFileTest : public test::AssetsFixture {};
+
+TEST_F(MainModelSkillsFileTest, TheModelReadsTheSkillsFileWhenItIsMadeAndAMissingOneShowsNothing) {
+    auto file = rt::make<rt::ByteArray>();
+    file->writeUTF("tq418Skill 1");
+    file->writeObject(rt::Value::object().set("200029", rt::Value::object().set("flightshot", 420)));
+    writeFile(std::string(MainModel::SKILLS_PATH), file->bytes());
+    auto model = orvane::MVCCharge::Instance().fetchSingleton<MainModel>();
+    frames(3);
+    EXPECT_EQ(model->getSkillCfg(200029)["flightshot"].toInt(), 420);
+
+    orvane::MVCCharge::Instance().delSingleton(rt::classInfo<MainModel>(), true);
+    std::filesystem::remove(folder_ / MainModel::SKILLS_PATH);
+    model = orvane::MVCCharge::Instance().fetchSingleton<MainModel>();
+    frames(3);
+    EXPECT_TRUE(model->getSkillCfg(200029).isUndefined());
+    EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 
 } // namespace

@@ -25,7 +25,11 @@ protected:
         drawing("far", 300, 768);
         drawing("street", 200, 768);
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        // The decoded picture is freed here, not in whichever test comes next.
+        rt::Object::collect();
+    }
 
     void write(const std::string& file, const std::string& text) {
         fs::path path = folder_ / "source" / "city" / file;

@@ -59,7 +59,8 @@ void CityUnit::_createName(std::uint32_t colour) {
     sprite->setMouseChildren(false);
     sprite->setCacheAsBitmap(true);
     m_mcName = plate;
-    addChild(plate);
+    // The plate stands under the clip, also when a pooled clip came at once.
+    addChildAt(plate, m_mcUI && m_mcUI->parent() == this ? getChildIndex(*m_mcUI) : numChildren());
 }
 
 void CityUnit::_onUILoaded(const rt::Ref<orvane::BmpMC>& clip) {

@@ -296,8 +296,4 @@ void PrimaryCity::_releaseSkin() {
     BaseComponent::_releaseSkin();
 }
 
-void PrimaryCity::dispose() {
-    BaseComponent::dispose();
-}
-
 } // namespace game

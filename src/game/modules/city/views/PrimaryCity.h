@@ -62,8 +62,6 @@ public:
     /// Places the other players of the model's answer (bound to its "otherRoles").
     void createOtherRoles(std::vector<rt::Ref<RoleAndBeastsVO>> list);
 
-    void dispose() override;
-
     static void declare(rt::Describer<PrimaryCity>& d);
 
 protected:

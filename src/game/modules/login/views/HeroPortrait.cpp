@@ -14,11 +14,9 @@ void HeroPortrait::fill(rt::DisplayObject* holder, int cunitId) {
     auto* box = dynamic_cast<rt::DisplayObjectContainer*>(holder);
     if (!box)
         return;
-    while (box->numChildren() > 0)
-        if (auto* old = dynamic_cast<HeroPortrait*>(&box->getChildAt(0)))
+    for (int i = box->numChildren() - 1; i >= 0; --i)
+        if (auto* old = dynamic_cast<HeroPortrait*>(&box->getChildAt(i)))
             old->dispose();
-        else
-            box->removeChildAt(0);
     rt::Ref<CUnitVo> unit = orvane::MVCCharge::Instance().fetchSingleton<CUnitDBModel>()->getCUnitVo(cunitId);
     if (unit && !unit->resource.empty())
         box->addChild(rt::make<HeroPortrait>(unit->resource));

@@ -17,8 +17,8 @@ public:
     /// The hero of the unit record's animation file.
     explicit HeroPortrait(std::string url);
 
-    /// Puts the portrait of the class into the holder (a layout's empty container), replacing any
-    /// other; nothing for a class that the unit table lacks.
+    /// Puts the portrait of the class into the holder (a part of a layout), over what the part
+    /// draws and in place of an earlier portrait; nothing for a class that the unit table lacks.
     static void fill(rt::DisplayObject* holder, int cunitId);
 
     const rt::Ref<orvane::BmpMC>& clip() const { return mc_; }

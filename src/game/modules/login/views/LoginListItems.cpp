@@ -59,7 +59,7 @@ void RoleForChoosingItem::_updateUI() {
 
 // The create button of an empty slot keeps its taps while the rest of the slot gives them up.
 bool RoleForChoosingItem::isAllowForbidChild(rt::DisplayObject* child) const {
-    return child != mcCreate.get() && ListItem::isAllowForbidChild(child);
+    return (!child || child->name() != CREATE_BUTTON) && ListItem::isAllowForbidChild(child);
 }
 
 void LoginRoleItem::declare(rt::Describer<LoginRoleItem>& d) {

@@ -28,6 +28,8 @@ class RoleForChoosingItem : public orvane::ListItem {
     RT_CLASS(RoleForChoosingItem, orvane::ListItem, "game.modules.login.views")
 
 public:
+    static constexpr const char* CREATE_BUTTON = "mcCreate";
+
     rt::Ref<rt::DisplayObject> mcCreate;
     rt::Ref<BlingTipEffect> mcEffect;
     /// Holds the icon of the slot's class.

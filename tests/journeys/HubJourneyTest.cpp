@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -19,14 +21,17 @@
 #include "game/modules/city/models/CityModel.h"
 #include "game/modules/city/views/CityPrimaryRole.h"
 #include "game/modules/city/views/PrimaryCity.h"
+#include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/RoleChooseWindow.h"
 #include "orvane/mvc/MVCCharge.h"
+#include "runtime/core/Log.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
 namespace journeys {
 namespace {
 
 constexpr const char* VETERAN = "veteran";
-constexpr const char* PASSWORD = "s3cret-pass";
+constexpr const char* PASSWORD = "s3cretpass";
 /// Where the stick of the city stands on a 1280 x 768 screen, and how far a push reaches.
 constexpr double STICK_X = 150;
 constexpr double STICK_Y = 617;
@@ -95,6 +100,30 @@ protected:
         ASSERT_EQ(driver->text(field), "") << field;
         driver->tap(field);
         driver->run("type " + value);
+    }
+    /// A second role of another class comes and goes; the veteran's own stays.
+    void createAndDeleteARole() {
+        auto& roles = *registry().fetchSingleton<game::LoginModel>();
+        ASSERT_EQ(roles.roles().size(), 1U);
+        driver->tap("listRoles.item1.mcCreate");
+        waitFor("bnRandom");
+        settle(12);
+        driver->tap("bnOK");
+        waitFor("KUI_RoleListUI.bnStart");
+        settle(12);
+        EXPECT_EQ(roles.roles().size(), 2U);
+        shot(std::string(real_ ? "process-" : "") + "hub-road-new-role");
+        driver->tap("KUI_RoleListUI.bnDelete");
+        waitFor("bnYes");
+        driver->tap("bnYes");
+        settle();
+        EXPECT_EQ(roles.roles().size(), 1U);
+        auto list = registry().fetchView<game::RoleChooseWindow>();
+        if (!list->selectedRole() || list->selectedRole()->name != VETERAN)
+            driver->tap("listRoles.item0.buttonSkin");
+        settle(12);
+        ASSERT_TRUE(list->selectedRole());
+        EXPECT_EQ(list->selectedRole()->name, VETERAN);
     }
     void enterTheHub() {
         driver->tap("KUI_RoleListUI.bnStart");
@@ -188,37 +217,68 @@ protected:
     }
 
     void playTheRoad() {
+        std::string leaked;
+        rt::LogSink previous = rt::setLogSink([&leaked, this](std::string_view line) {
+            if (line.find(PASSWORD) != std::string_view::npos)
+                leaked = line;
+            lines_.emplace_back(line);
+        });
         signIn();
+        createAndDeleteARole();
         enterTheHub();
         shot(std::string(real_ ? "process-" : "") + "hub-1280x768");
         walkByKeysAndByTheStick();
         claimAMailALoginGiftAndATask();
+        std::string coins = driver->text("txtGold");
         switchTheMusicOffAndLeave();
+        if (real_)
+            restartServerProcess();
         signIn();
         EXPECT_TRUE(game::BGMnSE::Instance().bgmOFF()) << "the switch is kept over the new start";
+        enterTheHub();
+        EXPECT_EQ(driver->text("txtGold"), coins) << "the claims were kept by the server";
         shot(std::string(real_ ? "process-" : "") + "hub-signed-in-again");
+        rt::setLogSink(previous);
+        EXPECT_EQ(leaked, "") << "no log line holds the password";
+        EXPECT_FALSE(lines_.empty());
     }
 
     /// Starts the practice server as its own program on a free port of its choosing.
     std::string startServerProcess() {
         std::string folder = ::testing::TempDir() + "hub-journey-" + std::to_string(::getpid());
-        std::string portFile = folder + ".port";
-        std::remove(portFile.c_str());
-        int port = 20000 + ::getpid() % 20000;
+        port_ = 20000 + ::getpid() % 20000;
+        storeFile_ = folder + ".sqlite";
+        std::remove(storeFile_.c_str());
+        std::remove((storeFile_ + ".log").c_str());
+        launchServer();
+        return "http://127.0.0.1:" + std::to_string(port_) + "/gateway.aspx";
+    }
+    /// Kills the server without warning and starts it again on the same store.
+    void restartServerProcess() {
+        ::kill(serverPid_, SIGKILL);
+        ::waitpid(serverPid_, nullptr, 0);
+        launchServer();
+    }
+    void launchServer() {
+        int port = port_;
+        std::string store = storeFile_;
         serverPid_ = ::fork();
         if (serverPid_ == 0) {
+            // The server's own log goes to a file beside its store, to be read afterwards.
+            FILE* log = std::fopen((store + ".log").c_str(), "a");
+            if (log) {
+                ::dup2(::fileno(log), STDOUT_FILENO);
+                ::dup2(::fileno(log), STDERR_FILENO);
+            }
             std::string server = std::string(TQ_BINARY_DIR) + "/practice-server";
             std::string content = builtContent().string();
-            std::string store = folder + ".sqlite";
             std::string portText = std::to_string(port);
             ::execl(server.c_str(), server.c_str(), "--port", portText.c_str(), "--content", content.c_str(),
                     "--store", store.c_str(), static_cast<char*>(nullptr));
             std::_Exit(127);
         }
-        storeFile_ = folder + ".sqlite";
         // The server listens once it has read the data base.
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        return "http://127.0.0.1:" + std::to_string(port) + "/gateway.aspx";
     }
     void stopServerProcess() {
         if (serverPid_ <= 0)
@@ -227,9 +287,18 @@ protected:
         ::waitpid(serverPid_, nullptr, 0);
         serverPid_ = 0;
         std::remove(storeFile_.c_str());
+        std::remove((storeFile_ + ".log").c_str());
+    }
+    /// Whether the file holds the password's bytes anywhere.
+    static bool holdsPassword(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return bytes.find(PASSWORD) != std::string::npos;
     }
 
     bool real_ = false;
+    std::vector<std::string> lines_;
+    int port_ = 0;
     pid_t serverPid_ = 0;
     std::string storeFile_;
 };
@@ -243,6 +312,8 @@ TEST_F(HubJourney, TheSameRoadRunsAgainstTheServerAsAProgramOfItsOwn) {
     std::string gateway = startServerProcess();
     startAt(1280, 768, gateway);
     playTheRoad();
+    EXPECT_FALSE(holdsPassword(storeFile_)) << "the store keeps a hash of the password";
+    EXPECT_FALSE(holdsPassword(storeFile_ + ".log"));
 }
 
 TEST_F(HubJourney, TheHubFitsTheScreensItIsPlayedOn) {

@@ -211,6 +211,7 @@ protected:
         ASSERT_FALSE(game::BGMnSE::Instance().bgmOFF());
         driver->tap("ckBgm");
         EXPECT_TRUE(game::BGMnSE::Instance().bgmOFF());
+        settle(5);
         shot(std::string(real_ ? "process-" : "") + "hub-settings");
         driver->tap("bnRelogin");
         settle(10);

@@ -1,10 +1,16 @@
 #include "game/modules/main/MainModule.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
+#include "game/common/vo/WindowVO.h"
+#include "game/modules/city/CityModule.h"
 #include "game/modules/main/model/CountDownManager.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/LevelUpEffectUI.h"
+#include "game/modules/main/views/LoginRewardWindow.h"
+#include "game/modules/main/views/MainMailWindow.h"
 #include "game/modules/main/views/MainView.h"
 #include "game/modules/main/views/SettingWindow.h"
+#include "game/modules/task/models/TaskModel.h"
 #include "orvane/framework/assistant/ui/NormalLayer.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/framework/kui/KUISprite.h"
@@ -33,8 +39,11 @@ void MainModule::doStartUp() {
     refreshCountDowns();
 }
 
-// The mail window and the login gift window join here with their layouts.
-void MainModule::registerWindows() {}
+void MainModule::registerWindows() {
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    registry.fetchView<MainMailWindow>()->registerKUI(MAIL_LAYOUT);
+    registry.fetchView<LoginRewardWindow>()->registerKUI(LOGIN_REWARD_LAYOUT);
+}
 
 void MainModule::buildHub() {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
@@ -49,20 +58,25 @@ void MainModule::registerSettings() {
     orvane::MVCCharge::Instance().fetchView<SettingWindow>()->registerKUI(SettingWindow::LAYOUT);
 }
 
-// The city joins here: it opens under the hub.
-void MainModule::openCity() {}
+void MainModule::openCity() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<CityModule>()));
+}
 
-// The task model joins here: it lights the task button for a task done.
-void MainModule::refreshFinishedTasks() {}
+// A task list that came with the game's start lights the task button.
+void MainModule::refreshFinishedTasks() {
+    orvane::MVCCharge::Instance().fetchModel<TaskModel>()->refreshFinishTask();
+}
 
 void MainModule::refreshCountDowns() {
     orvane::MVCCharge::Instance().fetchModel<CountDownManager>()->refresh();
 }
 
-// The mail window's own show joins here.
-void MainModule::showMailWindow() {}
+void MainModule::showMailWindow() {
+    orvane::MVCCharge::Instance().fetchView<MainMailWindow>()->show(false);
+}
 
-// The login gift window's own show joins here.
-void MainModule::showLoginRewardWindow() {}
+void MainModule::showLoginRewardWindow() {
+    orvane::MVCCharge::Instance().fetchView<LoginRewardWindow>()->show(false);
+}
 
 } // namespace game

@@ -2,10 +2,11 @@
 
 #include <array>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/platform/Platform.h"
+#include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/OrvaneFactory.h"
-#include "orvane/framework/SpriteWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/events/OrvaneEvent.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -90,19 +91,16 @@ void RookieGuideModule::onStagePointer(rt::Event& event) {
         submitOnClick(tip, event);
 }
 
-// The pause window and the message boxes stand above every step, and their fills take every touch
-// below them, so while either shows nothing needs confining and nothing may be.
+// What stands above every step must stay usable whatever the step: the pause window, the message
+// boxes (a network alert among them) and the notice of a failed load. Their covers take every
+// touch below them, so while one shows nothing needs confining.
 bool RookieGuideModule::touchesAreFree() const {
-    return pauseWindowShown() || orvane::MsgBox::numChildren() > 0;
+    return pauseWindowShown() || orvane::MsgBox::numChildren() > 0 || LoadFailureNotice::isShown();
 }
 
 bool RookieGuideModule::pauseWindowShown() const {
-    const rt::ClassInfo* pauseWindow = orvane::classNamed(PAUSE_WINDOW_CLASS);
-    if (!pauseWindow || !orvane::MVCCharge::exists())
-        return false;
-    auto window =
-        rt::cast<orvane::SpriteWindow>(orvane::MVCCharge::Instance().registeredInstance(*pauseWindow));
-    return window && window->isShow();
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    return registry.hasSingleton<PauseWindow>() && registry.fetchSingleton<PauseWindow>()->isShow();
 }
 
 bool RookieGuideModule::isAllowed(const orvane::KUIGuideTip& tip, const rt::PointerEvent& event) const {

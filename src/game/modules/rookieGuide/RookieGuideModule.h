@@ -2,8 +2,8 @@
 // The tutorial's module, started once per run without a library. It keeps the registry of guide
 // tips in step with the stage, and confines every touch to the focus of the current step, so that
 // a new player cannot wander off the step. Touches stay free while the pause window shows, while a
-// message box stands (a network alert must always be answerable) and while the step's window is
-// hidden.
+// message box stands (a network alert must always be answerable), while a failed load's notice
+// asks to try again, and while the step's window is hidden.
 
 #include "game/common/modules/QModule.h"
 
@@ -27,8 +27,6 @@ class RookieGuideModule : public QModule {
 public:
     /// The relative target of the joystick's step, whose quarter of the screen stays free.
     static constexpr const char* DIRECTION_HANDLE = "directionHandle";
-    /// The pause window of the hub, found by name so that the tutorial needs no view of its own.
-    static constexpr const char* PAUSE_WINDOW_CLASS = "game.modules.main.views.PauseWindow";
 
     rt::Weak<RookieGuideModel> rookieGuideModel;
 

@@ -4,6 +4,7 @@
 #include "game/modules/assets/AssetModule.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/tables/CUnit.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "runtime/load/PackageDomain.h"
 #include "tests/game/modules/assets/AssetsFixture.h"
@@ -85,6 +86,9 @@ TEST_F(PreloadRoadTest, OneFileHasTheWholeBarAndNoFileEndsAtOnceWithoutThePanel)
     runRoad();
     EXPECT_TRUE(preloader()->allLoaded());
     EXPECT_EQ(shows(), (std::vector<std::string>{"assets/ui/uiLib.pkg?subVer= 0-100"}));
+    ASSERT_TRUE(registry().hasSingleton<RookieGuideModule>());
+    EXPECT_TRUE(registry().fetchSingleton<RookieGuideModule>()->isStarted())
+        << "the tutorial runs from the start";
 
     registry().dispose();
     busEvents.clear();

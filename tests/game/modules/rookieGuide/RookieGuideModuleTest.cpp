@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/LoadFailureNotice.h"
+#include "game/modules/main/commands/PauseType.h"
+#include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/commands/SubmitGuideCommand.h"
@@ -48,6 +51,12 @@ protected:
                 .item("KUI_Screen",
                       spriteItem("KUI_Screen", {tip("openBag", "bnBag", "openBeast"),
                                                 tip("openBeast", "bnBeast"), tip("walk", "directionHandle")}))
+                .item("KUI_Resume",
+                      spriteItem("KUI_Resume", {child<orvane::KUIImageChildVO>("face", "Bmp_Focus")}))
+                .item("KUI_Pause",
+                      spriteItem("KUI_Pause", {child<orvane::KUIImageChildVO>("panel", "Bmp_Panel"),
+                                               child("bnResume", "KUI_Resume", 130, 80)}))
+                .picture("Bmp_Panel", 300, 150)
                 .picture("Bmp_Arrow", 20, 20)
                 .picture("Bmp_Focus", 40, 40)
                 .load();
@@ -67,6 +76,7 @@ protected:
         orvane::MsgBox::INIT(boxes, "KUI_Box");
     }
     void tearDownContent() override {
+        LoadFailureNotice::dismiss();
         orvane::MsgBox::clear();
         screen->dispose();
         stage().removeChildren();
@@ -98,6 +108,15 @@ protected:
         face->setX(x);
         face->setY(200);
         screen->addChildAt(face, 0);
+    }
+    static const rt::DisplayObject* findNamed(const rt::DisplayObject& from, const std::string& name) {
+        if (from.name() == name)
+            return &from;
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&from))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (const rt::DisplayObject* found = findNamed(container->getChildAt(i), name))
+                    return found;
+        return nullptr;
     }
     static rt::Ref<rt::Sprite> box(double width, double height) {
         auto sprite = rt::make<rt::Sprite>();
@@ -218,6 +237,29 @@ TEST_F(RookieGuideModuleTest, AStandingMessageBoxTakesTouchesWhateverTheStep) {
     EXPECT_EQ(alertClicks, 1);
     orvane::MsgBox::remove(*alert);
     EXPECT_FALSE(tapReaches(900, 600));
+}
+
+TEST_F(RookieGuideModuleTest, ThePauseWindowTakesTouchesWhateverTheStep) {
+    activate("openBag");
+    rt::Ref<PauseWindow> pause = registry().fetchSingleton<PauseWindow>();
+    pause->registerKUI("KUI_Pause");
+    pause->tryPause(PauseType::NORMAL);
+    frames(5);
+    ASSERT_TRUE(PauseWindow::isPaused());
+    rt::Rectangle resume = pause->bnResume->getBounds(&stage());
+    host_->tap(resume.x + resume.width / 2, resume.y + resume.height / 2);
+    EXPECT_FALSE(PauseWindow::isPaused());
+}
+
+TEST_F(RookieGuideModuleTest, TheNoticeOfAFailedLoadCanBeAnsweredWhateverTheStep) {
+    activate("openBag");
+    int retried = 0;
+    LoadFailureNotice::show("assets/ui/bag.pkg", "no such file", [&] { ++retried; });
+    const rt::DisplayObject* button = findNamed(*LoadFailureNotice::panel(), LoadFailureNotice::RETRY_BUTTON);
+    ASSERT_TRUE(button);
+    rt::Rectangle bounds = button->getBounds(&stage());
+    host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    EXPECT_EQ(retried, 1);
 }
 
 TEST_F(RookieGuideModuleTest, AHiddenStepConfinesNothing) {

@@ -6,6 +6,7 @@
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/main/commands/CountDownCommand.h"
 #include "game/modules/main/commands/EquipmentExchangeCommand.h"
+#include "game/modules/main/commands/MainMailGetSuccess.h"
 #include "game/modules/main/commands/RoleLevelUPCommand.h"
 #include "game/modules/main/commands/SkillUpgradeResultCommand.h"
 #include "game/modules/main/commands/StartSystemNewsCommand.h"
@@ -411,7 +412,7 @@ void MainModel::onLoginGiftsDataAnswer(const rt::Ref<HTTPResponseVO>& response) 
 }
 
 void MainModel::tellMailWindowGiftsTaken() {
-    // The mail window's command joins here: it marks the mail's gifts as taken.
+    sendCommand<MainMailGetSuccess>();
 }
 
 void MainModel::showGiftBubble() {

@@ -1,8 +1,11 @@
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/platform/Platform.h"
+#include "game/common/vo/WindowVO.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/task/TaskModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/Declare.h"
@@ -213,7 +216,9 @@ void MainLeftBtnContainer::openHeroTraining() {
 // The treasure digging's issue opens WabaoModule here.
 void MainLeftBtnContainer::openTreasureDigging() {}
 
-void MainLeftBtnContainer::openTasks() {}
+void MainLeftBtnContainer::openTasks() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<TaskModule>()));
+}
 
 // The rankings' issue opens RankListModule here.
 void MainLeftBtnContainer::openRankList() {}

@@ -68,11 +68,11 @@ void MainModule::refreshCountDowns() {
 }
 
 void MainModule::showMailWindow() {
-    orvane::MVCCharge::Instance().fetchView<MainMailWindow>()->show(true);
+    orvane::MVCCharge::Instance().fetchView<MainMailWindow>()->show(false);
 }
 
 void MainModule::showLoginRewardWindow() {
-    orvane::MVCCharge::Instance().fetchView<LoginRewardWindow>()->show(true);
+    orvane::MVCCharge::Instance().fetchView<LoginRewardWindow>()->show(false);
 }
 
 } // namespace game

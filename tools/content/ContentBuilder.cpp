@@ -14,6 +14,7 @@
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/city/CityMapBuilder.h"
 #include "tools/content/config/ConfigBuilder.h"
 #include "tools/content/config/SkillsBuilder.h"
 #include "tools/content/sound/SoundBuilder.h"
@@ -146,6 +147,9 @@ ContentBuilder::Report ContentBuilder::build() {
     anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
     animations.setForce(force_);
     animations.build(source_, output_, report);
+    city::CityMapBuilder::Report city = city::CityMapBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), city.built.begin(), city.built.end());
+    report.upToDate.insert(report.upToDate.end(), city.upToDate.begin(), city.upToDate.end());
     tables::TableBuilder::Report tables = tables::TableBuilder::build(source_, output_, force_);
     report.built.insert(report.built.end(), tables.built.begin(), tables.built.end());
     report.upToDate.insert(report.upToDate.end(), tables.upToDate.begin(), tables.upToDate.end());

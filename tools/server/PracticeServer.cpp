@@ -24,6 +24,17 @@ rt::HttpResponse plainAnswer(int status, std::string_view reason) {
     return response;
 }
 
+/// A data base that cannot be read leaves the rules without static data rather than the game
+/// without a server: the client tells its player about the same file itself.
+GameData readGameData(const std::filesystem::path& content) {
+    try {
+        return GameData(content);
+    } catch (const std::exception& e) {
+        rt::log("practice-server: the data base cannot be read, so the rules run without it:", e.what());
+        return GameData();
+    }
+}
+
 double systemMillis() {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -32,10 +43,7 @@ double systemMillis() {
 } // namespace
 
 PracticeServer::PracticeServer(Options options)
-    : options_(std::move(options)), store_(options_.store), gameData_(options_.content) {
-    Store::Transaction transaction(store_);
-    RoleMaker::ensureRivals(store_, gameData_, now());
-    transaction.commit();
+    : options_(std::move(options)), store_(options_.store), gameData_(readGameData(options_.content)) {
     registerCommands(commands_);
 }
 
@@ -58,11 +66,22 @@ rt::HttpResponse PracticeServer::answer(const rt::HttpRequest& request) {
         return plainAnswer(httpBadRequest, "the packet holds no call");
     try {
         std::lock_guard lock(mutex_);
+        ensureRivals();
         return answerPacket(packet);
     } catch (const std::exception& e) {
         rt::log("practice-server: a call failed:", e.what());
         return plainAnswer(httpServerError, "the practice server failed");
     }
+}
+
+void PracticeServer::ensureRivals() {
+    // At the first call rather than at construction, since the clock may not run before then.
+    if (rivalsReady_)
+        return;
+    Store::Transaction transaction(store_);
+    RoleMaker::ensureRivals(store_, gameData_, now());
+    transaction.commit();
+    rivalsReady_ = true;
 }
 
 rt::HttpResponse PracticeServer::answerPacket(const rt::AmfPacket& packet) {

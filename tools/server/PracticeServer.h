@@ -31,8 +31,8 @@ public:
     /// The largest POST body that is read at all.
     static constexpr std::size_t maxBodyBytes = 4u << 20;
 
-    /// Opens the store, reads the static data, makes the rival roles when the store has none yet
-    /// and registers every command's handler.
+    /// Opens the store, reads the static data and registers every command's handler. The rival
+    /// roles are made at the first call when the store has none yet.
     explicit PracticeServer(Options options);
     PracticeServer(const PracticeServer&) = delete;
     PracticeServer& operator=(const PracticeServer&) = delete;
@@ -48,6 +48,7 @@ public:
     const Options& options() const { return options_; }
 
 private:
+    void ensureRivals();
     rt::HttpResponse answerPacket(const rt::AmfPacket& packet);
     rt::AmfMessage answerMessage(const rt::AmfMessage& message);
     Reply replyTo(const rt::AmfMessage& message);
@@ -59,6 +60,7 @@ private:
     GameData gameData_;
     CommandTable commands_;
     std::mutex mutex_;
+    bool rivalsReady_ = false;
 };
 
 } // namespace practice

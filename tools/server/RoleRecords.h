@@ -8,6 +8,7 @@
 #include "runtime/core/Value.h"
 #include "tools/server/GameData.h"
 #include "tools/server/Role.h"
+#include "tools/server/RoleRules.h"
 
 namespace practice {
 
@@ -41,8 +42,7 @@ public:
 
 private:
     rt::Value unit(std::string_view className, int id, int ownerId, int cunitId, const std::string& name,
-                   int quality, int level, bool inBattle, rt::Value skills,
-                   const struct UnitStats& stats) const;
+                   int quality, int level, bool inBattle, rt::Value skills, const UnitStats& stats) const;
     rt::Value equipment(const ItemRow& item) const;
     rt::Value skillsOf(std::int64_t roleId, std::int64_t beastId, int ownerLevel) const;
 

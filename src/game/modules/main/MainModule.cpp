@@ -1,5 +1,8 @@
 #include "game/modules/main/MainModule.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
+#include "game/common/vo/WindowVO.h"
+#include "game/modules/city/CityModule.h"
 #include "game/modules/main/model/CountDownManager.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/LevelUpEffectUI.h"
@@ -55,8 +58,9 @@ void MainModule::registerSettings() {
     orvane::MVCCharge::Instance().fetchView<SettingWindow>()->registerKUI(SettingWindow::LAYOUT);
 }
 
-// The city joins here: it opens under the hub.
-void MainModule::openCity() {}
+void MainModule::openCity() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<CityModule>()));
+}
 
 // A task list that came with the game's start lights the task button.
 void MainModule::refreshFinishedTasks() {

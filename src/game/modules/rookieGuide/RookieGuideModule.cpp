@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/common/platform/Platform.h"
 #include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -90,10 +91,11 @@ void RookieGuideModule::onStagePointer(rt::Event& event) {
         submitOnClick(tip, event);
 }
 
-// The pause window and the message boxes stand above every step, and their fills take every touch
-// below them, so while either shows nothing needs confining and nothing may be.
+// What stands above every step must stay usable whatever the step: the pause window, the message
+// boxes (a network alert among them) and the notice of a failed load. Their covers take every
+// touch below them, so while one shows nothing needs confining.
 bool RookieGuideModule::touchesAreFree() const {
-    return pauseWindowShown() || orvane::MsgBox::numChildren() > 0;
+    return pauseWindowShown() || orvane::MsgBox::numChildren() > 0 || LoadFailureNotice::isShown();
 }
 
 bool RookieGuideModule::pauseWindowShown() const {

@@ -2,8 +2,8 @@
 // The tutorial's module, started once per run without a library. It keeps the registry of guide
 // tips in step with the stage, and confines every touch to the focus of the current step, so that
 // a new player cannot wander off the step. Touches stay free while the pause window shows, while a
-// message box stands (a network alert must always be answerable) and while the step's window is
-// hidden.
+// message box stands (a network alert must always be answerable), while a failed load's notice
+// asks to try again, and while the step's window is hidden.
 
 #include "game/common/modules/QModule.h"
 

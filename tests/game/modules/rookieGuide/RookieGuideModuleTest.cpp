@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/main/commands/PauseType.h"
 #include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
@@ -75,6 +76,7 @@ protected:
         orvane::MsgBox::INIT(boxes, "KUI_Box");
     }
     void tearDownContent() override {
+        LoadFailureNotice::dismiss();
         orvane::MsgBox::clear();
         screen->dispose();
         stage().removeChildren();
@@ -106,6 +108,15 @@ protected:
         face->setX(x);
         face->setY(200);
         screen->addChildAt(face, 0);
+    }
+    static const rt::DisplayObject* findNamed(const rt::DisplayObject& from, const std::string& name) {
+        if (from.name() == name)
+            return &from;
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&from))
+            for (int i = 0; i < container->numChildren(); ++i)
+                if (const rt::DisplayObject* found = findNamed(container->getChildAt(i), name))
+                    return found;
+        return nullptr;
     }
     static rt::Ref<rt::Sprite> box(double width, double height) {
         auto sprite = rt::make<rt::Sprite>();
@@ -238,6 +249,17 @@ TEST_F(RookieGuideModuleTest, ThePauseWindowTakesTouchesWhateverTheStep) {
     rt::Rectangle resume = pause->bnResume->getBounds(&stage());
     host_->tap(resume.x + resume.width / 2, resume.y + resume.height / 2);
     EXPECT_FALSE(PauseWindow::isPaused());
+}
+
+TEST_F(RookieGuideModuleTest, TheNoticeOfAFailedLoadCanBeAnsweredWhateverTheStep) {
+    activate("openBag");
+    int retried = 0;
+    LoadFailureNotice::show("assets/ui/bag.pkg", "no such file", [&] { ++retried; });
+    const rt::DisplayObject* button = findNamed(*LoadFailureNotice::panel(), LoadFailureNotice::RETRY_BUTTON);
+    ASSERT_TRUE(button);
+    rt::Rectangle bounds = button->getBounds(&stage());
+    host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    EXPECT_EQ(retried, 1);
 }
 
 TEST_F(RookieGuideModuleTest, AHiddenStepConfinesNothing) {

@@ -1,8 +1,11 @@
 #include "game/modules/login/commands/EnterGameCommand.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/platform/Platform.h"
+#include "game/common/vo/WindowVO.h"
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/login/models/LoginModel.h"
+#include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rookieGuide/commands/StartRookieGuideBattleCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -79,7 +82,9 @@ void EnterGameCommand::enterTutorialOrHub(const StartGameVO& answer) {
     openHub();
 }
 
-void EnterGameCommand::openHub() {}
+void EnterGameCommand::openHub() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<MainModule>()));
+}
 
 void EnterGameCommand::reportRole(const StartGameVO& answer) {
     Platform::Instance().onEnterGame(roleReport(*loginModel.lock(), answer));

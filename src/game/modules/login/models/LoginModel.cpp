@@ -1,5 +1,7 @@
 #include "game/modules/login/models/LoginModel.h"
 
+#include <algorithm>
+
 #include "game/common/commands/ShowLoadingCommand.h"
 #include "game/common/commands/StartUpCommand.h"
 #include "game/common/components/QBubbleText.h"
@@ -62,6 +64,7 @@ void LoginModel::requestLogin(const std::string& ip, const std::string& port, co
     auto record = rt::make<RegUserVO>();
     record->userName = userName;
     record->passWords = password;
+    typedPassword_ = password;
     service.send(HTTPCommands::requestLogin, rt::Value(record), callback, LoadingType::WAITTING);
 }
 
@@ -147,16 +150,24 @@ void LoginModel::onRoleDeleted(const rt::Ref<HTTPResponseVO>& response) {
     rt::Ref<IntVO> deleted = response ? response->data.as<IntVO>() : nullptr;
     if (!deleted || !loginResult_ || !loginResult_->roles.isArray())
         return;
-    std::vector<rt::Value>& list = loginResult_->roles.asArray()->dense;
-    for (auto at = list.begin(); at != list.end(); ++at) {
-        rt::Ref<RoleVO> role = at->as<RoleVO>();
-        if (role && role->roleId == deleted->value) {
-            list.erase(at);
-            break;
-        }
-    }
+    removeFirstRole(loginResult_->roles, deleted->value);
     sendCommand<RefreshRolesDataCommond>();
     QBubbleText::createSimple(Language::getDisplayText(LoginLanguage::ROLE_DELETED));
+}
+
+bool LoginModel::removeFirstRole(rt::Value& roles, int roleId) {
+    rt::ValueArray* array = roles.asArray();
+    if (!array)
+        return false;
+    std::vector<rt::Value>& list = array->dense;
+    auto at = std::find_if(list.begin(), list.end(), [roleId](const rt::Value& entry) {
+        rt::Ref<RoleVO> role = entry.as<RoleVO>();
+        return role && role->roleId == roleId;
+    });
+    if (at == list.end())
+        return false;
+    list.erase(at);
+    return true;
 }
 
 void LoginModel::restoreLoginInfoToLocal() {
@@ -166,7 +177,9 @@ void LoginModel::restoreLoginInfoToLocal() {
     rt::Ref<UserVO> stored = rt::copyOf(user);
     stored->passWords.clear();
     orvane::Cookies::write(LOGIN_INFO_KEY, rt::Value(stored), USER_FILE);
-    rememberPassword(user->passWords);
+    // A server that keeps the password to itself answers the record without it.
+    rememberPassword(user->passWords.empty() ? typedPassword_ : user->passWords);
+    typedPassword_.clear();
 }
 
 void LoginModel::rememberPassword(const std::string& password) {
@@ -205,6 +218,7 @@ void LoginModel::dispose() {
     stopWatchingStart();
     loginResult_ = nullptr;
     startGameVO_ = nullptr;
+    typedPassword_.clear();
     BaseModel::dispose();
 }
 

@@ -67,8 +67,11 @@ public:
     void requestCreateRole(const rt::Ref<CreateRoleVO>& record);
     void requestDeleteRole(const rt::Ref<RoleVO>& role);
 
+    /// Removes the first role of the id from the list; false when none has it.
+    static bool removeFirstRole(rt::Value& roles, int roleId);
+
     /// Stores the account of the login answer as "loginInfo" without its password, and the
-    /// password in the secret store.
+    /// password (the record's, or else the one just typed) in the secret store.
     void restoreLoginInfoToLocal();
     /// The stored account record, or null. A record that still carries a password has it moved to
     /// the secret store and is written again blank; the password it carried is answered in
@@ -103,6 +106,8 @@ private:
     rt::Ref<LoginResultVO> loginResult_;
     rt::Ref<StartGameVO> startGameVO_;
     int newRoleCUnitID_ = 0;
+    /// The password of the account login under way, remembered when it succeeds.
+    std::string typedPassword_;
     /// A game start is out and its answer not yet heard.
     bool startPending_ = false;
 };

@@ -1,10 +1,22 @@
 #include "game/modules/login/views/LoginListItems.h"
 
 #include "game/common/components/BlingTipEffect.h"
+#include "game/common/components/UnitIcon.h"
+#include "game/modules/login/models/LoginModel.h"
 #include "game/service/vo/UnitVOs.h"
 #include "runtime/display/InteractiveObject.h"
 
 namespace game {
+
+namespace {
+/// Puts the class's icon into the holder once.
+void showClassIcon(rt::DisplayObject* holder, int cunitId) {
+    auto* box = dynamic_cast<rt::DisplayObjectContainer*>(holder);
+    if (!box || box->numChildren() > 0 || !cunitId)
+        return;
+    box->addChild(rt::make<UnitIcon>(std::to_string(cunitId)));
+}
+} // namespace
 
 void ServerItem::declare(rt::Describer<ServerItem>& d) {
     d.variable("txtServer", &ServerItem::txtServer);
@@ -18,6 +30,7 @@ void ServerItem::_updateUI() {
 void RoleForChoosingItem::declare(rt::Describer<RoleForChoosingItem>& d) {
     d.variable("mcCreate", &RoleForChoosingItem::mcCreate);
     d.variable("mcEffect", &RoleForChoosingItem::mcEffect);
+    d.variable("mcIcon", &RoleForChoosingItem::mcIcon);
 }
 
 rt::Ref<RoleVO> RoleForChoosingItem::role() const {
@@ -36,6 +49,7 @@ void RoleForChoosingItem::showCreatedEffect() {
 }
 
 void RoleForChoosingItem::_updateUI() {
+    showClassIcon(mcIcon.get(), LoginModel::classOfSlot(index()));
     bool filled = static_cast<bool>(role());
     if (buttonSkin)
         buttonSkin->setVisible(filled);
@@ -45,16 +59,21 @@ void RoleForChoosingItem::_updateUI() {
 
 // The create button of an empty slot keeps its taps while the rest of the slot gives them up.
 bool RoleForChoosingItem::isAllowForbidChild(rt::DisplayObject* child) const {
-    return child != mcCreate.get() && ListItem::isAllowForbidChild(child);
+    return (!child || child->name() != CREATE_BUTTON) && ListItem::isAllowForbidChild(child);
 }
 
 void LoginRoleItem::declare(rt::Describer<LoginRoleItem>& d) {
     d.variable("btn", &LoginRoleItem::btn);
     d.variable("mcHasCreate", &LoginRoleItem::mcHasCreate);
+    d.variable("mcIcon", &LoginRoleItem::mcIcon);
 }
 
 rt::DisplayObjectContainer* LoginRoleItem::_getOtherButtonSkin() {
     return dynamic_cast<rt::DisplayObjectContainer*>(btn.get());
+}
+
+void LoginRoleItem::_updateUI() {
+    showClassIcon(mcIcon.get(), LoginModel::classOfSlot(m_objData.toInt()));
 }
 
 void LoginRoleItem::showCreatedFlag(bool owned) {

@@ -28,8 +28,12 @@ class RoleForChoosingItem : public orvane::ListItem {
     RT_CLASS(RoleForChoosingItem, orvane::ListItem, "game.modules.login.views")
 
 public:
+    static constexpr const char* CREATE_BUTTON = "mcCreate";
+
     rt::Ref<rt::DisplayObject> mcCreate;
     rt::Ref<BlingTipEffect> mcEffect;
+    /// Holds the icon of the slot's class.
+    rt::Ref<rt::DisplayObject> mcIcon;
 
     rt::Ref<RoleVO> role() const;
     /// Refused while the slot is empty.
@@ -51,6 +55,8 @@ class LoginRoleItem : public orvane::ListItem {
 public:
     rt::Ref<rt::DisplayObject> btn;
     rt::Ref<rt::DisplayObject> mcHasCreate;
+    /// Holds the icon of the card's class.
+    rt::Ref<rt::DisplayObject> mcIcon;
 
     /// Marks the class as owned, and an owned card takes no touches.
     void showCreatedFlag(bool owned);
@@ -60,6 +66,7 @@ public:
 
 protected:
     rt::DisplayObjectContainer* _getOtherButtonSkin() override;
+    void _updateUI() override;
 
 private:
     bool owned_ = false;

@@ -30,7 +30,7 @@ void LoginWindow::declare(rt::Describer<LoginWindow>& d) {
 }
 
 void LoginWindow::initView() {
-    IOSWindow::initView();
+    LoginScreenWindow::initView();
     setUpFields();
     prefill();
     txtVersion->setText(configModel->version());
@@ -113,7 +113,7 @@ void LoginWindow::onPlatformLogin(bool signedIn) {
 }
 
 void LoginWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    LoginScreenWindow::onClick(event);
     rt::EventDispatcher* target = event.target();
     if (!isViewInited() || !target)
         return;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/modules/login/views/LoginScreenWindow.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIImage.h"
 #include "orvane/framework/kui/KUILabel.h"
@@ -16,8 +16,8 @@ namespace game {
 class ConfigModel;
 class LoginModel;
 
-class LoginWindow : public IOSWindow {
-    RT_CLASS(LoginWindow, IOSWindow, "game.modules.login.views")
+class LoginWindow : public LoginScreenWindow {
+    RT_CLASS(LoginWindow, LoginScreenWindow, "game.modules.login.views")
 
 public:
     static constexpr const char* NAME_CHARACTERS = "a-zA-Z0-9_";

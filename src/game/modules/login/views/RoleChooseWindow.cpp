@@ -8,6 +8,7 @@
 #include "game/common/utils/TextEscape.h"
 #include "game/modules/login/LoginLanguage.h"
 #include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/HeroPortrait.h"
 #include "game/modules/login/views/LoginListItems.h"
 #include "game/modules/login/views/PortraitSlide.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
@@ -42,7 +43,8 @@ RoleChooseWindow::RoleChooseWindow() {
 }
 
 void RoleChooseWindow::initView() {
-    IOSWindow::initView();
+    LoginScreenWindow::initView();
+    showPortraits();
     listRoles->setInitValue(SLOT_RANGE, orvane::rendererOf<RoleForChoosingItem>(), true);
     listRoles->addEventListener(orvane::CompEvent::ITEM_SELECTED,
                                 rt::listener(this, &RoleChooseWindow::onItemSelected));
@@ -52,12 +54,21 @@ void RoleChooseWindow::removeListen() {
     if (listRoles)
         listRoles->removeEventListener(orvane::CompEvent::ITEM_SELECTED,
                                        rt::listener(this, &RoleChooseWindow::onItemSelected));
-    IOSWindow::removeListen();
+    LoginScreenWindow::removeListen();
+}
+
+void RoleChooseWindow::showPortraits() {
+    const rt::Ref<rt::DisplayObject> portraits[] = {mcRole1, mcRole2, mcRole3};
+    for (int i = 0; i < LoginModel::CLASS_COUNT; ++i) {
+        HeroPortrait::fill(portraits[i].get(), LoginModel::classOfSlot(i));
+        if (portraits[i])
+            portraits[i]->setVisible(false);
+    }
 }
 
 void RoleChooseWindow::releaseView() {
     slide_ = PortraitSlide::stop(slide_);
-    IOSWindow::releaseView();
+    LoginScreenWindow::releaseView();
 }
 
 void RoleChooseWindow::onShow() {
@@ -137,7 +148,7 @@ void RoleChooseWindow::showPortrait(int cunitId) {
 }
 
 void RoleChooseWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    LoginScreenWindow::onClick(event);
     auto* target = dynamic_cast<rt::DisplayObject*>(event.target());
     if (!isViewInited() || !target)
         return;

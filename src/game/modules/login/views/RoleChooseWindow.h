@@ -2,7 +2,7 @@
 // The role list: three class slots, each holding the account's role of that class or a button to
 // create one; the selected role's portrait, name and level; start and delete.
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/modules/login/views/LoginScreenWindow.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUILabel.h"
@@ -19,8 +19,8 @@ class LoginModel;
 class RoleCreatorWindow;
 class RoleVO;
 
-class RoleChooseWindow : public IOSWindow {
-    RT_CLASS(RoleChooseWindow, IOSWindow, "game.modules.login.views")
+class RoleChooseWindow : public LoginScreenWindow {
+    RT_CLASS(RoleChooseWindow, LoginScreenWindow, "game.modules.login.views")
 
 public:
     static constexpr const char* DELETE_BUTTON = "bnDelete";
@@ -59,6 +59,7 @@ protected:
     void releaseView() override;
 
 private:
+    void showPortraits();
     rt::Value slotsOf(const rt::Value& roles) const;
     void selectRole();
     void onItemSelected(orvane::CompEvent& event);

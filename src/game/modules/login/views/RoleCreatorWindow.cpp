@@ -8,6 +8,7 @@
 #include "game/modules/login/LoginLanguage.h"
 #include "game/modules/login/commands/LoginCommands.h"
 #include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/HeroPortrait.h"
 #include "game/modules/login/views/LoginListItems.h"
 #include "game/modules/login/views/PortraitSlide.h"
 #include "game/modules/login/views/RoleChooseWindow.h"
@@ -80,7 +81,8 @@ RoleCreatorWindow::RoleCreatorWindow() {
 }
 
 void RoleCreatorWindow::initView() {
-    IOSWindow::initView();
+    LoginScreenWindow::initView();
+    showPortraits();
     randomNames_ = splitNames(Language::getDisplayText(LoginLanguage::RANDOM_NAMES), NAME_SEPARATOR);
     listRoles->setInitValue(CARD_RANGE, orvane::rendererOf<LoginRoleItem>());
     listRoles->addEventListener(orvane::CompEvent::ITEM_SELECTED,
@@ -90,13 +92,22 @@ void RoleCreatorWindow::initView() {
     randomName();
 }
 
+void RoleCreatorWindow::showPortraits() {
+    const rt::Ref<rt::DisplayObject> portraits[] = {mcRole1, mcRole2, mcRole3};
+    for (int i = 0; i < LoginModel::CLASS_COUNT; ++i) {
+        HeroPortrait::fill(portraits[i].get(), LoginModel::classOfSlot(i));
+        if (portraits[i])
+            portraits[i]->setVisible(false);
+    }
+}
+
 void RoleCreatorWindow::releaseView() {
     if (listRoles)
         listRoles->removeEventListener(orvane::CompEvent::ITEM_SELECTED,
                                        rt::listener(this, &RoleCreatorWindow::onCardSelected));
     slide_ = PortraitSlide::stop(slide_);
     selectedClass_ = 0;
-    IOSWindow::releaseView();
+    LoginScreenWindow::releaseView();
 }
 
 void RoleCreatorWindow::onShow() {
@@ -159,7 +170,7 @@ void RoleCreatorWindow::randomName() {
 }
 
 void RoleCreatorWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    LoginScreenWindow::onClick(event);
     rt::EventDispatcher* target = event.target();
     if (!isViewInited() || !target)
         return;
@@ -199,7 +210,7 @@ void RoleCreatorWindow::cancel() {
 void RoleCreatorWindow::hide() {
     if (rt::Ref<RoleChooseWindow> list = chooseWin.lock())
         list->noCreatBack();
-    IOSWindow::hide();
+    LoginScreenWindow::hide();
 }
 
 void RoleCreatorWindow::createSuccess() {

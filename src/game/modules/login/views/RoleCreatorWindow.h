@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/modules/login/views/LoginScreenWindow.h"
 #include "game/modules/login/views/Star5Render.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIButton.h"
@@ -22,8 +22,8 @@ class CUnitDBModel;
 class LoginModel;
 class RoleChooseWindow;
 
-class RoleCreatorWindow : public IOSWindow {
-    RT_CLASS(RoleCreatorWindow, IOSWindow, "game.modules.login.views")
+class RoleCreatorWindow : public LoginScreenWindow {
+    RT_CLASS(RoleCreatorWindow, LoginScreenWindow, "game.modules.login.views")
 
 public:
     /// Place names that a role's name may not hold.
@@ -76,6 +76,7 @@ protected:
     void onClick(rt::MouseEvent& event) override;
 
 private:
+    void showPortraits();
     void markOwnedClasses();
     void onCardSelected(orvane::CompEvent& event);
     void showClass(int index);

@@ -3,6 +3,7 @@
 namespace game {
 
 void CountDownCommand::declare(rt::Describer<CountDownCommand>& d) {
+    orvane::inject(d, "mainLeftBtnContainer", &CountDownCommand::mainLeftBtnContainer);
     orvane::inject(d, "countDownManager", &CountDownCommand::countDownManager);
 }
 
@@ -24,8 +25,22 @@ void CountDownCommand::execute(const rt::Value& data) {
     SimpleCommand::execute(data);
 }
 
-void CountDownCommand::setLight(std::string_view, bool) {
-    // The hub's left column joins here, with a light setter for each key.
+void CountDownCommand::setLight(std::string_view key, bool on) {
+    rt::Ref<MainLeftBtnContainer> column = mainLeftBtnContainer.lock();
+    if (!column)
+        return;
+    if (key == LOGIN)
+        column->setEfLoginReward(on);
+    else if (key == WABAO_GOLD || key == WABAO_DIAMOND)
+        column->setEfWabao(on);
+    else if (key == HERO)
+        column->setEfHeroTraining(on);
+    else if (key == MAIL)
+        column->setNewMail(on);
+    else if (key == FIRST)
+        column->setEfFirstRecharge(on);
+    else if (key == SVIP)
+        column->setEfSVIP(on);
 }
 
 } // namespace game

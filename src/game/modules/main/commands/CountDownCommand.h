@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/modules/main/model/CountDownManager.h"
+#include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "orvane/mvc/SimpleCommand.h"
 
 namespace game {
@@ -27,6 +28,7 @@ public:
     /// The data of the command for that light.
     static rt::Value light(std::string_view key, bool on);
 
+    rt::Weak<MainLeftBtnContainer> mainLeftBtnContainer;
     rt::Weak<CountDownManager> countDownManager;
 
     void execute(const rt::Value& data) override;

@@ -11,6 +11,7 @@ constexpr char TITLE_SEPARATOR = '|';
 
 void RoleLevelUPCommand::declare(rt::Describer<RoleLevelUPCommand>& d) {
     orvane::inject(d, "mainModel", &RoleLevelUPCommand::mainModel);
+    orvane::inject(d, "levelUpEffectUI", &RoleLevelUPCommand::levelUpEffectUI);
 }
 
 void RoleLevelUPCommand::execute(const rt::Value& data) {
@@ -19,7 +20,8 @@ void RoleLevelUPCommand::execute(const rt::Value& data) {
         if (!skills.empty())
             alertNewSkills(skills);
     }
-    playLevelUpEffect();
+    if (rt::Ref<LevelUpEffectUI> effect = levelUpEffectUI.lock())
+        effect->show();
     SimpleCommand::execute(data);
 }
 
@@ -36,10 +38,6 @@ void RoleLevelUPCommand::alertNewSkills(const std::vector<rt::Ref<CSkillVo>>& sk
     const std::string message = text.substr(0, cut);
     const std::string title = cut == std::string::npos ? std::string() : text.substr(cut + 1);
     orvane::MsgBox::alert(message, title);
-}
-
-void RoleLevelUPCommand::playLevelUpEffect() {
-    // The hub's level-up animation joins here.
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/main/views/LevelUpEffectUI.h"
 #include "orvane/mvc/SimpleCommand.h"
 
 namespace game {
@@ -19,6 +20,7 @@ public:
     static constexpr int NEW_SKILLS_TEXT = 890952;
 
     rt::Weak<MainModel> mainModel;
+    rt::Weak<LevelUpEffectUI> levelUpEffectUI;
 
     void execute(const rt::Value& data) override;
 
@@ -27,7 +29,6 @@ public:
 private:
     void alertNewSkills(const std::vector<rt::Ref<CSkillVo>>& skills);
     static std::string skillList(const std::vector<rt::Ref<CSkillVo>>& skills);
-    void playLevelUpEffect();
 };
 
 } // namespace game

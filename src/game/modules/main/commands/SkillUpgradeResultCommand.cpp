@@ -2,21 +2,20 @@
 
 namespace game {
 
-void SkillUpgradeResultCommand::declare(rt::Describer<SkillUpgradeResultCommand>&) {}
+void SkillUpgradeResultCommand::declare(rt::Describer<SkillUpgradeResultCommand>& d) {
+    orvane::inject(d, "bagModel", &SkillUpgradeResultCommand::bagModel);
+}
 
 void SkillUpgradeResultCommand::execute(const rt::Value& data) {
     if (rt::Ref<SkillUpgradeResultVO> result = data.as<SkillUpgradeResultVO>()) {
-        changeItems(result->itemsChangeList);
+        if (rt::Ref<BagModel> bag = bagModel.lock())
+            bag->changeItems(result->itemsChangeList);
         if (result->skillVO && result->skillVO->beastId == 0)
             tellRoleSkillWindow(result->skillVO);
         else if (result->skillVO)
             tellBeastWindow(result->skillVO);
     }
     SimpleCommand::execute(data);
-}
-
-void SkillUpgradeResultCommand::changeItems(const rt::Value&) {
-    // The bag model joins here with its changeItems.
 }
 
 void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>&) {

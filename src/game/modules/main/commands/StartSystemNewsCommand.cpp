@@ -2,15 +2,14 @@
 
 namespace game {
 
-void StartSystemNewsCommand::declare(rt::Describer<StartSystemNewsCommand>&) {}
-
-void StartSystemNewsCommand::execute(const rt::Value& data) {
-    startTicker();
-    SimpleCommand::execute(data);
+void StartSystemNewsCommand::declare(rt::Describer<StartSystemNewsCommand>& d) {
+    orvane::inject(d, "mainLeftBtnContainer", &StartSystemNewsCommand::mainLeftBtnContainer);
 }
 
-void StartSystemNewsCommand::startTicker() {
-    // The hub's left column joins here: its notice strip runs the ticker.
+void StartSystemNewsCommand::execute(const rt::Value& data) {
+    if (rt::Ref<MainLeftBtnContainer> column = mainLeftBtnContainer.lock())
+        column->sysNewsStart();
+    SimpleCommand::execute(data);
 }
 
 } // namespace game

@@ -4,6 +4,7 @@ namespace game {
 
 void UpdateRoleFromGetThingsVOCommond::declare(rt::Describer<UpdateRoleFromGetThingsVOCommond>& d) {
     orvane::inject(d, "mainModel", &UpdateRoleFromGetThingsVOCommond::mainModel);
+    orvane::inject(d, "bagModel", &UpdateRoleFromGetThingsVOCommond::bagModel);
 }
 
 void UpdateRoleFromGetThingsVOCommond::execute(const rt::Value& data) {
@@ -12,7 +13,8 @@ void UpdateRoleFromGetThingsVOCommond::execute(const rt::Value& data) {
     if (things && model) {
         applyRole(*model, *things);
         applyFreeDiamonds(*model, *things);
-        addBagItems(things->bagItemsList);
+        if (rt::Ref<BagModel> bag = bagModel.lock())
+            bag->addBagItems(things->bagItemsList);
         applyDiamonds(*model, *things);
     }
     SimpleCommand::execute(data);
@@ -27,10 +29,6 @@ void UpdateRoleFromGetThingsVOCommond::applyRole(MainModel& model, const GetThin
 void UpdateRoleFromGetThingsVOCommond::applyFreeDiamonds(MainModel& model, const GetThingsVO& things) {
     if (model.userVO())
         model.userVO()->svipRechargeFreediamond = things.svipRechargeFreediamond;
-}
-
-void UpdateRoleFromGetThingsVOCommond::addBagItems(const rt::Value&) {
-    // The bag model joins here with its addBagItems.
 }
 
 void UpdateRoleFromGetThingsVOCommond::applyDiamonds(MainModel& model, const GetThingsVO& things) {

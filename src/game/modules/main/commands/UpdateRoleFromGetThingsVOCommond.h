@@ -4,6 +4,7 @@
 // answer that grants things (mail and login gifts, task rewards, purchases, battle results, digs,
 // event gifts, a released beast) sends it with its GetThingsVO.
 
+#include "game/modules/bag/models/BagModel.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/mvc/SimpleCommand.h"
@@ -15,6 +16,7 @@ class UpdateRoleFromGetThingsVOCommond : public orvane::SimpleCommand {
 
 public:
     rt::Weak<MainModel> mainModel;
+    rt::Weak<BagModel> bagModel;
 
     void execute(const rt::Value& data) override;
 
@@ -23,8 +25,6 @@ public:
 private:
     void applyRole(MainModel& model, const GetThingsVO& things);
     void applyFreeDiamonds(MainModel& model, const GetThingsVO& things);
-    /// Equipment joins the bag; other items are merged into an entry of the same kind.
-    void addBagItems(const rt::Value& items);
     void applyDiamonds(MainModel& model, const GetThingsVO& things);
 };
 

@@ -1,0 +1,165 @@
+// The login road played on the built content against the practice server: a new player who must
+// create a role before anything else, creates and deletes one; the veteran who enters the hub;
+// the password that is kept only in the secret store and fills the field at the next sign-in;
+// and a wrong password that is refused.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "game/common/events/ResetGameEvent.h"
+#include "game/common/language/Language.h"
+#include "game/modules/login/LoginLanguage.h"
+#include "game/modules/login/models/LoginModel.h"
+#include "game/modules/login/views/LoginWindow.h"
+#include "game/modules/login/views/RoleChooseWindow.h"
+#include "game/modules/login/views/RoleCreatorWindow.h"
+#include "game/modules/main/MainModule.h"
+#include "game/modules/main/model/MainModel.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/service/vo/UnitVOs.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/data/Cookies.h"
+#include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/mvc/MVCCharge.h"
+#include "runtime/host/HeadlessHost.h"
+#include "runtime/store/Storage.h"
+#include "tests/journeys/support/JourneyFixture.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* VETERAN_PASSWORD = "Old_Hand7";
+
+template <class T>
+rt::Ref<T> registered() {
+    return orvane::MVCCharge::Instance().fetchSingleton<T>();
+}
+
+class LoginJourney : public JourneyFixture {
+protected:
+    void signIn(const std::string& name, const std::string& password) {
+        driver->wait("txtLastServer");
+        auto window = registered<game::LoginWindow>();
+        window->txtName->setText(name);
+        window->txtPswd->setText({});
+        driver->run("tap txtPswd");
+        driver->run("type " + password);
+        driver->run("tap bnOK");
+        driver->frames(12);
+    }
+    /// The text of the message box on top, or nothing.
+    std::string topBoxText() {
+        rt::DisplayObject* text = driver->find("txtContent");
+        auto* field = dynamic_cast<rt::TextField*>(text);
+        return field ? field->text() : std::string();
+    }
+    bool storageHolds(const std::string& text) {
+        for (const char* file : {"user", "server", "setting"}) {
+            std::optional<rt::Bytes> bytes =
+                driver->host().storage().read(orvane::Cookies::storageName(file));
+            if (bytes && std::search(bytes->begin(), bytes->end(), text.begin(), text.end()) != bytes->end())
+                return true;
+        }
+        return false;
+    }
+    std::string text(const std::string& id) { return game::Language::getDisplayText(std::stoi(id)); }
+};
+
+TEST_F(LoginJourney, ANewPlayerMustCreateARoleFirstAndMayDeleteIt) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    signIn("newcomer", "fresh_1");
+    driver->wait("bnRandom");
+    EXPECT_FALSE(registered<game::RoleChooseWindow>()->visible()) << "the empty role list stays out of sight";
+    shot("login-creator");
+
+    driver->run("tap bnCancel");
+    driver->frames(2);
+    EXPECT_EQ(topBoxText(), game::Language::getDisplayText(game::LoginLanguage::MUST_CREATE));
+    driver->run("tap bnOK");
+    driver->frames(2);
+    EXPECT_TRUE(registered<game::RoleCreatorWindow>()->isShow()) << "no role, no way back";
+
+    driver->run("tap listRoles.item1");
+    driver->frames(12);
+    EXPECT_EQ(registered<game::RoleCreatorWindow>()->selectedClass(), game::LoginModel::ARCHER_CLASS);
+    std::string name = registered<game::RoleCreatorWindow>()->txtName->text();
+    driver->run("tap bnOK");
+    driver->wait("bnStart");
+    driver->frames(12);
+    auto list = registered<game::RoleChooseWindow>();
+    ASSERT_TRUE(list->selectedRole());
+    EXPECT_EQ(list->selectedRole()->cunitId, game::LoginModel::ARCHER_CLASS) << "the new role is selected";
+    EXPECT_EQ(list->txtName->text(), name);
+    EXPECT_EQ(list->txtLevel->text(), "LV: 1");
+    EXPECT_EQ(registered<game::LoginModel>()->newRoleCUnitID(), 0);
+    shot("login-role-list");
+
+    // An empty slot opens creation again, now with a way back and the owned class marked.
+    driver->run("tap listRoles.item0.mcCreate");
+    driver->wait("bnRandom");
+    driver->frames(12);
+    EXPECT_NE(registered<game::RoleCreatorWindow>()->selectedClass(), game::LoginModel::ARCHER_CLASS);
+    driver->run("tap bnCancel");
+    driver->frames(4);
+    EXPECT_FALSE(registered<game::RoleCreatorWindow>()->isShow());
+    EXPECT_TRUE(list->visible());
+    EXPECT_EQ(list->selectedRole()->cunitId, game::LoginModel::ARCHER_CLASS) << "slot 0 is empty";
+
+    driver->run("tap bnDelete");
+    driver->frames(2);
+    EXPECT_NE(topBoxText().find(name), std::string::npos);
+    driver->run("tap bnYes");
+    driver->wait("bnRandom");
+    EXPECT_EQ(registered<game::LoginModel>()->roles().size(), 0u);
+    shot("login-after-delete");
+}
+
+TEST_F(LoginJourney, TheVeteranEntersTheHubAndHisPasswordLivesOnlyInTheSecretStore) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    signIn("veteran", VETERAN_PASSWORD);
+    driver->wait("bnStart");
+    driver->frames(12);
+    auto list = registered<game::RoleChooseWindow>();
+    ASSERT_TRUE(list->selectedRole());
+    EXPECT_TRUE(registered<game::LoginModel>()->isLogin());
+    shot("login-veteran-roles");
+
+    driver->run("tap bnStart");
+    auto& registry = orvane::MVCCharge::Instance();
+    for (int i = 0; i < ROAD_FRAMES && !(registry.hasSingleton<game::MainModule>() &&
+                                         registered<game::MainModule>()->isLoaded());
+         ++i)
+        driver->frames(1);
+    ASSERT_TRUE(registered<game::MainModule>()->isLoaded()) << "the hub opens for a role past the tutorial";
+    EXPECT_EQ(registered<game::MainModel>()->userVO()->userName, "veteran");
+    EXPECT_EQ(registered<game::MainModel>()->currentRoleVO(),
+              registered<game::LoginModel>()->startGameVO()->roleVO);
+    EXPECT_TRUE(registered<game::RookieGuideModel>()->isGuideKLeyPointCompleted(
+        game::LoginModel::ROOKIE_BATTLE_KEY_POINT));
+    EXPECT_FALSE(storageHolds(VETERAN_PASSWORD));
+
+    // After a reset the fields are filled from the last sign-in, the password from its store.
+    orvane::OrvaneFactory::GBC().dispatchEvent(rt::make<game::ResetGameEvent>(game::ResetGameEvent::RESET));
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("txtLastServer");
+    driver->frames(2);
+    auto login = registered<game::LoginWindow>();
+    EXPECT_EQ(login->txtName->text(), "veteran");
+    EXPECT_EQ(login->txtPswd->text(), VETERAN_PASSWORD);
+    shot("login-prefilled");
+
+    signIn("veteran", "not_his");
+    EXPECT_FALSE(registered<game::LoginModel>()->isLogin()) << "a wrong password is refused";
+    EXPECT_TRUE(login->isShow());
+    EXPECT_FALSE(topBoxText().empty()) << "and the player is told";
+    driver->run("tap bnOK");
+    driver->frames(2);
+}
+
+} // namespace
+} // namespace journeys

@@ -16,6 +16,7 @@
 #include "game/modules/login/views/LoginWindow.h"
 #include "game/modules/login/views/RoleChooseWindow.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
+#include "game/modules/login/views/ServerListWindow.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -159,6 +160,31 @@ TEST_F(LoginJourney, TheVeteranEntersTheHubAndHisPasswordLivesOnlyInTheSecretSto
     EXPECT_FALSE(topBoxText().empty()) << "and the player is told";
     driver->run("tap bnOK");
     driver->frames(2);
+}
+
+TEST_F(LoginJourney, TheServerListOpensFromTheStripAndCloses) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("txtLastServer");
+    auto servers = [] { return registered<game::ServerListWindow>(); };
+    driver->run("tap txtLastServer");
+    driver->frames(12);
+    ASSERT_TRUE(servers()->isShow());
+    shot("login-servers");
+    driver->run("tap 60 60");
+    driver->frames(2);
+    EXPECT_FALSE(servers()->isShow()) << "a tap outside the panel closes it";
+    EXPECT_EQ(driver->text("txtLastServer"), "首发一区");
+
+    driver->run("tap txtLastServer");
+    driver->frames(12);
+    rt::DisplayObject* row = driver->find("txtServer");
+    ASSERT_TRUE(row);
+    rt::Rectangle at = row->getBounds(nullptr);
+    driver->tapAt(at.x + at.width / 2, at.y + at.height / 2);
+    driver->frames(2);
+    EXPECT_FALSE(servers()->isShow()) << "a chosen zone closes the list";
+    EXPECT_EQ(registered<game::LoginWindow>()->shownServer()["name"].toString(), "首发一区");
 }
 
 } // namespace

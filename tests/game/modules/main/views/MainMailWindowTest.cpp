@@ -86,6 +86,8 @@ protected:
 TEST_F(MainMailWindowTest, EveryShowAsksForTheMailsAndAnEmptyAnswerEmptiesTheList) {
     EXPECT_EQ(commandsSent(), std::vector<std::string>{"GetEmails"});
     EXPECT_FALSE(paneShown());
+    EXPECT_EQ(window->getBounds(nullptr), (rt::Rectangle{0, 0, WIDTH, HEIGHT})) << "the modal cover";
+    EXPECT_FALSE(detail->skin()->parent()) << "the pane stands nowhere until a mail is opened";
     receive(
         {mail(1, MainMailWindow::TYPE_NORMAL, "城中告示"), mail(2, MainMailWindow::TYPE_CHALLENGE, "挑战")});
     EXPECT_EQ(window->listMail->numItems(), 2);

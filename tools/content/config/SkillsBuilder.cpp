@@ -121,7 +121,8 @@ SkillsBuilder::Report SkillsBuilder::build(const fs::path& source, const fs::pat
         report.upToDate.push_back(OUTPUT);
         return report;
     }
-    const SourceAttribute* header = readSource(file).attribute(HEADER_ATTRIBUTE);
+    const SourceNode root = readSource(file);
+    const SourceAttribute* header = root.attribute(HEADER_ATTRIBUTE);
     writeAtomically(target, encode(header ? header->value : std::string(), all));
     report.built.push_back(OUTPUT);
     return report;

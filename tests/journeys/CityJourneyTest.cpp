@@ -9,6 +9,7 @@
 #include "game/modules/city/CityModule.h"
 #include "game/modules/city/views/CityPrimaryRole.h"
 #include "game/modules/city/views/PrimaryCity.h"
+#include "game/modules/login/views/LoginWindow.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
@@ -38,6 +39,7 @@ protected:
         options.height = height;
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
+        closeTheLoginScreen();
         enterAsVeteran();
         registry().sendCommand<game::OpenWindowCommand>(rt::Value(game::WindowVO::of<game::CityModule>()));
         for (int i = 0; i < 200 && !walking(); ++i)
@@ -49,6 +51,13 @@ protected:
         // goes on without them once the box is taken away.
         orvane::MsgBox::clear();
         driver->frames(10);
+    }
+    /// The login screen comes a moment after the road and would cover the city.
+    void closeTheLoginScreen() {
+        auto login = registry().fetchView<game::LoginWindow>();
+        for (int i = 0; i < 200 && !login->isViewInited(); ++i)
+            driver->frames(1);
+        login->hide();
     }
     /// What the sign-in leaves behind, without its screens: the gateway, the account's token and
     /// the role in play.

@@ -16,6 +16,7 @@
 #include "game/modules/login/views/LoginWindow.h"
 #include "game/modules/login/views/RoleChooseWindow.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
+#include "game/modules/login/views/ServerListWindow.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -37,6 +38,21 @@ template <class T>
 rt::Ref<T> registered() {
     return orvane::MVCCharge::Instance().fetchSingleton<T>();
 }
+
+// The channel's service as the journey plays it: it notes what the game asked, and the journey
+// answers for it.
+class ChannelService : public rt::AccountService {
+public:
+    void initialise() override {}
+    void setAccountListener(rt::AccountListener l) override { listener = std::move(l); }
+    void signIn() override { calls.push_back("signIn"); }
+    void signOut() override { calls.push_back("signOut"); }
+    void exit(rt::ExitListener) override {}
+    void reportRole(const std::string&) override {}
+
+    std::vector<std::string> calls;
+    rt::AccountListener listener;
+};
 
 class LoginJourney : public JourneyFixture {
 protected:
@@ -159,6 +175,81 @@ TEST_F(LoginJourney, TheVeteranEntersTheHubAndHisPasswordLivesOnlyInTheSecretSto
     EXPECT_FALSE(topBoxText().empty()) << "and the player is told";
     driver->run("tap bnOK");
     driver->frames(2);
+}
+
+TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndOKSendsTheChannelLogin) {
+    ChannelService* channel = nullptr;
+    drive::Driver::Options options;
+    options.content = builtContent();
+    options.accountService = [&channel] {
+        auto service = std::make_unique<ChannelService>();
+        channel = service.get();
+        return service;
+    };
+    driver = std::make_unique<drive::Driver>(options);
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("bnLogin");
+    auto login = registered<game::LoginWindow>();
+    EXPECT_FALSE(login->txtName->visible());
+    EXPECT_FALSE(login->bnOK->visible());
+    EXPECT_FALSE(login->txtLastServer->visible());
+    shot("login-channel");
+
+    driver->run("tap bnLogin");
+    ASSERT_TRUE(channel);
+    EXPECT_EQ(channel->calls, std::vector<std::string>{"signIn"});
+    channel->listener.signedIn(rt::ChannelUser{"u7", "旅人", "token-1", "ch3", "cu9", "p1"});
+    driver->frames(2);
+    EXPECT_EQ(login->bnLogin->label().value_or(""), "注销：旅人");
+    EXPECT_EQ(login->bnLogin->y(), game::LoginWindow::SIGNED_IN_BUTTON_Y);
+    EXPECT_TRUE(login->bnOK->visible());
+    shot("login-channel-signed-in");
+
+    // The hidden fields hold text, and still the channel's login goes out.
+    login->txtName->setText("typed");
+    driver->run("tap bnOK");
+    driver->frames(6);
+    bool platformLogin = false, userLogin = false;
+    for (const drive::Driver::Request& request : driver->requests()) {
+        platformLogin = platformLogin || request.method.find("PlatformLogin") != std::string::npos;
+        userLogin = userLogin || request.method.find("UserLogin") != std::string::npos;
+    }
+    EXPECT_TRUE(platformLogin);
+    EXPECT_FALSE(userLogin);
+    if (driver->find("txtContent"))
+        driver->run("tap bnOK");
+
+    driver->run("tap bnLogin");
+    EXPECT_EQ(channel->calls.back(), "signOut");
+    channel->listener.signedOut();
+    driver->frames(2);
+    EXPECT_EQ(login->bnLogin->label().value_or(""), game::LoginWindow::SIGN_IN_LABEL);
+    EXPECT_FALSE(login->bnOK->visible());
+}
+
+TEST_F(LoginJourney, TheServerListOpensFromTheStripAndCloses) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("txtLastServer");
+    auto servers = [] { return registered<game::ServerListWindow>(); };
+    driver->run("tap txtLastServer");
+    driver->frames(12);
+    ASSERT_TRUE(servers()->isShow());
+    shot("login-servers");
+    driver->run("tap 60 60");
+    driver->frames(2);
+    EXPECT_FALSE(servers()->isShow()) << "a tap outside the panel closes it";
+    EXPECT_EQ(driver->text("txtLastServer"), "首发一区");
+
+    driver->run("tap txtLastServer");
+    driver->frames(12);
+    rt::DisplayObject* row = driver->find("txtServer");
+    ASSERT_TRUE(row);
+    rt::Rectangle at = row->getBounds(nullptr);
+    driver->tapAt(at.x + at.width / 2, at.y + at.height / 2);
+    driver->frames(2);
+    EXPECT_FALSE(servers()->isShow()) << "a chosen zone closes the list";
+    EXPECT_EQ(registered<game::LoginWindow>()->shownServer()["name"].toString(), "首发一区");
 }
 
 } // namespace

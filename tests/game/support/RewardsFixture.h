@@ -31,7 +31,8 @@ namespace game::test {
 
 class RewardsFixture : public WidgetFixture {
 protected:
-    static constexpr const char* GATEWAY = "http://127.0.0.1:18591/gateway.aspx";
+    /// On the content site, the one address a remote call may reach here.
+    static constexpr const char* GATEWAY = "gateway.aspx";
     static constexpr int QUALITY_FRAMES = 5;
 
     void SetUp() override {
@@ -52,7 +53,7 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("KUI_ItemBgWithColor"),
                   package("Frames", document("Bmpd_8_Frames", plain(QUALITY_FRAMES))));
         rewardSkins = layouts().load("rewards");
-        HTTPSevice::Instance().setHttpHost(GATEWAY);
+        HTTPSevice::Instance().setHttpHost(onSite(GATEWAY));
     }
     void tearDownContent() override {
         if (HTTPSevice::exists())
@@ -62,9 +63,9 @@ protected:
             topBar->parent()->removeChild(*topBar);
         topBar = nullptr;
         rewardSkins = nullptr;
-        // List items reach the drag manager, which outlives them.
-        orvane::DragDrop::Instance().dispose();
         WidgetFixture::tearDownContent();
+        // List items reach the drag manager, also while the registry disposes them.
+        orvane::DragDrop::Instance().dispose();
         rt::clearClassAliases();
     }
 
@@ -188,10 +189,11 @@ private:
         };
         library.item("KUI_TestButton", spriteItem<orvane::KUIButtonLibItemVO>(
                                            "KUI_TestButton", {picture("outState", "Bmp_Face", 0, 0),
+                                                              picture("downState", "Bmp_Face", 0, 0),
                                                               text("txtLabel", 0, 0, 80)}));
         add("KUI_IconWithNumNoBdUI",
             {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76), text("txtQty", 0, 50, 76)});
-        add("KUI_RewardRow", {empty("mcContainer", 0, 0, 600, 78)});
+        add("KUI_RewardRow", {empty("mcContainer", 0, 0, 520, 78)});
         // Mail.
         add("KUI_MailItemUI", {picture("bg", "Bmp_Row", 0, 0), text("txtTitle", 100, 14),
                                text("txtTime", 430, 16), text("txtContent", 100, 52, 500)});

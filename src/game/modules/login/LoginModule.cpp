@@ -11,6 +11,7 @@
 #include "game/modules/login/views/RoleChooseWindow.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
 #include "game/modules/login/views/ServerListWindow.h"
+#include "game/modules/main/views/PauseWindow.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/mvc/Declare.h"
@@ -22,6 +23,7 @@ void LoginModule::declare(rt::Describer<LoginModule>& d) {
     orvane::inject(d, "chooseWin", &LoginModule::chooseWin);
     orvane::inject(d, "roleWin", &LoginModule::roleWin);
     orvane::inject(d, "serverWin", &LoginModule::serverWin);
+    orvane::inject(d, "pauseWin", &LoginModule::pauseWin);
     orvane::inject(d, "loginModel", &LoginModule::loginModel);
 }
 
@@ -52,10 +54,11 @@ void LoginModule::onCoverTime(const orvane::Arguments&) {
     hideCover();
 }
 
-// The pause window is the hub's; its layout comes with the login library all the same.
+// The pause window is the hub's, and it may open before the hub does, so it learns its layout here.
 void LoginModule::registerWindows() {
     loginWin->registerKUI(LOGIN_LAYOUT);
     roleWin->registerKUI(ROLE_CREATOR_LAYOUT);
+    pauseWin->registerKUI(PAUSE_LAYOUT);
     chooseWin->registerKUI(ROLE_LIST_LAYOUT);
     serverWin->registerKUI(SERVER_LIST_LAYOUT);
 }

@@ -10,6 +10,7 @@ namespace game {
 
 class LoginModel;
 class LoginWindow;
+class PauseWindow;
 class RoleChooseWindow;
 class RoleCreatorWindow;
 class ServerListWindow;
@@ -39,6 +40,7 @@ protected:
     rt::Weak<RoleChooseWindow> chooseWin;
     rt::Weak<RoleCreatorWindow> roleWin;
     rt::Weak<ServerListWindow> serverWin;
+    rt::Weak<PauseWindow> pauseWin;
     rt::Weak<LoginModel> loginModel;
 
     void doStartUp() override;

@@ -12,6 +12,7 @@
 #include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/login/LoginLanguage.h"
+#include "game/modules/login/commands/EnterGameCommand.h"
 #include "game/modules/login/models/LoginModel.h"
 #include "game/modules/login/views/RoleCreatorWindow.h"
 #include "game/service/HTTPSevice.h"
@@ -244,6 +245,35 @@ TEST_F(LoginModelTest, ARoleNameIsRefusedForItsFirstFault) {
              Case{"云 歌", LoginModel::WARRIOR_CLASS, 0},
          })
         EXPECT_EQ(RoleCreatorWindow::refusalOf(c.name, c.cunitId, roles), c.refusal) << "'" << c.name << "'";
+}
+
+TEST_F(LoginModelTest, TheRoleReportNamesTheZoneAndTheSuperVipAsOne) {
+    auto answer = rt::make<StartGameVO>();
+    answer->roleVO = role(31, LoginModel::MAGE_CLASS, "星河");
+    auto result = rt::make<LoginResultVO>();
+    result->userVO = account("vip", "");
+    model->setLoginResult(result);
+    for (auto [isSVIP, vip] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 1}}) {
+        result->userVO->isSVIP = isSVIP;
+        rt::Value report = EnterGameCommand::roleReport(*model, *answer);
+        EXPECT_EQ(report["vip"].toInt(), vip) << isSVIP;
+        EXPECT_EQ(report["roleId"].toInt(), 31);
+        EXPECT_EQ(report["roleName"].toString(), "星河");
+        EXPECT_EQ(report["zoneId"].toInt(), 0);
+        EXPECT_EQ(report["zoneName"].toString(), "首发一区") << "no zone stored: the first";
+        EXPECT_EQ(report["partyName"].toString(), "unkown");
+    }
+}
+
+TEST_F(LoginModelTest, OnlyTheTutorialBattlesKeyPointLetsARoleIntoTheHub) {
+    struct Case {
+        rt::Value keyPoints;
+        bool passed;
+    };
+    for (const Case& c : {Case{nullptr, false}, Case{rt::Value::array(), false},
+                          Case{rt::Value::array({"firstTask", "bag"}), false},
+                          Case{rt::Value::array({"bag", "rookieBattle"}), true}})
+        EXPECT_EQ(EnterGameCommand::passedRookieBattle(c.keyPoints), c.passed) << c.keyPoints.describe();
 }
 
 } // namespace

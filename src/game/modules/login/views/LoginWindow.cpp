@@ -67,6 +67,7 @@ void LoginWindow::setSelecteServer(const rt::Value& entry) {
 }
 
 void LoginWindow::onShow() {
+    LoginScreenWindow::onShow();
     if (Platform::Instance().initPlatform())
         showChannelMode();
     else

@@ -72,6 +72,7 @@ void RoleChooseWindow::releaseView() {
 }
 
 void RoleChooseWindow::onShow() {
+    LoginScreenWindow::onShow();
     updateRolesData();
 }
 

@@ -111,6 +111,7 @@ void RoleCreatorWindow::releaseView() {
 }
 
 void RoleCreatorWindow::onShow() {
+    LoginScreenWindow::onShow();
     markOwnedClasses();
 }
 

@@ -25,6 +25,8 @@ void SettingWindow::initView() {
           std::tuple{ckBgm, !sound.bgmOFF(), &SettingWindow::onBgmChanged}}) {
         if (!box)
             continue;
+        // The framework's gold on the parchment would be hard to read.
+        box->setSelectedTextColor(SWITCHED_ON_TEXT);
         box->setSelected(on);
         box->setAutoDispose(false);
         box->addEventListener(rt::Event::CHANGE, rt::listener(this, changed));

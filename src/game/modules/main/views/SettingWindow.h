@@ -3,6 +3,8 @@
 // policy, and the button that leaves the game for a new sign-in. While it shows, the drawer and
 // the avatar bar make way; the top bar and the city stay.
 
+#include <cstdint>
+
 #include "game/common/windows/GWindow.h"
 #include "orvane/framework/assistant/components/GCheckBox.h"
 
@@ -13,6 +15,8 @@ class SettingWindow : public GWindow {
 
 public:
     static constexpr const char* LAYOUT = "KUI_SettingUI";
+    /// The caption of a switch that is on: a dark green.
+    static constexpr std::uint32_t SWITCHED_ON_TEXT = 0x2E6A10;
 
     SettingWindow();
 

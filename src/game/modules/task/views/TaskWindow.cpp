@@ -12,6 +12,18 @@
 
 namespace game {
 
+namespace {
+
+/// Whether the click landed on the object or on one of its children.
+bool within(rt::MouseEvent& event, const rt::DisplayObject& object) {
+    for (auto* at = dynamic_cast<rt::DisplayObject*>(event.target()); at; at = at->parent())
+        if (at == &object)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TaskWindow::declare(rt::Describer<TaskWindow>& d) {
     d.variable("bnComplete", &TaskWindow::bnComplete);
     d.variable("txtName", &TaskWindow::txtName);
@@ -162,7 +174,7 @@ void TaskWindow::showRewards(const rt::Value& rewards) {
 
 void TaskWindow::onClick(rt::MouseEvent& event) {
     GWindow::onClick(event);
-    if (!bnComplete || dynamic_cast<rt::DisplayObject*>(event.target()) != bnComplete.get() || !chosenTask_)
+    if (!bnComplete || !chosenTask_ || !within(event, *bnComplete))
         return;
     auto taskId = rt::make<IntVO>();
     taskId->value = chosenTask_->id;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/common/commands/OpenWindowCommand.h"
+#include "game/common/events/ResetGameEvent.h"
+#include "game/common/layers/ExclusiveLayer.h"
 #include "game/common/vo/WindowVO.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/city/CityModule.h"
@@ -16,6 +18,7 @@
 #include "game/service/vo/AccountVOs.h"
 #include "game/service/vo/Envelopes.h"
 #include "game/service/vo/UnitVOs.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/input/KeyboardEvent.h"
@@ -40,6 +43,9 @@ protected:
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
         closeTheLoginScreen();
+        enterTheCity();
+    }
+    void enterTheCity() {
         enterAsVeteran();
         registry().sendCommand<game::OpenWindowCommand>(rt::Value(game::WindowVO::of<game::CityModule>()));
         for (int i = 0; i < 200 && !walking(); ++i)
@@ -114,6 +120,27 @@ TEST_F(CityJourney, TheRoleWalksTheStreetByKeysAndByTheStickAndTheCameraFollows)
     driver->run("release");
     EXPECT_GT(role.y(), y);
     EXPECT_EQ(role.state(), game::UnitState::IDLE);
+}
+
+TEST_F(CityJourney, AResetInTheCityLeavesNothingOfItBehind) {
+    startAt(1280, 768);
+    // The count is taken with the city gone, since each visit brings its own number of players.
+    auto resetInTheCity = [&] {
+        driver->run("key D down");
+        driver->frames(5);
+        orvane::OrvaneFactory::GBC().dispatchEvent(
+            rt::make<game::ResetGameEvent>(game::ResetGameEvent::RESET));
+        EXPECT_EQ(game::ExclusiveLayer::numChildren(), 0);
+        driver->run("key D up");
+        ASSERT_TRUE(runTheRoad());
+        driver->frames(2);
+        rt::Object::collect();
+    };
+    resetInTheCity();
+    std::size_t afterFirst = rt::Object::liveCount();
+    enterTheCity();
+    resetInTheCity();
+    EXPECT_EQ(rt::Object::liveCount(), afterFirst);
 }
 
 TEST_F(CityJourney, TheCityFitsANarrowScreen) {

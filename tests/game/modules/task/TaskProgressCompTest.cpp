@@ -20,6 +20,7 @@ TEST(TaskProgressCompTest, ALineCountsTheProgressAgainstItsRuleAndTurnsGreenWhen
         {"260001:100001:5", "260001:100001:5", green + "胜利\t5/5" + end},
         {"260001:100001:5", "260001:100001:2", "胜利\t2/5"},
         {"260001:100001:5", "", "胜利\t/5"},
+        {"260001:100001:5", "260001:<b>", "胜利\t&lt;b&gt;/5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TaskProgressComp::lineText(c.rule, c.part, "胜利"), c.line) << c.rule << " " << c.part;

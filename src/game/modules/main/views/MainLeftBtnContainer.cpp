@@ -51,6 +51,9 @@ void MainLeftBtnContainer::_initSkin() {
     rt::Ref<MainModel> model = mainModel.lock();
     if (model && model->userVO() && model->userVO()->firstRechargeGifts == FIRST_RECHARGE_TAKEN)
         setEfFirstRecharge(false);
+    // The strip is one line that the text scrolls along.
+    if (txtNotice)
+        txtNotice->setWordWrap(false);
     tickNews();
     placeNotice();
 }

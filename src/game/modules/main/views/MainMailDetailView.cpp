@@ -119,7 +119,9 @@ void MainMailDetailView::close() {
     rewardCount_ = 0;
     if (listReward)
         listReward->setDataSource(rt::Value::array());
-    AvatarTopbarLayer::remove(*skin());
+    // Off the top-bar layer, and at the first show out of the window's body where it was built.
+    if (rt::DisplayObjectContainer* holder = skin()->parent())
+        holder->removeChild(*skin());
 }
 
 void MainMailDetailView::_onMouseEvent(rt::MouseEvent& event) {

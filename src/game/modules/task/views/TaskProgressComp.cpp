@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "orvane/framework/assistant/utils/Markup.h"
 #include "runtime/text/TextField.h"
 
 namespace game {
@@ -40,7 +41,8 @@ std::string TaskProgressComp::lineText(const std::string& rule, const std::strin
     const int currentCount = rt::Value(current).toInt();
     if (kind == RULE_ONCE)
         return currentCount > 0 ? DONE_OPEN + description + "\t 1/1" + DONE_CLOSE : description + "\t0/1";
-    std::string text = description + "\t" + current + "/" + target;
+    // The count comes from the server and the line is markup.
+    std::string text = description + "\t" + orvane::Markup::escape(current) + "/" + target;
     if (rt::Value(target).toInt() <= currentCount)
         return DONE_OPEN + text + DONE_CLOSE;
     return text;

@@ -1,6 +1,5 @@
 #include "game/modules/main/views/HubComponent.h"
 
-#include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"

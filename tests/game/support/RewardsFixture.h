@@ -36,16 +36,15 @@ protected:
     static constexpr int QUALITY_FRAMES = 5;
 
     void SetUp() override {
-        // The layer's facade keeps its container for the whole run, so it is made before the
-        // count of live objects is taken.
-        static const rt::Ref<rt::Sprite> kept = [] {
-            auto container = rt::make<rt::Sprite>();
-            AvatarTopbarLayer::INIT(container);
-            return container;
-        }();
+        // The layer's facade keeps its container past the test, so the container lives for the
+        // whole run (never destroyed, as the facade is not) and is handed over before the count of
+        // live objects is taken; a container that another test left there goes now.
+        static auto* const kept = new rt::Ref<rt::Sprite>(rt::make<rt::Sprite>());
+        AvatarTopbarLayer::INIT(*kept);
+        rt::Object::collect();
         WidgetFixture::SetUp();
         registry().sendCommand<RegDataClassCommand>();
-        topBar = kept;
+        topBar = *kept;
         stage().addChild(topBar);
         fillTables();
         writeSheet("BSItemIcons", {"150001", "220001", "110001", "700001"});

@@ -17,6 +17,7 @@
 #include "game/common/language/Language.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/sound/SE.h"
+#include "game/modules/login/views/LoginWindow.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/components/ListItem.h"
@@ -24,6 +25,7 @@
 #include "orvane/framework/assistant/ui/LoadingLayer.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/NormalLayer.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Sprite.h"
@@ -36,7 +38,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StartUpJourney : public JourneyFixture {};
+class StartUpJourney : public JourneyFixture {
+protected:
+    /// Frames until the login window shows, a moment after the road's end.
+    bool waitForTheLogin() {
+        auto& registry = orvane::MVCCharge::Instance();
+        for (int i = 0; i < ROAD_FRAMES; ++i) {
+            if (registry.hasSingleton<game::LoginWindow>() &&
+                registry.fetchSingleton<game::LoginWindow>()->isShow())
+                return true;
+            driver->frames(1);
+        }
+        return false;
+    }
+};
 
 TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     startOn(builtContent());
@@ -56,6 +71,7 @@ TEST_F(StartUpJourney, TheSplashAndThePreloadingLeadToTheEndOfTheRoad) {
     ASSERT_FALSE(driver->game().splashShown());
     EXPECT_TRUE(panelShown);
     shot("road-end");
+    ASSERT_TRUE(waitForTheLogin());
     EXPECT_EQ(orvane::LoadingLayer::container()->numChildren(), 0) << "the panel is down";
     EXPECT_EQ(game::HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
     EXPECT_EQ(game::Language::getDisplayText(game::LangKeyWords::NET_ERROR), "网络错误")
@@ -113,6 +129,9 @@ TEST_F(StartUpJourney, ADamagedDataBaseSaysWhichFileAndWhyAndRetryWorksOnceMende
 TEST_F(StartUpJourney, APressOnAButtonPlaysTheClickOnceUnlessEffectsAreOff) {
     startOn(builtContent());
     ASSERT_TRUE(runTheRoad());
+    // The login screen covers the whole screen; the buttons here stand on a bare one.
+    ASSERT_TRUE(waitForTheLogin());
+    orvane::MVCCharge::Instance().fetchSingleton<game::LoginWindow>()->hide();
     orvane::MsgBox::alert("一个按钮");
     driver->frames(2);
     rt::DisplayObject* ok = driver->find("bnOK");

@@ -14,7 +14,9 @@
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/city/CityMapBuilder.h"
 #include "tools/content/config/ConfigBuilder.h"
+#include "tools/content/config/SkillsBuilder.h"
 #include "tools/content/sound/SoundBuilder.h"
 #include "tools/content/tables/TableBuilder.h"
 
@@ -145,9 +147,15 @@ ContentBuilder::Report ContentBuilder::build() {
     anim::AnimationBuilder animations(catalog_ ? *catalog_ : anim::ArtCatalog::standard());
     animations.setForce(force_);
     animations.build(source_, output_, report);
+    city::CityMapBuilder::Report city = city::CityMapBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), city.built.begin(), city.built.end());
+    report.upToDate.insert(report.upToDate.end(), city.upToDate.begin(), city.upToDate.end());
     tables::TableBuilder::Report tables = tables::TableBuilder::build(source_, output_, force_);
     report.built.insert(report.built.end(), tables.built.begin(), tables.built.end());
     report.upToDate.insert(report.upToDate.end(), tables.upToDate.begin(), tables.upToDate.end());
+    config::SkillsBuilder::Report skills = config::SkillsBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), skills.built.begin(), skills.built.end());
+    report.upToDate.insert(report.upToDate.end(), skills.upToDate.begin(), skills.upToDate.end());
     // Last, since it checks that what it lists was built.
     config::ConfigBuilder::Report config = config::ConfigBuilder::build(source_, output_, force_);
     report.built.insert(report.built.end(), config.built.begin(), config.built.end());

@@ -4,8 +4,9 @@
 // picture is known to all libraries, and every reference is checked before anything is written.
 // A package is written again only when one of its sources, its folder (a source added or taken
 // away) or any layout source (styles are shared) is newer than it. Then the sounds under
-// <source>/sounds and the animation documents under <source>/animations are built (see
-// sound/SoundBuilder.h and anim/AnimationBuilder.h) into the same report.
+// <source>/sounds, the animation documents under <source>/animations and the city map under
+// <source>/city are built (see sound/SoundBuilder.h, anim/AnimationBuilder.h and
+// city/CityMapBuilder.h) into the same report.
 
 #include <filesystem>
 #include <string>

@@ -195,6 +195,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     hostOptions.height = options_.height;
     hostOptions.seed = options_.seed;
     hostOptions.transport = std::move(recorder);
+    if (options_.accountService)
+        hostOptions.accountService = options_.accountService();
     host_ = std::make_unique<rt::HeadlessHost>(std::move(hostOptions));
     errorsBefore_ = rt::reportedErrorCount();
     game_ = rt::make<game::Game>();

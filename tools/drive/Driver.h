@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "runtime/core/Object.h"
+#include "runtime/host/AccountService.h"
 
 namespace rt {
 class DisplayObject;
@@ -52,6 +54,8 @@ public:
         std::filesystem::path content;
         /// An http URL of a gateway to talk to instead of the server inside the process.
         std::string gateway;
+        /// Makes the store channel's account service of the device; none by default.
+        std::function<std::unique_ptr<rt::AccountService>()> accountService;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

@@ -13,6 +13,7 @@
 namespace practice {
 
 class Store;
+class GameData;
 
 /// One call as the client sent it.
 struct Request {
@@ -35,8 +36,8 @@ struct Reply {
 
 class CommandContext {
 public:
-    CommandContext(Store& store, const Request& request, double now)
-        : store_(store), request_(request), now_(now) {}
+    CommandContext(Store& store, const GameData& gameData, const Request& request, double now)
+        : store_(store), gameData_(gameData), request_(request), now_(now) {}
 
     const Request& request() const { return request_; }
     const rt::Value& data() const { return request_.data; }
@@ -44,6 +45,8 @@ public:
     /// Milliseconds since 1970 on the server's clock.
     double now() const { return now_; }
     Store& store() { return store_; }
+    /// The static data base that the rules read.
+    const GameData& gameData() const { return gameData_; }
 
     /// The account that the request's token is bound to; only for commands that need one.
     const Account& account() const;
@@ -51,6 +54,7 @@ public:
 
 private:
     Store& store_;
+    const GameData& gameData_;
     const Request& request_;
     double now_;
     std::optional<Account> account_;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "runtime/core/Log.h"
+#include "tools/server/RoleMaker.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -23,6 +24,17 @@ rt::HttpResponse plainAnswer(int status, std::string_view reason) {
     return response;
 }
 
+/// A data base that cannot be read leaves the rules without static data rather than the game
+/// without a server: the client tells its player about the same file itself.
+GameData readGameData(const std::filesystem::path& content) {
+    try {
+        return GameData(content);
+    } catch (const std::exception& e) {
+        rt::log("practice-server: the data base cannot be read, so the rules run without it:", e.what());
+        return GameData();
+    }
+}
+
 double systemMillis() {
     using namespace std::chrono;
     return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
@@ -30,7 +42,8 @@ double systemMillis() {
 
 } // namespace
 
-PracticeServer::PracticeServer(Options options) : options_(std::move(options)), store_(options_.store) {
+PracticeServer::PracticeServer(Options options)
+    : options_(std::move(options)), store_(options_.store), gameData_(readGameData(options_.content)) {
     registerCommands(commands_);
 }
 
@@ -53,11 +66,22 @@ rt::HttpResponse PracticeServer::answer(const rt::HttpRequest& request) {
         return plainAnswer(httpBadRequest, "the packet holds no call");
     try {
         std::lock_guard lock(mutex_);
+        ensureRivals();
         return answerPacket(packet);
     } catch (const std::exception& e) {
         rt::log("practice-server: a call failed:", e.what());
         return plainAnswer(httpServerError, "the practice server failed");
     }
+}
+
+void PracticeServer::ensureRivals() {
+    // At the first call rather than at construction, since the clock may not run before then.
+    if (rivalsReady_)
+        return;
+    Store::Transaction transaction(store_);
+    RoleMaker::ensureRivals(store_, gameData_, now());
+    transaction.commit();
+    rivalsReady_ = true;
 }
 
 rt::HttpResponse PracticeServer::answerPacket(const rt::AmfPacket& packet) {
@@ -86,7 +110,7 @@ Reply PracticeServer::replyTo(const rt::AmfMessage& message) {
     const CommandHandler* handler = commands_.find(request.command);
     if (!handler)
         return Reply::refused(ServerState::unknownCommand);
-    CommandContext context(store_, request, now());
+    CommandContext context(store_, gameData_, request, now());
     return runHandler(*handler, context);
 }
 

@@ -11,6 +11,7 @@
 #include "runtime/net/AmfPacket.h"
 #include "runtime/net/Transport.h"
 #include "tools/server/CommandTable.h"
+#include "tools/server/GameData.h"
 #include "tools/server/Store.h"
 
 namespace practice {
@@ -30,7 +31,8 @@ public:
     /// The largest POST body that is read at all.
     static constexpr std::size_t maxBodyBytes = 4u << 20;
 
-    /// Opens the store and registers every command's handler.
+    /// Opens the store, reads the static data and registers every command's handler. The rival
+    /// roles are made at the first call when the store has none yet.
     explicit PracticeServer(Options options);
     PracticeServer(const PracticeServer&) = delete;
     PracticeServer& operator=(const PracticeServer&) = delete;
@@ -42,9 +44,11 @@ public:
     /// The handlers by command name; a test may add its own.
     CommandTable& commands() { return commands_; }
     Store& store() { return store_; }
+    const GameData& gameData() const { return gameData_; }
     const Options& options() const { return options_; }
 
 private:
+    void ensureRivals();
     rt::HttpResponse answerPacket(const rt::AmfPacket& packet);
     rt::AmfMessage answerMessage(const rt::AmfMessage& message);
     Reply replyTo(const rt::AmfMessage& message);
@@ -53,8 +57,10 @@ private:
 
     Options options_;
     Store store_;
+    GameData gameData_;
     CommandTable commands_;
     std::mutex mutex_;
+    bool rivalsReady_ = false;
 };
 
 } // namespace practice

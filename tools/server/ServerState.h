@@ -10,6 +10,24 @@ struct ServerState {
     static constexpr int wrongPassword = 2;
     /// The packet is readable but the call in it is not a request that the server understands.
     static constexpr int unreadableRequest = 4;
+    /// The role id names a role of another account, or none at all.
+    static constexpr int notYourRole = 20;
+    /// A command of the game before any role has entered it on this token.
+    static constexpr int noRoleInPlay = 21;
+    static constexpr int roleNameInvalid = 22;
+    static constexpr int roleNameTaken = 23;
+    static constexpr int tooManyRoles = 24;
+    /// A role kind that is no hero of the unit table.
+    static constexpr int unknownRoleKind = 25;
+    static constexpr int alreadyClaimed = 26;
+    static constexpr int notDueYet = 27;
+    static constexpr int taskNotDone = 28;
+    static constexpr int notEnoughCoins = 29;
+    static constexpr int notEnoughItems = 30;
+    /// A mail, task, piece or skill that the role in play does not have.
+    static constexpr int notFound = 31;
+    static constexpr int cannotWear = 32;
+    static constexpr int skillCannotRise = 33;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

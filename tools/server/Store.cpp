@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "tools/server/Statement.h"
+
 namespace practice {
 namespace {
 
@@ -28,70 +30,73 @@ CREATE TABLE sessions(
     account_id INTEGER NOT NULL REFERENCES accounts(id),
     bound_at REAL NOT NULL);
 )sql",
+    R"sql(
+CREATE TABLE roles(
+    id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL REFERENCES accounts(id),
+    name TEXT NOT NULL UNIQUE,
+    cunit_id INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    exp INTEGER NOT NULL,
+    coins INTEGER NOT NULL,
+    energy INTEGER NOT NULL,
+    energy_counted_at REAL NOT NULL,
+    score INTEGER NOT NULL DEFAULT 0,
+    login_gift_id INTEGER NOT NULL DEFAULT 0,
+    login_gift_due_at REAL NOT NULL DEFAULT 0,
+    created_at REAL NOT NULL);
+CREATE INDEX roles_of_account ON roles(account_id);
+CREATE TABLE skills(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    beast_id INTEGER NOT NULL DEFAULT 0,
+    cid INTEGER NOT NULL,
+    level INTEGER NOT NULL);
+CREATE TABLE beasts(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    cunit_id INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    quality INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    in_battle INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE items(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    qty INTEGER NOT NULL,
+    worn INTEGER NOT NULL DEFAULT 0,
+    strengthen_level INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX items_of_role ON items(role_id);
+CREATE TABLE mails(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    subject TEXT NOT NULL,
+    description TEXT NOT NULL,
+    type INTEGER NOT NULL,
+    type_detail TEXT NOT NULL DEFAULT '',
+    sent_at REAL NOT NULL,
+    read INTEGER NOT NULL DEFAULT 0,
+    claimed INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE tasks(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    type INTEGER NOT NULL,
+    progress TEXT NOT NULL,
+    state INTEGER NOT NULL,
+    claimed INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE key_points(
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    PRIMARY KEY(role_id, name));
+ALTER TABLE sessions ADD COLUMN role_id INTEGER REFERENCES roles(id) ON DELETE SET NULL;
+ALTER TABLE sessions ADD COLUMN heartbeats INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "
                                        "recharge_sum, first_recharge_gifts, svip_recharge_free_diamond";
-
-/// One prepared statement, finalised when it goes.
-class Statement {
-public:
-    Statement(sqlite3* db, std::string_view sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
-            SQLITE_OK)
-            fail("prepare");
-    }
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& bind(int index, std::string_view text) {
-        check(sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
-                                SQLITE_TRANSIENT),
-              "bind");
-        return *this;
-    }
-    Statement& bind(int index, std::int64_t number) {
-        check(sqlite3_bind_int64(statement_, index, number), "bind");
-        return *this;
-    }
-    Statement& bind(int index, int number) { return bind(index, std::int64_t(number)); }
-    Statement& bind(int index, double number) {
-        check(sqlite3_bind_double(statement_, index, number), "bind");
-        return *this;
-    }
-
-    /// Answers whether a row came.
-    bool step() {
-        int result = sqlite3_step(statement_);
-        if (result == SQLITE_ROW)
-            return true;
-        if (result != SQLITE_DONE)
-            fail("run");
-        return false;
-    }
-
-    std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
-    int number(int column) const { return sqlite3_column_int(statement_, column); }
-    std::string text(int column) const {
-        const unsigned char* chars = sqlite3_column_text(statement_, column);
-        return chars ? std::string(reinterpret_cast<const char*>(chars),
-                                   static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                     : std::string();
-    }
-
-private:
-    void check(int result, std::string_view step) const {
-        if (result != SQLITE_OK)
-            fail(step);
-    }
-    [[noreturn]] void fail(std::string_view step) const {
-        throw StoreError(fmt::format("the store could not {} a statement: {}", step, sqlite3_errmsg(db_)));
-    }
-
-    sqlite3* db_;
-    sqlite3_stmt* statement_ = nullptr;
-};
 
 Account readAccount(const Statement& row) {
     Account account;
@@ -150,6 +155,14 @@ void Store::upgradeSchema() {
     }
 }
 
+Statement Store::prepare(std::string_view sql) const {
+    return Statement(impl_->db, sql);
+}
+
+std::int64_t Store::lastInsertId() const {
+    return sqlite3_last_insert_rowid(impl_->db);
+}
+
 Store::Transaction::Transaction(Store& store) : store_(store) {
     store_.execute("BEGIN IMMEDIATE");
 }
@@ -199,6 +212,10 @@ void Store::bindSession(std::string_view token, std::int64_t accountId, double n
                                 "bound_at = excluded.bound_at");
     upsert.bind(1, token).bind(2, accountId).bind(3, now);
     upsert.step();
+}
+
+void Store::setDefaultRole(std::int64_t accountId, std::int64_t roleId) {
+    prepare("UPDATE accounts SET default_role_id = ? WHERE id = ?").bind(1, roleId).bind(2, accountId).run();
 }
 
 std::optional<Account> Store::accountOfSession(std::string_view token) const {

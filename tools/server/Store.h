@@ -1,5 +1,6 @@
 #pragma once
-// The practice server's state in one SQLite file: accounts and the sessions bound to them. The
+// The practice server's state in one SQLite file: accounts and the sessions bound to them here,
+// roles and what they hold in RoleStore. The
 // schema is created in numbered steps, so a file made by an older server is brought up to date
 // when it opens. Every failure of the data base throws StoreError.
 
@@ -12,13 +13,9 @@
 #include <string_view>
 
 #include "tools/server/Account.h"
+#include "tools/server/Statement.h"
 
 namespace practice {
-
-class StoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class Store {
 public:
@@ -54,10 +51,18 @@ public:
     /// A new account with the starting values; the name must be free.
     Account createAccount(std::string_view name, std::string_view passwordHash, double now);
 
+    /// The role that the account's role choice preselects.
+    void setDefaultRole(std::int64_t accountId, std::int64_t roleId);
+
     /// Binds the token to the account, replacing whatever it was bound to.
     void bindSession(std::string_view token, std::int64_t accountId, double now);
     /// The account that the token is bound to.
     std::optional<Account> accountOfSession(std::string_view token) const;
+
+    /// A statement on the file, for the stores of the parts that build on it.
+    Statement prepare(std::string_view sql) const;
+    /// The row id of the last row inserted.
+    std::int64_t lastInsertId() const;
 
 private:
     void execute(std::string_view sql);

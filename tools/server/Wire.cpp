@@ -52,6 +52,12 @@ rt::Value Wire::record(std::string_view name, Members members) {
     return value;
 }
 
+void Wire::extend(rt::Value& record, Members members) {
+    for (const auto& [member, memberValue] : members)
+        record.set(member, memberValue);
+    record.asObject()->sealedCount = record.asObject()->members.size();
+}
+
 const rt::Value& Wire::requireRecord(const rt::Value& data) {
     if (!data.isObject())
         throw UnreadableRequest("the request carries no record");

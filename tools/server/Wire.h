@@ -43,6 +43,9 @@ public:
     /// A typed record of the wire: class "game.service.vo." + name, with these members in order.
     static rt::Value record(std::string_view name, Members members);
 
+    /// Adds members to a record and keeps them among its sealed ones.
+    static void extend(rt::Value& record, Members members);
+
     /// A text member of a request record.
     static std::string readString(const rt::Value& record, std::string_view member);
     /// A whole-number member of a request record.

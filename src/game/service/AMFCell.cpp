@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "game/modules/task/commands/TaskReceiveCommand.h"
 #include "game/service/HTTPServiceErrorCommand.h"
 #include "game/service/HTTPServiceEvent.h"
 #include "game/service/vo/WireRecords.h"
-#include "orvane/framework/OrvaneFactory.h"
-#include "orvane/framework/events/GBCEvent.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/ClassAlias.h"
 #include "runtime/core/Log.h"
@@ -95,9 +94,7 @@ void AMFCell::runCallBack(const rt::Ref<HTTPResponseVO>& answer) {
 }
 
 void AMFCell::handOverTaskList(const rt::Ref<HTTPResponseVO>& answer) {
-    // TaskReceiveCommand takes the list over here once the task module exists.
-    orvane::OrvaneFactory::GBC().dispatchEvent(
-        rt::make<orvane::GBCEvent>(TASK_LIST_RECEIVED, "HTTPSevice", rt::Value(answer)));
+    orvane::MVCCharge::Instance().sendCommand<TaskReceiveCommand>(rt::Value(answer));
 }
 
 void AMFCell::sendErrorCommand(int state) {

@@ -25,9 +25,6 @@ public:
     static constexpr int STATE_SUCCESS = 0;
     /// A state that the caller may still use: its callback runs, and the error command too.
     static constexpr int STATE_NOTICE = 64;
-    /// The global bus event by which a task list riding on a successful answer is handed over;
-    /// its data is the whole answer envelope.
-    static constexpr const char* TASK_LIST_RECEIVED = "onTaskListReceived";
 
     /// Builds the envelope; the request goes out in created().
     AMFCell(std::string_view command, rt::Ref<AMF3VO> data, ResponseCallBack callback, std::string url,

@@ -4,7 +4,10 @@
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
+#include "game/modules/main/commands/ExitGameCommand.h"
+#include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/Log.h"
 
 namespace game {
@@ -28,8 +31,10 @@ void HTTPServiceErrorCommand::execute(const rt::Value& data) {
 }
 
 void HTTPServiceErrorCommand::stopHeartbeat() {
-    // The role model's stopHeartBeat joins here, together with the heartbeat it stops. Until then
-    // there is no heartbeat to stop.
+    // Before the game is entered there is no role model, and so no heartbeat to stop.
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    if (registry.hasSingleton<MainModel>())
+        registry.fetchSingleton<MainModel>()->stopHeartBeat();
 }
 
 void HTTPServiceErrorCommand::alertSignInLost() {
@@ -61,7 +66,7 @@ std::string HTTPServiceErrorCommand::stateText(int state) const {
 }
 
 void HTTPServiceErrorCommand::resetGame() {
-    // ExitGameCommand joins here: it resets the game, and the start-up road runs again.
+    orvane::MVCCharge::Instance().sendCommand<ExitGameCommand>();
 }
 
 } // namespace game

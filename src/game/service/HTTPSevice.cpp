@@ -155,6 +155,13 @@ void HTTPSevice::retryAll() {
         cell->retry();
 }
 
+bool HTTPSevice::isAwaiting(std::string_view command) const {
+    return std::any_of(m_dicCells.begin(), m_dicCells.end(), [&](const rt::Ref<AMFCell>& cell) {
+        return cell->command() == command && std::find(m_dicCellsForRetry.begin(), m_dicCellsForRetry.end(),
+                                                       cell) == m_dicCellsForRetry.end();
+    });
+}
+
 void HTTPSevice::forget(const rt::Ref<AMFCell>& cell) {
     std::erase(m_dicCellsForRetry, cell);
     stopListening(*cell);

@@ -65,6 +65,8 @@ public:
     std::size_t liveRequests() const { return m_dicCells.size(); }
     /// Failed requests that wait for the network alert to close.
     std::size_t requestsForRetry() const { return m_dicCellsForRetry.size(); }
+    /// Whether a request of the command is out, not yet answered and not failed.
+    bool isAwaiting(std::string_view command) const;
 
 private:
     static std::string makeSession();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/common/events/ResetGameEvent.h"
 #include "game/service/HTTPServiceErrorCommand.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "tests/game/service/ServiceFixture.h"
 
 namespace game {
@@ -68,6 +70,19 @@ TEST_F(HTTPServiceErrorCommandTest, AStateThatTheTableLacksShowsItsNumberAndIsLo
     ASSERT_EQ(boxCount(), 1);
     EXPECT_EQ(topBoxText("txtContent"), "服务器状态 77");
     EXPECT_TRUE(loggedAnything("no row for state 77"));
+}
+
+TEST_F(HTTPServiceErrorCommandTest, OnlyClosingTheBoxOfALostSignInStartsTheGameAfresh) {
+    int resets = 0;
+    orvane::OrvaneFactory::GBC().addEventListener(ResetGameEvent::RESET,
+                                                  rt::Listener::fn([&resets](rt::Event&) { ++resets; }));
+    for (auto [state, expected] : {std::pair{-1025, 0}, {3, 0}, {-1026, 1}}) {
+        fail(state);
+        EXPECT_EQ(resets, 0) << "the box waits for the player";
+        closeTopBox();
+        EXPECT_EQ(resets, expected) << state;
+    }
+    orvane::OrvaneFactory::GBC().removeAllEventListeners();
 }
 
 } // namespace

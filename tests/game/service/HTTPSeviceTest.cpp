@@ -5,6 +5,7 @@
 
 #include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/assets/vo/LoadingType.h"
+#include "game/modules/task/models/TaskModel.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "game/service/vo/AccountVOs.h"
@@ -28,12 +29,16 @@ struct Steps : rt::Object {
     std::vector<bool> overlay;
 
     void onAnswer(const rt::Ref<HTTPResponseVO>& answer) {
-        note("callback");
+        note(taskListKept() ? "callback after the task list" : "callback");
         answers.push_back(answer);
     }
     void onAnswerBare() { note("bare callback"); }
     void onAnswerThrowing(const rt::Ref<HTTPResponseVO>&) { throw std::runtime_error("a faulty caller"); }
-    void onTaskList(rt::Event&) { note("task list"); }
+    static bool taskListKept() {
+        orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+        return registry.hasSingleton<TaskModel>() &&
+               !registry.fetchModel<TaskModel>()->taskList().isNothing();
+    }
     void note(const std::string& step) {
         seen.push_back(step);
         overlay.push_back(overlayShown());
@@ -48,12 +53,8 @@ protected:
         steps = rt::make<Steps>();
         service().setHttpHost(GATEWAY);
         service().setVersion("v1.0.0");
-        orvane::OrvaneFactory::GBC().addEventListener(AMFCell::TASK_LIST_RECEIVED,
-                                                      rt::listener(steps.get(), &Steps::onTaskList));
     }
     void tearDownService() override {
-        orvane::OrvaneFactory::GBC().removeEventListener(AMFCell::TASK_LIST_RECEIVED,
-                                                         rt::listener(steps.get(), &Steps::onTaskList));
         if (HTTPSevice::exists())
             HTTPSevice::Instance().dispose();
         steps = nullptr;
@@ -171,12 +172,14 @@ TEST_F(HTTPSeviceTest, ASuccessRunsTheCallbackThenHandsOverTheTaskListThenReleas
     };
     sendWaiting(HTTPCommands::requestTaskGetReward, intVO(8));
     frames();
-    EXPECT_EQ(steps->seen, (std::vector<std::string>{"callback", "task list"}));
-    EXPECT_EQ(steps->overlay, (std::vector<bool>{true, true}));
+    EXPECT_EQ(steps->seen, std::vector<std::string>{"callback"});
+    EXPECT_EQ(steps->overlay, std::vector<bool>{true});
     EXPECT_FALSE(overlayShown());
     ASSERT_EQ(steps->answers.size(), 1u);
     EXPECT_EQ(steps->answers[0]->data.as<IntVO>()->value, 3);
-    EXPECT_TRUE(steps->answers[0]->taskList[0].as<TaskVO>());
+    const rt::Value& kept = orvane::MVCCharge::Instance().fetchModel<TaskModel>()->taskList();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].as<TaskVO>()->id, 8);
     EXPECT_EQ(boxCount(), 0);
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "runtime/core/Object.h"
 #include "runtime/net/CurlTransport.h"
 #include "tests/tools/server/ServerFixture.h"
+#include "tools/server/RoleStore.h"
 #include "tools/server/Store.h"
 
 extern char** environ;
@@ -92,10 +94,10 @@ protected:
     }
 
     /// Posts one sign-in to the gateway and answers the HTTP status.
-    int signInAt(const std::string& url) {
+    int signInAt(const std::string& url, std::string_view name = "mira") {
         rt::CurlTransport transport;
         rt::Ref<Answers> answers = rt::make<Answers>();
-        rt::HttpRequest request = post(callBytes("UserLogin", envelope(regUser("mira", "s3cret"))));
+        rt::HttpRequest request = post(callBytes("UserLogin", envelope(regUser(name, "s3cret"))));
         request.url = url;
         transport.send(request, rt::Transport::OnDone::of(answers.get(), &Answers::onDone));
         auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -122,6 +124,22 @@ TEST_F(ProgramTest, SaysWhereItListensServesAndEndsCleanlyOnEitherSignal) {
         EXPECT_EQ(program.end(signal), 0) << signal;
         EXPECT_TRUE(Store(store_).findAccount("mira")) << "the sign-in was kept";
     }
+}
+
+TEST_F(ProgramTest, WhatAnsweredCallsChangedSurvivesKillingTheProgram) {
+    RunningProgram program(store_);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(program.firstLine(), found, std::regex(R"(http://\S+)")));
+    ASSERT_EQ(signInAt(found[0].str(), "veteran"), 200);
+    EXPECT_EQ(program.end(SIGKILL), -1);
+
+    Store kept(store_);
+    std::optional<Account> veteran = kept.findAccount("veteran");
+    ASSERT_TRUE(veteran);
+    EXPECT_EQ(RoleStore(kept).rolesOf(veteran->id).size(), 1u);
+    std::ifstream in(store_, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.find("s3cret"), std::string::npos) << "no file holds the password";
 }
 
 } // namespace

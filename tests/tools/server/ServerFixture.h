@@ -15,7 +15,8 @@
 namespace practice {
 
 class ServerFixture : public ::testing::Test {
-protected:
+public:
+    // The calls are open to the other fixtures of the server's tests.
     static constexpr double startMillis = 1'800'000'000'000.0;
     static constexpr std::string_view token = "lq3bd1k'5ac2,v1.0.0";
 
@@ -42,6 +43,7 @@ protected:
         return rt::AmfPacket::call(Wire::methodOf(command), "/1", {std::move(request)}).encode();
     }
 
+protected:
     /// The answer envelope of one call, decoded as the client decodes it.
     rt::Value call(std::string_view command, rt::Value data, std::string_view withToken = token) {
         return decodeAnswer(server_.answer(post(callBytes(command, envelope(std::move(data), withToken)))));
@@ -49,6 +51,8 @@ protected:
     rt::Value signIn(std::string_view name, std::string_view password, std::string_view withToken = token) {
         return call("UserLogin", regUser(name, password), withToken);
     }
+
+public:
     static rt::Value decodeAnswer(const rt::HttpResponse& response) {
         EXPECT_EQ(response.status, 200);
         rt::AmfPacket packet = rt::AmfPacket::decode(response.body);
@@ -57,6 +61,7 @@ protected:
         return packet.messages.at(0).body;
     }
 
+protected:
     double now_ = startMillis;
     PracticeServer server_{{.store = ":memory:", .clock = [this] { return now_; }}};
 };

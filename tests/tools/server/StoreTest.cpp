@@ -25,14 +25,14 @@ TEST_F(StoreTest, AFileKeepsItsAccountsAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
     {
         Store store(file_);
-        EXPECT_EQ(store.schemaVersion(), 1);
+        EXPECT_EQ(store.schemaVersion(), 2);
         Store::Transaction transaction(store);
         id = store.createAccount("mira", "hash", 1.0).id;
         store.bindSession("t,v1", id, 2.0);
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), 1);
+    EXPECT_EQ(again.schemaVersion(), 2);
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);
     ASSERT_TRUE(again.accountOfSession("t,v1"));

@@ -1,10 +1,38 @@
 #include "tools/server/CommandTable.h"
+#include "tools/server/commands/GameStart.h"
+#include "tools/server/commands/GetEmailGifts.h"
+#include "tools/server/commands/GetEmails.h"
+#include "tools/server/commands/GetLoginGifts.h"
+#include "tools/server/commands/GetLoginGiftsData.h"
+#include "tools/server/commands/GetOnlineUsers.h"
+#include "tools/server/commands/GetUnreadEmailCounts.h"
+#include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/RoleChangeEquipment.h"
+#include "tools/server/commands/RoleCreate.h"
+#include "tools/server/commands/RoleDelete.h"
+#include "tools/server/commands/SaveGuideKeyPoints.h"
+#include "tools/server/commands/SkillUpgrade.h"
+#include "tools/server/commands/TaskGetReward.h"
 #include "tools/server/commands/UserLogin.h"
 
 namespace practice {
 
 void registerCommands(CommandTable& table) {
     table.add<UserLogin>(UserLogin::command);
+    table.add<RoleCreate>(RoleCreate::command);
+    table.add<RoleDelete>(RoleDelete::command);
+    table.add<GameStart>(GameStart::command);
+    table.add<Heartbeat>(Heartbeat::command);
+    table.add<GetOnlineUsers>(GetOnlineUsers::command);
+    table.add<GetEmails>(GetEmails::command);
+    table.add<GetEmailGifts>(GetEmailGifts::command);
+    table.add<GetUnreadEmailCounts>(GetUnreadEmailCounts::command);
+    table.add<GetLoginGifts>(GetLoginGifts::command);
+    table.add<GetLoginGiftsData>(GetLoginGiftsData::command);
+    table.add<TaskGetReward>(TaskGetReward::command);
+    table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
+    table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
+    table.add<SkillUpgrade>(SkillUpgrade::command);
 }
 
 } // namespace practice

@@ -2,6 +2,9 @@
 
 #include "tools/server/AccountRecords.h"
 #include "tools/server/PasswordHash.h"
+#include "tools/server/RoleMaker.h"
+#include "tools/server/RoleRecords.h"
+#include "tools/server/RoleStore.h"
 #include "tools/server/Store.h"
 #include "tools/server/Wire.h"
 
@@ -19,8 +22,7 @@ Reply UserLogin::handle(CommandContext& context) const {
     if (!account)
         return Reply::refused(ServerState::wrongPassword);
     context.store().bindSession(context.token(), account->id, context.now());
-    // Roles come with the next commands; until then an account has none.
-    return Reply::of(AccountRecords::loginResult(*account, rt::Value::array()));
+    return Reply::of(AccountRecords::loginResult(*account, rolesOf(context, *account)));
 }
 
 std::optional<Account> UserLogin::signIn(CommandContext& context, const std::string& name,
@@ -28,7 +30,23 @@ std::optional<Account> UserLogin::signIn(CommandContext& context, const std::str
     Store& store = context.store();
     if (std::optional<Account> known = store.findAccount(name))
         return PasswordHash::matches(known->passwordHash, password) ? known : std::nullopt;
-    return store.createAccount(name, PasswordHash::make(password), context.now());
+    Account made = store.createAccount(name, PasswordHash::make(password), context.now());
+    if (name == RoleMaker::veteranName) {
+        RoleStore roles(store);
+        Role veteran = RoleMaker::makeVeteran(roles, context.gameData(), made.id, context.now());
+        store.setDefaultRole(made.id, veteran.id);
+        made.defaultRoleId = static_cast<int>(veteran.id);
+    }
+    return made;
+}
+
+rt::Value UserLogin::rolesOf(CommandContext& context, const Account& account) {
+    RoleStore roles(context.store());
+    RoleRecords records(roles, context.gameData(), context.now());
+    rt::Value list = rt::Value::array();
+    for (const Role& role : roles.rolesOf(account.id))
+        list.push(records.role(role));
+    return list;
 }
 
 } // namespace practice

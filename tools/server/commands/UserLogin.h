@@ -1,7 +1,8 @@
 #pragma once
 // "UserLogin": signs in with a name and a password (a RegUserVO). The first sign-in of a name
 // creates its account; later ones must give the same password. Either way the request's token is
-// bound to the account, and the answer is a LoginResultVO.
+// bound to the account, and the answer is a LoginResultVO with the account's roles. The first
+// sign-in of the name "veteran" also makes that account's seasoned role.
 
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ private:
     /// The account of the name, created on its first sign-in; nothing when the password is wrong.
     static std::optional<Account> signIn(CommandContext& context, const std::string& name,
                                          const std::string& password);
+    static rt::Value rolesOf(CommandContext& context, const Account& account);
 };
 
 } // namespace practice

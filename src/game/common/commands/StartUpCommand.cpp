@@ -3,7 +3,11 @@
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/config/models/ConfigModel.h"
+#include "game/modules/login/LoginModule.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/service/HTTPSevice.h"
+#include "orvane/framework/ModuleLocator.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/mvc/Declare.h"
@@ -23,6 +27,8 @@ void StartUpCommand::execute(const rt::Value& data) {
     coverMessageBoxes();
     startLayouts();
     prepareRequests();
+    startLogin();
+    startRookieGuide();
     removeSplash();
     SimpleCommand::execute(data);
 }
@@ -48,6 +54,14 @@ void StartUpCommand::prepareRequests() {
     HTTPSevice& service = HTTPSevice::Instance();
     service.setHttpHost(gatewayOf(host, port));
     service.setVersion(configModel->version());
+}
+
+void StartUpCommand::startLogin() {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<LoginModule>()->startUp();
+}
+
+void StartUpCommand::startRookieGuide() {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
 }
 
 void StartUpCommand::removeSplash() {

@@ -1,7 +1,7 @@
 #pragma once
 // The end of the preloading: the message boxes get their cover picture, the layout manager takes
 // over building skins by layout name, the request service learns its first gateway address and
-// the data version (and so its token), and the splash picture goes.
+// the data version (and so its token), the tutorial starts, and the splash picture goes.
 
 #include "orvane/mvc/SimpleCommand.h"
 
@@ -28,6 +28,9 @@ private:
     void coverMessageBoxes();
     void startLayouts();
     void prepareRequests();
+    /// The tutorial runs for the whole run of the game.
+    void startLogin();
+    void startRookieGuide();
     void removeSplash();
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/utils/IScrollContainer.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void GCamera::step() {
 
 void GCamera::follow(double targetX) {
     rt::DisplayObject& container = *container_.get();
-    double offset = container.x() + targetX - lockToPoint_.x;
+    double offset = containerX(container) + targetX - lockToPoint_.x;
     double distance = std::fabs(offset);
     double half = std::fabs(freeArea_.width / 2);
     double move;
@@ -68,18 +69,31 @@ void GCamera::follow(double targetX) {
     } else {
         move = (distance - half) * (offset > 0 ? 1 : -1) * followSpeed;
     }
-    double x = container.x() - move;
+    double x = containerX(container) - move;
     if (x > containerArea_.right())
         x = containerArea_.right();
     else if (x < containerArea_.left())
         x = containerArea_.left();
-    container.setX(x);
+    setContainerX(container, x);
 }
 
 void GCamera::watch(double targetX) {
-    double onScreen = container_.get()->x() + targetX;
+    double onScreen = containerX(*container_.get()) + targetX;
     if (onScreen < freeArea_.left() || onScreen > freeArea_.right())
         followStatusX_ = MOTION;
+}
+
+double GCamera::containerX(const rt::DisplayObject& container) {
+    if (const auto* scroll = dynamic_cast<const IScrollContainer*>(&container))
+        return scroll->scrollX();
+    return container.x();
+}
+
+void GCamera::setContainerX(rt::DisplayObject& container, double x) {
+    if (auto* scroll = dynamic_cast<IScrollContainer*>(&container))
+        scroll->setScrollX(x);
+    else
+        container.setX(x);
 }
 
 void GCamera::dispose() {

@@ -3,7 +3,8 @@
 // band of the screen the target may move while the container only eases it toward the band's
 // centre (the lock point) and then rests; outside the band the container follows fast. The
 // container's x stays within the container area. The city uses one over its map field, every
-// kind of battle one over its field, each with its own band and speed.
+// kind of battle one over its field, each with its own band and speed. A container that scrolls
+// its layers rather than itself (IScrollContainer) is scrolled through that interface.
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Point.h"
@@ -60,6 +61,9 @@ private:
     void onFrame();
     void follow(double targetX);
     void watch(double targetX);
+    /// The container's scroll: its x, or the scroll of an IScrollContainer.
+    static double containerX(const rt::DisplayObject& container);
+    static void setContainerX(rt::DisplayObject& container, double x);
 
     rt::Weak<rt::DisplayObject> container_;
     rt::Weak<rt::DisplayObject> target_;

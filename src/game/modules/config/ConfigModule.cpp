@@ -4,9 +4,13 @@
 
 #include "game/common/sound/BGMnSE.h"
 #include "game/modules/config/models/ConfigModel.h"
+#include "game/modules/login/models/LoginModel.h"
+#include "game/modules/main/commands/PauseCommand.h"
+#include "game/modules/main/commands/PauseType.h"
 #include "game/service/RegDataClassCommand.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Stage.h"
 #include "runtime/event/Event.h"
 #include "runtime/host/Host.h"
@@ -45,7 +49,10 @@ void ConfigModule::onActivate(rt::Event&) {
     BGMnSE::Instance().playBGM();
 }
 
-void ConfigModule::pauseWhenSignedIn() {}
+void ConfigModule::pauseWhenSignedIn() {
+    if (orvane::MVCCharge::Instance().fetchModel<LoginModel>()->isLogin())
+        orvane::MVCCharge::Instance().sendCommand<PauseCommand>(PauseType::NORMAL);
+}
 
 void ConfigModule::dispose() {
     if (rt::Stage* stage = orvane::OrvaneFactory::stage(); stage && listening_) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/common/utils/GCamera.h"
+#include "game/common/utils/IScrollContainer.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/display/Sprite.h"
 #include "tests/orvane/support/Frames.h"
@@ -129,6 +130,26 @@ TEST_F(GCameraTest, StartsOnlyWithATargetAndStopsOnDispose) {
     EXPECT_TRUE(orvane::EnterFrame::Instance().subscribed());
     camera->dispose();
     EXPECT_FALSE(orvane::EnterFrame::Instance().subscribed());
+}
+
+/// A container that scrolls something else than its own position, as a map field does.
+struct ScrolledLayers : rt::Sprite, IScrollContainer {
+    double scroll = 0;
+    double scrollX() const override { return scroll; }
+    void setScrollX(double x) override { scroll = x; }
+};
+
+TEST_F(GCameraTest, AContainerThatScrollsItsLayersIsScrolledThroughThemAndStaysInPlace) {
+    auto layers = rt::make<ScrolledLayers>();
+    camera = rt::make<GCamera>(layers, SCREEN_WIDTH, 768, rt::Rectangle{SCREEN_WIDTH / 2, -1000, 0, 99999},
+                               rt::Rectangle{SCREEN_WIDTH - MAP_WIDTH, 0, MAP_WIDTH - SCREEN_WIDTH, 0});
+    unit->setX(2000);
+    camera->setTarget(unit);
+    camera->step();
+    EXPECT_EQ(layers->scroll, -1360);
+    EXPECT_EQ(layers->x(), 0);
+    camera->dispose();
+    camera = nullptr;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/modules/assets/AssetModule.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/tables/CUnit.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "runtime/load/PackageDomain.h"
 #include "tests/game/modules/assets/AssetsFixture.h"
@@ -74,7 +75,8 @@ TEST_F(PreloadRoadTest, ThreeFilesLoadInOrderEachWithItsShareOfTheBar) {
     for (const char* symbol : {"pic_uiLib", "pic_login", "pic_mainUI"})
         EXPECT_TRUE(rt::PackageDomain::hasSymbol(symbol)) << symbol;
     EXPECT_EQ(busEvents.back().type, orvane::LoadingEvent::HIDE_LOADING_PANE);
-    EXPECT_FALSE(registry().fetchSingleton<LoadingPanel>()->isShown());
+    EXPECT_TRUE(registry().fetchSingleton<LoadingPanel>()->isShown())
+        << "the preloading panel is down and the login's cover stands for its moment";
     EXPECT_FALSE(LoadFailureNotice::isShown());
 }
 
@@ -84,6 +86,9 @@ TEST_F(PreloadRoadTest, OneFileHasTheWholeBarAndNoFileEndsAtOnceWithoutThePanel)
     runRoad();
     EXPECT_TRUE(preloader()->allLoaded());
     EXPECT_EQ(shows(), (std::vector<std::string>{"assets/ui/uiLib.pkg?subVer= 0-100"}));
+    ASSERT_TRUE(registry().hasSingleton<RookieGuideModule>());
+    EXPECT_TRUE(registry().fetchSingleton<RookieGuideModule>()->isStarted())
+        << "the tutorial runs from the start";
 
     registry().dispose();
     busEvents.clear();

@@ -1,0 +1,29 @@
+#include "game/modules/main/commands/SkillUpgradeResultCommand.h"
+
+namespace game {
+
+void SkillUpgradeResultCommand::declare(rt::Describer<SkillUpgradeResultCommand>& d) {
+    orvane::inject(d, "bagModel", &SkillUpgradeResultCommand::bagModel);
+}
+
+void SkillUpgradeResultCommand::execute(const rt::Value& data) {
+    if (rt::Ref<SkillUpgradeResultVO> result = data.as<SkillUpgradeResultVO>()) {
+        if (rt::Ref<BagModel> bag = bagModel.lock())
+            bag->changeItems(result->itemsChangeList);
+        if (result->skillVO && result->skillVO->beastId == 0)
+            tellRoleSkillWindow(result->skillVO);
+        else if (result->skillVO)
+            tellBeastWindow(result->skillVO);
+    }
+    SimpleCommand::execute(data);
+}
+
+void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>&) {
+    // The role's skill window joins here with its onUpgradeResult.
+}
+
+void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>&) {
+    // The beast window joins here with its onUpgradeResult.
+}
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/modules/main/views/LevelUpEffectUI.h"
+
+#include "game/common/platform/Platform.h"
+#include "game/common/windows/IOSWindow.h"
+#include "orvane/framework/assistant/manager/TipManager.h"
+#include "orvane/framework/kui/KUIBmpMC.h"
+#include "runtime/display/Sprite.h"
+
+namespace game {
+
+void LevelUpEffectUI::declare(rt::Describer<LevelUpEffectUI>& d) {
+    d.variable("mcLevelUp", &LevelUpEffectUI::mcLevelUp);
+}
+
+void LevelUpEffectUI::_initSkin() {
+    BaseComponent::_initSkin();
+    backdrop_ = rt::make<rt::Sprite>();
+    backdrop_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
+    backdrop_->graphics().drawRect(0, 0, Platform::WIDTH(), Platform::HEIGHT());
+    backdrop_->graphics().endFill();
+    backdrop_->setX(-Platform::WIDTH_HALF());
+    backdrop_->setY(-Platform::HEIGHT_HALF());
+    skin()->addChildAt(backdrop_, 0);
+    if (mcLevelUp)
+        mcLevelUp->gotoAndStop(FIRST_FRAME);
+    moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT_HALF());
+}
+
+void LevelUpEffectUI::_releaseSkin() {
+    if (mcLevelUp)
+        mcLevelUp->setOnClipEnd({});
+    backdrop_ = nullptr;
+    BaseComponent::_releaseSkin();
+}
+
+void LevelUpEffectUI::show() {
+    if (!mcLevelUp)
+        return;
+    rt::Weak<LevelUpEffectUI> self(this);
+    mcLevelUp->setOnClipEnd([self] {
+        if (rt::Ref<LevelUpEffectUI> effect = self.lock())
+            effect->onPlayed();
+    });
+    mcLevelUp->gotoAndPlay(FIRST_FRAME);
+    orvane::TipManager::add(rt::Ref<rt::DisplayObject>(skin()));
+}
+
+void LevelUpEffectUI::onPlayed() {
+    if (!mcLevelUp)
+        return;
+    mcLevelUp->gotoAndStop(FIRST_FRAME);
+    mcLevelUp->setOnClipEnd({});
+    if (skin())
+        orvane::TipManager::remove(*skin());
+}
+
+} // namespace game

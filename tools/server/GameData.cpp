@@ -1,0 +1,201 @@
+#include "tools/server/GameData.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "runtime/bytes/Amf3Reader.h"
+#include "runtime/bytes/DataError.h"
+#include "runtime/bytes/Zlib.h"
+
+namespace practice {
+namespace {
+
+const rt::Value nothing;
+
+std::vector<std::string> texts(const rt::Value& list) {
+    std::vector<std::string> out;
+    if (const rt::ValueArray* array = list.asArray())
+        for (const rt::Value& entry : array->dense)
+            out.push_back(entry.toString());
+    return out;
+}
+
+} // namespace
+
+GameData::GameData(const std::filesystem::path& content) {
+    std::filesystem::path file = content / dataBasePath;
+    if (content.empty() || !std::filesystem::exists(file))
+        return;
+    std::ifstream in(file, std::ios::binary);
+    rt::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    rt::Value tables = rt::Amf3Reader::decode(rt::Zlib::inflate(bytes));
+    if (!tables.isObject())
+        throw rt::DataError(file.string() + " holds no set of tables");
+    tables_ = std::move(tables);
+}
+
+GameData GameData::fromTables(rt::Value tables) {
+    GameData data;
+    if (tables.isObject())
+        data.tables_ = std::move(tables);
+    return data;
+}
+
+Goods GameData::readGoods(const std::string& text) {
+    std::size_t colon = text.find(':');
+    Goods goods;
+    goods.cid = rt::Value(text.substr(0, colon)).toInt();
+    goods.qty = colon == std::string::npos ? 1 : rt::Value(text.substr(colon + 1)).toInt();
+    return goods;
+}
+
+const rt::Value& GameData::table(const char* name) const {
+    return tables_[name];
+}
+
+const rt::Value& GameData::row(const char* tableName, int id) const {
+    const rt::Value& found = table(tableName)[std::to_string(id)];
+    return found.isObject() ? found : nothing;
+}
+
+std::vector<const rt::Value*> GameData::rows(const char* tableName) const {
+    std::vector<std::pair<int, const rt::Value*>> keyed;
+    if (const rt::ValueObject* object = table(tableName).asObject())
+        for (const auto& [key, record] : object->members)
+            keyed.emplace_back(rt::Value(key).toInt(), &record);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const rt::Value*> out;
+    for (const auto& entry : keyed)
+        out.push_back(entry.second);
+    return out;
+}
+
+bool GameData::isHeroKind(int cunitId) const {
+    return cunitId > heroKindFloor && row("CUnit", cunitId).isObject();
+}
+
+std::vector<int> GameData::skillsOfUnit(int cunitId) const {
+    const rt::Value& unit = row("CUnit", cunitId);
+    std::vector<int> skills;
+    auto add = [&](int id) {
+        if (id != 0 && std::find(skills.begin(), skills.end(), id) == skills.end())
+            skills.push_back(id);
+    };
+    add(unit["attackSkill"].toInt());
+    for (const std::string& id : texts(unit["attatckSkills"]))
+        add(rt::Value(id).toInt());
+    for (const std::string& id : texts(unit["defenseSkills"]))
+        add(rt::Value(id).toInt());
+    return skills;
+}
+
+int GameData::skillUnlockLevel(int skillId) const {
+    return row("CSkill", skillId)["unlockLevel"].toInt();
+}
+
+int GameData::skillType(int skillId) const {
+    return row("CSkill", skillId)["type"].toInt();
+}
+
+int GameData::unitQuality(int cunitId) const {
+    return row("CUnit", cunitId)["quality"].toInt();
+}
+
+int GameData::unitMaxLevel(int cunitId) const {
+    return row("CUnit", cunitId)["maxLevel"].toInt();
+}
+
+int GameData::maxEnergy(int level) const {
+    return row("CRoleExperienceLevelRule", level)["maxEnergy"].toInt();
+}
+
+int GameData::levelEndExperience(int level) const {
+    return row("CRoleExperienceLevelRule", level)["maxExperience"].toInt();
+}
+
+int GameData::topLevel() const {
+    std::vector<const rt::Value*> levels = rows("CRoleExperienceLevelRule");
+    return static_cast<int>(levels.size());
+}
+
+std::vector<int> GameData::loginGiftIds() const {
+    std::vector<int> ids;
+    for (const rt::Value* gift : rows("CLoginGifts"))
+        ids.push_back((*gift)["id"].toInt());
+    return ids;
+}
+
+std::optional<Goods> GameData::loginGift(int id) const {
+    const rt::Value& gift = row("CLoginGifts", id);
+    if (!gift.isObject())
+        return std::nullopt;
+    return Goods{gift["cid"].toInt(), gift["qty"].toInt()};
+}
+
+std::vector<int> GameData::mainTaskIds() const {
+    std::vector<int> ids;
+    for (const rt::Value* task : rows("CTask"))
+        if ((*task)["type"].toInt() == 1)
+            ids.push_back((*task)["id"].toInt());
+    return ids;
+}
+
+std::vector<Goods> GameData::taskRewards(int taskId) const {
+    std::vector<Goods> rewards;
+    for (const std::string& entry : texts(row("CTask", taskId)["reward"]))
+        rewards.push_back(readGoods(entry));
+    return rewards;
+}
+
+std::vector<std::string> GameData::taskFinishRules(int taskId) const {
+    return texts(row("CTask", taskId)["finishRule"]);
+}
+
+std::optional<int> GameData::skillUpgradeCoins(int level) const {
+    const rt::Value& rule = row("CSkillUpgradeRule", level);
+    if (!rule.isObject())
+        return std::nullopt;
+    return rule["coins"].toInt();
+}
+
+std::vector<Goods> GameData::skillUpgradeItems(int level) const {
+    std::vector<Goods> items;
+    for (const std::string& entry : texts(row("CSkillUpgradeRule", level)["items"]))
+        items.push_back(readGoods(entry));
+    return items;
+}
+
+int GameData::skillTopLevel() const {
+    // A skill can rise from every level the upgrade table prices, so the top is one above its last.
+    return static_cast<int>(rows("CSkillUpgradeRule").size()) + 1;
+}
+
+std::string GameData::text(int langId) const {
+    const rt::Value& entry = row("CLanguage", langId);
+    return entry.isObject() ? entry["zh_cn"].toString() : std::string();
+}
+
+const rt::Value& GameData::itemRecord(int cid) const {
+    switch (kindOf(cid)) {
+    case kindPropItem: return row("CItem", cid);
+    case kindEgg: return row("CEgg", cid);
+    case kindEquipment: return row("CEquipmentItem", cid);
+    default: return nothing;
+    }
+}
+
+std::vector<int> GameData::equipmentFor(int cunitId, int slot) const {
+    std::vector<std::pair<int, int>> found;
+    for (const rt::Value* piece : rows("CEquipmentItem"))
+        if ((*piece)["useRoleType"].toInt() == cunitId && (*piece)["type"].toInt() == slot)
+            found.emplace_back((*piece)["useRoleLevel"].toInt(), (*piece)["id"].toInt());
+    std::stable_sort(found.begin(), found.end());
+    std::vector<int> ids;
+    for (const auto& entry : found)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+} // namespace practice

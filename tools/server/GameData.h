@@ -1,0 +1,100 @@
+#pragma once
+// What the practice server's rules need of the game's static data base: the role kinds and their
+// skills, the energy caps and experience of the levels, the login gifts, the tasks, the prices of
+// skill upgrades and the items. It is read from the built content's total.bin, the same file the
+// client loads; without one every table is empty.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/core/Value.h"
+
+namespace practice {
+
+/// An item table id and a count, as rewards and costs are written ("110021:2").
+struct Goods {
+    int cid = 0;
+    int qty = 0;
+    bool operator==(const Goods&) const = default;
+};
+
+class GameData {
+public:
+    static constexpr const char* dataBasePath = "gameres/config/total.bin";
+    /// Reward ids that are no item: the role's coins and experience.
+    static constexpr int coinsId = 150001;
+    static constexpr int experienceId = 150002;
+    /// The kind of an id is its quotient by this; the kinds of the bag follow.
+    static constexpr int kindDivisor = 10000;
+    static constexpr int kindPropItem = 11;
+    static constexpr int kindEgg = 22;
+    static constexpr int kindEquipment = 70;
+    /// Role kinds are the unit ids above this one.
+    static constexpr int heroKindFloor = 999990;
+
+    /// Empty tables.
+    GameData() = default;
+    /// Reads the content folder's data base; a folder without one gives empty tables. Throws
+    /// rt::DataError for a file that is there but cannot be read.
+    explicit GameData(const std::filesystem::path& content);
+    /// Straight from the table set, as total.bin holds it.
+    static GameData fromTables(rt::Value tables);
+
+    static int kindOf(int id) { return id / kindDivisor; }
+    /// "110021:2" as goods; a text without a count counts 1.
+    static Goods readGoods(const std::string& text);
+
+    bool isHeroKind(int cunitId) const;
+    /// The unit's skills in the order the battle gives them: attack, attack skills, defence skills.
+    std::vector<int> skillsOfUnit(int cunitId) const;
+    int skillUnlockLevel(int skillId) const;
+    /// The skill's type: 1 attack, 2 defence.
+    int skillType(int skillId) const;
+    int unitQuality(int cunitId) const;
+    int unitMaxLevel(int cunitId) const;
+
+    /// The energy cap of the level; 0 for a level the table lacks.
+    int maxEnergy(int level) const;
+    /// The experience at which the level ends; 0 for a level the table lacks.
+    int levelEndExperience(int level) const;
+    int topLevel() const;
+
+    /// The login gifts' ids in table order.
+    std::vector<int> loginGiftIds() const;
+    std::optional<Goods> loginGift(int id) const;
+
+    /// The main-line tasks' ids in table order.
+    std::vector<int> mainTaskIds() const;
+    std::vector<Goods> taskRewards(int taskId) const;
+    /// The task's finish rules, one progress line each.
+    std::vector<std::string> taskFinishRules(int taskId) const;
+
+    /// Coins and materials that take a skill from this level to the next; nothing at the top.
+    std::optional<int> skillUpgradeCoins(int level) const;
+    std::vector<Goods> skillUpgradeItems(int level) const;
+    int skillTopLevel() const;
+
+    /// The Chinese text of a language id, or "".
+    std::string text(int langId) const;
+    /// The Chinese name of a unit, skill or item record.
+    std::string nameOf(const rt::Value& record) const { return text(record["name_lang_id"].toInt()); }
+    const rt::Value& unitRecord(int cunitId) const { return row("CUnit", cunitId); }
+    const rt::Value& skillRecord(int skillId) const { return row("CSkill", skillId); }
+
+    /// The record of an item of any kind that the bag holds (prop item, egg, equipment), or null.
+    const rt::Value& itemRecord(int cid) const;
+    /// The equipment of one slot type for one role kind, lowest level first.
+    std::vector<int> equipmentFor(int cunitId, int slot) const;
+
+private:
+    const rt::Value& table(const char* name) const;
+    const rt::Value& row(const char* table, int id) const;
+    /// The table's records in key order.
+    std::vector<const rt::Value*> rows(const char* table) const;
+
+    rt::Value tables_ = rt::Value::object();
+};
+
+} // namespace practice

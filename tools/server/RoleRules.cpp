@@ -1,0 +1,114 @@
+#include "tools/server/RoleRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tools/server/RoleRecords.h"
+#include "tools/server/RoleStore.h"
+
+namespace practice {
+namespace {
+
+/// What a piece adds for each level of the role that may wear it, and for each strengthening.
+constexpr int valuePerLevel = 2;
+constexpr int valueBase = 8;
+constexpr int valuePerStrengthening = 6;
+
+void addTo(UnitStats& stats, const EquipmentValue& value) {
+    if (value.name == "attP")
+        stats.attP += value.value;
+    else if (value.name == "defense")
+        stats.defenseP += value.value;
+    else if (value.name == "agility")
+        stats.agility += value.value;
+    else if (value.name == "crit")
+        stats.crit += value.value;
+    else if (value.name == "HP")
+        stats.hp += value.value;
+    else if (value.name == "MP")
+        stats.mp += value.value;
+}
+
+} // namespace
+
+RoleRules::Energy RoleRules::energyAt(const Role& role, const GameData& data, double now) {
+    int cap = data.maxEnergy(role.level);
+    if (role.energy >= cap)
+        return Energy{role.energy, 0};
+    double elapsed = std::max(0.0, now - role.energyCountedAt);
+    int grown = static_cast<int>(std::floor(elapsed / energyPointMillis));
+    int points = std::min(cap, role.energy + grown);
+    if (points >= cap)
+        return Energy{points, 0};
+    double intoPoint = elapsed - grown * energyPointMillis;
+    return Energy{points, static_cast<int>(std::ceil((energyPointMillis - intoPoint) / secondMillis))};
+}
+
+UnitStats RoleRules::statsOfLevel(int level) {
+    return UnitStats{20 + 6 * level, 10 + 4 * level,   10 + 2 * level,
+                     5 + level,      200 + 40 * level, 100 + 10 * level};
+}
+
+EquipmentValue RoleRules::basicValue(const GameData& data, const ItemRow& piece) {
+    const rt::Value& record = data.itemRecord(piece.cid);
+    int quality = std::max(1, record["quality"].toInt());
+    return EquipmentValue{record["baseProp1"].toString(),
+                          (valueBase + valuePerLevel * record["useRoleLevel"].toInt()) * quality +
+                              valuePerStrengthening * piece.strengthenLevel};
+}
+
+UnitStats RoleRules::statsOfRole(const Role& role, const GameData& data, const std::vector<ItemRow>& items) {
+    UnitStats stats = statsOfLevel(role.level);
+    for (const ItemRow& item : items)
+        if (item.worn)
+            addTo(stats, basicValue(data, item));
+    return stats;
+}
+
+void RoleRules::addExperience(Role& role, const GameData& data, int experience) {
+    role.exp += experience;
+    int top = data.topLevel();
+    while (role.level < top) {
+        int end = data.levelEndExperience(role.level);
+        if (end <= 0 || role.exp < end)
+            break;
+        role.exp -= end;
+        ++role.level;
+    }
+}
+
+RoleRules::Gained RoleRules::give(Role& role, RoleStore& roles, const GameData& data,
+                                  const std::vector<Goods>& goods) {
+    Gained gained;
+    RoleRecords records(roles, data, 0);
+    for (const Goods& gain : goods) {
+        if (gain.qty <= 0)
+            continue;
+        if (gain.cid == GameData::coinsId) {
+            role.coins += gain.qty;
+            gained.coins += gain.qty;
+        } else if (gain.cid == GameData::experienceId) {
+            addExperience(role, data, gain.qty);
+        } else if (GameData::kindOf(gain.cid) == GameData::kindEquipment) {
+            for (int piece = 0; piece < gain.qty; ++piece) {
+                ItemRow row{0, role.id, gain.cid, 1, false, 0};
+                row.id = roles.addItem(row);
+                gained.bagItems.push(records.bagItem(row));
+            }
+        } else if (data.itemRecord(gain.cid).isObject()) {
+            ItemRow row{0, role.id, gain.cid, gain.qty, false, 0};
+            if (std::optional<ItemRow> stack = roles.stackOf(role.id, gain.cid)) {
+                roles.setItemQty(stack->id, stack->qty + gain.qty);
+                row.id = stack->id;
+            } else {
+                row.id = roles.addItem(row);
+            }
+            // The client adds what it is given to the stack it holds, so the record carries the gain.
+            gained.bagItems.push(records.bagItem(row));
+        }
+    }
+    roles.saveRole(role);
+    return gained;
+}
+
+} // namespace practice

@@ -115,6 +115,11 @@ int GameData::levelEndExperience(int level) const {
     return row("CRoleExperienceLevelRule", level)["maxExperience"].toInt();
 }
 
+int GameData::levelExperience(int level) const {
+    // The table counts experience from level 1 on; a role's experience counts within its level.
+    return levelEndExperience(level) - (level > 1 ? levelEndExperience(level - 1) : 0);
+}
+
 int GameData::topLevel() const {
     std::vector<const rt::Value*> levels = rows("CRoleExperienceLevelRule");
     return static_cast<int>(levels.size());

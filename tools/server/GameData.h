@@ -59,6 +59,8 @@ public:
     int maxEnergy(int level) const;
     /// The experience at which the level ends; 0 for a level the table lacks.
     int levelEndExperience(int level) const;
+    /// The experience that the level takes, from its start to its end, as the bar shows it.
+    int levelExperience(int level) const;
     int topLevel() const;
 
     /// The login gifts' ids in table order.

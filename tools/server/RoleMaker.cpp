@@ -116,7 +116,7 @@ Role RoleMaker::makeVeteran(RoleStore& roles, const GameData& data, std::int64_t
     Role role = makeRole(roles, data, accountId, name, rivals.front().cunitId, veteranLevel, now, true);
     role.coins = veteranCoins;
     // A third of the way through the level, as the client counts it: from the end of the level below.
-    role.exp = (data.levelEndExperience(veteranLevel) - data.levelEndExperience(veteranLevel - 1)) / 3;
+    role.exp = data.levelExperience(veteranLevel) / 3;
     role.energy = std::max(0, data.maxEnergy(veteranLevel) - veteranEnergyShort);
     // The first gift has waited since yesterday.
     role.loginGiftDueAt = now - dayMillis;

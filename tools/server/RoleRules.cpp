@@ -69,10 +69,10 @@ void RoleRules::addExperience(Role& role, const GameData& data, int experience) 
     role.exp += experience;
     int top = data.topLevel();
     while (role.level < top) {
-        int end = data.levelEndExperience(role.level);
-        if (end <= 0 || role.exp < end)
+        int need = data.levelExperience(role.level);
+        if (need <= 0 || role.exp < need)
             break;
-        role.exp -= end;
+        role.exp -= need;
         ++role.level;
     }
 }

@@ -127,7 +127,7 @@ TEST_F(ClaimsTest, ExperienceRaisesTheLevelAsOftenAsItFills) {
     Role role = roles().rolesOf(server_->store().findAccount("mira")->id)[0];
     role.exp = 99;
     roles().saveRole(role);
-    // 99 + 200 of the task: level 1 ends at 100 and level 2 at 200, so the role reaches 2 with 199,
+    // 99 + 200 of the task: level 1 takes 100 and level 2 takes 200, so the role reaches 2 with 199,
     // one short of 3.
     roles().addTask(TaskRow{0, role.id, firstTask, TaskRow::mainLine, "260004:1", TaskRow::doneState, false});
     int task = static_cast<int>(roles().tasksOf(role.id).back().id);

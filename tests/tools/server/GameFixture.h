@@ -81,10 +81,11 @@ public:
                                  record({{"id", 200002}, {"type", 1}, {"unlockLevel", 3}}),
                                  record({{"id", 200005}, {"type", 2}, {"unlockLevel", 20}}),
                                  record({{"id", 200029}, {"type", 1}, {"unlockLevel", 1}})}));
+        // The table counts experience from level 1 on: level L takes 100 * L of it.
         rt::Value levels = rt::Value::object();
         for (int level = 1; level <= 30; ++level)
             levels.set(std::to_string(level),
-                       record({{"maxEnergy", 60 + 2 * level}, {"maxExperience", 100 * level}}));
+                       record({{"maxEnergy", 60 + 2 * level}, {"maxExperience", 50 * level * (level + 1)}}));
         set.set("CRoleExperienceLevelRule", levels);
         set.set("CLoginGifts", table({record({{"id", 1}, {"cid", 150001}, {"qty", 1000}}),
                                       record({{"id", 2}, {"cid", potion}, {"qty", 3}})}));

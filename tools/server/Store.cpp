@@ -93,6 +93,13 @@ CREATE TABLE key_points(
 ALTER TABLE sessions ADD COLUMN role_id INTEGER REFERENCES roles(id) ON DELETE SET NULL;
 ALTER TABLE sessions ADD COLUMN heartbeats INTEGER NOT NULL DEFAULT 0;
 )sql",
+    R"sql(
+CREATE TABLE channel_accounts(
+    type TEXT NOT NULL,
+    user_id TEXT NOT NULL,
+    account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id),
+    PRIMARY KEY(type, user_id));
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "
@@ -204,6 +211,33 @@ Account Store::createAccount(std::string_view name, std::string_view passwordHas
     if (!made)
         throw StoreError("a new account could not be read back");
     return *made;
+}
+
+std::optional<Account> Store::findChannelAccount(std::string_view type, std::string_view userId) const {
+    Statement query(impl_->db, fmt::format("SELECT {} FROM accounts JOIN channel_accounts ON "
+                                           "channel_accounts.account_id = accounts.id WHERE "
+                                           "channel_accounts.type = ? AND channel_accounts.user_id = ?",
+                                           accountColumns));
+    query.bind(1, type).bind(2, userId);
+    if (!query.step())
+        return std::nullopt;
+    return readAccount(query);
+}
+
+Account Store::createChannelAccount(std::string_view type, std::string_view userId, double now) {
+    // The name only has to be free: the account is found by its channel key, never by its name.
+    std::string base = fmt::format("{}:{}", type, userId);
+    std::string name = base;
+    for (int suffix = 2; findAccount(name); ++suffix)
+        name = fmt::format("{}#{}", base, suffix);
+    // An empty hash matches no password, so no account sign-in opens this account.
+    Account made = createAccount(name, "", now);
+    prepare("INSERT INTO channel_accounts(type, user_id, account_id) VALUES(?, ?, ?)")
+        .bind(1, type)
+        .bind(2, userId)
+        .bind(3, made.id)
+        .run();
+    return made;
 }
 
 void Store::bindSession(std::string_view token, std::int64_t accountId, double now) {

@@ -1,8 +1,8 @@
 #pragma once
-// The practice server's state in one SQLite file: accounts and the sessions bound to them here,
-// roles and what they hold in RoleStore. The
-// schema is created in numbered steps, so a file made by an older server is brought up to date
-// when it opens. Every failure of the data base throws StoreError.
+// The practice server's state in one SQLite file: accounts (with the store channel's users that
+// own some of them) and the sessions bound to them here, roles and what they hold in RoleStore.
+// The schema is created in numbered steps, so a file made by an older server is brought up to
+// date when it opens. Every failure of the data base throws StoreError.
 
 #include <cstdint>
 #include <filesystem>
@@ -50,6 +50,12 @@ public:
     std::optional<Account> accountById(std::int64_t id) const;
     /// A new account with the starting values; the name must be free.
     Account createAccount(std::string_view name, std::string_view passwordHash, double now);
+
+    /// The account of a store channel's user, keyed by the channel's platform type and user id.
+    std::optional<Account> findChannelAccount(std::string_view type, std::string_view userId) const;
+    /// A new account for the channel's user, with the starting values and no password at all. Run it
+    /// inside a transaction: it writes two rows.
+    Account createChannelAccount(std::string_view type, std::string_view userId, double now);
 
     /// The role that the account's role choice preselects.
     void setDefaultRole(std::int64_t accountId, std::int64_t roleId);

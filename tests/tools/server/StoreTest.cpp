@@ -21,18 +21,20 @@ protected:
     std::filesystem::path file_;
 };
 
-TEST_F(StoreTest, AFileKeepsItsAccountsAndSessionsWhenOpenedAgain) {
+TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
     {
         Store store(file_);
-        EXPECT_EQ(store.schemaVersion(), 2);
+        EXPECT_EQ(store.schemaVersion(), 3);
         Store::Transaction transaction(store);
         id = store.createAccount("mira", "hash", 1.0).id;
+        store.createChannelAccount("tarvisel", "u7", 1.0);
         store.bindSession("t,v1", id, 2.0);
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), 2);
+    EXPECT_EQ(again.schemaVersion(), 3);
+    EXPECT_TRUE(again.findChannelAccount("tarvisel", "u7"));
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);
     ASSERT_TRUE(again.accountOfSession("t,v1"));

@@ -7,6 +7,7 @@
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/PlatformLogin.h"
 #include "tools/server/commands/RoleChangeEquipment.h"
 #include "tools/server/commands/RoleCreate.h"
 #include "tools/server/commands/RoleDelete.h"
@@ -19,6 +20,7 @@ namespace practice {
 
 void registerCommands(CommandTable& table) {
     table.add<UserLogin>(UserLogin::command);
+    table.add<PlatformLogin>(PlatformLogin::command);
     table.add<RoleCreate>(RoleCreate::command);
     table.add<RoleDelete>(RoleDelete::command);
     table.add<GameStart>(GameStart::command);

@@ -18,11 +18,13 @@ public:
     bool needsAccount() const override { return false; }
     Reply handle(CommandContext& context) const override;
 
+    /// The account's roles as the sign-in answer lists them.
+    static rt::Value rolesOf(CommandContext& context, const Account& account);
+
 private:
     /// The account of the name, created on its first sign-in; nothing when the password is wrong.
     static std::optional<Account> signIn(CommandContext& context, const std::string& name,
                                          const std::string& password);
-    static rt::Value rolesOf(CommandContext& context, const Account& account);
 };
 
 } // namespace practice

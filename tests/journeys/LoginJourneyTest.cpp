@@ -1,7 +1,7 @@
 // The login road played on the built content against the practice server: a new player who must
 // create a role before anything else, creates and deletes one; the veteran who enters the hub;
 // the password that is kept only in the secret store and fills the field at the next sign-in;
-// and a wrong password that is refused.
+// a wrong password that is refused; and the store channel's user, who reaches the role list.
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST_F(LoginJourney, TheVeteranEntersTheHubAndHisPasswordLivesOnlyInTheSecretSto
     driver->frames(2);
 }
 
-TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndOKSendsTheChannelLogin) {
+TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndTheChannelLoginReachesTheRoles) {
     ChannelService* channel = nullptr;
     drive::Driver::Options options;
     options.content = builtContent();
@@ -205,10 +205,22 @@ TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndOKSendsTheChannelLog
     EXPECT_TRUE(login->bnOK->visible());
     shot("login-channel-signed-in");
 
+    // Signing out brings the signed-out face back; signing in again shows OK once more.
+    driver->run("tap bnLogin");
+    EXPECT_EQ(channel->calls.back(), "signOut");
+    channel->listener.signedOut();
+    driver->frames(2);
+    EXPECT_EQ(login->bnLogin->label().value_or(""), game::LoginWindow::SIGN_IN_LABEL);
+    EXPECT_FALSE(login->bnOK->visible());
+    driver->run("tap bnLogin");
+    channel->listener.signedIn(rt::ChannelUser{"u7", "旅人", "token-1", "ch3", "cu9", "p1"});
+    driver->frames(2);
+    ASSERT_TRUE(login->bnOK->visible());
+
     // The hidden fields hold text, and still the channel's login goes out.
     login->txtName->setText("typed");
     driver->run("tap bnOK");
-    driver->frames(6);
+    driver->wait("bnRandom");
     bool platformLogin = false, userLogin = false;
     for (const drive::Driver::Request& request : driver->requests()) {
         platformLogin = platformLogin || request.method.find("PlatformLogin") != std::string::npos;
@@ -216,15 +228,17 @@ TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndOKSendsTheChannelLog
     }
     EXPECT_TRUE(platformLogin);
     EXPECT_FALSE(userLogin);
-    if (driver->find("txtContent"))
-        driver->run("tap bnOK");
 
-    driver->run("tap bnLogin");
-    EXPECT_EQ(channel->calls.back(), "signOut");
-    channel->listener.signedOut();
-    driver->frames(2);
-    EXPECT_EQ(login->bnLogin->label().value_or(""), game::LoginWindow::SIGN_IN_LABEL);
-    EXPECT_FALSE(login->bnOK->visible());
+    // The channel's new player has no role yet: creation first, then the role list.
+    driver->frames(12);
+    EXPECT_TRUE(registered<game::LoginModel>()->isLogin());
+    EXPECT_TRUE(registered<game::RoleCreatorWindow>()->isShow());
+    driver->run("tap bnOK");
+    driver->wait("bnStart");
+    driver->frames(12);
+    ASSERT_TRUE(registered<game::RoleChooseWindow>()->selectedRole());
+    EXPECT_EQ(registered<game::LoginModel>()->roles().size(), 1u);
+    shot("login-channel-roles");
 }
 
 TEST_F(LoginJourney, TheServerListOpensFromTheStripAndCloses) {

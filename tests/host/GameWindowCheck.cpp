@@ -29,6 +29,7 @@
 #include "runtime/host/SdlHost.h"
 #include "runtime/load/ContentRoot.h"
 #include "runtime/text/TextField.h"
+#include "tools/drive/StageSearch.h"
 #include "tools/server/HttpFront.h"
 #include "tools/server/PracticeServer.h"
 
@@ -49,44 +50,8 @@ constexpr int kSettleFrames = 12;
 /// How far the role must have gone while D was held, in stage pixels.
 constexpr double kWalkedAtLeast = 100;
 
-bool shownOnStage(const rt::DisplayObject& object) {
-    if (!object.stage())
-        return false;
-    for (const rt::DisplayObject* at = &object; at; at = at->parent())
-        if (!at->visible())
-            return false;
-    return true;
-}
-
-std::string pathOf(const rt::DisplayObject& object) {
-    std::vector<const std::string*> names;
-    for (const rt::DisplayObject* at = &object; at; at = at->parent())
-        if (!at->name().empty())
-            names.push_back(&at->name());
-    std::string path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        path += (path.empty() ? "" : ".") + **name;
-    return path;
-}
-
-/// The topmost visible object whose path from the stage ends in the dotted tail, or null.
 rt::DisplayObject* find(rt::Stage& stage, const std::string& tail) {
-    rt::DisplayObject* found = nullptr;
-    auto visit = [&](auto& self, rt::DisplayObject& object) -> void {
-        if (!object.visible())
-            return;
-        if (!object.name().empty()) {
-            std::string path = pathOf(object);
-            if (path == tail || (path.size() > tail.size() && path.ends_with(tail) &&
-                                 path[path.size() - tail.size() - 1] == '.'))
-                found = &object; // later ones stand above
-        }
-        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
-            for (const auto& child : container->children())
-                self(self, *child);
-    };
-    visit(visit, stage);
-    return found && shownOnStage(*found) ? found : nullptr;
+    return drive::findShown(stage, tail);
 }
 
 std::string textOf(rt::Stage& stage, const std::string& tail) {

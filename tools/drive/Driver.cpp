@@ -28,6 +28,7 @@
 #include "runtime/net/CurlTransport.h"
 #include "runtime/net/LocalTransport.h"
 #include "runtime/text/TextField.h"
+#include "tools/drive/StageSearch.h"
 #include "tools/server/PracticeServer.h"
 
 namespace drive {
@@ -83,33 +84,6 @@ std::string classNameOf(const rt::DisplayObject& object) {
     std::string name = status == 0 && readable ? readable : typeid(object).name();
     std::free(readable);
     return name;
-}
-
-bool shownOnStage(const rt::DisplayObject& object) {
-    if (!object.stage())
-        return false;
-    for (const rt::DisplayObject* at = &object; at; at = at->parent())
-        if (!at->visible())
-            return false;
-    return true;
-}
-
-/// The names from the stage down to the object, joined by dots; unnamed levels are left out.
-std::string pathOf(const rt::DisplayObject& object) {
-    std::vector<const std::string*> names;
-    for (const rt::DisplayObject* at = &object; at; at = at->parent())
-        if (!at->name().empty())
-            names.push_back(&at->name());
-    std::string path;
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        path += (path.empty() ? "" : ".") + **name;
-    return path;
-}
-
-bool pathEndsWith(const std::string& path, const std::string& tail) {
-    if (path == tail)
-        return true;
-    return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '.';
 }
 
 rt::TextField* firstTextField(rt::DisplayObject& object) {
@@ -375,18 +349,7 @@ std::string Driver::text(const std::string& name) {
 }
 
 rt::DisplayObject* Driver::find(const std::string& name) {
-    rt::DisplayObject* found = nullptr;
-    auto visit = [&](auto& self, rt::DisplayObject& object) -> void {
-        if (!object.visible())
-            return;
-        if (!object.name().empty() && pathEndsWith(pathOf(object), name))
-            found = &object; // later ones stand above
-        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
-            for (const auto& child : container->children())
-                self(self, *child);
-    };
-    visit(visit, host_->stage());
-    return found && shownOnStage(*found) ? found : nullptr;
+    return findShown(host_->stage(), name);
 }
 
 std::string Driver::tree() {

@@ -22,7 +22,6 @@ void AvartarBarView::declare(rt::Describer<AvartarBarView>& d) {
 
 void AvartarBarView::_initSkin() {
     HubComponent::_initSkin();
-    initialised_ = true;
     rt::Ref<MainModel> model = mainModel.lock();
     const rt::Ref<RoleVO>* role = model ? &model->currentRoleVO() : nullptr;
     if (role && *role) {
@@ -36,23 +35,14 @@ void AvartarBarView::_initSkin() {
 }
 
 void AvartarBarView::_releaseSkin() {
-    initialised_ = false;
     if (bar_)
         bar_->dispose();
     bar_ = nullptr;
     HubComponent::_releaseSkin();
 }
 
-void AvartarBarView::show() {
-    setVisible(true);
-}
-
-void AvartarBarView::hide() {
-    setVisible(false);
-}
-
 void AvartarBarView::onRoleUpdate() {
-    if (initialised_)
+    if (skin())
         fullUpdate();
 }
 

@@ -24,8 +24,6 @@ public:
     static constexpr int PORTRAIT_BASE = 999990;
     static constexpr const char* MAX_TEXT = "MAX";
 
-    void show();
-    void hide();
     /// Bound to the role model.
     void onRoleUpdate();
 
@@ -66,7 +64,6 @@ private:
     rt::Ref<ExpBarView> bar_;
     int maxExp_ = 0;
     int currentExp_ = 0;
-    bool initialised_ = false;
 };
 
 } // namespace game

@@ -22,6 +22,10 @@ public:
 
     rt::Weak<MainModel> mainModel;
 
+    /// The hub shows and hides its parts as the windows linked to them come and go.
+    virtual void show() { setVisible(true); }
+    virtual void hide() { setVisible(false); }
+
     static void declare(rt::Describer<HubComponent>& d);
 
 protected:

@@ -36,8 +36,8 @@ public:
     /// Whether the drawer is (or is sliding) in.
     bool isOpen() const { return open_; }
 
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     /// Looks at the windows that make way for the drawer on the next frame.
     void readyToSwitch();
     /// Points at the first tutorial step not done yet.

@@ -41,23 +41,17 @@ void TopBarView::_initSkin() {
          {std::pair{mcGold, GOLD_FRAME}, {mcCurrency, DIAMOND_FRAME}, {mcEnergy, ENERGY_FRAME}})
         if (clip)
             clip->gotoAndStop(frame);
-    initialised_ = true;
     if (visible())
         show();
 }
 
 void TopBarView::_releaseSkin() {
-    initialised_ = false;
     HubComponent::_releaseSkin();
 }
 
 void TopBarView::show() {
     setVisible(true);
     fullUpdate();
-}
-
-void TopBarView::hide() {
-    setVisible(false);
 }
 
 void TopBarView::fullUpdate() {
@@ -106,13 +100,13 @@ void TopBarView::writeEnergy() {
 }
 
 void TopBarView::onRoleUpdate() {
-    if (initialised_)
+    if (skin())
         fullUpdate();
 }
 
 void TopBarView::updateCoins() {
     rt::Ref<MainModel> model = mainModel.lock();
-    if (!initialised_ || !model || !model->currentRoleVO())
+    if (!skin() || !model || !model->currentRoleVO())
         return;
     riseTest(txtGold, mcIncreaseCoins, model->coins());
     writeCoins();
@@ -120,7 +114,7 @@ void TopBarView::updateCoins() {
 
 void TopBarView::updateDiamond() {
     rt::Ref<MainModel> model = mainModel.lock();
-    if (!initialised_ || !model || !model->userVO())
+    if (!skin() || !model || !model->userVO())
         return;
     riseTest(txtCurrency, mcIncreaseDiamond, model->diamond());
     writeDiamond();
@@ -128,7 +122,7 @@ void TopBarView::updateDiamond() {
 
 void TopBarView::updateEnergy() {
     rt::Ref<MainModel> model = mainModel.lock();
-    if (!initialised_ || !model || !model->currentRoleVO())
+    if (!skin() || !model || !model->currentRoleVO())
         return;
     riseTest(txtEnergy, mcIncreaseEnergy, model->energy());
     writeEnergy();

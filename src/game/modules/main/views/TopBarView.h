@@ -22,8 +22,7 @@ public:
     static constexpr int ENERGY_FRAME = 5;
     static constexpr const char* ENERGY_SEPARATOR = " / ";
 
-    void show();
-    void hide();
+    void show() override;
 
     // Bound to the role model.
     void onRoleUpdate();
@@ -62,7 +61,6 @@ private:
     // The shop's issue opens ShopModule here.
     void openShop() {}
 
-    bool initialised_ = false;
     bool valuesShown_ = false;
 };
 

@@ -1,0 +1,51 @@
+#include "tools/drive/StageSearch.h"
+
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+
+namespace drive {
+
+bool shownOnStage(const rt::DisplayObject& object) {
+    if (!object.stage())
+        return false;
+    for (const rt::DisplayObject* at = &object; at; at = at->parent())
+        if (!at->visible())
+            return false;
+    return true;
+}
+
+std::string pathOf(const rt::DisplayObject& object) {
+    std::vector<const std::string*> names;
+    for (const rt::DisplayObject* at = &object; at; at = at->parent())
+        if (!at->name().empty())
+            names.push_back(&at->name());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        path += (path.empty() ? "" : ".") + **name;
+    return path;
+}
+
+bool pathEndsWith(const std::string& path, const std::string& tail) {
+    if (path == tail)
+        return true;
+    return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '.';
+}
+
+rt::DisplayObject* findShown(rt::Stage& stage, const std::string& tail) {
+    rt::DisplayObject* found = nullptr;
+    auto visit = [&](auto& self, rt::DisplayObject& object) -> void {
+        if (!object.visible())
+            return;
+        if (!object.name().empty() && pathEndsWith(pathOf(object), tail))
+            found = &object; // later ones stand above
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                self(self, *child);
+    };
+    visit(visit, stage);
+    return found && shownOnStage(*found) ? found : nullptr;
+}
+
+} // namespace drive

@@ -41,8 +41,9 @@ constexpr double FIRST_GIFT_X = 402;
 constexpr double FIRST_GIFT_Y = 282;
 constexpr double FIRST_MAIL_X = 640;
 constexpr double FIRST_MAIL_Y = 305;
-/// How long a real exchange with a server of its own may take.
-constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(20);
+/// How long a real exchange with a server of its own may take. Generous: with the sanitizers and
+/// every core busy with other tests, a sign-in has been seen to take over 20 s.
+constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(90);
 
 class HubJourney : public JourneyFixture {
 protected:

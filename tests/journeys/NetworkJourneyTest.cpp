@@ -21,8 +21,8 @@
 namespace journeys {
 namespace {
 
-/// How long a real exchange on the loopback interface may take.
-constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(10);
+/// How long a real exchange on the loopback interface may take, with room for a loaded machine.
+constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(60);
 
 struct Answers : rt::Object {
     void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { states.push_back(answer->state); }

@@ -44,6 +44,8 @@ constexpr double FIRST_MAIL_Y = 305;
 /// How long a real exchange with a server of its own may take. Generous: with the sanitizers and
 /// every core busy with other tests, a sign-in has been seen to take over 20 s.
 constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(90);
+/// About fifteen seconds of the city, long enough for the other players to spread out.
+constexpr int WANDERING_FRAMES = 360;
 
 class HubJourney : public JourneyFixture {
 protected:
@@ -131,6 +133,9 @@ protected:
         waitFor("bnSetting");
         settle(60);
     }
+
+    /// The other players come in a crowd near the gate and spread along the street as they wander.
+    void letTheCrowdWander() { settle(WANDERING_FRAMES); }
 
     /// The three counts of the top bar.
     std::string topBar() {
@@ -228,6 +233,8 @@ protected:
         signIn();
         createAndDeleteARole();
         enterTheHub();
+        shot(std::string(real_ ? "process-" : "") + "hub-entered");
+        letTheCrowdWander();
         shot(std::string(real_ ? "process-" : "") + "hub-1280x768");
         walkByKeysAndByTheStick();
         claimAMailALoginGiftAndATask();
@@ -323,6 +330,7 @@ TEST_F(HubJourney, TheHubFitsTheScreensItIsPlayedOn) {
         startAt(width, height);
         signIn();
         enterTheHub();
+        letTheCrowdWander();
         shot("hub-" + std::to_string(width) + "x" + std::to_string(height));
         driver.reset();
         rt::Object::collect();

@@ -98,12 +98,25 @@ protected:
                       spriteItem("KUI_RoleHalo", {child<orvane::KUIImageChildVO>("img", "Bmp_Dot")}))
                 .item("KUI_CityRoleNameUI",
                       spriteItem("KUI_CityRoleNameUI",
-                                 {child<orvane::KUILabelChildVO>("txtName", "", -50, -120)}))
+                                 {namePlateBack(), child<orvane::KUILabelChildVO>("txtName", "", -50, -120)}))
                 .item("KUI_CoverWaitingUI", spriteItem("KUI_CoverWaitingUI", {}))
                 .picture("Bmp_Dot", 4, 4)
                 .picture("Bmp_Bubble", 60, 40)
+                .picture("Bmp_Plate", 40, 30)
                 .load();
         orvane::KUIManager::Instance();
+    }
+    /// The plate's back, cut in nine as the city's own is.
+    static rt::Ref<orvane::KUIScale9SpriteChildVO> namePlateBack() {
+        auto back = orvane::test::child<orvane::KUIScale9SpriteChildVO>(CityUnit::NAME_BACK, "", -20, -120);
+        back->imageId = "Bmp_Plate";
+        back->width = 40;
+        back->height = 30;
+        back->scale9Grid = rt::make<orvane::RectangleVO>();
+        back->scale9Grid->x = 10;
+        back->scale9Grid->width = 20;
+        back->scale9Grid->height = 30;
+        return back;
     }
     void writeMap() {
         rt::Value group = rt::Value::array();
@@ -342,6 +355,23 @@ TEST_F(PrimaryCityTest, NamePlatesShowTheNameAsGivenInTheirColours) {
     EXPECT_EQ(ownName->text(), "<b>云游</b>") << "a name is text, never markup";
     EXPECT_EQ(ownName->textColor(), CityUnit::ROLE_NAME_COLOUR);
     EXPECT_EQ(otherName->textColor(), CityUnit::OTHER_NAME_COLOUR);
+}
+
+TEST_F(PrimaryCityTest, APlateIsAsWideAsItsNameAndCentredOverTheFeet) {
+    open();
+    city->createOtherRoles({other(HERO, "甲"), other(HERO, "甲乙丙丁戊己庚辛")});
+    double widths[2] = {};
+    for (std::size_t unit : {1u, 2u}) {
+        auto* plate = dynamic_cast<orvane::KUISprite*>(city->units()[unit]->namePlate());
+        ASSERT_TRUE(plate);
+        rt::Ref<rt::DisplayObject> back = plate->namedChild(CityUnit::NAME_BACK);
+        auto name = rt::cast<rt::TextField>(plate->namedChild(CityUnit::NAME_TEXT));
+        ASSERT_TRUE(back && name);
+        EXPECT_NEAR(back->width(), name->textWidth() + 2 * CityUnit::NAME_PADDING, 1);
+        EXPECT_NEAR(back->x() + back->width() / 2, 0, 1) << "centred over the foot point";
+        widths[unit - 1] = back->width();
+    }
+    EXPECT_GT(widths[1], widths[0] + 50) << "a long name has a wider plate than a short one";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "game/modules/city/views/CityUnit.h"
 
+#include <cmath>
+
 #include "game/common/constants/BmpMCLabels.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/city/views/PrimaryCity.h"
@@ -54,6 +56,7 @@ void CityUnit::_createName(std::uint32_t colour) {
     if (auto label = rt::cast<orvane::KUILabel>(sprite->namedChild(NAME_TEXT))) {
         label->setText(unitVO_ ? unitVO_->name : std::string());
         label->setTextColor(colour);
+        fitPlateToName(*sprite, label->textWidth());
     }
     sprite->setMouseEnabled(false);
     sprite->setMouseChildren(false);
@@ -61,6 +64,16 @@ void CityUnit::_createName(std::uint32_t colour) {
     m_mcName = plate;
     // The plate stands under the clip, also when a pooled clip came at once.
     addChildAt(plate, m_mcUI && m_mcUI->parent() == this ? getChildIndex(*m_mcUI) : numChildren());
+}
+
+void CityUnit::fitPlateToName(orvane::KUISprite& plate, double nameWidth) {
+    rt::DisplayObject* back = plate.namedChild(NAME_BACK).get();
+    if (!back || nameWidth <= 0)
+        return;
+    // A plate as wide as the longest name would cover the neighbours' plates in a crowd.
+    double width = std::ceil(nameWidth) + 2 * NAME_PADDING;
+    back->setWidth(width);
+    back->setX(-std::round(width / 2));
 }
 
 void CityUnit::_onUILoaded(const rt::Ref<orvane::BmpMC>& clip) {

@@ -11,6 +11,10 @@
 #include "orvane/framework/animotion/BmpMC.h"
 #include "runtime/display/Sprite.h"
 
+namespace orvane {
+class KUISprite;
+}
+
 namespace game {
 
 class PrimaryCity;
@@ -23,6 +27,9 @@ public:
     static constexpr int FACE_LEFT = -1;
     static constexpr const char* NAME_LAYOUT = "KUI_CityRoleNameUI";
     static constexpr const char* NAME_TEXT = "txtName";
+    static constexpr const char* NAME_BACK = "imgPlate";
+    /// Room on each side of the name on its plate.
+    static constexpr double NAME_PADDING = 16;
     static constexpr const char* SHADOW_LAYOUT = "KUI_ShadowUI";
     /// Below every unit state, so that the clip's first state always plays.
     static constexpr int NO_STATE = -1;
@@ -52,6 +59,8 @@ protected:
     virtual void _createName(std::uint32_t colour = OTHER_NAME_COLOUR);
     virtual void _onUILoaded(const rt::Ref<orvane::BmpMC>& clip);
     virtual rt::Ref<rt::DisplayObject> _getShadow();
+    /// Fits the plate's back to the name, centred over the foot point.
+    static void fitPlateToName(orvane::KUISprite& plate, double nameWidth);
     rt::Ref<rt::DisplayObject> layoutOrNothing(const std::string& name) const;
 
     rt::Ref<CUnitVo> cUnitVO_;

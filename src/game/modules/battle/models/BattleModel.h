@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/assistant/collection/HashMap.h"
 #include "orvane/mvc/BaseModel.h"
-#include "game/service/vo/ItemVOs.h"
 #include "runtime/core/Value.h"
 
 namespace game {
@@ -100,7 +100,8 @@ public:
     /// The unit's normal attack.
     rt::Ref<BattleUnitSkillVO> createUnitNormalSkill(const UnitVO& unit, const CUnitVo& row);
     /// Sorts a unit's other skills (SkillVO records) into express and passive ones.
-    void createUnitExtendSkills(const rt::Value& skills, BattleUnitSkills& express, BattleUnitSkills& passive);
+    void createUnitExtendSkills(const rt::Value& skills, BattleUnitSkills& express,
+                                BattleUnitSkills& passive);
 
     /// Records collected items; answers the ledger entry, or nothing for a count of 0 or less or
     /// an id without a static record.

@@ -2,8 +2,8 @@
 
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/city/views/BaseMapField.h"
-#include "orvane/mvc/Declare.h"
 #include "orvane/framework/Error.h"
+#include "orvane/mvc/Declare.h"
 
 namespace game {
 

@@ -1,5 +1,8 @@
 #include "tools/server/CommandTable.h"
+#include "tools/server/commands/BattleFinish.h"
+#include "tools/server/commands/BattleStart.h"
 #include "tools/server/commands/GameStart.h"
+#include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
 #include "tools/server/commands/GetEmails.h"
 #include "tools/server/commands/GetLoginGifts.h"
@@ -35,6 +38,9 @@ void registerCommands(CommandTable& table) {
     table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
+    table.add<GetCampaigns>(GetCampaigns::command);
+    table.add<BattleStart>(BattleStart::command);
+    table.add<BattleFinish>(BattleFinish::command);
 }
 
 } // namespace practice

@@ -27,6 +27,9 @@ protected:
     void createWaveUnit(const rt::Ref<CampaignUnitVO>& entry);
     /// Rolls the entry's drop and has the view drop it at the unit.
     void rollGifts(const CampaignUnitVO& entry, Unit* unit);
+    /// The boss bar shows a boss of the wave, and hears of its death.
+    void showBossBar(Unit* unit);
+    void bossBarDead(Unit* unit);
 };
 
 } // namespace game

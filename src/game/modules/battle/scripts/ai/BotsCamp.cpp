@@ -1,0 +1,71 @@
+#include "game/modules/battle/scripts/ai/BotsCamp.h"
+
+#include "game/modules/battle/constant/UnitCamp.h"
+#include "game/modules/battle/models/BattleModel.h"
+#include "game/modules/battle/models/vo/CampaignUnitVO.h"
+#include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
+#include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/units/BotUnit.h"
+#include "runtime/core/Log.h"
+#include "runtime/host/Host.h"
+
+namespace game {
+
+BotsCamp::BotsCamp(rt::Ref<BattleView> battleView) : BaseCamp(std::move(battleView), UnitCamp::AI) {}
+
+void BotsCamp::createWaveUnits(const std::vector<rt::Ref<CampaignUnitVO>>& entries) {
+    for (const rt::Ref<CampaignUnitVO>& entry : entries)
+        createWaveUnit(entry);
+}
+
+void BotsCamp::createWaveUnit(const rt::Ref<CampaignUnitVO>& entry) {
+    BattleModel* model = battleModel();
+    if (!model || !entry)
+        return;
+    rt::Ref<CUnitVo> row = model->getCUnit(entry->cunitId);
+    rt::Ref<CAIVo> ai = entry->cwaveVO ? model->getCAI(entry->cwaveVO->aiId) : nullptr;
+    if (!row || !ai) {
+        rt::log("BotsCamp:createWaveUnits, no unit row or AI row for the enemy of unit", entry->cunitId);
+        return;
+    }
+    rt::Ref<BotUnit> unit = rt::make<BotUnit>(rt::Ref<BaseCamp>(this), row, entry, ai);
+    addUnit(unit);
+    if (entry->isShowSymbol)
+        showBossBar(unit.get());
+}
+
+void BotsCamp::unitEnterDeath(Unit* unit) {
+    // An enemy's live record is its stage entry.
+    const auto* entry = unit ? dynamic_cast<const CampaignUnitVO*>(unit->unitVO().get()) : nullptr;
+    if (!entry)
+        return;
+    if (BattleModel* model = battleModel())
+        model->cumulateKill(*entry);
+    if (entry->isShowSymbol)
+        bossBarDead(unit);
+    rollGifts(*entry, unit);
+}
+
+void BotsCamp::rollGifts(const CampaignUnitVO& entry, Unit* unit) {
+    BattleView* view = battleView();
+    if (!view || entry.giftRule == CampaignUnitVO::NO_GIFTS)
+        return;
+    double r = rt::Host::current().random();
+    int rule = 0;
+    int times = 0;
+    if (entry.giftRule > 0) {
+        rule = entry.giftRule;
+        times = rt::toInt(entry.giftTimesMax - r * (entry.giftTimesMax - entry.giftTimesMin));
+    } else if (BaseBattleControl* ctrl = view->battleCtrl(); ctrl && r <= ctrl->battleGiftOdds()) {
+        rule = ctrl->battleGiftRule();
+        times = 1;
+    }
+    if (times > 0 && times < MAX_GIFT_TIMES)
+        view->dropUnitGifts(rule, times, *unit);
+}
+
+void BotsCamp::showBossBar(Unit*) {}
+
+void BotsCamp::bossBarDead(Unit*) {}
+
+} // namespace game

@@ -5,6 +5,7 @@
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/units/BotUnit.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
@@ -64,8 +65,16 @@ void BotsCamp::rollGifts(const CampaignUnitVO& entry, Unit* unit) {
         view->dropUnitGifts(rule, times, *unit);
 }
 
-void BotsCamp::showBossBar(Unit*) {}
+void BotsCamp::showBossBar(Unit* unit) {
+    BattleView* view = battleView();
+    if (rt::Ref<BattleBossSymbol> bar = view ? view->bossSymbol.lock() : nullptr)
+        bar->show(unit);
+}
 
-void BotsCamp::bossBarDead(Unit*) {}
+void BotsCamp::bossBarDead(Unit* unit) {
+    BattleView* view = battleView();
+    if (rt::Ref<BattleBossSymbol> bar = view ? view->bossSymbol.lock() : nullptr)
+        bar->unitDead(unit);
+}
 
 } // namespace game

@@ -10,6 +10,7 @@ struct ServerState {
     static constexpr int wrongPassword = 2;
     /// The packet is readable but the call in it is not a request that the server understands.
     static constexpr int unreadableRequest = 4;
+    static constexpr int notEnoughDiamonds = 11;
     /// The role id names a role of another account, or none at all.
     static constexpr int notYourRole = 20;
     /// A command of the game before any role has entered it on this token.
@@ -28,6 +29,9 @@ struct ServerState {
     static constexpr int notFound = 31;
     static constexpr int cannotWear = 32;
     static constexpr int skillCannotRise = 33;
+    /// A stage whose predecessor is not won yet.
+    static constexpr int stageNotOpen = 40;
+    static constexpr int notEnoughEnergy = 41;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -100,6 +100,13 @@ CREATE TABLE channel_accounts(
     account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id),
     PRIMARY KEY(type, user_id));
 )sql",
+    R"sql(
+CREATE TABLE stage_results(
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    stage_cid INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    PRIMARY KEY(role_id, stage_cid));
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "
@@ -250,6 +257,10 @@ void Store::bindSession(std::string_view token, std::int64_t accountId, double n
 
 void Store::setDefaultRole(std::int64_t accountId, std::int64_t roleId) {
     prepare("UPDATE accounts SET default_role_id = ? WHERE id = ?").bind(1, roleId).bind(2, accountId).run();
+}
+
+void Store::setDiamond(std::int64_t accountId, int diamond) {
+    prepare("UPDATE accounts SET diamond = ? WHERE id = ?").bind(1, diamond).bind(2, accountId).run();
 }
 
 std::optional<Account> Store::accountOfSession(std::string_view token) const {

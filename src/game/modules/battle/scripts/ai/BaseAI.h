@@ -25,6 +25,7 @@ class BaseBattleControl;
 class BaseCamp;
 class BaseSkill;
 class BattleUnitSkillVO;
+class SkillCfgVO;
 class Unit;
 
 class BaseAI : public rt::EventDispatcher {
@@ -52,6 +53,8 @@ public:
     static constexpr int HIT_STRIKE_BACK = 4;
     /// The wait before the next choice after a lost target, an empty search or a resume.
     static constexpr int SHORT_STARE_MS = 1;
+    /// With nobody on the other side yet, the unit looks again this much later.
+    static constexpr int EMPTY_SIDE_RETRY_MS = 500;
     /// The pause after an express skill before the next search.
     static constexpr int AFTER_SKILL_STARE_MS = 100;
     /// The auto-skill timer counts whole seconds.
@@ -137,7 +140,7 @@ public:
     /// The skill object of a pairing record with its settings from the skills file (nothing when
     /// the file has none), its class chosen by the row's category; null without a static row.
     static rt::Ref<BaseSkill> createSkillOfCategory(BaseAI* ai, const rt::Ref<BattleUnitSkillVO>& skill,
-                                                    const rt::Value& cfg);
+                                                    const rt::Ref<SkillCfgVO>& cfg);
     /// A duration in frames: ceil(ms / 24).
     static int framesOf(int ms);
 
@@ -165,6 +168,15 @@ protected:
     virtual void _onHurtWithoutAvoid(Unit* attacker);
     virtual void _onEndExpressSkill(BaseSkill* skill);
     virtual void _onResumeFromPaused();
+
+    // What the unit's passive skills do to a hit. The passive kinds bring these steps; until
+    // then no passive reduces, blocks or follows up a hit.
+    /// The damage after one passive skill of the target.
+    virtual int _passiveReduction(BaseSkill& passive, int damage);
+    /// Whether one passive skill of the target blocks the hit.
+    virtual bool _passiveImmunity(BaseSkill& passive);
+    /// One passive skill of the attacker follows up a landed hit.
+    virtual void _passiveOnHit(BaseSkill& passive, Unit* target);
 
     // Steps of the cycle that stay as they are.
     /// The skill of one pairing record, with its settings from the skills file.

@@ -222,7 +222,10 @@ protected:
 
     /// Plays an effect at the unit on the field, among the units, recycling itself at its end.
     void playFieldEffect(const std::string& url);
-    BaseBattleControl* battleCtrl() const;
+    /// The control of the camp's battle view: the battle area and its edges.
+    virtual BaseBattleControl* battleCtrl() const;
+    /// Ends the death fade and forgets the death clip's pending start of it.
+    void stopFade();
     /// Whoever listens hears a battle event from the unit.
     void sendUnitEvent(const char* type);
 
@@ -247,7 +250,6 @@ private:
     void startFade();
     void onDeathClipEnd(const orvane::Arguments& args);
     void doFade(const orvane::Arguments& args);
-    void stopFade();
     /// Drops every state; each gives back the stat it lowered.
     void dropAllStates();
     void onStateTypeRaised(int type, Unit* caster);

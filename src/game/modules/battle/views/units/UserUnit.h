@@ -17,6 +17,8 @@ public:
 
     /// Full HP again; from DEAD also IDLE, the revive effect, the revive state and _onRevived().
     /// True only when the unit was dead. The AI is resumed by the battle control afterwards.
+    ~UserUnit() override;
+
     bool revive();
     void addBuffForRevived();
     void showReviveEffect();

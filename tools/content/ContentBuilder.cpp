@@ -14,6 +14,8 @@
 #include "tools/content/PictureRenderer.h"
 #include "tools/content/StyleSheet.h"
 #include "tools/content/anim/AnimationBuilder.h"
+#include "tools/content/battle/BattleMapBuilder.h"
+#include "tools/content/battle/BattleStageBuilder.h"
 #include "tools/content/city/CityMapBuilder.h"
 #include "tools/content/config/ConfigBuilder.h"
 #include "tools/content/config/SkillsBuilder.h"
@@ -150,6 +152,12 @@ ContentBuilder::Report ContentBuilder::build() {
     city::CityMapBuilder::Report city = city::CityMapBuilder::build(source_, output_, force_);
     report.built.insert(report.built.end(), city.built.begin(), city.built.end());
     report.upToDate.insert(report.upToDate.end(), city.upToDate.begin(), city.upToDate.end());
+    battle::BattleMapBuilder::Report maps = battle::BattleMapBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), maps.built.begin(), maps.built.end());
+    report.upToDate.insert(report.upToDate.end(), maps.upToDate.begin(), maps.upToDate.end());
+    battle::BattleStageBuilder::Report stages = battle::BattleStageBuilder::build(source_, output_, force_);
+    report.built.insert(report.built.end(), stages.built.begin(), stages.built.end());
+    report.upToDate.insert(report.upToDate.end(), stages.upToDate.begin(), stages.upToDate.end());
     tables::TableBuilder::Report tables = tables::TableBuilder::build(source_, output_, force_);
     report.built.insert(report.built.end(), tables.built.begin(), tables.built.end());
     report.upToDate.insert(report.upToDate.end(), tables.upToDate.begin(), tables.upToDate.end());

@@ -4,9 +4,10 @@
 // picture is known to all libraries, and every reference is checked before anything is written.
 // A package is written again only when one of its sources, its folder (a source added or taken
 // away) or any layout source (styles are shared) is newer than it. Then the sounds under
-// <source>/sounds, the animation documents under <source>/animations and the city map under
-// <source>/city are built (see sound/SoundBuilder.h, anim/AnimationBuilder.h and
-// city/CityMapBuilder.h) into the same report.
+// <source>/sounds, the animation documents under <source>/animations, the city map under
+// <source>/city and the battle maps and stages under <source>/battle are built (see
+// sound/SoundBuilder.h, anim/AnimationBuilder.h, city/CityMapBuilder.h and the two builders of
+// battle/) into the same report.
 
 #include <filesystem>
 #include <string>

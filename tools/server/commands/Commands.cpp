@@ -1,5 +1,8 @@
 #include "tools/server/CommandTable.h"
+#include "tools/server/commands/BattleFinish.h"
+#include "tools/server/commands/BattleStart.h"
 #include "tools/server/commands/GameStart.h"
+#include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
 #include "tools/server/commands/GetEmails.h"
 #include "tools/server/commands/GetLoginGifts.h"
@@ -11,6 +14,7 @@
 #include "tools/server/commands/RoleChangeEquipment.h"
 #include "tools/server/commands/RoleCreate.h"
 #include "tools/server/commands/RoleDelete.h"
+#include "tools/server/commands/RoleRevive.h"
 #include "tools/server/commands/SaveGuideKeyPoints.h"
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
@@ -35,6 +39,10 @@ void registerCommands(CommandTable& table) {
     table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
+    table.add<RoleRevive>(RoleRevive::command);
+    table.add<GetCampaigns>(GetCampaigns::command);
+    table.add<BattleStart>(BattleStart::command);
+    table.add<BattleFinish>(BattleFinish::command);
 }
 
 } // namespace practice

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/common/sound/BGMnSE.h"
+#include "game/modules/battle/constant/PauseType.h"
 #include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/login/models/LoginModel.h"
 #include "game/modules/main/commands/PauseCommand.h"
-#include "game/modules/main/commands/PauseType.h"
 #include "game/service/RegDataClassCommand.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/components/LoadFailureNotice.h"
-#include "game/modules/main/commands/PauseType.h"
+#include "game/modules/battle/constant/PauseType.h"
 #include "game/modules/main/views/PauseWindow.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"

@@ -1,7 +1,7 @@
 #include "game/modules/main/views/PauseWindow.h"
 
 #include "game/common/platform/Platform.h"
-#include "game/modules/main/commands/PauseType.h"
+#include "game/modules/battle/constant/PauseType.h"
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"

@@ -1,0 +1,47 @@
+#pragma once
+// The battle's module: it loads the skin library "BATTLE_UI" behind the default loading panel the
+// first time, binds the battle's windows to their layouts, stores the kind of battle in the battle
+// model and shows the battle view with it. A later battle comes straight to showPrimaryWin.
+
+#include "game/common/modules/QModule.h"
+
+namespace game {
+
+class BattleModel;
+class BattleOverWindow;
+class BattlePlotDialogWindow;
+class BattleView;
+class WudishouxueMidRewardsWindow;
+
+class BattleModule : public QModule {
+    RT_CLASS(BattleModule, QModule, "game.modules.battle")
+
+public:
+    static constexpr const char* FILE_ID = "BATTLE_UI";
+    static constexpr const char* OVER_LAYOUT = "KUI_BattleOverUI";
+    static constexpr const char* PLOT_LAYOUT = "KUI_PlotDialogUI";
+    static constexpr const char* WUDI_MID_LAYOUT = "KUI_WudishouxueMidRewardsUI";
+
+    BattleModule();
+
+    rt::Weak<BattleModel> battleModel;
+    rt::Weak<BattleView> battleWin;
+    rt::Weak<BattleOverWindow> overWin;
+    rt::Weak<BattlePlotDialogWindow> plotWin;
+    rt::Weak<WudishouxueMidRewardsWindow> wudiMidWin;
+
+    /// Always with the battle's library, whatever is asked.
+    void startUp(const std::string& fileId = {}) override;
+    /// The kind into the battle model, then the battle view, not centred, with the kind.
+    void showPrimaryWin(const rt::Value& kind = nullptr) override;
+
+    static void declare(rt::Describer<BattleModule>& d);
+
+protected:
+    void doStartUp() override;
+
+private:
+    void registerLayouts();
+};
+
+} // namespace game

@@ -1,0 +1,77 @@
+#pragma once
+// The base of the battle controls, one kind of battle each: the object that runs one battle between
+// the battle view, the two camps and the mode's model. The view talks to a control only through
+// the operations below, in the order init, bgm, readyBattle and beginReadyGo (once a map is
+// complete), startBattle (when Ready-GO ends), then the area questions and shakes of the fight, at
+// most one of forceEndGame and the kind's own end, revive after paid revives, and dispose last.
+//
+// A control is the registry's one instance of its concrete class and leaves the registry when
+// disposed, so that every battle fetches a fresh one. The base itself cannot be made.
+
+#include <string>
+
+#include "orvane/mvc/MVCObject.h"
+
+namespace game {
+
+class BattleView;
+
+class BaseBattleControl : public orvane::MVCObject {
+    RT_CLASS(BaseBattleControl, orvane::MVCObject, "game.modules.battle.scripts.campaign")
+
+public:
+    static constexpr const char* ABSTRACT_CLASS = "BaseBattleControl是抽象类，不可直接构造，请使用其派生类！";
+    /// The battle area of the base, exclusive at both ends: the width of one campaign wave.
+    static constexpr int BATTLE_LEFT = 0;
+    static constexpr int BATTLE_RIGHT = 1536;
+
+    /// The battle view, from the registry when the control is made.
+    rt::Weak<BattleView> battleView;
+
+    /// The kind of battle (BattleType) of the concrete control.
+    int type() const { return type_; }
+
+    /// Chance (0 to 1) that a dead enemy without a gift rule of its own drops by the battle's rule.
+    virtual double battleGiftOdds() const;
+    /// The gift-rule id of those drops.
+    virtual int battleGiftRule() const;
+    /// The path of the battle's music; empty leaves the current music playing.
+    virtual std::string bgm() const;
+    /// Starts loading the stage and map; the view calls it when it shows.
+    virtual void init();
+    /// Leaves at once, after the player confirmed the exit question.
+    virtual void forceEndGame();
+    /// Brings the player's side back after a paid revive.
+    virtual void revive();
+    /// Makes camps, units and camera once the map is complete.
+    virtual void readyBattle();
+    /// Starts the fight when the Ready-GO animation ends.
+    virtual void startBattle();
+    /// Whether a field x lies inside the current battle area.
+    virtual bool checkInBattleArea(double x) const;
+    /// Whether a unit may move to x.
+    virtual bool canMoveTo(double x) const;
+    /// Edges of the battle area, in field pixels.
+    virtual int getBattleLeft() const;
+    virtual int getBattleRight() const;
+    /// Opens the fight: the view's Ready-GO.
+    virtual void beginReadyGo();
+    /// Shakes the map field for that long.
+    virtual void shakeScreen(int milliseconds);
+    /// The plot window's call when its last line is passed; only controls that show plots act.
+    virtual void plotOver();
+    /// Forgets the view and leaves the registry.
+    void dispose() override;
+
+    static void declare(rt::Describer<BaseBattleControl>& d);
+
+protected:
+    /// Refuses an instance of the base itself.
+    void created() override;
+    void setType(int type) { type_ = type; }
+
+private:
+    int type_ = 0;
+};
+
+} // namespace game

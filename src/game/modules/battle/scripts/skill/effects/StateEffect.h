@@ -1,0 +1,71 @@
+#pragma once
+// A timed state on one unit, a buff or a debuff: a looping animation on the unit and five ticks
+// of 1000 ms of running time, each doing the work of the state's type (heal, mana, harm). After
+// the fifth the unit takes the state off. The unit applies and undoes what the state does to its
+// numbers; the unit owns its states.
+
+#include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
+
+namespace orvane {
+class GTimer;
+}
+
+namespace game {
+
+class CStateVo;
+
+class StateEffect : public SkillEffect {
+    RT_CLASS(StateEffect, SkillEffect, "game.modules.battle.scripts.skill.effects")
+
+public:
+    static constexpr int TICK_MS = 1000;
+    static constexpr int TICKS = 5;
+    /// State types whose ticks do work.
+    static constexpr int TYPE_HEAL = 7;
+    static constexpr int TYPE_MANA = 8;
+    static constexpr int TYPE_HARM = 9;
+    /// A row's `position` that puts the clip at the hit point; any other at the feet.
+    static constexpr int AT_HIT_POINT = 1;
+    /// The skill level at which a state's value is worked out: a state knows no skill.
+    static constexpr int VALUE_LEVEL = 1;
+
+    StateEffect(Unit* target, rt::Ref<CStateVo> state, int attP);
+    ~StateEffect() override;
+
+    /// Starts the state: `url` and `target` are ignored (the row's animation on the unit).
+    void activeEffect(const std::string& url, Unit* caster, IUnit* target) override;
+    /// Five new ticks from now; the value, the caster and the start work stay.
+    void restart();
+    /// Ends at once without the end work.
+    void dispose() override;
+
+    const rt::Ref<CStateVo>& cStateVO() const { return m_cState; }
+    Unit* owner() const;
+    int attP() const { return m_attP; }
+    /// The amount of a heal, mana or harm tick, or of a lowered stat.
+    double value() const { return m_value; }
+    /// Ticks done since the last start or restart.
+    int ticks() const;
+
+protected:
+    void _onMCLoaded(const rt::Ref<orvane::BmpMC>& clip) override;
+    void _setInitLoaction() override;
+    /// The clip loops for as long as the state lasts.
+    void _listenEnd() override {}
+    void _recycleEffect() override;
+
+private:
+    void startTimer();
+    void onTick(const orvane::Arguments& args);
+    void onTimerEnd(const orvane::Arguments& args);
+    void doTickWork(Unit& target);
+    static double valueOf(const CStateVo& state, int attP);
+
+    rt::Weak<Unit> m_owner;
+    rt::Ref<CStateVo> m_cState;
+    int m_attP = 0;
+    double m_value = 0;
+    rt::Ref<orvane::GTimer> m_timer;
+};
+
+} // namespace game

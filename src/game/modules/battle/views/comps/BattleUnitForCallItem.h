@@ -1,0 +1,104 @@
+#pragma once
+// A call button of the battle screen: one of the beasts that the player put into battle. Touching
+// it brings the beast into the field in place of the present one, after which the other call
+// buttons cool down for 10 s (20 ticks of 500 ms). It remembers the beast's HP between calls and
+// shows when the beast is dead; a dead beast cannot be called until the side is revived. Its data
+// is the beast's UnitVO, or none.
+
+#include "orvane/framework/Handler.h"
+#include "orvane/framework/assistant/components/ListItem.h"
+
+namespace orvane {
+class BmpMC;
+class GTimer;
+class KUIBmpMC;
+} // namespace orvane
+
+namespace game {
+
+class ExpBarView;
+class UnitIcon;
+class UnitVO;
+
+class BattleUnitForCallItem : public orvane::ListItem {
+    RT_CLASS(BattleUnitForCallItem, orvane::ListItem, "game.modules.battle.views.comps")
+
+public:
+    static constexpr int _CD_TOTAL_COUNTS = 20;
+    static constexpr int _CD_TIMTER_DELAY = 500;
+    static constexpr int RING_READY_FRAME = 40;
+    static constexpr int RING_FIRST_FRAME = 1;
+    static constexpr const char* RING_CLIP = "BSCDRing";
+    /// The ring is clipped to a square of this side, centred on cdRing.
+    static constexpr int RING_MASK_SIDE = 78;
+    static constexpr int HP_BAR_WIDTH = 61;
+    static constexpr int HP_BAR_HEIGHT = 10;
+    static constexpr const char* HP_BAR_FILL = "prgFill";
+    static constexpr int BG_NORMAL_FRAME = 1;
+    static constexpr int BG_SELECTED_FRAME = 5;
+    /// The icon shown by a button without a beast.
+    static constexpr const char* EMPTY_ICON = "1";
+
+    rt::Ref<rt::DisplayObjectContainer> ldIcon;
+    rt::Ref<rt::DisplayObjectContainer> cdRing;
+    rt::Ref<rt::DisplayObjectContainer> prgHP;
+    rt::Ref<rt::DisplayObject> mcDeadFlag;
+    rt::Ref<orvane::KUIBmpMC> mcBg;
+    rt::Ref<orvane::KUIBmpMC> mcReady;
+
+    BattleUnitForCallItem();
+
+    UnitVO* beast() const;
+    /// Calls the beast when the button may; false otherwise.
+    bool tryCall();
+    /// Starts the 10 s cool-down.
+    void restartCD();
+    /// Ready again after the player's side was revived.
+    void recover();
+    void unitDead();
+    void unitRevived();
+    /// Shows and remembers the beast's HP.
+    void setHP(int hp, int maxHP);
+    bool isDead() const;
+    int hp() const { return m_nHP; }
+    bool cdOver() const { return m_bCDOver; }
+    bool forbidden() const { return m_bForbidden; }
+    /// Whether the beast of this button is the one in the field.
+    bool isInField() const;
+    int ringFrame() const;
+    void setSelected(bool selected) override;
+    void dispose() override;
+
+    static void declare(rt::Describer<BattleUnitForCallItem>& d);
+
+protected:
+    void _initSkin() override;
+    void _updateUI() override;
+    void _releaseSkin() override;
+
+private:
+    void requestRing();
+    void onRingArrived(const rt::Ref<orvane::BmpMC>& clip);
+    void showRing(int frame);
+    void showReady(bool on);
+    void showBg(int frame);
+    void listenForPress();
+    void stopListeningForPress();
+    void onPress(rt::Event& event);
+    void onCDTick(const orvane::Arguments& args);
+    void onCDEnd(const orvane::Arguments& args);
+    void clearIcon();
+
+    rt::Ref<orvane::BmpMC> m_ring;
+    rt::Ref<rt::DisplayObject> m_ringMask;
+    bool m_bCDOver = true;
+    bool m_bForbidden = false;
+    int m_nHP = 0;
+    rt::Ref<ExpBarView> m_hpBar;
+    rt::Ref<orvane::GTimer> m_cdTimer;
+    rt::Ref<UnitIcon> m_icon;
+    bool m_bListening = false;
+    bool m_bRingRequested = false;
+};
+
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The map field of the battles fought on a battle map (campaign stages, the tutorial, the beast
+// cave): it reads the battle map file, lays the ground tiles and the near pictures in the fore
+// layer and the far pictures in the back layer, loads every picture once and completes when the
+// last is in. Pictures off screen are hidden, so that only the visible part of a long map is
+// drawn. Each init() empties the field and loads the new map.
+//
+// A map file or picture that cannot be loaded or read, or an address that would leave the content,
+// stops the loading and sends rt::IOErrorEvent::IO_ERROR from the field (its text says why), so
+// that the battle can tell the player and return.
+
+#include <string>
+#include <vector>
+
+#include "game/modules/battle/models/vo/BattleMapConfigVO.h"
+#include "game/modules/battle/views/map/BattleMapAdorn.h"
+#include "game/modules/city/views/BaseMapField.h"
+
+namespace orvane {
+class GURLLoader;
+}
+
+namespace game {
+
+class BattleMapField : public BaseMapField {
+public:
+    /// Where the ground tiles stand.
+    static constexpr int GROUND_Y = 368;
+
+    const std::vector<rt::Ref<BattleMapAdorn>>& adorns() const { return m_vtAdorns; }
+    /// The map read by the last init(), none before it is read.
+    const rt::Ref<BattleMapConfigVO>& mapConfig() const { return config_; }
+    bool loadFailed() const { return failed_; }
+    /// Why the loading failed, "" when it did not.
+    const std::string& failure() const { return failure_; }
+
+    void dispose() override;
+
+protected:
+    void _loadMap(const std::string& url) override;
+    void _renderMapAdorns() override;
+    void _clearContainers() override;
+
+private:
+    void onMapLoaded(rt::Event& event);
+    void onMapFailed(rt::Event& event);
+    void readMap(const rt::Ref<BattleMapConfigVO>& map);
+    void layGround(const BattleMapConfigVO& map);
+    void addAdorn(const std::string& key, int x, int y, rt::Sprite& layer);
+    void onAssetsLoaded(const std::string& failure);
+    void fail(const std::string& reason);
+    void closeLoader();
+
+    std::vector<rt::Ref<BattleMapAdorn>> m_vtAdorns;
+    rt::Ref<BattleMapConfigVO> config_;
+    rt::Ref<orvane::GURLLoader> mapLoader_;
+    bool failed_ = false;
+    std::string failure_;
+};
+
+} // namespace game

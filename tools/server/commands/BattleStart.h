@@ -1,0 +1,17 @@
+#pragma once
+// "BattleStart": the start of a stage's battle (the stage's StageVO). Refuses a stage that is not
+// open, and one whose energy the role lacks; otherwise takes the energy.
+
+#include "tools/server/RoleCommand.h"
+
+namespace practice {
+
+class BattleStart : public RoleCommand {
+public:
+    static constexpr const char* command = "BattleStart";
+
+protected:
+    Reply handleRole(InPlay& play) const override;
+};
+
+} // namespace practice

@@ -38,9 +38,9 @@
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
 #include "orvane/framework/assistant/utils/Util.h"
 #include "orvane/mvc/Declare.h"
-#include "runtime/host/Host.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/load/ErrorEvent.h"
 
@@ -490,7 +490,8 @@ BattleView::GiftLanding BattleView::landingAround(const rt::DisplayObject& deadU
     landing.left = static_cast<int>(std::max(landing.fromX - GIFT_SPREAD_X, -fieldX));
     landing.right = static_cast<int>(std::min(landing.fromX + GIFT_SPREAD_X, Platform::WIDTH() - fieldX));
     landing.top = static_cast<int>(std::max(landing.fromY - GIFT_SPREAD_Y, roadTop));
-    landing.bottom = static_cast<int>(std::min(landing.fromY + GIFT_SPREAD_Y, double(mapHeight() - GIFT_ROAD_MARGIN)));
+    landing.bottom =
+        static_cast<int>(std::min(landing.fromY + GIFT_SPREAD_Y, double(mapHeight() - GIFT_ROAD_MARGIN)));
     return landing;
 }
 

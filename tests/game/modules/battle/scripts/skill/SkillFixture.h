@@ -139,7 +139,8 @@ protected:
 
     /// A skill of the kind for the caster, working in the test's control; disposed at the end.
     template <class Kind>
-    rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg, rt::Ref<BattleUnitSkillVO> skill = pairing()) {
+    rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg,
+                          rt::Ref<BattleUnitSkillVO> skill = pairing()) {
         auto made = rt::make<Kind>(caster.ctrlAI(), std::move(skill), std::move(cfg));
         made->setBattleCtrl(control.get());
         skills.push_back(made);

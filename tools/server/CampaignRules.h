@@ -50,10 +50,10 @@ public:
 
     /// The energy that starting the stage costs.
     int energyOf(int stageCid) const;
-    /// Of the reported items, what the stage's gift rules can give: each item that a slot of its
-    /// rule (or a pool that the rule names) holds, at most the slot's largest count times the
-    /// number of draws.
-    std::vector<Goods> allowedRewards(int stageCid, const std::vector<Goods>& reported) const;
+    /// Of the reported items, what the stage's gifts can give after that many kills: an item of a
+    /// pool of the stage's gift rule, at most the slot's largest count for each roll, or one of the
+    /// stage's listed gifts, at most one for each roll; a kill rolls at most a few times.
+    std::vector<Goods> allowedRewards(int stageCid, const std::vector<Goods>& reported, int kills) const;
     /// The stage's own coins and experience.
     std::vector<Goods> stageGains(int stageCid) const;
 

@@ -90,6 +90,13 @@ public:
     /// The equipment of one slot type for one role kind, lowest level first.
     std::vector<int> equipmentFor(int cunitId, int slot) const;
 
+    /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
+    std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }
+    const rt::Value& campaignRecord(int id) const { return row("CCampaign", id); }
+    const rt::Value& stageRecord(int id) const { return row("CStage", id); }
+    const rt::Value& giftRuleRecord(int id) const { return row("CGiftRule", id); }
+    const rt::Value& giftPoolRecord(int id) const { return row("CGiftPool", id); }
+
 private:
     const rt::Value& table(const char* name) const;
     const rt::Value& row(const char* table, int id) const;

@@ -29,6 +29,9 @@ struct ServerState {
     static constexpr int notFound = 31;
     static constexpr int cannotWear = 32;
     static constexpr int skillCannotRise = 33;
+    /// A stage whose predecessor is not won yet.
+    static constexpr int stageNotOpen = 40;
+    static constexpr int notEnoughEnergy = 41;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -100,6 +100,13 @@ CREATE TABLE channel_accounts(
     account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id),
     PRIMARY KEY(type, user_id));
 )sql",
+    R"sql(
+CREATE TABLE stage_results(
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    stage_cid INTEGER NOT NULL,
+    stars INTEGER NOT NULL,
+    PRIMARY KEY(role_id, stage_cid));
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

@@ -4,9 +4,13 @@
 // gift rules can give. Answers a BattleFinishResultVO with the campaign and stage that the win
 // opens (0 for none), or the loss.
 
+#include <unordered_map>
+
 #include "tools/server/RoleCommand.h"
 
 namespace practice {
+
+class CampaignRules;
 
 class BattleFinish : public RoleCommand {
 public:
@@ -14,6 +18,16 @@ public:
 
 protected:
     Reply handleRole(InPlay& play) const override;
+
+private:
+    /// What a first win of a stage opens: the next stage, and its campaign when that is new.
+    struct Opened {
+        int campaignCid = 0;
+        int stageCid = 0;
+    };
+    static Opened openedBy(const CampaignRules& rules, int stageCid,
+                           const std::unordered_map<int, int>& starsBefore);
+    static rt::Value result(rt::Value getThings, int nextCampaignCid, int nextStageCid, int win);
 };
 
 } // namespace practice

@@ -12,6 +12,10 @@ public:
 
 protected:
     Reply handleRole(InPlay& play) const override;
+
+private:
+    /// Takes the energy when the role has it, counting its growth on from now.
+    static bool takeEnergy(InPlay& play, int cost);
 };
 
 } // namespace practice

@@ -112,6 +112,12 @@ void QBubbleText::play(double seconds, const BubbleMotion& start, const BubbleMo
         towards(&rt::DisplayObject::rotation, &rt::DisplayObject::setRotation, start.rotation,
                 end.rotation.value_or(0)),
     };
+    if (start.scale || end.scale) {
+        motion.push_back(towards(&rt::DisplayObject::scaleX, &rt::DisplayObject::setScaleX, start.scale,
+                                 end.scale.value_or(1)));
+        motion.push_back(towards(&rt::DisplayObject::scaleY, &rt::DisplayObject::setScaleY, start.scale,
+                                 end.scale.value_or(1)));
+    }
     rt::TweenOptions options;
     options.onComplete = rt::Callback<void()>::of(this, &QBubbleText::onMotionEnd);
     tween_ = rt::Tween::to(skin_, seconds, std::move(motion), std::move(options));

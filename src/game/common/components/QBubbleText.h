@@ -20,6 +20,8 @@ struct BubbleMotion {
     std::optional<double> y;
     std::optional<double> alpha;
     std::optional<double> rotation;
+    /// Both axes alike.
+    std::optional<double> scale;
 };
 
 class QBubbleText : public rt::EventDispatcher {

@@ -13,6 +13,14 @@ public:
 
     void createPrimaryUnit(int middleX) override;
     void unitEnterDeath(Unit* unit) override;
+
+protected:
+    /// Only counts from 1 to 99 drop anything.
+    static constexpr int MAX_GIFT_TIMES = 100;
+
+    /// How many rolls of the training's gift rule the role's death makes.
+    virtual int _dropRuleTimes() const;
+    void showBossBar(Unit* unit);
 };
 
 } // namespace game

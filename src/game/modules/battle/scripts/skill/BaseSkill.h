@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
+#include "game/modules/config/models/tables/CState.h"
 #include "orvane/framework/Handler.h"
 #include "runtime/core/Describe.h"
 
@@ -21,11 +23,7 @@ namespace game {
 class BaseAI;
 class BaseBattleControl;
 class BaseCamp;
-class BattleUnitSkillVO;
-class CSkillVo;
-class CStateVo;
 class SkillEffect;
-class SkillVO;
 class Unit;
 
 class BaseSkill : public rt::Object {
@@ -73,7 +71,10 @@ public:
     BaseAI* ai() const;
     Unit* caster() const;
     BaseCamp* targetCamp() const;
+    /// The control of the battle the skill works in; taken from the caster's camp's view when the
+    /// skill is made.
     BaseBattleControl* battleCtrl() const;
+    void setBattleCtrl(BaseBattleControl* control);
 
 protected:
     /// The activation itself; the base only shakes the screen.
@@ -85,6 +86,9 @@ protected:
     /// The common hit on one target: spark, damage path, and the state on a landed hit.
     virtual void _createHitEffect(Unit* target);
 
+    /// The common hit on every living target in the caster box of the applying settings; nothing
+    /// when the caster is dead.
+    void boxHit();
     /// Shakes the field for the static row's `screenShakeDuration`, when it has one.
     void shakeScreen();
     /// The units of the opposing camp standing in the caster box of a record, in list order,

@@ -17,8 +17,6 @@ public:
 
 protected:
     void _doActive() override;
-    /// The common hit on every living target in the caster box; nothing when the caster is dead.
-    void boxHit();
 };
 
 } // namespace game

@@ -36,7 +36,7 @@ class BaseBattleControl;
 class BattleUnitSkillVO;
 class ExpBarView;
 class StateEffect;
-class VirtualHitEffect;
+class ReviveEffect;
 
 class Unit : public rt::Sprite, public IUnit {
 public:
@@ -91,6 +91,8 @@ public:
     static constexpr int STATE_TAUNT = 14;
     static constexpr int STATE_CRIT_DOWN = 15;
     static constexpr int STATE_AGILITY_DOWN = 16;
+    /// A slowing state leaves a third of the speed.
+    static constexpr int SLOW_DIVISOR = 3;
     /// Effects added on this layer go to the very bottom of the unit, others into the body.
     static constexpr int EFFECT_UNDER = 2;
     static constexpr int EFFECT_ON_BODY = 1;
@@ -158,6 +160,12 @@ public:
     /// The express skill in progress, cleared by the AI when it ends.
     BaseSkill* skillActiving() const { return m_skillActiving.get(); }
     void setSkillActiving(BaseSkill* skill);
+    /// The stat work of a state's type, which the unit does rather than the state: lowering
+    /// when a state begins (with the state's value, known once it has started), and giving the
+    /// record's value back however it ends (its time over, replaced, dropped by death or by an
+    /// outside pause), so that the first of two states of one stat to end lifts both.
+    void lowerStatsBy(const StateEffect& effect);
+    void restoreStatsOf(int type);
     /// The running state of a record, or none.
     StateEffect* activeState(const CStateVo& state) const;
     int stateCount(int type) const;
@@ -212,9 +220,14 @@ protected:
     virtual void _dead();
     virtual void _onEnterDeath() {}
 
-    /// Plays an effect at the unit on the field, among the units, recycling itself at its end.
-    void playFieldEffect(const std::string& url);
-    BaseBattleControl* battleCtrl() const;
+    /// Plays an effect at the unit on the field, among the units, through an effect object that
+    /// the unit keeps and reuses: an effect without a skill has nobody else to hold it while it
+    /// plays. A new start ends the one still playing.
+    void playFieldEffect(rt::Ref<ReviveEffect>& effect, const char* url);
+    /// The control of the camp's battle view: the battle area and its edges.
+    virtual BaseBattleControl* battleCtrl() const;
+    /// Ends the death fade and forgets the death clip's pending start of it.
+    void stopFade();
     /// Whoever listens hears a battle event from the unit.
     void sendUnitEvent(const char* type);
 
@@ -239,11 +252,8 @@ private:
     void startFade();
     void onDeathClipEnd(const orvane::Arguments& args);
     void doFade(const orvane::Arguments& args);
-    void stopFade();
     /// Drops every state; each gives back the stat it lowered.
     void dropAllStates();
-    /// Undoes what a state did to the unit's stats, however it ends.
-    void restoreStatsOf(int type);
     void onStateTypeRaised(int type, Unit* caster);
     void onStateTypeLowered(int type, StateEffect* effect);
     bool refusedByActiveState(const CStateVo& state);
@@ -285,6 +295,9 @@ protected:
     int m_agility = 0;
     int m_moveSpeed = 0;
     rt::Ref<rt::Tween> m_retreatTween;
+    rt::Ref<ReviveEffect> m_deadEffect;
+    rt::Ref<ReviveEffect> m_missEffect;
+    rt::Ref<ReviveEffect> m_immunityEffect;
     bool m_fading = false;
     bool m_deathFadeArmed = false;
 };

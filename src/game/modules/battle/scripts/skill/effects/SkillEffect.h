@@ -5,18 +5,15 @@
 
 #include <string>
 
+#include "game/modules/battle/scripts/skill/SkillCfgVO.h"
 #include "game/modules/battle/views/units/IUnit.h"
 #include "orvane/framework/Handler.h"
+#include "orvane/framework/animotion/BmpMC.h"
 #include "runtime/core/Describe.h"
-
-namespace orvane {
-class BmpMC;
-}
 
 namespace game {
 
 class BaseSkill;
-class SkillCfgVO;
 class Unit;
 
 class SkillEffect : public rt::Object {
@@ -66,12 +63,12 @@ protected:
 
 private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
+    void onClipFailed();
 
     rt::Weak<BaseSkill> m_skill;
     rt::Weak<Unit> m_caster;
     rt::Ref<SkillCfgVO> m_cfg;
     bool m_irrevocable = false;
-    bool m_started = false;
 };
 
 } // namespace game

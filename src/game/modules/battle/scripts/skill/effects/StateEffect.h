@@ -5,14 +5,10 @@
 // numbers; the unit owns its states.
 
 #include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
-
-namespace orvane {
-class GTimer;
-}
+#include "game/modules/config/models/tables/CState.h"
+#include "orvane/framework/assistant/manager/GTimer.h"
 
 namespace game {
-
-class CStateVo;
 
 class StateEffect : public SkillEffect {
     RT_CLASS(StateEffect, SkillEffect, "game.modules.battle.scripts.skill.effects")
@@ -26,8 +22,6 @@ public:
     static constexpr int TYPE_HARM = 9;
     /// A row's `position` that puts the clip at the hit point; any other at the feet.
     static constexpr int AT_HIT_POINT = 1;
-    /// The skill level at which a state's value is worked out: a state knows no skill.
-    static constexpr int VALUE_LEVEL = 1;
 
     StateEffect(Unit* target, rt::Ref<CStateVo> state, int attP);
     ~StateEffect() override;

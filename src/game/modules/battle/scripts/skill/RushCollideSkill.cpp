@@ -1,0 +1,121 @@
+#include "game/modules/battle/scripts/skill/RushCollideSkill.h"
+
+#include <algorithm>
+
+#include "game/modules/battle/constant/UnitState.h"
+#include "game/modules/battle/scripts/ai/BaseAI.h"
+#include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
+#include "game/modules/battle/views/units/Unit.h"
+#include "orvane/framework/assistant/manager/EnterFrame.h"
+
+namespace game {
+
+RushCollideSkill::RushCollideSkill(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill, rt::Ref<SkillCfgVO> cfg)
+    : CurrentPlaceSkill(ai, std::move(skill), std::move(cfg)),
+      m_rushBox(SkillCfgVO::box(RUSH_LEFT, RUSH_RIGHT, RUSH_TOP, RUSH_BOTTOM)) {
+    m_skillWithMove = false;
+    m_moveSpeed = cfgOrDefault().speed;
+}
+
+void RushCollideSkill::active(std::optional<std::string> label) {
+    m_actionLabel = std::move(label);
+    m_collisions.clear();
+    m_rushStartTime = now();
+    orvane::EnterFrame::Instance().add(orvane::handler(this, &RushCollideSkill::onRushFrame));
+    if (Unit* unit = caster())
+        unit->setIsTranslating(true);
+}
+
+bool RushCollideSkill::rushing() const {
+    return orvane::EnterFrame::Instance().hasListener(
+        orvane::handler(const_cast<RushCollideSkill*>(this), &RushCollideSkill::onRushFrame));
+}
+
+void RushCollideSkill::onRushFrame(const orvane::Arguments&) {
+    if (now() - m_rushStartTime > cfgOrDefault().rushDuration) {
+        endRush();
+        return;
+    }
+    Unit* unit = caster();
+    if (!unit || unit->state() != UnitState::SKILL) {
+        stopRush();
+        return;
+    }
+    const double x0 = unit->x();
+    meetUnitsInRushBox(x0);
+    carryUnits(x0);
+    if (now() - m_lastMoveTime > MOVE_WAIT)
+        stepAhead();
+}
+
+void RushCollideSkill::meetUnitsInRushBox(double x0) {
+    for (const rt::Ref<Unit>& target : targetsInBox(*m_rushBox)) {
+        const bool met = std::any_of(m_collisions.begin(), m_collisions.end(),
+                                     [&target](const auto& entry) { return entry.first == target; });
+        if (met)
+            continue;
+        m_collisions.emplace_back(target, target->x() - x0);
+        if (target->canBeHurt())
+            if (BaseAI* owner = ai())
+                owner->hurtTarget(target.get(), m_skill.get(), 0);
+        if (disposed())
+            return;
+    }
+}
+
+void RushCollideSkill::carryUnits(double x0) {
+    BaseBattleControl* control = battleCtrl();
+    for (const auto& [target, offset] : m_collisions) {
+        const double x = x0 + offset;
+        if (target->canBeHurt() && control && control->checkInBattleArea(x))
+            target->setX(x);
+    }
+}
+
+void RushCollideSkill::stepAhead() {
+    Unit* unit = caster();
+    BaseBattleControl* control = battleCtrl();
+    const double x = unit->x() + m_moveSpeed * unit->face();
+    if (control && control->canMoveTo(x))
+        unit->setX(x);
+}
+
+void RushCollideSkill::endRush() {
+    stopRush();
+    Unit* unit = caster();
+    if (!unit)
+        return;
+    const SkillCfgVO& cfg = cfgOrDefault();
+    if (cfg.hasEndLabel() && unit->hasFrameLabel(cfg.endLabel)) {
+        unit->gotoAndPlay(rt::Value(cfg.endLabel));
+        BaseSkill::active(m_actionLabel);
+    } else {
+        unit->setState(UnitState::IDLE);
+    }
+}
+
+void RushCollideSkill::stopRush() {
+    orvane::EnterFrame::Instance().remove(orvane::handler(this, &RushCollideSkill::onRushFrame));
+    m_collisions.clear();
+    if (Unit* unit = caster())
+        unit->setIsTranslating(false);
+}
+
+bool RushCollideSkill::moveUnit(Unit* unit, int speed, double radian) {
+    m_lastMoveTime = now();
+    return CurrentPlaceSkill::moveUnit(unit, speed, radian);
+}
+
+void RushCollideSkill::cancel() {
+    stopRush();
+    CurrentPlaceSkill::cancel();
+}
+
+void RushCollideSkill::dispose() {
+    if (disposed())
+        return;
+    stopRush();
+    CurrentPlaceSkill::dispose();
+}
+
+} // namespace game

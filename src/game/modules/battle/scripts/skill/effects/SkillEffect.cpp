@@ -1,0 +1,128 @@
+#include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
+
+#include "game/modules/battle/scripts/skill/BaseSkill.h"
+#include "game/modules/battle/views/units/Unit.h"
+#include "game/modules/battle/views/units/VirtualUnit.h"
+#include "orvane/framework/animotion/BmpMC.h"
+#include "orvane/framework/animotion/BmpPlayer.h"
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace game {
+
+SkillEffect::SkillEffect(BaseSkill* skill, rt::Ref<SkillCfgVO> cfg) : m_skill(skill), m_cfg(std::move(cfg)) {}
+
+SkillEffect::~SkillEffect() = default;
+
+void SkillEffect::activeEffect(const std::string& url, Unit* caster, IUnit* target) {
+    m_url = url;
+    m_caster = caster;
+    m_target = TargetRef(target);
+    orvane::BmpPlayer::Instance().createMCByUrl(
+        url, orvane::BmpPlayer::ClipCallback::of(this, &SkillEffect::onClipArrived),
+        orvane::BmpPlayer::FailCallback::of(this, &SkillEffect::onClipFailed), false);
+}
+
+void SkillEffect::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
+    if (disposed() || m_mc) {
+        orvane::BmpPlayer::Instance().returnMC(clip);
+        return;
+    }
+    _onMCLoaded(clip);
+}
+
+void SkillEffect::onClipFailed() {
+    // Nothing will show; the effect ends at once rather than waiting in its skill's list.
+    if (!disposed())
+        _onEndEffect();
+}
+
+void SkillEffect::_onMCLoaded(const rt::Ref<orvane::BmpMC>& clip) {
+    m_mc = clip;
+    clip->gotoAndPlay(1);
+    clip->setMouseEnabled(false);
+    _setInitLoaction();
+    _listenEnd();
+}
+
+void SkillEffect::_setInitLoaction() {
+    Unit* unit = m_target ? dynamic_cast<Unit*>(m_target.get()) : nullptr;
+    if (!unit || !m_mc)
+        return;
+    unit->addEffect(m_mc);
+    m_mc->setX(unit->localHitX());
+    m_mc->setY(unit->localHitY());
+}
+
+void SkillEffect::_listenEnd() {
+    if (m_mc)
+        m_mc->addFrameAction(orvane::handler(this, &SkillEffect::onClipEnd), rt::Value(m_mc->totalFrames()),
+                             std::nullopt, true);
+}
+
+void SkillEffect::onClipEnd(const orvane::Arguments&) {
+    if (!disposed())
+        _onEndEffect();
+}
+
+void SkillEffect::_onEndEffect() {
+    rt::Ref<SkillEffect> keep(this);
+    _recycleEffect();
+    if (rt::Ref<BaseSkill> owner = m_skill.lock())
+        owner->onEffectEnd(this);
+}
+
+void SkillEffect::_recycleEffect() {
+    if (rt::Ref<VirtualUnit> point = rt::cast<VirtualUnit>(m_target.object())) {
+        VirtualUnit::recycle(point);
+        m_target = TargetRef();
+    }
+    returnClip();
+}
+
+void SkillEffect::returnClip() {
+    rt::Ref<orvane::BmpMC> clip = std::move(m_mc);
+    m_mc = nullptr;
+    if (!clip)
+        return;
+    clip->removeFrameAction(orvane::handler(this, &SkillEffect::onClipEnd), rt::Value(clip->totalFrames()));
+    clip->gotoAndStop(1);
+    if (rt::DisplayObjectContainer* parent = clip->parent())
+        parent->removeChild(*clip);
+    orvane::BmpPlayer::Instance().returnMC(clip);
+}
+
+void SkillEffect::dispose() {
+    if (disposed())
+        return;
+    _recycleEffect();
+    m_skill = nullptr;
+    m_caster = nullptr;
+    m_target = TargetRef();
+    m_cfg = nullptr;
+    rt::Object::dispose();
+}
+
+double SkillEffect::x() const {
+    return m_mc ? m_mc->x() : 0;
+}
+
+double SkillEffect::y() const {
+    return m_mc ? m_mc->y() : 0;
+}
+
+Unit* SkillEffect::unitCaster() const {
+    return m_caster.get();
+}
+
+BaseSkill* SkillEffect::skill() const {
+    return m_skill.get();
+}
+
+const SkillCfgVO* SkillEffect::relativeSkillCfg() const {
+    if (m_cfg)
+        return m_cfg.get();
+    BaseSkill* owner = skill();
+    return owner ? owner->cfgSkill().get() : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,163 @@
+#include "tools/server/CampaignRules.h"
+
+#include <algorithm>
+#include <map>
+
+#include "tools/server/Store.h"
+
+namespace practice {
+namespace {
+
+/// The gift rule's slots: item1 upwards, up to the first that is missing or malformed.
+constexpr int slotCount = 15;
+/// A plain bound on how often one killed enemy may roll its gifts.
+constexpr int rollsPerKill = 3;
+/// The client draws at most this many rolls for one enemy.
+constexpr int mostRolls = 99;
+
+struct Slot {
+    int pool = 0;
+    int most = 0;
+};
+
+/// "1:50:120:70" or the four values as a list.
+std::optional<Slot> readSlot(const rt::Value& cell) {
+    std::vector<int> values;
+    if (cell.isArray() && cell.size() == 4) {
+        for (std::size_t i = 0; i < 4; ++i)
+            values.push_back(cell[i].toInt());
+    } else if (cell.isArray() && cell.size() == 1) {
+        std::string text = cell[0].toString();
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            std::size_t at = text.find(':', from);
+            values.push_back(rt::Value(text.substr(from, at - from)).toInt());
+            if (at == std::string::npos)
+                break;
+            from = at + 1;
+        }
+    }
+    if (values.size() != 4)
+        return std::nullopt;
+    return Slot{values[0], std::max(values[1], values[2])};
+}
+
+std::vector<int> idsOf(const rt::Value& list) {
+    std::vector<int> ids;
+    if (list.isArray())
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (int id = list[i].toInt(); id > 0)
+                ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+CampaignRules::CampaignRules(const GameData& data) : data_(data) {
+    std::vector<const rt::Value*> campaigns = data.campaignRecords();
+    std::stable_sort(campaigns.begin(), campaigns.end(), [](const rt::Value* a, const rt::Value* b) {
+        return (*a)["order"].toInt() < (*b)["order"].toInt();
+    });
+    for (const rt::Value* campaign : campaigns)
+        for (int stage : idsOf((*campaign)["stages"]))
+            if (data.stageRecord(stage).isObject())
+                stages_.push_back(StagePlace{(*campaign)["id"].toInt(), stage});
+}
+
+std::optional<StagePlace> CampaignRules::placeOf(int stageCid) const {
+    for (const StagePlace& place : stages_)
+        if (place.stageCid == stageCid)
+            return place;
+    return std::nullopt;
+}
+
+std::optional<StagePlace> CampaignRules::nextOf(int stageCid) const {
+    for (std::size_t i = 0; i + 1 < stages_.size(); ++i)
+        if (stages_[i].stageCid == stageCid)
+            return stages_[i + 1];
+    return std::nullopt;
+}
+
+int CampaignRules::stateOf(int stageCid, const std::unordered_map<int, int>& stars) const {
+    if (auto won = stars.find(stageCid); won != stars.end())
+        return won->second;
+    for (std::size_t i = 0; i < stages_.size(); ++i) {
+        if (stages_[i].stageCid != stageCid)
+            continue;
+        if (i == 0 || stars.count(stages_[i - 1].stageCid))
+            return stateNew;
+        return stateLocked;
+    }
+    return stateLocked;
+}
+
+bool CampaignRules::campaignOpen(int campaignCid, const std::unordered_map<int, int>& stars) const {
+    for (const StagePlace& place : stages_)
+        if (place.campaignCid == campaignCid)
+            return stateOf(place.stageCid, stars) != stateLocked;
+    return false;
+}
+
+int CampaignRules::energyOf(int stageCid) const {
+    return std::max(0, data_.stageRecord(stageCid)["energy"].toInt());
+}
+
+std::vector<Goods> CampaignRules::allowedRewards(int stageCid, const std::vector<Goods>& reported,
+                                                 int kills) const {
+    const rt::Value& stage = data_.stageRecord(stageCid);
+    const int rolls = std::min(mostRolls, std::max(0, kills) * rollsPerKill);
+    // The most of each item that the stage's rule can give.
+    std::map<int, long long> most;
+    const rt::Value& rule = data_.giftRuleRecord(stage["giftRule"].toInt());
+    for (int i = 1; rule.isObject() && i <= slotCount; ++i) {
+        std::optional<Slot> slot = readSlot(rule["item" + std::to_string(i)]);
+        if (!slot)
+            break;
+        for (int item : idsOf(data_.giftPoolRecord(slot->pool)["items"]))
+            most[item] += static_cast<long long>(slot->most) * rolls;
+    }
+    // What the stage lists as its probable rewards comes from its enemies' own rules.
+    for (int item : idsOf(stage["gifts"]))
+        most[item] = std::max<long long>(most[item], rolls);
+    std::vector<Goods> allowed;
+    for (const Goods& goods : reported) {
+        auto room = most.find(goods.cid);
+        if (goods.qty <= 0 || room == most.end() || room->second <= 0)
+            continue;
+        const int qty = static_cast<int>(std::min<long long>(goods.qty, room->second));
+        room->second -= qty;
+        allowed.push_back(Goods{goods.cid, qty});
+    }
+    return allowed;
+}
+
+std::vector<Goods> CampaignRules::stageGains(int stageCid) const {
+    const rt::Value& stage = data_.stageRecord(stageCid);
+    std::vector<Goods> gains;
+    if (int coins = stage["coins"].toInt(); coins > 0)
+        gains.push_back(Goods{coinsId, coins});
+    if (int experience = stage["experience"].toInt(); experience > 0)
+        gains.push_back(Goods{experienceId, experience});
+    return gains;
+}
+
+std::unordered_map<int, int> CampaignStore::starsOf(std::int64_t roleId) const {
+    Statement query = store_.prepare("SELECT stage_cid, stars FROM stage_results WHERE role_id = ?");
+    query.bind(1, roleId);
+    std::unordered_map<int, int> stars;
+    while (query.step())
+        stars[query.number(0)] = query.number(1);
+    return stars;
+}
+
+void CampaignStore::recordWin(std::int64_t roleId, int stageCid, int stars) {
+    store_
+        .prepare("INSERT INTO stage_results(role_id, stage_cid, stars) VALUES(?, ?, ?) "
+                 "ON CONFLICT(role_id, stage_cid) DO UPDATE SET stars = MAX(stars, excluded.stars)")
+        .bind(1, roleId)
+        .bind(2, stageCid)
+        .bind(3, stars)
+        .run();
+}
+
+} // namespace practice

@@ -4,7 +4,11 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "orvane/assets/bmpMC/BuiltInAnimations.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/loader/GLoader.h"
 #include "orvane/mvc/Declare.h"
+#include "runtime/core/Log.h"
 
 // The result windows come with the drops of the battle; until they are part of the game the module
 // binds only the battle view and the plot window.
@@ -39,6 +43,26 @@ void BattleModule::startUp(const std::string&) {
 void BattleModule::doStartUp() {
     QModule::doStartUp();
     registerLayouts();
+    if (clipsLoaded_)
+        showFirstBattle();
+    else
+        loadBuiltInClips();
+}
+
+void BattleModule::loadBuiltInClips() {
+    rt::Listener done = rt::listener(this, &BattleModule::onBuiltInClips);
+    clipsLoader_ = orvane::OrvaneFactory::LoadUI(orvane::BuiltInAnimations::PACKAGE_URL, done, {}, done, done);
+}
+
+void BattleModule::onBuiltInClips(rt::Event& event) {
+    clipsLoaded_ = true;
+    if (event.type() != rt::Event::COMPLETE)
+        rt::log("BattleModule: the built-in clips cannot be loaded", event.describe());
+    clipsLoader_ = nullptr;
+    showFirstBattle();
+}
+
+void BattleModule::showFirstBattle() {
     showPrimaryWin(prevData());
 }
 

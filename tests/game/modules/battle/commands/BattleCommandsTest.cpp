@@ -68,9 +68,10 @@ TEST_F(BattleCommandsTest, ARevivesCountsAreTakenAsTheServerGivesThemAndTheBattl
         int diamonds, items;
         int itemsAfter;
     };
-    for (const Case& c : {Case{"one item of three spent", 3, 120, 2, 2}, Case{"the last item spent", 1, 120, 0, -1},
-                          Case{"diamonds spent, no item in the bag", 0, 37, 0, -1},
-                          Case{"no item in the bag stays none", 0, 37, 4, -1}}) {
+    for (const Case& c :
+         {Case{"one item of three spent", 3, 120, 2, 2}, Case{"the last item spent", 1, 120, 0, -1},
+          Case{"diamonds spent, no item in the bag", 0, 37, 0, -1},
+          Case{"no item in the bag stays none", 0, 37, 4, -1}}) {
         controlCalls().clear();
         showBattle();
         reviveItemsInBag(c.inBag);

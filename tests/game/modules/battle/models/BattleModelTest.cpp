@@ -52,7 +52,8 @@ protected:
             {"891202", record({{"zh_cn", "咆哮"}})},
         }));
         test::fillTable<CWaveUnitDBModel>(table({
-            {std::to_string(GOBLIN), record({{"id", GOBLIN}, {"unitId", GOBLIN_UNIT}, {"body", 40}, {"hp", 1}})},
+            {std::to_string(GOBLIN),
+             record({{"id", GOBLIN}, {"unitId", GOBLIN_UNIT}, {"body", 40}, {"hp", 1}})},
             {std::to_string(WOLF), record({{"id", WOLF}, {"unitId", WOLF_UNIT}, {"body", 0}})},
         }));
         test::fillTable<CUnitDBModel>(table({
@@ -64,11 +65,14 @@ protected:
             {std::to_string(WOLF_UNIT), record({{"id", WOLF_UNIT}, {"quality", 0}, {"attackSkill", BITE}})},
         }));
         test::fillTable<CSkillDBModel>(table({
-            {std::to_string(SLASH), record({{"id", SLASH}, {"type", 1}, {"category", 1}, {"name_lang_id", 891201}})},
-            {std::to_string(ROAR), record({{"id", ROAR}, {"type", 1}, {"category", 2}, {"name_lang_id", 891202}})},
+            {std::to_string(SLASH),
+             record({{"id", SLASH}, {"type", 1}, {"category", 1}, {"name_lang_id", 891201}})},
+            {std::to_string(ROAR),
+             record({{"id", ROAR}, {"type", 1}, {"category", 2}, {"name_lang_id", 891202}})},
             {std::to_string(GUARD), record({{"id", GUARD}, {"type", 2}, {"category", 3}})},
             {std::to_string(HIDDEN), record({{"id", HIDDEN}, {"type", 1}, {"category", 14}})},
-            {std::to_string(BITE), record({{"id", BITE}, {"type", 1}, {"category", 1}, {"name_lang_id", 891201}})},
+            {std::to_string(BITE),
+             record({{"id", BITE}, {"type", 1}, {"category", 1}, {"name_lang_id", 891201}})},
         }));
         test::fillTable<CUtilityItemDBModel>(table({{"150001", record({{"id", COINS}})}}));
         test::fillTable<CItemDBModel>(table({{"110001", record({{"id", POTION}})}}));

@@ -112,7 +112,9 @@ protected:
         host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
     /// The box that the message-box layer shows now, if any.
-    rt::DisplayObject* boxShown() const { return boxes->numChildren() > 0 ? boxes->getChildAt(boxes->numChildren() - 1) : nullptr; }
+    rt::DisplayObject* boxShown() const {
+        return boxes->numChildren() > 0 ? boxes->getChildAt(boxes->numChildren() - 1) : nullptr;
+    }
     void answerBox(const char* button) {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(boxShown());
         ASSERT_TRUE(box);
@@ -153,9 +155,10 @@ private:
                 .item("KUI_TestRound",
                       spriteItem<orvane::KUIButtonLibItemVO>(
                           "KUI_TestRound", {child<orvane::KUIImageChildVO>("outState", "Bmp_Round")}))
-                .item("KUI_TestAttack", spriteItem<orvane::KUIButtonLibItemVO>(
-                                            "KUI_TestAttack",
-                                            {child<orvane::KUIImageChildVO>("outState", "Bmp_Attack", -184, -184)}))
+                .item("KUI_TestAttack",
+                      spriteItem<orvane::KUIButtonLibItemVO>(
+                          "KUI_TestAttack",
+                          {child<orvane::KUIImageChildVO>("outState", "Bmp_Attack", -184, -184)}))
                 .item("KUI_CoverWaitingUI", spriteItem("KUI_CoverWaitingUI", {}))
                 .picture("Bmp_Round", 88, 88)
                 .picture("Bmp_Attack", 184, 184)

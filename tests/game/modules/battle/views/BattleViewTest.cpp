@@ -15,7 +15,9 @@ using Calls = std::vector<std::string>;
 
 class BattleViewTest : public test::BattleViewFixture {
 protected:
-    bool paused() const { return orvane::EnterFrame::Instance().allPaused() && orvane::GTimerManager::Instance().paused(); }
+    bool paused() const {
+        return orvane::EnterFrame::Instance().allPaused() && orvane::GTimerManager::Instance().paused();
+    }
 };
 
 TEST_F(BattleViewTest, ABattleRunsFromTheCoverThroughTheMapAndReadyGoToTheFight) {
@@ -119,7 +121,8 @@ TEST_F(BattleViewTest, EffectsAndUnitsGoThroughTheFieldAndAreIgnoredWithoutOne) 
     EXPECT_EQ(unit->parent(), nullptr);
 
     view->gameOver();
-    auto clip = orvane::BmpPlayer::Instance().createMCBy(orvane::BuiltInAnimations::document(BattleView::GO_CLIP), false);
+    auto clip = orvane::BmpPlayer::Instance().createMCBy(
+        orvane::BuiltInAnimations::document(BattleView::GO_CLIP), false);
     view->addEffectMC(clip);
     view->removeEffectMC(*clip);
     EXPECT_EQ(clip->parent(), nullptr);

@@ -27,7 +27,8 @@ void ArenaTargetCamp::placeRole(int middleX) {
         return;
     m_nSideX = m_bRightSide ? middleX + SIDE_OFFSET : middleX - SIDE_OFFSET;
     const rt::Ref<UnitVO>& record = m_records.front();
-    rt::Ref<ArenaRole> role = rt::make<ArenaRole>(rt::Ref<BaseCamp>(this), model->getCUnit(record->cunitId), record);
+    rt::Ref<ArenaRole> role =
+        rt::make<ArenaRole>(rt::Ref<BaseCamp>(this), model->getCUnit(record->cunitId), record);
     role->setX(m_nSideX);
     role->setY(SIDE_Y);
     addUnit(role);
@@ -48,7 +49,8 @@ void ArenaTargetCamp::tryCallUnit() {
     if (!model || index >= m_records.size())
         return;
     rt::Ref<UnitVO> record = m_records[index];
-    rt::Ref<ArenaUnit> unit = rt::make<ArenaUnit>(rt::Ref<BaseCamp>(this), model->getCUnit(record->cunitId), record);
+    rt::Ref<ArenaUnit> unit =
+        rt::make<ArenaUnit>(rt::Ref<BaseCamp>(this), model->getCUnit(record->cunitId), record);
     unit->setX(m_nSideX);
     unit->setY(SIDE_Y);
     addUnit(unit);

@@ -144,7 +144,8 @@ rt::Ref<BaseSkill> BaseAI::_createSkill(const rt::Ref<BattleUnitSkillVO>& skill)
         try {
             cfg = SkillCfgVO::fromValue(main->getSkillCfg(skill->cdata->id));
         } catch (const std::exception& error) {
-            rt::log("BaseAI:_createSkill, the settings of skill", skill->cdata->id, "cannot be read:", error.what());
+            rt::log("BaseAI:_createSkill, the settings of skill", skill->cdata->id,
+                    "cannot be read:", error.what());
         }
     }
     return createSkillOfCategory(this, skill, cfg);
@@ -205,7 +206,8 @@ int BaseAI::_chooseWhatToDo(const rt::Value& list) {
         }
     }
     if (chosen == NO_CHOICE) {
-        _stareBlankly(parseEntry(entries->dense[CHOICE_SEARCH]).value, handler(this, &BaseAI::chooseOnEndInaction));
+        _stareBlankly(parseEntry(entries->dense[CHOICE_SEARCH]).value,
+                      handler(this, &BaseAI::chooseOnEndInaction));
         return CHOICE_STARE;
     }
     int value = parseEntry(entries->dense[chosen]).value;
@@ -750,7 +752,8 @@ int BaseAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int) {
         return 0;
     int attackerLevel = attacker->unitVO() ? attacker->unitVO()->level : 0;
     int targetLevel = target->unitVO() ? target->unitVO()->level : 0;
-    double hitChance = Calculator::calcHitRatio(attackerLevel, targetLevel, attacker->agility(), target->agility());
+    double hitChance =
+        Calculator::calcHitRatio(attackerLevel, targetLevel, attacker->agility(), target->agility());
     if (random() > hitChance) {
         target->showMiss();
         return 0;
@@ -758,12 +761,14 @@ int BaseAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int) {
     if (BaseAI* targetAI = target->ctrlAI(); targetAI && targetAI->activeImmunity())
         return 0;
     int skillLevel = skill->data ? skill->data->level : 0;
-    std::vector<double> values = Calculator::calcSkillActiveValue(attacker->attP(), skill->cdata->id, skillLevel);
+    std::vector<double> values =
+        Calculator::calcSkillActiveValue(attacker->attP(), skill->cdata->id, skillLevel);
     int value = values.empty() || std::isnan(values.front()) ? 0 : rt::toInt(values.front());
     int damage = Calculator::calcHurtValue(value, target->defenseP(), attackerLevel, targetLevel);
     if (BaseAI* targetAI = target->ctrlAI())
         damage = targetAI->reduceByPassiveSkill(damage);
-    double critChance = Calculator::calcCritRatio(attackerLevel, targetLevel, attacker->crit(), target->crit());
+    double critChance =
+        Calculator::calcCritRatio(attackerLevel, targetLevel, attacker->crit(), target->crit());
     bool isCrit = random() < critChance;
     if (isCrit) {
         double bonus = CRIT_BONUS_TOP - CRIT_BONUS_SPREAD * random();

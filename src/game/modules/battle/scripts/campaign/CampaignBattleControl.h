@@ -5,7 +5,6 @@
 // camera follows. Beating the last wave wins the stage, reported to the campaign model with the
 // stars; the role's death opens the defeat window.
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,17 +16,24 @@
 #include "runtime/tween/Tween.h"
 
 namespace rt {
-class ByteArray;
+class DisplayObject;
+class Event;
 }
+
+namespace orvane {
+class GTimer;
+class MsgBoxEvent;
+} // namespace orvane
 
 namespace game {
 
 class BattleModel;
 class BattlePlotDialogWindow;
+class BattleStageLoader;
+class BattleStageVO;
 class BotsCamp;
 class CampaignModel;
 class GCamera;
-class GTimer;
 class UserCamp;
 
 class CampaignBattleControl : public BaseBattleControl {
@@ -58,11 +64,9 @@ public:
     static constexpr double WALK_FOLLOW_SPEED = 0.09;
     static constexpr double WALK_FREE_X = 100;
     static constexpr double WALK_FREE_WIDTH = 10;
-    /// The files of stages and maps.
-    static constexpr const char* STAGE_FOLDER = "assets/res/campaigns/";
-    static constexpr const char* STAGE_EXTENSION = ".tq418BattleStage";
-    static constexpr const char* MAP_FOLDER = "assets/res/map/";
-    static constexpr const char* MAP_EXTENSION = ".tq418BattleMap";
+    /// The text that tells the player that the stage cannot be loaded, and its title.
+    static constexpr int LANG_STAGE_UNREADABLE = 891792;
+    static constexpr int LANG_IMPORTANT = 890023;
 
     CampaignBattleControl();
 
@@ -108,12 +112,21 @@ public:
 
     static void declare(rt::Describer<CampaignBattleControl>& d);
 
+    /// Tells the player that the stage cannot be fought and leaves the battle.
+    void leaveUnreadable(const std::string& reason);
+
 private:
+    using Continuation = rt::Callback<void()>;
+
     void loadStageCfg();
-    void onStageCfgLoaded(const rt::Ref<rt::ByteArray>& bytes);
-    void onStageCfgFailed(const std::string& reason);
+    void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
+    void onMapFailed(rt::Event& event);
+    void stopListeningToMap();
+    void onUnreadableClosed(orvane::MsgBoxEvent& event);
     void initCamps();
-    void onLevelStart(std::function<void()> continuation);
+    void makeCamera();
+    void onLevelStart(Continuation continuation);
+    void openFight();
     void onScrollTweenDone();
     void resetCameraArea();
     void levelFinished();
@@ -123,6 +136,9 @@ private:
     void gameOver(bool win);
     void stopFight();
     void killTween();
+    /// The container's left edge for the current wave: it never lies right of the right edge,
+    /// so that on a screen wider than the battle area the field still reaches the wave.
+    double containerLeft() const;
 
     int m_nState = STATE_WAITING;
     rt::Ref<CStageVo> m_cstageVO;
@@ -130,12 +146,15 @@ private:
     int m_nMaxLevel = 0;
     rt::Ref<BotsCamp> m_campBots;
     rt::Ref<UserCamp> m_campUser;
-    rt::Ref<GTimer> m_timerLoop;
+    rt::Ref<orvane::GTimer> m_timerLoop;
     rt::Ref<GCamera> m_cameraMap;
     rt::Rectangle m_rectFreeArea;
     rt::Rectangle m_rectContainerArea;
-    std::function<void()> m_funPlotOver;
+    Continuation m_funPlotOver;
     rt::Ref<rt::Tween> m_tween;
+    rt::Ref<BattleStageLoader> m_stageLoader;
+    rt::Weak<rt::DisplayObject> m_mapField;
+    bool m_bLeaving = false;
 };
 
 } // namespace game

@@ -1,15 +1,21 @@
-// Plays the game's opening road in a real window, as a person would with mouse and keyboard:
-// xdotool clicks into the account field and types the name, does the same with the password,
-// presses 进入游戏, waits for the role list, presses 开始游戏, waits for the hub and holds D for a
-// second so that the role walks. The practice server runs inside the program, on the gateway of
-// the built configuration. Exits 0 when the hub was reached and the role walked, after saving what
-// the window showed to the path given; 77 (a skip) when the gateway's port is taken.
+// Plays the returning player's road in a real window, as a person would with mouse and keyboard:
+// xdotool types the name and the password into their fields and presses 进入游戏 and 开始游戏;
+// in the hub the role walks by D, by A and by the stick among the other players; the mail's gift,
+// the login gift and a task's reward are claimed, each seen in the top bar; the music is switched
+// off in the settings, the player leaves for a new sign-in, signs in again and finds the hub with
+// the claims kept. The practice server runs inside the program, on the gateway of the built
+// configuration. Every step waits for what must be on screen, and the screens on the way are saved
+// into the shot folder to be looked at.
 //
-// Usage: game-window-check CONTENT SHOT.png   (run it under tests/host/with-xvfb)
+// Exits 0 when the whole road was played; 77 (a skip) when the gateway's port is taken or xdotool
+// is missing; 1 with the step that did not come otherwise.
+//
+// Usage: game-window-check CONTENT SHOTDIR WIDTHxHEIGHT   (run it under tests/host/with-xvfb)
 
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +27,8 @@
 #include <fmt/format.h>
 
 #include "game/Game.h"
+#include "game/common/sound/BGMnSE.h"
+#include "game/modules/city/models/CityModel.h"
 #include "game/modules/city/views/CityPrimaryRole.h"
 #include "game/modules/city/views/PrimaryCity.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -47,8 +55,13 @@ constexpr const char* kPassword = "longsecret2026";
 constexpr double kStepMillis = 30000;
 /// Frames that a screen must stay up before it is pressed, so that its answers have settled.
 constexpr int kSettleFrames = 12;
-/// How far the role must have gone while D was held, in stage pixels.
+/// How far the role must have gone while a key was held, in stage pixels.
 constexpr double kWalkedAtLeast = 100;
+/// How far the stick is pushed from its middle, and how far the role must go meanwhile.
+constexpr double kStickPush = 60;
+constexpr double kStickWalkedAtLeast = 50;
+/// Points on the way of the push, so that the stick sees the pointer move as a hand moves it.
+constexpr int kStickSteps = 6;
 
 rt::DisplayObject* find(rt::Stage& stage, const std::string& tail) {
     return drive::findShown(stage, tail);
@@ -59,6 +72,34 @@ std::string textOf(rt::Stage& stage, const std::string& tail) {
     return field ? field->text() : std::string();
 }
 
+rt::Point middleOf(rt::Stage& stage, const rt::DisplayObject& target) {
+    rt::Rectangle box = target.getBounds(&stage);
+    return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+/// The first of a list's shown items: the highest, then the leftmost.
+rt::DisplayObject* firstOf(rt::Stage& stage, const std::string& tail) {
+    rt::DisplayObject* first = nullptr;
+    rt::Point at;
+    for (rt::DisplayObject* item : drive::findAllShown(stage, tail)) {
+        rt::Rectangle box = item->getBounds(&stage);
+        if (!first || box.y < at.y || (box.y == at.y && box.x < at.x)) {
+            first = item;
+            at = {box.x, box.y};
+        }
+    }
+    return first;
+}
+
+/// Whether an object of that path tail is shown inside the container.
+bool showsWithin(rt::Stage& stage, const rt::DisplayObject& container, const std::string& tail) {
+    for (rt::DisplayObject* object : drive::findAllShown(stage, tail))
+        for (const rt::DisplayObject* at = object; at; at = at->parent())
+            if (at == &container)
+                return true;
+    return false;
+}
+
 /// Runs one xdotool line at a time beside the frames, so that the window keeps answering.
 class Xdo {
 public:
@@ -66,6 +107,8 @@ public:
         if (pid_ > 0)
             ::waitpid(pid_, nullptr, 0);
     }
+    /// Whether xdotool can be started at all.
+    static bool installed() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
     /// The actions after the window has been found and focused.
     void start(const std::string& actions) {
         std::string line =
@@ -95,13 +138,31 @@ private:
     bool failed_ = false;
 };
 
-/// "mousemove ... click 1" at the middle of the object, in window pixels (the window has the
-/// stage's design size, so stage and window pixels are the same).
+/// "mousemove" to a stage point, in the window's pixels: the game fits its design size into the
+/// window, so the two differ once the window does.
+std::string moveTo(rt::Stage& stage, rt::Point point) {
+    rt::Point pixel = stage.stageToWindow().transformPoint(point);
+    return fmt::format("mousemove --window %1 {} {}", std::lround(pixel.x), std::lround(pixel.y));
+}
+
+std::string clickOn(rt::Stage& stage, const rt::DisplayObject& target) {
+    return moveTo(stage, middleOf(stage, target)) + " click 1";
+}
+
 std::string clickOn(rt::Stage& stage, const std::string& tail) {
     rt::DisplayObject* target = find(stage, tail);
-    rt::Rectangle box = target->getBounds(&stage);
-    return fmt::format("mousemove --window %1 {} {} click 1", static_cast<int>(box.x + box.width / 2),
-                       static_cast<int>(box.y + box.height / 2));
+    if (!target)
+        throw std::runtime_error(tail + " went away before it was clicked");
+    return clickOn(stage, *target);
+}
+
+/// A finger on the stick's middle, pushed left step by step, held a second and lifted.
+std::string pushTheStickLeft(rt::Stage& stage, const rt::DisplayObject& stick) {
+    rt::Point from = middleOf(stage, stick);
+    std::string line = moveTo(stage, from) + " mousedown 1";
+    for (int step = 1; step <= kStickSteps; ++step)
+        line += " " + moveTo(stage, {from.x - kStickPush * step / kStickSteps, from.y}) + " sleep 0.05";
+    return line + " sleep 1 mouseup 1";
 }
 
 /// One step of the road: what must be on screen before it, and what the person does then.
@@ -111,14 +172,22 @@ struct Step {
     std::function<void()> act;
 };
 
-game::CityPrimaryRole* primaryRole() {
-    auto& registry = orvane::MVCCharge::Instance();
-    if (!registry.hasSingleton<game::PrimaryCity>())
-        return nullptr;
-    return registry.fetchSingleton<game::PrimaryCity>()->primaryRole();
+orvane::MVCCharge& registry() {
+    return orvane::MVCCharge::Instance();
 }
 
-void save(rt::Stage& stage, const char* path) {
+game::CityPrimaryRole* primaryRole() {
+    if (!registry().hasSingleton<game::PrimaryCity>())
+        return nullptr;
+    return registry().fetchSingleton<game::PrimaryCity>()->primaryRole();
+}
+
+bool otherPlayersInTheCity() {
+    return registry().hasSingleton<game::CityModel>() &&
+           !registry().fetchSingleton<game::CityModel>()->otherRoles().empty();
+}
+
+void save(rt::Stage& stage, const std::filesystem::path& path) {
     auto png = stage.screenshotPng();
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -133,17 +202,30 @@ std::filesystem::path freshDataFolder() {
     return pattern;
 }
 
+bool parseSize(const char* text, int& width, int& height) {
+    char x = 0, rest = 0;
+    return std::sscanf(text, "%d%c%d%c", &width, &x, &height, &rest) == 3 && x == 'x' && width > 0 &&
+           height > 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: game-window-check CONTENT SHOT.png\n");
+    int width = 0, height = 0;
+    if (argc != 4 || !parseSize(argv[3], width, height)) {
+        std::fprintf(stderr, "usage: game-window-check CONTENT SHOTDIR WIDTHxHEIGHT\n");
         return 2;
     }
+    if (!Xdo::installed()) {
+        std::printf("game-window-check: skipped, xdotool is not installed\n");
+        return kSkipped;
+    }
     std::filesystem::path content = std::filesystem::absolute(argv[1]);
+    std::filesystem::path shots = argv[2];
     int result = 1;
     std::filesystem::path data;
     try {
+        std::filesystem::create_directories(shots);
         data = freshDataFolder();
         practice::PracticeServer server({.content = content, .store = ":memory:"});
         std::unique_ptr<practice::HttpFront> front;
@@ -161,8 +243,8 @@ int main(int argc, char** argv) {
         rt::SdlHost::Options options;
         options.title = kTitle;
         options.application = "tovalquist-check";
-        options.width = game::Game::DESIGN_WIDTH;
-        options.height = game::Game::DESIGN_HEIGHT;
+        options.width = width;
+        options.height = height;
         rt::SdlHost host(options);
         rt::Stage& stage = host.stage();
         auto entry = rt::make<game::Game>();
@@ -170,36 +252,170 @@ int main(int argc, char** argv) {
 
         Xdo xdo;
         int shownFor = 0; // frames that the current step's screen has been ready
-        double walkedFrom = 0;
+        // The game lays itself out for the window a moment after it starts; a click computed
+        // before that would miss.
+        auto fitted = [&] {
+            game::Game::ScreenFit fit = game::Game::fitScreen(stage.windowWidth(), stage.windowHeight());
+            return stage.designWidth() == fit.width && stage.designHeight() == fit.height &&
+                   (!fit.scaleMode || stage.scaleMode() == *fit.scaleMode);
+        };
         auto settled = [&](bool ready) {
-            shownFor = ready && xdo.idle() ? shownFor + 1 : 0;
+            shownFor = ready && xdo.idle() && fitted() ? shownFor + 1 : 0;
             return shownFor >= kSettleFrames;
         };
+        auto shot = [&](const char* name) { save(stage, shots / name); };
+        // The role's place when a walk began, and a frame ago: a walk has ended once it stays.
+        double walkedFrom = 0;
+        double lastX = 0;
+        auto stoppedAfter = [&](auto walkedFarEnough) {
+            game::CityPrimaryRole* role = primaryRole();
+            if (!role)
+                return settled(false);
+            bool still = role->x() == lastX;
+            lastX = role->x();
+            return settled(still && walkedFarEnough(role->x() - walkedFrom));
+        };
+        auto startWalking = [&](const std::string& actions) {
+            walkedFrom = lastX = primaryRole()->x();
+            xdo.start(actions);
+        };
+        // What the top bar shows of coins and diamonds; experience stands beside the avatar, which
+        // the windows cover.
+        auto bar = [&] { return textOf(stage, "txtGold") + " | " + textOf(stage, "txtCurrency"); };
+        std::string barBefore, expBefore, coinsKept;
+        auto inTheHub = [&] { return find(stage, "bnSetting") && primaryRole(); };
+        auto signIn = [&](const char* role) {
+            return std::vector<Step>{
+                {"the account's name in its field",
+                 [&] { return settled(textOf(stage, "KUI_LoginUI.txtName") == kAccount); },
+                 [&] {
+                     // The password is filled in as well when the host keeps it.
+                     if (textOf(stage, "KUI_LoginUI.txtPswd").empty())
+                         xdo.start(clickOn(stage, "KUI_LoginUI.txtPswd") +
+                                   fmt::format(" type --delay 60 {}", kPassword));
+                 }},
+                {"the password in its field",
+                 [&] { return settled(textOf(stage, "KUI_LoginUI.txtPswd") == kPassword); },
+                 [&] { xdo.start(clickOn(stage, "KUI_LoginUI.bnOK")); }},
+                {"the role list", [&] { return settled(find(stage, "KUI_RoleListUI.bnStart") != nullptr); },
+                 [&, role] {
+                     shot(role);
+                     xdo.start(clickOn(stage, "KUI_RoleListUI.bnStart"));
+                 }},
+            };
+        };
+
         std::vector<Step> road = {
             {"the sign-in screen",
              [&] { return settled(find(stage, "KUI_LoginUI.bnOK") && find(stage, "KUI_LoginUI.txtName")); },
              [&] {
+                 shot("sign-in.png");
                  xdo.start(clickOn(stage, "KUI_LoginUI.txtName") +
                            fmt::format(" type --delay 60 {}", kAccount));
              }},
-            {"the account's name in its field",
-             [&] { return settled(textOf(stage, "KUI_LoginUI.txtName") == kAccount); },
-             [&] {
-                 xdo.start(clickOn(stage, "KUI_LoginUI.txtPswd") +
-                           fmt::format(" type --delay 60 {}", kPassword));
-             }},
-            {"the password in its field",
-             [&] { return settled(textOf(stage, "KUI_LoginUI.txtPswd") == kPassword); },
-             [&] { xdo.start(clickOn(stage, "KUI_LoginUI.bnOK")); }},
-            {"the role list", [&] { return settled(find(stage, "KUI_RoleListUI.bnStart") != nullptr); },
-             [&] { xdo.start(clickOn(stage, "KUI_RoleListUI.bnStart")); }},
-            {"the hub over the city", [&] { return settled(find(stage, "bnSetting") && primaryRole()); },
-             [&] {
-                 walkedFrom = primaryRole()->x();
-                 xdo.start("keydown d sleep 1 keyup d");
-             }},
-            {"the role's walk", [&] { return settled(true); }, [] {}},
         };
+        auto add = [&](std::vector<Step> steps) { road.insert(road.end(), steps.begin(), steps.end()); };
+        add(signIn("role-list.png"));
+        add({
+            {"the hub over the city", [&] { return settled(inTheHub()); },
+             [&] {
+                 shot("hub.png");
+                 startWalking("keydown d sleep 1 keyup d");
+             }},
+            {"the role's walk to the right while D was held, and its stop when D was let go",
+             [&] { return stoppedAfter([](double walked) { return walked >= kWalkedAtLeast; }); },
+             [&] { startWalking("keydown a sleep 1 keyup a"); }},
+            {"the role's walk to the left while A was held, and its stop when A was let go",
+             [&] { return stoppedAfter([](double walked) { return walked <= -kWalkedAtLeast; }); },
+             [&] { startWalking(pushTheStickLeft(stage, *find(stage, "directionHandle"))); }},
+            {"the role's walk to the left while the stick was pushed, among other players",
+             [&] {
+                 return stoppedAfter([](double walked) { return walked <= -kStickWalkedAtLeast; }) &&
+                        otherPlayersInTheCity();
+             },
+             [&] {
+                 shot("walked.png");
+                 barBefore = bar();
+                 xdo.start(clickOn(stage, "bnMail"));
+             }},
+            {"the list of mails", [&] { return settled(firstOf(stage, "KUI_MailItemUI") != nullptr); },
+             [&] {
+                 shot("mail.png");
+                 xdo.start(clickOn(stage, *firstOf(stage, "KUI_MailItemUI")));
+             }},
+            {"the first mail, with its gift to claim",
+             [&] { return settled(find(stage, "bnReceive") != nullptr); },
+             [&] {
+                 shot("mail-gift.png");
+                 xdo.start(clickOn(stage, "bnReceive"));
+             }},
+            {"the mail's gift in the top bar", [&] { return settled(bar() != barBefore); },
+             [&] { xdo.start(clickOn(stage, "KUI_MailWindowUI.bnQuitWindow")); }},
+            {"the hub after the mail", [&] { return settled(inTheHub()); },
+             [&] {
+                 barBefore = bar();
+                 xdo.start(clickOn(stage, "bnLoginReward"));
+             }},
+            {"the login gifts", [&] { return settled(firstOf(stage, "KUI_LoginRewardItemUI") != nullptr); },
+             [&] {
+                 shot("login-gifts.png");
+                 xdo.start(clickOn(stage, *firstOf(stage, "KUI_LoginRewardItemUI")));
+             }},
+            // The window hides the top bar: the gift is looked for there once it is closed.
+            {"the first login gift covered as claimed",
+             [&] {
+                 rt::DisplayObject* first = firstOf(stage, "KUI_LoginRewardItemUI");
+                 return settled(first && showsWithin(stage, *first, "KUI_LoginRewardItemUI.mcMask"));
+             },
+             [&] {
+                 shot("login-gift-claimed.png");
+                 xdo.start(clickOn(stage, "KUI_LoginRewardWindowUI.bnQuitWindow"));
+             }},
+            {"the login gift in the top bar", [&] { return settled(inTheHub() && bar() != barBefore); },
+             [&] {
+                 barBefore = bar();
+                 expBefore = textOf(stage, "txtExpValue");
+                 xdo.start(clickOn(stage, "bnTask"));
+             }},
+            {"the task list with a finished task",
+             [&] { return settled(find(stage, "bnComplete") != nullptr); },
+             [&] {
+                 shot("tasks.png");
+                 xdo.start(clickOn(stage, "bnComplete"));
+             }},
+            {"the task's reward in the top bar", [&] { return settled(bar() != barBefore); },
+             [&] { xdo.start(clickOn(stage, "KUI_TaskUI.bnQuitWindow")); }},
+            {"the task's experience beside the avatar",
+             [&] {
+                 return settled(inTheHub() && !textOf(stage, "txtExpValue").empty() &&
+                                textOf(stage, "txtExpValue") != expBefore);
+             },
+             [&] {
+                 shot("claimed.png");
+                 coinsKept = textOf(stage, "txtGold");
+                 xdo.start(clickOn(stage, "bnSetting"));
+             }},
+            {"the settings with the music on",
+             [&] { return settled(find(stage, "ckBgm") && !game::BGMnSE::Instance().bgmOFF()); },
+             [&] { xdo.start(clickOn(stage, "ckBgm")); }},
+            {"the music switched off", [&] { return settled(game::BGMnSE::Instance().bgmOFF()); },
+             [&] {
+                 shot("settings.png");
+                 xdo.start(clickOn(stage, "bnRelogin"));
+             }},
+            {"the sign-in screen again",
+             [&] { return settled(find(stage, "KUI_LoginUI.bnOK") && find(stage, "KUI_LoginUI.txtName")); },
+             [&] { shot("signed-out.png"); }},
+        });
+        add(signIn("role-list-again.png"));
+        add({
+            {"the hub again, with the claims kept and the music still off",
+             [&] {
+                 return settled(inTheHub() && textOf(stage, "txtGold") == coinsKept &&
+                                game::BGMnSE::Instance().bgmOFF());
+             },
+             [&] { shot("signed-in-again.png"); }},
+        });
 
         std::size_t at = 0;
         double stepStarted = 0;
@@ -218,16 +434,14 @@ int main(int argc, char** argv) {
             }
         });
 
-        save(stage, argv[2]);
-        game::CityPrimaryRole* role = primaryRole();
-        double walked = role ? role->x() - walkedFrom : 0;
         if (at < road.size()) {
-            std::fprintf(stderr, "game-window-check: %s did not come%s\n", road[at].waitingFor.c_str(),
-                         xdo.failed() ? " (xdotool failed)" : "");
-        } else if (walked < kWalkedAtLeast) {
-            std::fprintf(stderr, "game-window-check: the role went %.0f px while D was held\n", walked);
+            save(stage, shots / "failed.png");
+            std::fprintf(stderr, "game-window-check: %s did not come at %dx%d%s (the screen is in %s)\n",
+                         road[at].waitingFor.c_str(), width, height, xdo.failed() ? " (xdotool failed)" : "",
+                         (shots / "failed.png").c_str());
         } else {
-            std::printf("reached the hub as %s and walked %.0f px\n", kAccount, walked);
+            std::printf("played the hub's road as %s at %dx%d, coins now %s\n", kAccount, width, height,
+                        coinsKept.c_str());
             result = 0;
         }
         entry->dispose();

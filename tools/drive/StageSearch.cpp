@@ -33,19 +33,25 @@ bool pathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '.';
 }
 
-rt::DisplayObject* findShown(rt::Stage& stage, const std::string& tail) {
-    rt::DisplayObject* found = nullptr;
+std::vector<rt::DisplayObject*> findAllShown(rt::Stage& stage, const std::string& tail) {
+    std::vector<rt::DisplayObject*> found;
     auto visit = [&](auto& self, rt::DisplayObject& object) -> void {
         if (!object.visible())
             return;
         if (!object.name().empty() && pathEndsWith(pathOf(object), tail))
-            found = &object; // later ones stand above
+            found.push_back(&object); // later ones stand above
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children())
                 self(self, *child);
     };
     visit(visit, stage);
-    return found && shownOnStage(*found) ? found : nullptr;
+    std::erase_if(found, [](const rt::DisplayObject* object) { return !shownOnStage(*object); });
+    return found;
+}
+
+rt::DisplayObject* findShown(rt::Stage& stage, const std::string& tail) {
+    std::vector<rt::DisplayObject*> found = findAllShown(stage, tail);
+    return found.empty() ? nullptr : found.back();
 }
 
 } // namespace drive

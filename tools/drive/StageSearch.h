@@ -4,6 +4,7 @@
 // the real-window check both find what they press this way.
 
 #include <string>
+#include <vector>
 
 namespace rt {
 class DisplayObject;
@@ -18,6 +19,8 @@ bool shownOnStage(const rt::DisplayObject& object);
 std::string pathOf(const rt::DisplayObject& object);
 /// Whether the path is the tail, or ends in "." and the tail.
 bool pathEndsWith(const std::string& path, const std::string& tail);
+/// Every shown object whose path ends in the tail, the lowest first.
+std::vector<rt::DisplayObject*> findAllShown(rt::Stage& stage, const std::string& tail);
 /// The topmost shown object whose path ends in the tail, or null.
 rt::DisplayObject* findShown(rt::Stage& stage, const std::string& tail);
 

@@ -10,6 +10,7 @@ struct ServerState {
     static constexpr int wrongPassword = 2;
     /// The packet is readable but the call in it is not a request that the server understands.
     static constexpr int unreadableRequest = 4;
+    static constexpr int notEnoughDiamonds = 11;
     /// The role id names a role of another account, or none at all.
     static constexpr int notYourRole = 20;
     /// A command of the game before any role has entered it on this token.

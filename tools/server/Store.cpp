@@ -259,6 +259,10 @@ void Store::setDefaultRole(std::int64_t accountId, std::int64_t roleId) {
     prepare("UPDATE accounts SET default_role_id = ? WHERE id = ?").bind(1, roleId).bind(2, accountId).run();
 }
 
+void Store::setDiamond(std::int64_t accountId, int diamond) {
+    prepare("UPDATE accounts SET diamond = ? WHERE id = ?").bind(1, diamond).bind(2, accountId).run();
+}
+
 std::optional<Account> Store::accountOfSession(std::string_view token) const {
     Statement query(impl_->db, fmt::format("SELECT {} FROM accounts JOIN sessions ON sessions.account_id = "
                                            "accounts.id WHERE sessions.token = ?",

@@ -59,6 +59,7 @@ public:
 
     /// The role that the account's role choice preselects.
     void setDefaultRole(std::int64_t accountId, std::int64_t roleId);
+    void setDiamond(std::int64_t accountId, int diamond);
 
     /// Binds the token to the account, replacing whatever it was bound to.
     void bindSession(std::string_view token, std::int64_t accountId, double now);

@@ -14,6 +14,7 @@
 #include "tools/server/commands/RoleChangeEquipment.h"
 #include "tools/server/commands/RoleCreate.h"
 #include "tools/server/commands/RoleDelete.h"
+#include "tools/server/commands/RoleRevive.h"
 #include "tools/server/commands/SaveGuideKeyPoints.h"
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
@@ -38,6 +39,7 @@ void registerCommands(CommandTable& table) {
     table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
+    table.add<RoleRevive>(RoleRevive::command);
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);

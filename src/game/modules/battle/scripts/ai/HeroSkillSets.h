@@ -4,10 +4,9 @@
 // skills. A hero's AI makes its skills from here; every other unit takes them from the file.
 
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "runtime/core/Value.h"
+#include "game/modules/battle/scripts/skill/SkillCfgVO.h"
 
 namespace game {
 
@@ -22,11 +21,30 @@ public:
     static constexpr int MAGICIAN = 999992;
     static constexpr int MONK = 999993;
     static constexpr int EXPRESS_COUNT = 4;
+    static constexpr int COMBO_PHASES = 4;
 
-    /// One skill of a set: the kind by name, and its settings record.
+    /// The skill kinds that the sets name.
+    enum class Kind {
+        MultiPhaseNearHit,
+        RushCollide,
+        CurrentPlace,
+        Whirlwind,
+        ScalableHit,
+        FlashRush,
+        // Kinds of the flight and placed skills, which this build does not have yet: a skill of
+        // one of them is made by the category of its row, with the skills file's settings.
+        MultiPhaseStraightFlight,
+        TargetPlace,
+        Ingulf,
+        FlightCollide,
+    };
+
+    /// One skill of a set: its kind and its settings.
     struct Entry {
-        std::string kind;
-        rt::Value settings;
+        Kind kind;
+        rt::Ref<SkillCfgVO> settings;
+        /// The joystick moves the caster while the skill runs.
+        bool withMove = false;
     };
     struct Set {
         Entry attack;
@@ -35,12 +53,16 @@ public:
 
     /// The set of a hero row; none for any other row.
     static std::optional<Set> of(int unitId);
-    static bool isHero(int unitId);
 
-    /// The skill object of the entry for the pairing record; a kind that this build does not have
-    /// falls back on the category of the skill's row (and so on the skills file's settings), and
-    /// the fallback is logged once per kind.
+    /// The skill of the entry for the pairing record, or null when this build lacks the kind
+    /// (the caller then falls back on the row's category). Null without a static row.
     static rt::Ref<BaseSkill> create(BaseAI* ai, const rt::Ref<BattleUnitSkillVO>& skill, const Entry& entry);
+    static const char* nameOf(Kind kind);
+
+private:
+    static Set swordsman();
+    static Set magician();
+    static Set monk();
 };
 
 } // namespace game

@@ -249,6 +249,10 @@ BaseBattleControl* BaseSkill::battleCtrl() const {
     return m_battleCtrl.get();
 }
 
+void BaseSkill::setBattleCtrl(BaseBattleControl* control) {
+    m_battleCtrl = control;
+}
+
 int BaseSkill::skillId() const {
     rt::Ref<CSkillVo> row = cskill();
     return row ? row->id : 0;

@@ -71,7 +71,10 @@ public:
     BaseAI* ai() const;
     Unit* caster() const;
     BaseCamp* targetCamp() const;
+    /// The control of the battle the skill works in; taken from the caster's camp's view when the
+    /// skill is made.
     BaseBattleControl* battleCtrl() const;
+    void setBattleCtrl(BaseBattleControl* control);
 
 protected:
     /// The activation itself; the base only shakes the screen.

@@ -65,6 +65,8 @@ private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
 
+    /// An effect that nobody keeps (a unit's miss or death) lives on while it waits and plays.
+    rt::Ref<SkillEffect> m_running;
     rt::Weak<BaseSkill> m_skill;
     rt::Weak<Unit> m_caster;
     rt::Ref<SkillCfgVO> m_cfg;

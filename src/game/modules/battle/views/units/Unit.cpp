@@ -163,7 +163,7 @@ void Unit::_onUILoaded(const rt::Ref<orvane::BmpMC>& clip) {
     clip->setScaleY(1);
     clip->addFrameAction(orvane::handler(this, &Unit::onReachIdle), rt::Value(BmpMCLabels::IDLE_1));
     placeClip();
-    playStateLabel();
+    showArrivalPose();
     clip->ignoreSound = false;
 }
 
@@ -175,6 +175,16 @@ void Unit::placeClip() {
         m_shadow = layoutOrNothing(SHADOW_LAYOUT);
     if (m_shadow)
         addChildAt(m_shadow, 0);
+}
+
+void Unit::showArrivalPose() {
+    // A unit hit, frozen or knocked up before its clip came shows that pose rather than standing.
+    if (m_bFloating)
+        gotoAndStop(rt::Value(BmpMCLabels::END_DEAD_1));
+    else if (m_nState == UnitState::HIT || m_nState == UnitState::FROZEN)
+        gotoAndStop(rt::Value(BmpMCLabels::DEAD_1));
+    else
+        playStateLabel();
 }
 
 void Unit::playStateLabel() {
@@ -370,7 +380,9 @@ void Unit::showSkillState(BaseSkill* skill, const std::string& label) {
 }
 
 void Unit::onReachIdle(const orvane::Arguments&) {
-    if (m_nState == UnitState::IDLE)
+    // Only a segment that runs on into standing ends its state here; the held poses do not.
+    if (m_nState == UnitState::IDLE || m_nState == UnitState::DEAD || m_nState == UnitState::HIT ||
+        m_nState == UnitState::FROZEN)
         return;
     m_nState = UnitState::TO_IDEL;
     orvane::Handler done = orvane::handler(this, &Unit::onToIdleTimeout);

@@ -238,6 +238,7 @@ private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void placeClip();
     void playStateLabel();
+    void showArrivalPose();
     void onReachIdle(const orvane::Arguments& args);
     void onToIdleTimeout(const orvane::Arguments& args);
     void onBodyRecover(const orvane::Arguments& args);

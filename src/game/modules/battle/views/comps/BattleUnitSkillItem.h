@@ -63,7 +63,6 @@ public:
     /// The unit's death (false) and revive (true).
     void setEnabled(bool enabled) override;
     void showIcon(bool show);
-    void dispose() override;
 
     static void declare(rt::Describer<BattleUnitSkillItem>& d);
 

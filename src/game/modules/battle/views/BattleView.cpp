@@ -204,6 +204,8 @@ void BattleView::bindHudLists() {
 
 void BattleView::onShow() {
     GWindow::onShow();
+    if (battleCtrl_)
+        return; // shown again while it runs: the battle goes on as it is
     int kind = dataFromShow().toInt();
     if (!chooseForKind(kind))
         return;

@@ -113,6 +113,10 @@ double SkillEffect::y() const {
     return m_mc ? m_mc->y() : 0;
 }
 
+void SkillEffect::setCaster(Unit* caster) {
+    m_caster = caster;
+}
+
 Unit* SkillEffect::unitCaster() const {
     return m_caster.get();
 }

@@ -53,6 +53,7 @@ protected:
     /// A point target goes back to its pool; the clip stops, leaves the display and is pooled.
     virtual void _recycleEffect();
 
+    void setCaster(Unit* caster);
     /// Stops the clip at frame 1, takes it off the display list and returns it to the player.
     void returnClip();
     void onClipEnd(const orvane::Arguments& args);

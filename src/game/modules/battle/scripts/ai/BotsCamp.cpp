@@ -47,11 +47,13 @@ void BotsCamp::unitEnterDeath(Unit* unit) {
     dropGifts(*entry, unit);
 }
 
-BotsCamp::GiftRoll BotsCamp::rollGifts(const CampaignUnitVO& entry, double r, double battleOdds, int battleRule) {
+BotsCamp::GiftRoll BotsCamp::rollGifts(const CampaignUnitVO& entry, double r, double battleOdds,
+                                       int battleRule) {
     if (entry.giftRule == CampaignUnitVO::NO_GIFTS)
         return {};
     if (entry.giftRule > 0)
-        return {entry.giftRule, rt::toInt(entry.giftTimesMax - r * (entry.giftTimesMax - entry.giftTimesMin))};
+        return {entry.giftRule,
+                rt::toInt(entry.giftTimesMax - r * (entry.giftTimesMax - entry.giftTimesMin))};
     if (r <= battleOdds)
         return {battleRule, 1};
     return {};

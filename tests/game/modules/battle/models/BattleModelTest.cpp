@@ -13,8 +13,8 @@
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CUtilityItem.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
-#include "tests/game/support/Tables.h"
 #include "tests/game/support/ScreenFixture.h"
+#include "tests/game/support/Tables.h"
 
 namespace game {
 namespace {

@@ -76,7 +76,8 @@ protected:
         writeBuiltInClips();
         boxes = layer();
         orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT, orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
+                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
         previous = *BattleView::kindSetup(BattleType::CAMPAIGN);
         BattleView::setKindSetup(BattleType::CAMPAIGN,
                                  {&rt::classInfo<StandInControl>(),

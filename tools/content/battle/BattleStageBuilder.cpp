@@ -70,7 +70,8 @@ void setGifts(rt::Value& record, const SourceNode& unit, const Tables& tables) {
     } else if (gifts && gifts->value != BATTLE_GIFTS_TEXT) {
         std::vector<std::string> parts;
         std::size_t start = 0;
-        for (std::size_t colon; (colon = gifts->value.find(':', start)) != std::string::npos; start = colon + 1)
+        for (std::size_t colon; (colon = gifts->value.find(':', start)) != std::string::npos;
+             start = colon + 1)
             parts.push_back(gifts->value.substr(start, colon - start));
         parts.push_back(gifts->value.substr(start));
         bool read = parts.size() == 3;
@@ -167,7 +168,8 @@ rt::Bytes BattleStageBuilder::fileOf(const rt::Value& stage) {
     return battleFile(HEADER, stage);
 }
 
-BattleStageBuilder::Report BattleStageBuilder::build(const fs::path& source, const fs::path& output, bool force) {
+BattleStageBuilder::Report BattleStageBuilder::build(const fs::path& source, const fs::path& output,
+                                                     bool force) {
     Report report;
     fs::path folder = source / SOURCE_FOLDER;
     fs::file_time_type tablesChanged = fs::file_time_type::min();

@@ -10,6 +10,10 @@ class BattleRevieCommand : public orvane::SimpleCommand {
     RT_CLASS(BattleRevieCommand, orvane::SimpleCommand, "game.modules.battle.commands")
 
 public:
+    /// The places of the two counts in the answer's list.
+    static constexpr std::size_t DIAMONDS = 0;
+    static constexpr std::size_t REVIVE_ITEMS = 1;
+
     void execute(const rt::Value& data) override;
 };
 

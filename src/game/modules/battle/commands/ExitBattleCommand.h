@@ -11,6 +11,9 @@ class ExitBattleCommand : public orvane::SimpleCommand {
 
 public:
     void execute(const rt::Value& data) override;
+
+    /// The module whose window a battle of that kind reopens; none for the arena and the tutorial.
+    static const rt::ClassInfo* modeModuleOf(int kind);
 };
 
 } // namespace game

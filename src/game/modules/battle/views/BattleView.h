@@ -6,16 +6,20 @@
 // add and remove units and effects on the field and drop gifts. It lives for one battle: hiding
 // releases it, and the next battle builds it again from its layout.
 
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/common/windows/GWindow.h"
+#include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/framework/kui/KUIButton.h"
 
 namespace orvane {
 class BmpMC;
+class MsgBoxEvent;
 class GTimer;
 } // namespace orvane
 
@@ -30,15 +34,15 @@ class BaseBattleControl;
 class BaseMapField;
 class BattleBossSymbol;
 class BattleChest;
+class BattleDropItemRuleVO;
+class BattleDropItemVO;
 class BattleCombHitsTip;
 class BattleDirectionHandle;
-class BattleDropGift;
 class BattleModel;
 class BattleRoleSymbol;
 class BattleUnitSkillItem;
 class CGiftRuleDBModel;
 class MainModel;
-class MsgBoxEvent;
 
 class BattleView : public GWindow {
     RT_CLASS(BattleView, GWindow, "game.modules.battle.views")
@@ -67,6 +71,20 @@ public:
     static constexpr int AUTO_FIGHT_RIGHT_SPACE = 10;
     static constexpr int AUTO_FIGHT_CLIP_RIGHT_SPACE = 180;
     static constexpr int EXIT_RIGHT_SPACE = 20;
+
+    /// Which head-up display a kind of battle shows.
+    enum class Hud { Battle, Arena, Rookie };
+    /// What a kind of battle is fought with: its control's class, a maker of its map field, and
+    /// its head-up display.
+    struct KindSetup {
+        const rt::ClassInfo* control = nullptr;
+        std::function<rt::Ref<BaseMapField>()> makeField;
+        Hud hud = Hud::Battle;
+    };
+    /// The setup of a kind, or none for a kind that has no control yet.
+    static const KindSetup* kindSetup(int kind);
+    /// Names (or replaces) the setup of a kind; a kind given no control drops it.
+    static void setKindSetup(int kind, KindSetup setup);
 
     /// The height of the loaded map, read by skills and the role's AI to bound positions.
     static int mapHeight();
@@ -149,24 +167,42 @@ private:
     void bindHudLists();
     /// Chooses control and field for the kind; false for an unknown kind (after the alert).
     bool chooseForKind(int kind);
-    void layOutHud(int kind);
+    void layOutHud(Hud hud);
     void layOutBattleHud();
     void layOutArenaHud();
     void layOutRookieHud();
     void showCover();
     void onMapComplete(rt::Event& event);
-    void onReadyGoEnd();
+    void onMapFailed(rt::Event& event);
+    void stopListeningToField();
+    void onReadyGoEnd(const orvane::Arguments& args);
     void askToLeave();
-    void onLeaveAnswer(MsgBoxEvent& event);
-    void onGiftTick();
+    void onLeaveAnswer(orvane::MsgBoxEvent& event);
+    void onMapFailureClosed(orvane::MsgBoxEvent& event);
+    /// Where the gifts of a dead unit fly from and may land.
+    struct GiftLanding {
+        double fromX = 0;
+        double fromY = 0;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+    GiftLanding landingAround(const rt::DisplayObject& deadUnit) const;
+    void throwRoll(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total,
+                   const GiftLanding& landing);
+    void throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLanding& landing);
+    void onGiftTick(const orvane::Arguments& args);
     void releaseBattle();
+    static std::unordered_map<int, KindSetup>& kinds();
 
     rt::Ref<BaseMapField> battleField_;
     rt::Ref<BaseBattleControl> battleCtrl_;
     rt::Ref<orvane::BmpMC> readyGoClip_;
     rt::Ref<orvane::BmpMC> goClip_;
     rt::Ref<orvane::GTimer> giftTimer_;
-    std::vector<rt::Ref<BattleDropGift>> giftQueue_;
+    /// The gift icons waiting to fly, first out first.
+    std::vector<rt::Ref<rt::DisplayObject>> giftQueue_;
 };
 
 } // namespace game

@@ -11,6 +11,9 @@ class RookieCampaignTryAgainCommand : public orvane::SimpleCommand {
 
 public:
     void execute(const rt::Value& data) override;
+
+private:
+    static void hideResultWindow();
 };
 
 } // namespace game

@@ -55,9 +55,11 @@ public:
     /// Sets the state of a stage the model holds.
     void refreshStageState(int cid, int state);
     /// The item records of the stage's gift ids, in order; none for an id without a record.
-    std::vector<rt::Ref<rt::Object>> getStageProbableRewards(const rt::Ref<CStageVo>& stage) const;
+    std::vector<rt::Ref<ObjectVO>> getStageProbableRewards(const rt::Ref<CStageVo>& stage) const;
     /// The lines of a wave's plot in the table's order, or empty when there are none.
     std::vector<rt::Ref<CPlotDialogVo>> getPlots(int stageId, int waveIndex, int phase);
+    /// Whether the plot index is built; every "BattleFinish" answer drops it.
+    bool plotsIndexed() const { return m_bPlotsIndexed; }
     /// Reports the end of the current stage's battle.
     void battleOver(bool win, int deadUserUnits = 0);
     /// The stars of the last won battle.

@@ -45,6 +45,7 @@ protected:
     void _releaseSkin() override;
 
 private:
+    void showMap(const std::string& icon);
     void setUpStages();
     rt::Point markerLocation(int index) const;
     void onMarkerClick(orvane::CompEvent& event);

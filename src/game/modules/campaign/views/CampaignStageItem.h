@@ -22,6 +22,8 @@ public:
     static constexpr int FLAG_LOCKED_BOSS = 4;
     /// New stages up to this id are the tutorial's and never show the new-stage flag.
     static constexpr int LAST_TUTORIAL_STAGE = 900002;
+    /// The best state of a played stage: its stars.
+    static constexpr int MOST_STARS = 3;
 
     rt::Ref<orvane::KUIBmpMC> mcFlag;
     bool boss = false;

@@ -64,15 +64,20 @@ protected:
 private:
     void takeNewStageFlag();
     void setUpList();
+    void centreList();
     void onPageChanged(rt::Event& event);
     void showPage(int page);
     void onItemsComplete(orvane::CompEvent& event);
     void scrollToLastPage();
     void onFirstItemComplete(rt::Event& event);
-    void startGuideCheck();
+    /// The guide's check waits, with the window's input off, until the first page has markers.
+    void waitForFirstPage();
     void checkGuide();
     void pointGuideAt(const rt::Ref<orvane::KUIGuideTip>& tip, int marker);
+    rt::Ref<rt::DisplayObject> markerOfFirstPage(int marker) const;
 
+    bool laidOut_ = false;
+    bool guideWaiting_ = false;
     bool m_bListFirstItemCreated = false;
     bool m_bListCompeted = false;
     std::vector<rt::Ref<CampaignItemVO>> m_pendingCampaigns;

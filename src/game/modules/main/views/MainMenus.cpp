@@ -1,9 +1,12 @@
 #include "game/modules/main/views/MainMenus.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/commands/SwitchMainMenusCommand.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/sound/BGMnSE.h"
+#include "game/common/vo/WindowVO.h"
 #include "game/common/windows/GWindow.h"
+#include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/modules/main/views/SettingWindow.h"
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
@@ -148,8 +151,9 @@ void MainMenus::onButtonClick(const rt::MouseEvent& event) {
     }
 }
 
-// The campaign's issue opens CampaignModule here.
-void MainMenus::openCampaign() {}
+void MainMenus::openCampaign() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<CampaignModule>()));
+}
 
 void MainMenus::openArena() {
     if (!levelReached(ARENA_LEVEL))

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/modules/main/commands/PauseCommand.h"
 #include "game/modules/battle/constant/PauseType.h"
+#include "game/modules/main/commands/PauseCommand.h"
 #include "game/modules/main/views/PauseWindow.h"
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"

@@ -5,6 +5,7 @@
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/units/BotUnit.h"
 #include "runtime/core/Log.h"
 #include "runtime/host/Host.h"
@@ -43,29 +44,42 @@ void BotsCamp::unitEnterDeath(Unit* unit) {
         model->cumulateKill(*entry);
     if (entry->isShowSymbol)
         bossBarDead(unit);
-    rollGifts(*entry, unit);
+    dropGifts(*entry, unit);
 }
 
-void BotsCamp::rollGifts(const CampaignUnitVO& entry, Unit* unit) {
+BotsCamp::GiftRoll BotsCamp::rollGifts(const CampaignUnitVO& entry, double r, double battleOdds,
+                                       int battleRule) {
+    if (entry.giftRule == CampaignUnitVO::NO_GIFTS)
+        return {};
+    if (entry.giftRule > 0)
+        return {entry.giftRule,
+                rt::toInt(entry.giftTimesMax - r * (entry.giftTimesMax - entry.giftTimesMin))};
+    if (r <= battleOdds)
+        return {battleRule, 1};
+    return {};
+}
+
+void BotsCamp::dropGifts(const CampaignUnitVO& entry, Unit* unit) {
     BattleView* view = battleView();
     if (!view || entry.giftRule == CampaignUnitVO::NO_GIFTS)
         return;
-    double r = rt::Host::current().random();
-    int rule = 0;
-    int times = 0;
-    if (entry.giftRule > 0) {
-        rule = entry.giftRule;
-        times = rt::toInt(entry.giftTimesMax - r * (entry.giftTimesMax - entry.giftTimesMin));
-    } else if (BaseBattleControl* ctrl = view->battleCtrl(); ctrl && r <= ctrl->battleGiftOdds()) {
-        rule = ctrl->battleGiftRule();
-        times = 1;
-    }
-    if (times > 0 && times < MAX_GIFT_TIMES)
-        view->dropUnitGifts(rule, times, *unit);
+    BaseBattleControl* ctrl = view->battleCtrl();
+    GiftRoll roll = rollGifts(entry, rt::Host::current().random(), ctrl ? ctrl->battleGiftOdds() : 0,
+                              ctrl ? ctrl->battleGiftRule() : 0);
+    if (roll.times > 0 && roll.times < MAX_GIFT_TIMES)
+        view->dropUnitGifts(roll.rule, roll.times, *unit);
 }
 
-void BotsCamp::showBossBar(Unit*) {}
+void BotsCamp::showBossBar(Unit* unit) {
+    BattleView* view = battleView();
+    if (rt::Ref<BattleBossSymbol> bar = view ? view->bossSymbol.lock() : nullptr)
+        bar->show(unit);
+}
 
-void BotsCamp::bossBarDead(Unit*) {}
+void BotsCamp::bossBarDead(Unit* unit) {
+    BattleView* view = battleView();
+    if (rt::Ref<BattleBossSymbol> bar = view ? view->bossSymbol.lock() : nullptr)
+        bar->unitDead(unit);
+}
 
 } // namespace game

@@ -25,6 +25,8 @@ public:
     static constexpr const char* BEAST_NAME = "战斗增援";
     static constexpr int BEAST_MP = 100;
     static constexpr int BEAST_BODY = 100;
+    /// The type of the skill records added for the role.
+    static constexpr int ACTIVE_SKILL_TYPE = 1;
     /// The tutorial step that a call completes.
     static constexpr const char* CALL_GUIDE_STEP = "callReinforcement";
 
@@ -35,6 +37,10 @@ public:
 protected:
     rt::Ref<RoleVO> _getPrimaryRoleVO() override;
     std::vector<rt::Ref<UnitVO>> _getReinforcementsSource() override;
+
+private:
+    /// Every attack skill of the role's unit row at level 50 at least, added when missing.
+    void raiseAttackSkills(RoleVO& role);
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/units/ArenaUnit.h"
 #include "runtime/host/Host.h"
 
@@ -34,6 +35,10 @@ int TrainingTargetCamp::_dropRuleTimes() const {
     return 0;
 }
 
-void TrainingTargetCamp::showBossBar(Unit*) {}
+void TrainingTargetCamp::showBossBar(Unit* unit) {
+    BattleView* view = battleView();
+    if (rt::Ref<BattleBossSymbol> bar = view ? view->bossSymbol.lock() : nullptr)
+        bar->show(unit);
+}
 
 } // namespace game

@@ -36,6 +36,7 @@ public:
     static constexpr int CALL_Y = 620;
 
     explicit UserCamp(rt::Ref<BattleView> battleView);
+    ~UserCamp() override;
 
     bool autoFighting() const { return m_bAutoFighting; }
     /// Ignored unless the role lives; on calls a beast when none lives.
@@ -73,10 +74,10 @@ protected:
 
     void connectInputs();
     void disconnectInputs();
-    void onDirCtrlAction(const rt::Event& event);
-    void onAttackPress(const rt::Event& event);
-    void onAttackRelease(const rt::Event& event);
-    void onAutoFightClick(const rt::Event& event);
+    void onDirCtrlAction(rt::Event& event);
+    void onAttackPress(rt::Event& event);
+    void onAttackRelease(rt::Event& event);
+    void onAutoFightClick(rt::Event& event);
     void onHeldAttack(const orvane::Arguments& args);
     void showAutoFight(bool on);
     void showControls(bool on);

@@ -5,7 +5,6 @@
 // camera follows. Beating the last wave wins the stage, reported to the campaign model with the
 // stars; the role's death opens the defeat window.
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,17 +16,24 @@
 #include "runtime/tween/Tween.h"
 
 namespace rt {
-class ByteArray;
-}
+class DisplayObject;
+class Event;
+} // namespace rt
+
+namespace orvane {
+class GTimer;
+class MsgBoxEvent;
+} // namespace orvane
 
 namespace game {
 
 class BattleModel;
 class BattlePlotDialogWindow;
+class BattleStageLoader;
+class BattleStageVO;
 class BotsCamp;
 class CampaignModel;
 class GCamera;
-class GTimer;
 class UserCamp;
 
 class CampaignBattleControl : public BaseBattleControl {
@@ -58,11 +64,9 @@ public:
     static constexpr double WALK_FOLLOW_SPEED = 0.09;
     static constexpr double WALK_FREE_X = 100;
     static constexpr double WALK_FREE_WIDTH = 10;
-    /// The files of stages and maps.
-    static constexpr const char* STAGE_FOLDER = "assets/res/campaigns/";
-    static constexpr const char* STAGE_EXTENSION = ".tq418BattleStage";
-    static constexpr const char* MAP_FOLDER = "assets/res/map/";
-    static constexpr const char* MAP_EXTENSION = ".tq418BattleMap";
+    /// The text that tells the player that the stage cannot be loaded, and its title.
+    static constexpr int LANG_STAGE_UNREADABLE = 891792;
+    static constexpr int LANG_IMPORTANT = 890023;
 
     CampaignBattleControl();
 
@@ -101,6 +105,14 @@ public:
     /// Groups a stage's enemies into waves; the stage file's reader and the tests use it.
     void takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units);
 
+    /// The camera's container area while a wave is fought: the field's x stays between its left
+    /// and right edges, so that the screen never leaves the wave's battle area. On a screen wider
+    /// than the area both edges are the stretch's start, which keeps the whole area in view.
+    static rt::Rectangle fightingContainerArea(int wave, int screenWidth);
+    /// While the role walks on to that wave: the left edge of the new wave, the right edge kept
+    /// from the wave before, so that the field can scroll all the way into the new stretch.
+    static rt::Rectangle walkingContainerArea(int wave, int screenWidth);
+
     const rt::Ref<BotsCamp>& botsCamp() const { return m_campBots; }
     const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     /// The main loop's step, run by the loop timer.
@@ -108,12 +120,21 @@ public:
 
     static void declare(rt::Describer<CampaignBattleControl>& d);
 
+    /// Tells the player that the stage cannot be fought and leaves the battle.
+    void leaveUnreadable(const std::string& reason);
+
 private:
+    using Continuation = rt::Callback<void()>;
+
     void loadStageCfg();
-    void onStageCfgLoaded(const rt::Ref<rt::ByteArray>& bytes);
-    void onStageCfgFailed(const std::string& reason);
+    void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
+    void onMapFailed(rt::Event& event);
+    void stopListeningToMap();
+    void onUnreadableClosed(orvane::MsgBoxEvent& event);
     void initCamps();
-    void onLevelStart(std::function<void()> continuation);
+    void makeCamera();
+    void onLevelStart(Continuation continuation);
+    void openFight();
     void onScrollTweenDone();
     void resetCameraArea();
     void levelFinished();
@@ -130,12 +151,15 @@ private:
     int m_nMaxLevel = 0;
     rt::Ref<BotsCamp> m_campBots;
     rt::Ref<UserCamp> m_campUser;
-    rt::Ref<GTimer> m_timerLoop;
+    rt::Ref<orvane::GTimer> m_timerLoop;
     rt::Ref<GCamera> m_cameraMap;
     rt::Rectangle m_rectFreeArea;
     rt::Rectangle m_rectContainerArea;
-    std::function<void()> m_funPlotOver;
+    Continuation m_funPlotOver;
     rt::Ref<rt::Tween> m_tween;
+    rt::Ref<BattleStageLoader> m_stageLoader;
+    rt::Weak<rt::DisplayObject> m_mapField;
+    bool m_bLeaving = false;
 };
 
 } // namespace game

@@ -70,9 +70,10 @@ protected:
     void releaseView() override;
 
 private:
+    void showFirstLine();
+    void showWaiting();
     void showDialog();
     void nextDialog();
-    void onAutoSkip();
     void setPortrait(double x, const std::string& label);
 
     std::vector<rt::Ref<CPlotDialogVo>> m_vtDialogs;

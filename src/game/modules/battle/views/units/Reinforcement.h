@@ -12,6 +12,8 @@ class Reinforcement : public UserUnit {
 public:
     Reinforcement(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> unitVO);
 
+    ~Reinforcement() override;
+
     BattleUnitForCallItem* reinforcementItem() const;
     /// Linking a button takes the HP that the button remembers.
     void setReinforcementItem(BattleUnitForCallItem* item);

@@ -17,6 +17,8 @@ public:
 
     /// Full HP again; from DEAD also IDLE, the revive effect, the revive state and _onRevived().
     /// True only when the unit was dead. The AI is resumed by the battle control afterwards.
+    ~UserUnit() override;
+
     bool revive();
     void addBuffForRevived();
     void showReviveEffect();
@@ -29,8 +31,6 @@ protected:
     UserUnit(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> unitVO);
     rt::Ref<BaseAI> _createAI() override;
     virtual void _onRevived() {}
-    /// Plays an effect at the unit through a reused effect object.
-    void playReusedEffect(rt::Ref<ReviveEffect>& effect, const char* url);
 
     rt::Ref<ReviveEffect> m_reviveEffect;
     rt::Weak<BattleUnitSkillItem> m_skillButtonItem;

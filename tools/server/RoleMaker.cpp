@@ -4,6 +4,7 @@
 #include <array>
 #include <sodium.h>
 
+#include "tools/server/CampaignRules.h"
 #include "tools/server/PasswordHash.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
@@ -20,6 +21,8 @@ constexpr std::array tutorialKeyPoints{
 };
 
 constexpr int weaponSlot = 1;
+/// The stages that the tutorial's guided battles have won.
+constexpr std::size_t veteranStagesWon = 2;
 constexpr int veteranCoins = 25'000;
 constexpr int veteranEnergyShort = 20;
 constexpr int veteranSkillLevel = 5;
@@ -173,6 +176,16 @@ void RoleMaker::giveVeteranHoldings(RoleStore& roles, const GameData& data, cons
                               now - sample.ageMillis, false, false});
     for (const char* keyPoint : tutorialKeyPoints)
         roles.saveKeyPoint(role.id, keyPoint);
+    giveVeteranStages(roles, data, role);
+}
+
+void RoleMaker::giveVeteranStages(RoleStore& roles, const GameData& data, const Role& role) {
+    // The tutorial's two guided battles are the first two stages, won with every star.
+    const CampaignRules rules(data);
+    const std::vector<StagePlace>& stages = rules.stages();
+    CampaignStore results(roles.store());
+    for (std::size_t i = 0; i < std::min(veteranStagesWon, stages.size()); ++i)
+        results.recordWin(role.id, stages[i].stageCid, CampaignRules::mostStars);
 }
 
 void RoleMaker::giveBeast(RoleStore& roles, const GameData& data, const Role& role, int cunitId,

@@ -36,6 +36,7 @@ private:
     static void giveStartingWeapon(RoleStore& roles, const GameData& data, const Role& role);
     static void giveFirstTask(RoleStore& roles, const GameData& data, const Role& role, bool done);
     static void giveVeteranHoldings(RoleStore& roles, const GameData& data, const Role& role, double now);
+    static void giveVeteranStages(RoleStore& roles, const GameData& data, const Role& role);
     static void giveBeast(RoleStore& roles, const GameData& data, const Role& role, int cunitId,
                           const std::string& name, int level, bool inBattle);
 };

@@ -72,6 +72,9 @@ public:
     void saveKeyPoint(std::int64_t roleId, std::string_view name);
     std::vector<std::string> keyPointsOf(std::int64_t roleId) const;
 
+    /// The store it works on, for the stores of other records.
+    Store& store() const { return store_; }
+
 private:
     Store& store_;
 };

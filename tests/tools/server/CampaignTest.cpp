@@ -163,5 +163,10 @@ TEST_F(CampaignTest, ALossIsAnsweredAsLostAndChangesNothing) {
     EXPECT_EQ(campaignStates().front(), (std::vector<int>{1, -1, -2}));
 }
 
+TEST_F(CampaignTest, TheVeteranHasWonTheTutorialsTwoStages) {
+    enter("veteran");
+    EXPECT_EQ(campaignStates(), (std::vector<std::vector<int>>{{1, 3, 3}, {1, -1}}));
+}
+
 } // namespace
 } // namespace practice

@@ -4,17 +4,14 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "orvane/assets/bmpMC/BuiltInAnimations.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/loader/GLoader.h"
 #include "orvane/mvc/Declare.h"
+#include "runtime/core/Log.h"
 
-// The result windows come with the drops of the battle; until they are part of the game the module
-// binds only the battle view and the plot window.
-#if __has_include("game/modules/battle/views/comps/BattleOverWindow.h")
-#define BATTLE_HAS_RESULT_WINDOWS 1
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/battle/views/comps/WudishouxueMidRewardsWindow.h"
-#else
-#define BATTLE_HAS_RESULT_WINDOWS 0
-#endif
 
 namespace game {
 
@@ -26,10 +23,8 @@ void BattleModule::declare(rt::Describer<BattleModule>& d) {
     orvane::inject(d, "battleModel", &BattleModule::battleModel);
     orvane::inject(d, "battleWin", &BattleModule::battleWin);
     orvane::inject(d, "plotWin", &BattleModule::plotWin);
-#if BATTLE_HAS_RESULT_WINDOWS
     orvane::inject(d, "overWin", &BattleModule::overWin);
     orvane::inject(d, "wudiMidWin", &BattleModule::wudiMidWin);
-#endif
 }
 
 void BattleModule::startUp(const std::string&) {
@@ -39,16 +34,35 @@ void BattleModule::startUp(const std::string&) {
 void BattleModule::doStartUp() {
     QModule::doStartUp();
     registerLayouts();
+    if (clipsLoaded_)
+        showFirstBattle();
+    else
+        loadBuiltInClips();
+}
+
+void BattleModule::loadBuiltInClips() {
+    rt::Listener done = rt::listener(this, &BattleModule::onBuiltInClips);
+    clipsLoader_ =
+        orvane::OrvaneFactory::LoadUI(orvane::BuiltInAnimations::PACKAGE_URL, done, {}, done, done);
+}
+
+void BattleModule::onBuiltInClips(rt::Event& event) {
+    clipsLoaded_ = true;
+    if (event.type() != rt::Event::COMPLETE)
+        rt::log("BattleModule: the built-in clips cannot be loaded", event.describe());
+    clipsLoader_ = nullptr;
+    showFirstBattle();
+}
+
+void BattleModule::showFirstBattle() {
     showPrimaryWin(prevData());
 }
 
 void BattleModule::registerLayouts() {
     battleWin->registerKUI(BattleView::LAYOUT);
     plotWin->registerKUI(PLOT_LAYOUT);
-#if BATTLE_HAS_RESULT_WINDOWS
     overWin->registerKUI(OVER_LAYOUT);
     wudiMidWin->registerKUI(WUDI_MID_LAYOUT);
-#endif
 }
 
 void BattleModule::showPrimaryWin(const rt::Value& kind) {

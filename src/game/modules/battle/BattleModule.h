@@ -1,9 +1,19 @@
 #pragma once
 // The battle's module: it loads the skin library "BATTLE_UI" behind the default loading panel the
 // first time, binds the battle's windows to their layouts, stores the kind of battle in the battle
-// model and shows the battle view with it. A later battle comes straight to showPrimaryWin.
+// model and shows the battle view with it. A later battle comes straight to showPrimaryWin. The
+// pictures of the clips built into the program (Ready-GO, GO, the plot's hint) are loaded once,
+// with the library; a battle goes on without those clips when they cannot be loaded.
 
 #include "game/common/modules/QModule.h"
+
+namespace orvane {
+class GLoader;
+}
+
+namespace rt {
+class Event;
+}
 
 namespace game {
 
@@ -42,6 +52,12 @@ protected:
 
 private:
     void registerLayouts();
+    void loadBuiltInClips();
+    void onBuiltInClips(rt::Event& event);
+    void showFirstBattle();
+
+    rt::Ref<orvane::GLoader> clipsLoader_;
+    bool clipsLoaded_ = false;
 };
 
 } // namespace game

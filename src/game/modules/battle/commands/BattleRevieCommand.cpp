@@ -6,14 +6,7 @@
 #include "game/modules/main/model/MainModel.h"
 #include "game/service/vo/Envelopes.h"
 
-// The result windows come with the drops of the battle; until they are part of the game there is
-// no result window to show or hide.
-#if __has_include("game/modules/battle/views/comps/BattleOverWindow.h")
-#define BATTLE_HAS_RESULT_WINDOWS 1
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
-#else
-#define BATTLE_HAS_RESULT_WINDOWS 0
-#endif
 
 namespace game {
 
@@ -34,9 +27,7 @@ void BattleRevieCommand::execute(const rt::Value& data) {
     rt::Ref<BagModel> bag = mvcCharge().fetchModel<BagModel>();
     if (bag->getBagItemVOByCID(IDType::REVIVE_ITEM))
         bag->setItemQty(IDType::REVIVE_ITEM, counts[REVIVE_ITEMS].toInt());
-#if BATTLE_HAS_RESULT_WINDOWS
     mvcCharge().fetchView<BattleOverWindow>()->hide();
-#endif
     mvcCharge().fetchView<BattleView>()->revive();
     SimpleCommand::execute(data);
 }

@@ -7,14 +7,7 @@
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/campaign/CampaignModule.h"
 
-// The result windows come with the drops of the battle; until they are part of the game there is
-// no result window to show or hide.
-#if __has_include("game/modules/battle/views/comps/BattleOverWindow.h")
-#define BATTLE_HAS_RESULT_WINDOWS 1
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
-#else
-#define BATTLE_HAS_RESULT_WINDOWS 0
-#endif
 
 namespace game {
 
@@ -40,11 +33,9 @@ void ExitBattleCommand::execute(const rt::Value& data) {
     mvcCharge().fetchView<BattleView>()->gameOver();
     rt::Ref<BattleModel> model = mvcCharge().fetchModel<BattleModel>();
     model->clearData();
-#if BATTLE_HAS_RESULT_WINDOWS
     rt::Ref<BattleOverWindow> overWindow = mvcCharge().fetchView<BattleOverWindow>();
     if (overWindow->isShow())
         overWindow->hide();
-#endif
     if (const rt::ClassInfo* mode = modeModuleOf(model->battleType()))
         sendCommand<OpenWindowCommand>(rt::Value(rt::make<WindowVO>(mode)));
     SimpleCommand::execute(data);

@@ -1,5 +1,7 @@
-// The drop rules of the battle model: reading the slots of a gift rule, drawing items from a
-// pool into the ledger, and rolling a rule without the ledger.
+// The drop rules of the battle model: reading the item slots of a gift rule, drawing items from a
+// gift pool into the ledger, and rolling a rule without the ledger (the beast cave's sweep).
+
+#include <string>
 
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
@@ -13,33 +15,37 @@ namespace game {
 
 namespace {
 
-/// Slots are members "item1", "item2", ...; a record has at most this many.
-constexpr int MOST_SLOTS = 99;
+/// Slots are the members "item1", "item2", ... of a rule record; no record has this many.
+constexpr int SLOT_SEARCH_LIMIT = 99;
 constexpr const char* SLOT_PREFIX = "item";
 /// A slot holds [pool id, lower count, upper count, weight].
-constexpr std::size_t SLOT_VALUES = 4;
+constexpr std::size_t SLOT_SIZE = 4;
 constexpr std::size_t SLOT_POOL = 0;
 constexpr std::size_t SLOT_LOWER = 1;
 constexpr std::size_t SLOT_UPPER = 2;
 constexpr std::size_t SLOT_WEIGHT = 3;
 
-/// The integer draw between a and b (b + r x (a - b), truncated).
-int drawBetween(int a, int b) {
-    return static_cast<int>(orvane::Util::randomBetween(a, b));
+std::string slotName(int index) {
+    return SLOT_PREFIX + std::to_string(index);
 }
 
-/// The first slot whose range holds a draw on the weight scale, or none (a total of 0).
-const BattleDropItemRuleVO* pickSlot(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total) {
-    int r = static_cast<int>(rt::Host::current().random() * total);
+/// The integer draw between a and b: b + r x (a - b), truncated toward zero.
+int drawBetween(int a, int b) {
+    return rt::toInt(orvane::Util::randomBetween(a, b));
+}
+
+/// An index drawn evenly over a list of that size.
+std::size_t drawIndex(std::size_t size) {
+    return static_cast<std::size_t>(rt::Host::current().random() * static_cast<double>(size));
+}
+
+/// The slot whose range on the weight scale holds a fresh draw; none when the total is 0.
+const BattleDropItemRuleVO* drawSlot(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total) {
+    int r = rt::toInt(rt::Host::current().random() * total);
     for (const rt::Ref<BattleDropItemRuleVO>& slot : slots)
         if (slot->oddsLower <= r && r < slot->oddsUpper)
             return slot.get();
     return nullptr;
-}
-
-/// An index drawn evenly over a pool of that size.
-std::size_t drawIndex(std::size_t size) {
-    return static_cast<std::size_t>(rt::Host::current().random() * static_cast<double>(size));
 }
 
 rt::Ref<RewardVO> rewardOf(int cid, int qty) {
@@ -49,25 +55,48 @@ rt::Ref<RewardVO> rewardOf(int cid, int qty) {
     return reward;
 }
 
+// The first index that the record has no member for; the slots below it are the rule's.
+int countRuleSlots(const rt::ClassInfo& recordClass) {
+    for (int index = 1; index < SLOT_SEARCH_LIMIT; ++index)
+        if (!recordClass.member(slotName(index)))
+            return index;
+    return SLOT_SEARCH_LIMIT;
+}
+
+// One roll of a rule outside the battle: a slot, a count, then the pool's items as rewards.
+void rollRewards(const CGiftPoolDBModel* pools, const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total,
+                 std::vector<rt::Ref<RewardVO>>& rewards) {
+    const BattleDropItemRuleVO* slot = drawSlot(slots, total);
+    if (!slot)
+        return;
+    int count = drawBetween(slot->numLower, slot->numUpper);
+    rt::Ref<CGiftPoolVo> pool = pools ? pools->getCGiftPoolVo(slot->itemLibId) : nullptr;
+    if (!pool || !pool->items.isArray() || pool->items.size() == 0)
+        return;
+    const rt::Value& items = pool->items;
+    // The server grants what it is told; a one-item pool's reward keeps its count, even 0.
+    if (items.size() == 1) {
+        rewards.push_back(rewardOf(items[0].toInt(), count));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        rewards.push_back(rewardOf(items[drawIndex(items.size())].toInt(), 1));
+}
+
 } // namespace
 
 int BattleModel::createDropGift(const CGiftRuleVo& rule, std::vector<rt::Ref<BattleDropItemRuleVO>>& slots) {
-    const rt::ClassInfo& record = rule.classInfo();
-    if (giftRuleSlots_ == 0) {
-        giftRuleSlots_ = MOST_SLOTS;
-        for (int k = 1; k <= MOST_SLOTS; ++k)
-            if (!record.member(SLOT_PREFIX + std::to_string(k))) {
-                giftRuleSlots_ = k;
-                break;
-            }
-    }
+    auto& record = const_cast<CGiftRuleVo&>(rule);
+    const rt::ClassInfo& recordClass = record.classInfo();
+    if (giftRuleSlots_ == 0)
+        giftRuleSlots_ = countRuleSlots(recordClass);
     int total = 0;
-    for (int k = 1; k < giftRuleSlots_; ++k) {
-        const rt::Member* member = record.member(SLOT_PREFIX + std::to_string(k));
+    for (int index = 1; index < giftRuleSlots_; ++index) {
+        const rt::Member* member = recordClass.member(slotName(index));
         if (!member)
             break;
-        rt::Value slot = member->get(const_cast<CGiftRuleVo&>(rule));
-        if (!slot.isArray() || slot.size() != SLOT_VALUES)
+        rt::Value slot = member->get(record);
+        if (!slot.isArray() || slot.size() != SLOT_SIZE)
             break;
         auto read = rt::make<BattleDropItemRuleVO>();
         read->itemLibId = slot[SLOT_POOL].toInt();
@@ -84,15 +113,18 @@ int BattleModel::createDropGift(const CGiftRuleVo& rule, std::vector<rt::Ref<Bat
 BattleDropItems BattleModel::createDropItemsFromLib(int poolId, int count) {
     BattleDropItems entries;
     rt::Ref<CGiftPoolVo> pool = cgiftPoolDB ? cgiftPoolDB->getCGiftPoolVo(poolId) : nullptr;
-    if (!pool || pool->items.size() == 0)
+    if (!pool || !pool->items.isArray() || pool->items.size() == 0)
         return entries;
     const rt::Value& items = pool->items;
+    // A pool of one item records the whole count at once (a stack, or one piece).
     if (items.size() == 1) {
-        entries.push_back(addDropGiftById(items[0].toInt(), count));
+        if (rt::Ref<BattleDropItemVO> entry = addDropGiftById(items[0].toInt(), count))
+            entries.push_back(entry);
         return entries;
     }
     for (int i = 0; i < count; ++i)
-        entries.push_back(addDropGiftById(items[drawIndex(items.size())].toInt(), 1));
+        if (rt::Ref<BattleDropItemVO> entry = addDropGiftById(items[drawIndex(items.size())].toInt(), 1))
+            entries.push_back(entry);
     return entries;
 }
 
@@ -104,22 +136,8 @@ std::optional<std::vector<rt::Ref<RewardVO>>> BattleModel::executeDropRule(int r
     std::vector<rt::Ref<BattleDropItemRuleVO>> slots;
     int total = createDropGift(*rule, slots);
     std::vector<rt::Ref<RewardVO>> rewards;
-    for (int roll = 0; roll < times; ++roll) {
-        const BattleDropItemRuleVO* slot = pickSlot(slots, total);
-        if (!slot)
-            continue;
-        int count = drawBetween(slot->numLower, slot->numUpper);
-        rt::Ref<CGiftPoolVo> pool = cgiftPoolDB ? cgiftPoolDB->getCGiftPoolVo(slot->itemLibId) : nullptr;
-        if (!pool || pool->items.size() == 0)
-            continue;
-        const rt::Value& items = pool->items;
-        if (items.size() == 1) {
-            rewards.push_back(rewardOf(items[0].toInt(), count));
-            continue;
-        }
-        for (int i = 0; i < count; ++i)
-            rewards.push_back(rewardOf(items[drawIndex(items.size())].toInt(), 1));
-    }
+    for (int roll = 0; roll < times; ++roll)
+        rollRewards(cgiftPoolDB.get(), slots, total, rewards);
     return rewards;
 }
 

@@ -4,16 +4,9 @@
 
 #include <string>
 
+#include "orvane/framework/assistant/loader/GURLLoader.h"
 #include "runtime/core/Callback.h"
 #include "runtime/core/Object.h"
-
-namespace rt {
-class Event;
-}
-
-namespace orvane {
-class GURLLoader;
-}
 
 namespace game {
 

@@ -38,21 +38,14 @@
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
 #include "orvane/framework/assistant/utils/Util.h"
 #include "orvane/mvc/Declare.h"
-#include "runtime/host/Host.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
+#include "runtime/host/Host.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/load/ErrorEvent.h"
 
-// The chest and the gift icons come with the drops of the battle; until they are part of the
-// game, gifts are recorded in the ledger without icons.
-#if __has_include("game/modules/battle/views/comps/BattleChest.h")
-#define BATTLE_HAS_CHEST 1
 #include "game/modules/battle/views/comps/BattleChest.h"
 #include "game/modules/battle/views/comps/BattleDropGift.h"
-#else
-#define BATTLE_HAS_CHEST 0
-#endif
 
 namespace game {
 
@@ -145,9 +138,7 @@ void BattleView::declare(rt::Describer<BattleView>& d) {
     orvane::inject(d, "battleModel", &BattleView::battleModel);
     orvane::inject(d, "mainModel", &BattleView::mainModel);
     orvane::inject(d, "cgiftRuleDB", &BattleView::cgiftRuleDB);
-#if BATTLE_HAS_CHEST
     orvane::inject(d, "battleChest", &BattleView::battleChest);
-#endif
     orvane::inject(d, "hitCombTip", &BattleView::hitCombTip);
     orvane::inject(d, "roleSymbol", &BattleView::roleSymbol);
     orvane::inject(d, "bossSymbol", &BattleView::bossSymbol);
@@ -213,6 +204,8 @@ void BattleView::bindHudLists() {
 
 void BattleView::onShow() {
     GWindow::onShow();
+    if (battleCtrl_)
+        return; // shown again while it runs: the battle goes on as it is
     int kind = dataFromShow().toInt();
     if (!chooseForKind(kind))
         return;
@@ -303,10 +296,8 @@ void BattleView::layOutArenaHud() {
         listRoleSkills->setVisible(false);
     if (reinforcementSkillButton)
         reinforcementSkillButton->setVisible(false);
-#if BATTLE_HAS_CHEST
     if (rt::Ref<BattleChest> chest = battleChest.lock())
         chest->setVisible(false);
-#endif
     if (rt::Ref<BattleRoleSymbol> role = roleSymbol.lock())
         role->setVisible(false);
     if (listUnits)
@@ -339,10 +330,8 @@ void BattleView::layOutRookieHud() {
         reinforcementSkillButton->moveTo(width - REINFORCEMENT_RIGHT_SPACE,
                                          height - REINFORCEMENT_BOTTOM_SPACE);
     }
-#if BATTLE_HAS_CHEST
     if (rt::Ref<BattleChest> chest = battleChest.lock())
         chest->setX(width / 2);
-#endif
 }
 
 // ---- the map ----
@@ -490,7 +479,8 @@ BattleView::GiftLanding BattleView::landingAround(const rt::DisplayObject& deadU
     landing.left = static_cast<int>(std::max(landing.fromX - GIFT_SPREAD_X, -fieldX));
     landing.right = static_cast<int>(std::min(landing.fromX + GIFT_SPREAD_X, Platform::WIDTH() - fieldX));
     landing.top = static_cast<int>(std::max(landing.fromY - GIFT_SPREAD_Y, roadTop));
-    landing.bottom = static_cast<int>(std::min(landing.fromY + GIFT_SPREAD_Y, double(mapHeight() - GIFT_ROAD_MARGIN)));
+    landing.bottom =
+        static_cast<int>(std::min(landing.fromY + GIFT_SPREAD_Y, double(mapHeight() - GIFT_ROAD_MARGIN)));
     return landing;
 }
 
@@ -521,7 +511,6 @@ void BattleView::throwRoll(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slo
 }
 
 void BattleView::throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLanding& landing) {
-#if BATTLE_HAS_CHEST
     rt::Ref<BattleChest> chest = battleChest.lock();
     if (!chest)
         return;
@@ -533,10 +522,6 @@ void BattleView::throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLan
     if (rt::Sprite* units = unitsContainer())
         units->addChildAt(gift, 0);
     giftQueue_.push_back(gift);
-#else
-    (void)entry;
-    (void)landing;
-#endif
 }
 
 void BattleView::onGiftTick(const orvane::Arguments&) {
@@ -546,10 +531,8 @@ void BattleView::onGiftTick(const orvane::Arguments&) {
     }
     rt::Ref<rt::DisplayObject> gift = giftQueue_.front();
     giftQueue_.erase(giftQueue_.begin());
-#if BATTLE_HAS_CHEST
     if (auto flying = rt::cast<BattleDropGift>(gift))
         flying->active();
-#endif
 }
 
 // ---- revive, leaving and the end ----

@@ -189,7 +189,8 @@ private:
         int bottom = 0;
     };
     GiftLanding landingAround(const rt::DisplayObject& deadUnit) const;
-    void throwRoll(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total, const GiftLanding& landing);
+    void throwRoll(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total,
+                   const GiftLanding& landing);
     void throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLanding& landing);
     void onGiftTick(const orvane::Arguments& args);
     void releaseBattle();

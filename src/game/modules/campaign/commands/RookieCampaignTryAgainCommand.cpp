@@ -2,6 +2,7 @@
 
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/campaign/commands/StartCampaignCommand.h"
 #include "orvane/mvc/MVCCharge.h"
 
@@ -18,7 +19,12 @@ void RookieCampaignTryAgainCommand::execute(const rt::Value& data) {
 }
 
 void RookieCampaignTryAgainCommand::hideResultWindow() {
-    // The result window comes with the battle's result windows.
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    if (!registry.hasSingleton<BattleOverWindow>())
+        return;
+    rt::Ref<BattleOverWindow> window = registry.fetchSingleton<BattleOverWindow>();
+    if (window->isShow())
+        window->hide();
 }
 
 } // namespace game

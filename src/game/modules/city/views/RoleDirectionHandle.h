@@ -68,6 +68,8 @@ public:
 protected:
     void _initSkin() override;
     void _removeListen() override;
+    void listenToKeys();
+    void stopListeningToKeys();
 
 private:
     void onTouchBegin(rt::Event& event);
@@ -85,8 +87,6 @@ private:
     void stopListeningForHold();
     void startFrames();
     void stopFrames();
-    void listenToKeys();
-    void stopListeningToKeys();
     void placeThumb(double x, double y);
     bool onStage() const;
 

@@ -11,11 +11,12 @@ namespace game {
 rt::Ref<BattleMapConfigVO> BattleMapConfigVO::read(const rt::Bytes& bytes) {
     rt::Value body = BattleDataFile::readBody(bytes);
     const rt::ValueObject* object = body.asObject();
-    std::string alias(rt::aliasOf(rt::classInfo<BattleMapConfigVO>()));
-    if (!object || object->className != alias)
-        throw rt::DataError(fmt::format("a battle map holds {}, not a {}", body.describe(), alias));
+    if (!object || object->className != ALIAS)
+        throw rt::DataError(fmt::format("a battle map holds {}, not a {}", body.describe(), ALIAS));
     try {
-        return rt::cast<BattleMapConfigVO>(rt::fromPlain(body).asReference());
+        auto map = rt::make<BattleMapConfigVO>();
+        rt::fillFromPlain(*map, body);
+        return map;
     } catch (const std::exception& error) {
         throw rt::DataError(std::string("a battle map cannot be read: ") + error.what());
     }

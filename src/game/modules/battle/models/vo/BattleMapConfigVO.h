@@ -33,6 +33,8 @@ public:
     std::vector<rt::Ref<BattleMapCfgAdornVO>> foreGround;
 
     static constexpr const char* GROUND_PREFIX = "ground/";
+    /// The class alias that a map file's value carries.
+    static constexpr const char* ALIAS = "game.modules.battle.models.vo.BattleMapConfigVO";
 
     /// The ground tile's picture key.
     std::string groundKey() const { return GROUND_PREFIX + groundAsset; }

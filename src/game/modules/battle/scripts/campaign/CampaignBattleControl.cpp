@@ -181,7 +181,7 @@ void CampaignBattleControl::initCamps() {
 
 void CampaignBattleControl::makeCamera() {
     const int width = Platform::WIDTH();
-    m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, 0 - CONTAINER_TOP};
+    m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, -CONTAINER_TOP};
     m_rectFreeArea = rt::Rectangle{width / 2.0, FREE_TOP, 0, FREE_HEIGHT};
     rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
     m_cameraMap = rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, m_rectFreeArea,
@@ -235,9 +235,16 @@ void CampaignBattleControl::onScrollTweenDone() {
     resetCameraArea();
 }
 
-double CampaignBattleControl::containerLeft() const {
-    const double right = -double(STRETCH_WIDTH) * level;
-    return std::min(right, Platform::WIDTH() - (BATTLE_AREA_WIDTH + double(STRETCH_WIDTH) * level));
+rt::Rectangle CampaignBattleControl::fightingContainerArea(int wave, int screenWidth) {
+    const double right = -double(STRETCH_WIDTH) * wave;
+    const double left = std::min(right, screenWidth - (BATTLE_AREA_WIDTH + double(STRETCH_WIDTH) * wave));
+    return rt::Rectangle{left, CONTAINER_TOP, right - left, -CONTAINER_TOP};
+}
+
+rt::Rectangle CampaignBattleControl::walkingContainerArea(int wave, int screenWidth) {
+    const rt::Rectangle area = fightingContainerArea(wave, screenWidth);
+    const double right = -double(STRETCH_WIDTH) * (wave - 1);
+    return rt::Rectangle{area.x, CONTAINER_TOP, right - area.x, -CONTAINER_TOP};
 }
 
 void CampaignBattleControl::resetCameraArea() {
@@ -247,10 +254,7 @@ void CampaignBattleControl::resetCameraArea() {
     m_rectFreeArea.x = Platform::WIDTH() / 2.0;
     m_rectFreeArea.width = 0;
     m_cameraMap->resetFreeArea(m_rectFreeArea);
-    const double left = containerLeft();
-    const double right = -double(STRETCH_WIDTH) * level;
-    m_rectContainerArea.x = left;
-    m_rectContainerArea.width = right - left;
+    m_rectContainerArea = fightingContainerArea(level, Platform::WIDTH());
     m_cameraMap->resetContainerArea(m_rectContainerArea);
 }
 
@@ -314,9 +318,7 @@ void CampaignBattleControl::nextLevel() {
         m_rectFreeArea.x = WALK_FREE_X;
         m_rectFreeArea.width = WALK_FREE_WIDTH;
         m_cameraMap->resetFreeArea(m_rectFreeArea);
-        const double right = m_rectContainerArea.x + m_rectContainerArea.width;
-        m_rectContainerArea.x = containerLeft();
-        m_rectContainerArea.width = right - m_rectContainerArea.x;
+        m_rectContainerArea = walkingContainerArea(level, Platform::WIDTH());
         m_cameraMap->resetContainerArea(m_rectContainerArea);
     }
     m_campBots->createWaveUnits(waveUnits(level));

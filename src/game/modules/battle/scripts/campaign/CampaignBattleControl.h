@@ -18,7 +18,7 @@
 namespace rt {
 class DisplayObject;
 class Event;
-}
+} // namespace rt
 
 namespace orvane {
 class GTimer;
@@ -105,6 +105,14 @@ public:
     /// Groups a stage's enemies into waves; the stage file's reader and the tests use it.
     void takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units);
 
+    /// The camera's container area while a wave is fought: the field's x stays between its left
+    /// and right edges, so that the screen never leaves the wave's battle area. On a screen wider
+    /// than the area both edges are the stretch's start, which keeps the whole area in view.
+    static rt::Rectangle fightingContainerArea(int wave, int screenWidth);
+    /// While the role walks on to that wave: the left edge of the new wave, the right edge kept
+    /// from the wave before, so that the field can scroll all the way into the new stretch.
+    static rt::Rectangle walkingContainerArea(int wave, int screenWidth);
+
     const rt::Ref<BotsCamp>& botsCamp() const { return m_campBots; }
     const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     /// The main loop's step, run by the loop timer.
@@ -136,9 +144,6 @@ private:
     void gameOver(bool win);
     void stopFight();
     void killTween();
-    /// The container's left edge for the current wave: it never lies right of the right edge,
-    /// so that on a screen wider than the battle area the field still reaches the wave.
-    double containerLeft() const;
 
     int m_nState = STATE_WAITING;
     rt::Ref<CStageVo> m_cstageVO;

@@ -21,13 +21,6 @@ namespace game {
 
 namespace {
 
-/// The box that a kind reading settings uses when the skills file has none for its skill: a
-/// blow just ahead of the caster, so that the unit still fights.
-const SkillCfgVO& defaultBox() {
-    static const rt::Ref<SkillCfgVO> box = SkillCfgVO::box(10, 100, 50, 50);
-    return *box;
-}
-
 bool inSpan(double v, double a, double b) {
     return v >= std::min(a, b) && v <= std::max(a, b);
 }
@@ -142,11 +135,11 @@ const SkillCfgVO& BaseSkill::_getCfgObjApplied() const {
 const SkillCfgVO& BaseSkill::cfgOrDefault() const {
     if (m_cfg)
         return *m_cfg;
-    if (!m_missingCfgLogged) {
-        m_missingCfgLogged = true;
+    if (!m_defaultCfg) {
         rt::log("skill", skillId(), "has no settings in the skills file; it strikes a default box");
+        m_defaultCfg = SkillCfgVO::box(DEFAULT_LEFT, DEFAULT_RIGHT, DEFAULT_TOP, DEFAULT_BOTTOM);
     }
-    return defaultBox();
+    return *m_defaultCfg;
 }
 
 void BaseSkill::_createHitEffect(Unit* target) {
@@ -215,6 +208,7 @@ void BaseSkill::dispose() {
         effect->dispose();
     m_skill = nullptr;
     m_cfg = nullptr;
+    m_defaultCfg = nullptr;
     m_cState = nullptr;
     m_ai = nullptr;
     m_caster = nullptr;

@@ -32,6 +32,11 @@ class BaseSkill : public rt::Object {
 public:
     /// The top of the road: a skill never moves its caster above it.
     static constexpr int ROAD_TOP = 468;
+    /// The box of a skill whose settings are missing.
+    static constexpr int DEFAULT_LEFT = 10;
+    static constexpr int DEFAULT_RIGHT = 100;
+    static constexpr int DEFAULT_TOP = 50;
+    static constexpr int DEFAULT_BOTTOM = 50;
 
     /// `cfg` may be null: kinds that read settings then use a default box (and say so once).
     BaseSkill(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill, rt::Ref<SkillCfgVO> cfg);
@@ -125,7 +130,8 @@ private:
     rt::Weak<Unit> m_caster;
     rt::Weak<BaseCamp> m_targetCamp;
     rt::Weak<BaseBattleControl> m_battleCtrl;
-    mutable bool m_missingCfgLogged = false;
+    /// Stands in for missing settings: a blow just ahead of the caster, so that the unit fights on.
+    mutable rt::Ref<SkillCfgVO> m_defaultCfg;
 };
 
 } // namespace game

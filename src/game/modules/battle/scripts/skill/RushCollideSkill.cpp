@@ -1,7 +1,5 @@
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 
-#include <algorithm>
-
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
@@ -42,32 +40,44 @@ void RushCollideSkill::onRushFrame(const orvane::Arguments&) {
         return;
     }
     const double x0 = unit->x();
-    meetUnitsInRushBox(x0);
-    carryUnits(x0);
+    const std::vector<rt::Ref<Unit>> inBox = meetUnitsInRushBox(x0);
+    if (disposed())
+        return;
+    carryUnits(x0, inBox);
     if (now() - m_lastMoveTime > MOVE_WAIT)
         stepAhead();
 }
 
-void RushCollideSkill::meetUnitsInRushBox(double x0) {
-    for (const rt::Ref<Unit>& target : targetsInBox(*m_rushBox)) {
-        const bool met = std::any_of(m_collisions.begin(), m_collisions.end(),
-                                     [&target](const auto& entry) { return entry.first == target; });
-        if (met)
+std::vector<rt::Ref<Unit>> RushCollideSkill::meetUnitsInRushBox(double x0) {
+    std::vector<rt::Ref<Unit>> inBox = targetsInBox(*m_rushBox);
+    for (const rt::Ref<Unit>& target : inBox) {
+        if (offsetOf(*target))
             continue;
         m_collisions.emplace_back(target, target->x() - x0);
         if (target->canBeHurt())
             if (BaseAI* owner = ai())
                 owner->hurtTarget(target.get(), m_skill.get(), 0);
         if (disposed())
-            return;
+            break;
     }
+    return inBox;
 }
 
-void RushCollideSkill::carryUnits(double x0) {
+const double* RushCollideSkill::offsetOf(const Unit& unit) const {
+    for (const auto& [met, offset] : m_collisions)
+        if (met.get() == &unit)
+            return &offset;
+    return nullptr;
+}
+
+void RushCollideSkill::carryUnits(double x0, const std::vector<rt::Ref<Unit>>& inBox) {
     BaseBattleControl* control = battleCtrl();
-    for (const auto& [target, offset] : m_collisions) {
-        const double x = x0 + offset;
-        if (target->canBeHurt() && control && control->checkInBattleArea(x))
+    for (const rt::Ref<Unit>& target : inBox) {
+        const double* offset = offsetOf(*target);
+        if (!offset || !target->canBeHurt())
+            continue;
+        const double x = x0 + *offset;
+        if (control && control->checkInBattleArea(x))
             target->setX(x);
     }
 }

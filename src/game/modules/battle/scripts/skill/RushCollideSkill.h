@@ -32,8 +32,11 @@ public:
 
 private:
     void onRushFrame(const orvane::Arguments& args);
-    void meetUnitsInRushBox(double x0);
-    void carryUnits(double x0);
+    /// Enters and hurts the units of the rush box not met before; answers the units in the box.
+    std::vector<rt::Ref<Unit>> meetUnitsInRushBox(double x0);
+    /// Carries the units in the box that the dash has met, at their offsets.
+    void carryUnits(double x0, const std::vector<rt::Ref<Unit>>& inBox);
+    const double* offsetOf(const Unit& unit) const;
     void stepAhead();
     void endRush();
     void stopRush();

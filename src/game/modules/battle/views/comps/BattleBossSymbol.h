@@ -43,7 +43,6 @@ public:
     /// Hides when the unit is the one followed.
     void unitDead(Unit* unit);
     Unit* unit() const;
-    void dispose() override;
 
     static void declare(rt::Describer<BattleBossSymbol>& d);
 

@@ -24,6 +24,9 @@ class BattleChest : public orvane::BaseComponent {
     RT_CLASS(BattleChest, orvane::BaseComponent, "game.modules.battle.views.comps")
 
 public:
+    /// The chest's look, put into an empty holder.
+    static constexpr const char* LAYOUT = "KUI_BattleChestUI";
+
     BattleChest();
     ~BattleChest() override;
 
@@ -50,6 +53,7 @@ protected:
     void _releaseSkin() override;
 
 private:
+    void fillHolder();
     void onGiftDropped(rt::Event& event);
     void onGiftGathered(rt::Event& event);
     void countGift();

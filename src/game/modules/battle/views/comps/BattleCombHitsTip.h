@@ -34,7 +34,6 @@ public:
     /// The number shown now (the count less one), 0 while nothing shows.
     int shownNumber() const;
     bool showing() const;
-    void dispose() override;
 
     static void declare(rt::Describer<BattleCombHitsTip>& d);
 

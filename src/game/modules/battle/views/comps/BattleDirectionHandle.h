@@ -1,7 +1,7 @@
 #pragma once
-// The battle's joystick: the city's stick (touch in the lower-left corner, W, A, S and D) with
-// what the battle adds: the per-frame sending stops while it is not active, and the keys are
-// heard only while the battle screen holds the stick.
+// The battle's joystick: the city's stick (a touch in the lower-left corner, or W, A, S and D;
+// letting go of the last key stops the role as lifting the finger does), whose keys are heard
+// only while the battle screen holds the stick: they end with it.
 
 #include "game/modules/city/views/RoleDirectionHandle.h"
 
@@ -14,6 +14,9 @@ public:
     BattleDirectionHandle();
 
     static void declare(rt::Describer<BattleDirectionHandle>& d);
+
+protected:
+    void _removeListen() override;
 };
 
 } // namespace game

@@ -12,6 +12,7 @@ class Tween;
 namespace game {
 
 class BattleUnitSkillItem;
+class BattleWinShine;
 class SkillIcon;
 
 class BattleOpenSkillTip : public orvane::BaseComponent {
@@ -25,10 +26,8 @@ public:
     static constexpr double FLIGHT_SECONDS = 1;
     static constexpr int ICON_RADIUS = 36;
     static constexpr int ICON_CENTRE = 39;
-    /// Degrees the shine turns each frame.
-    static constexpr double SHINE_TURN = 0.4;
-
-    rt::Ref<rt::DisplayObject> bgShine;
+    /// Turns while the tip shows.
+    rt::Ref<BattleWinShine> bgShine;
     rt::Ref<rt::DisplayObjectContainer> ldIcon;
 
     /// Hides the button's icon and flies the skill's icon onto it.
@@ -36,7 +35,7 @@ public:
 
     BattleOpenSkillTip();
 
-    bool flying() const;
+    bool flying() const { return static_cast<bool>(m_button.lock()); }
     void dispose() override;
 
     static void declare(rt::Describer<BattleOpenSkillTip>& d);
@@ -49,7 +48,6 @@ private:
     void start(BattleUnitSkillItem& button);
     void onFaded();
     void onArrived();
-    void turnShine();
     void killTweens();
 
     rt::Weak<BattleUnitSkillItem> m_button;
@@ -57,6 +55,8 @@ private:
     rt::Ref<rt::Tween> m_fade;
     rt::Ref<rt::Tween> m_flight;
     rt::Ref<rt::DisplayObject> m_mask;
+    /// The tip itself while it flies: nothing else holds it.
+    rt::Ref<BattleOpenSkillTip> retain_;
 };
 
 } // namespace game

@@ -85,13 +85,16 @@ private:
     void setUpGiftList();
     void readGuideData();
     bool inGuidedCampaign() const;
+    void showGifts();
     void showVictory();
     void showDefeat();
     void showReviveCost();
+    void showPay();
+    static void setShown(const rt::Ref<orvane::KUIButton>& button, bool shown);
     void showStars(bool shown);
     void resetStars();
     void payStar(const orvane::Arguments& args);
-    rt::Ref<orvane::KUIBmpMC> star(int index) const;
+    orvane::KUIBmpMC* star(int index) const;
     /// The player holds at least one revive item.
     bool hasReviveItem() const;
     std::string reviveCostText() const;

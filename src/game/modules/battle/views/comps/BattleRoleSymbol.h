@@ -38,7 +38,6 @@ public:
     void setInitValue(int hp, int mp, const std::string& icon, const std::string& name, int level);
     void setHP(int hp);
     void setMP(int mp);
-    void dispose() override;
 
     static void declare(rt::Describer<BattleRoleSymbol>& d);
 

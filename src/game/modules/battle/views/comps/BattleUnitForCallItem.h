@@ -67,7 +67,6 @@ public:
     bool isInField() const;
     int ringFrame() const;
     void setSelected(bool selected) override;
-    void dispose() override;
 
     static void declare(rt::Describer<BattleUnitForCallItem>& d);
 

@@ -23,6 +23,8 @@ public:
     static constexpr int GIFT_COLUMNS = 4;
     static constexpr int GIFT_PAGE_WIDTH = 400;
     static constexpr int GIFT_X_SPACE = 100;
+    /// Sent by the window when the player goes on to the next wave.
+    static constexpr const char* CONTINUE_NEXT_LEVEL = "continueNextLevel";
 
     WudishouxueMidRewardsWindow();
     ~WudishouxueMidRewardsWindow() override;

@@ -15,10 +15,7 @@
 #include "game/modules/battle/models/vo/BattleMapConfigVO.h"
 #include "game/modules/battle/views/map/BattleMapAdorn.h"
 #include "game/modules/city/views/BaseMapField.h"
-
-namespace orvane {
-class GURLLoader;
-}
+#include "orvane/framework/assistant/loader/GURLLoader.h"
 
 namespace game {
 

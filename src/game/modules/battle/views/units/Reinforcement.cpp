@@ -50,7 +50,7 @@ void Reinforcement::_onRevived() {
 }
 
 void Reinforcement::showPresentEffect() {
-    playReusedEffect(m_presentEffect, EffectUrl::REINFORCEMENT_PRESENT_EFFECT);
+    playFieldEffect(m_presentEffect, EffectUrl::REINFORCEMENT_PRESENT_EFFECT);
 }
 
 void Reinforcement::dispose() {

@@ -17,8 +17,8 @@
 #include "game/modules/battle/scripts/ai/BaseCamp.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/skill/BaseSkill.h"
+#include "game/modules/battle/scripts/skill/effects/ReviveEffect.h"
 #include "game/modules/battle/scripts/skill/effects/StateEffect.h"
-#include "game/modules/battle/scripts/skill/effects/VirtualHitEffect.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/main/views/ExpBarView.h"
 #include "orvane/framework/Error.h"
@@ -163,7 +163,7 @@ void Unit::_onUILoaded(const rt::Ref<orvane::BmpMC>& clip) {
     clip->setScaleY(1);
     clip->addFrameAction(orvane::handler(this, &Unit::onReachIdle), rt::Value(BmpMCLabels::IDLE_1));
     placeClip();
-    playStateLabel();
+    showArrivalPose();
     clip->ignoreSound = false;
 }
 
@@ -175,6 +175,16 @@ void Unit::placeClip() {
         m_shadow = layoutOrNothing(SHADOW_LAYOUT);
     if (m_shadow)
         addChildAt(m_shadow, 0);
+}
+
+void Unit::showArrivalPose() {
+    // A unit hit, frozen or knocked up before its clip came shows that pose rather than standing.
+    if (m_bFloating)
+        gotoAndStop(rt::Value(BmpMCLabels::END_DEAD_1));
+    else if (m_nState == UnitState::HIT || m_nState == UnitState::FROZEN)
+        gotoAndStop(rt::Value(BmpMCLabels::DEAD_1));
+    else
+        playStateLabel();
 }
 
 void Unit::playStateLabel() {
@@ -370,7 +380,9 @@ void Unit::showSkillState(BaseSkill* skill, const std::string& label) {
 }
 
 void Unit::onReachIdle(const orvane::Arguments&) {
-    if (m_nState == UnitState::IDLE)
+    // Only a segment that runs on into standing ends its state here; the held poses do not.
+    if (m_nState == UnitState::IDLE || m_nState == UnitState::DEAD || m_nState == UnitState::HIT ||
+        m_nState == UnitState::FROZEN)
         return;
     m_nState = UnitState::TO_IDEL;
     orvane::Handler done = orvane::handler(this, &Unit::onToIdleTimeout);
@@ -569,19 +581,20 @@ void Unit::_retreat() {
 // ---- Death and fade
 
 void Unit::_showDeadEffect() {
-    playFieldEffect(EffectUrl::DEAD_EFFECT);
+    playFieldEffect(m_deadEffect, EffectUrl::DEAD_EFFECT);
 }
 
 void Unit::showMiss() {
-    playFieldEffect(EffectUrl::MISS_EFFECT);
+    playFieldEffect(m_missEffect, EffectUrl::MISS_EFFECT);
 }
 
 void Unit::showImmunity() {
-    playFieldEffect(EffectUrl::IMMUNITY_EFFECT);
+    playFieldEffect(m_immunityEffect, EffectUrl::IMMUNITY_EFFECT);
 }
 
-void Unit::playFieldEffect(const std::string& url) {
-    rt::Ref<VirtualHitEffect> effect = rt::make<VirtualHitEffect>();
+void Unit::playFieldEffect(rt::Ref<ReviveEffect>& effect, const char* url) {
+    if (!effect)
+        effect = rt::make<ReviveEffect>();
     effect->activeEffect(url, this, this);
 }
 
@@ -653,8 +666,9 @@ bool Unit::appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int at
         if (count++ == 0)
             onStateTypeRaised(state->type, caster);
     }
-    showBubble(Language::getDisplayText(state->tip_lang_id), nullptr, STATE_BUBBLE_SECONDS,
-               screenPointOf(0, 0));
+    if (state->tip_lang_id)
+        showBubble(Language::getDisplayText(state->tip_lang_id), nullptr, STATE_BUBBLE_SECONDS,
+                   screenPointOf(0, 0));
     return true;
 }
 
@@ -802,6 +816,9 @@ void Unit::dispose() {
     }
     if (m_hpBar)
         m_hpBar->dispose();
+    for (rt::Ref<ReviveEffect>* effect : {&m_deadEffect, &m_missEffect, &m_immunityEffect})
+        if (rt::Ref<ReviveEffect> playing = std::move(*effect))
+            playing->dispose();
     removeChildren();
     dropAllStates();
     m_hpBar = nullptr;

@@ -36,7 +36,7 @@ class BaseBattleControl;
 class BattleUnitSkillVO;
 class ExpBarView;
 class StateEffect;
-class VirtualHitEffect;
+class ReviveEffect;
 
 class Unit : public rt::Sprite, public IUnit {
 public:
@@ -220,8 +220,10 @@ protected:
     virtual void _dead();
     virtual void _onEnterDeath() {}
 
-    /// Plays an effect at the unit on the field, among the units, recycling itself at its end.
-    void playFieldEffect(const std::string& url);
+    /// Plays an effect at the unit on the field, among the units, through an effect object that
+    /// the unit keeps and reuses: an effect without a skill has nobody else to hold it while it
+    /// plays. A new start ends the one still playing.
+    void playFieldEffect(rt::Ref<ReviveEffect>& effect, const char* url);
     /// The control of the camp's battle view: the battle area and its edges.
     virtual BaseBattleControl* battleCtrl() const;
     /// Ends the death fade and forgets the death clip's pending start of it.
@@ -236,6 +238,7 @@ private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void placeClip();
     void playStateLabel();
+    void showArrivalPose();
     void onReachIdle(const orvane::Arguments& args);
     void onToIdleTimeout(const orvane::Arguments& args);
     void onBodyRecover(const orvane::Arguments& args);
@@ -293,6 +296,9 @@ protected:
     int m_agility = 0;
     int m_moveSpeed = 0;
     rt::Ref<rt::Tween> m_retreatTween;
+    rt::Ref<ReviveEffect> m_deadEffect;
+    rt::Ref<ReviveEffect> m_missEffect;
+    rt::Ref<ReviveEffect> m_immunityEffect;
     bool m_fading = false;
     bool m_deathFadeArmed = false;
 };

@@ -8,6 +8,7 @@
 #include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/config/models/tables/CState.h"
 #include "orvane/mvc/MVCCharge.h"
+#include "runtime/core/Log.h"
 
 namespace game {
 
@@ -38,17 +39,13 @@ bool UserUnit::revive() {
 void UserUnit::addBuffForRevived() {
     rt::Ref<CStateVo> state =
         orvane::MVCCharge::Instance().fetchSingleton<CStateDBModel>()->getCStateVo(REVIVE_STATE_ID);
+    if (!state)
+        rt::log("UserUnit: no state ", REVIVE_STATE_ID, " for the revived");
     appendBuffDebuff(state, nullptr, 0, false);
 }
 
 void UserUnit::showReviveEffect() {
-    playReusedEffect(m_reviveEffect, EffectUrl::REVIVE_EFFECT);
-}
-
-void UserUnit::playReusedEffect(rt::Ref<ReviveEffect>& effect, const char* url) {
-    if (!effect)
-        effect = rt::make<ReviveEffect>();
-    effect->activeEffect(url, this, this);
+    playFieldEffect(m_reviveEffect, EffectUrl::REVIVE_EFFECT);
 }
 
 BattleUnitSkillItem* UserUnit::skillButtonItem() const {

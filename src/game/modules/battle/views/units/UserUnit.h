@@ -31,8 +31,6 @@ protected:
     UserUnit(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> unitVO);
     rt::Ref<BaseAI> _createAI() override;
     virtual void _onRevived() {}
-    /// Plays an effect at the unit through a reused effect object.
-    void playReusedEffect(rt::Ref<ReviveEffect>& effect, const char* url);
 
     rt::Ref<ReviveEffect> m_reviveEffect;
     rt::Weak<BattleUnitSkillItem> m_skillButtonItem;

@@ -122,7 +122,30 @@ protected:
         unit->setX(x);
         unit->setY(y);
         side.add(unit);
+        // On the stage, where the animation player plays clips.
+        stage().addChild(unit);
         return unit;
+    }
+
+    /// A unit of the player's side at x whose animation has "skill_1" on its third picture and
+    /// "skill_1_action" on its fifth, each picture held slow + 1 frames.
+    rt::Ref<SkillTestUnit> casterWithClip(double x, int slow = 0) {
+        std::vector<orvane::test::FramePlan> plan(10);
+        plan[0].label = "idle_1";
+        plan[2].label = "skill_1";
+        plan[4].label = "skill_1_action";
+        plan[6].label = "attack";
+        plan[8].label = "dead_1";
+        const std::string url = "assets/res/units/Caster" + std::to_string(slow) + ".bin";
+        const std::string stem = "Bmpd_7_Caster" + std::to_string(slow);
+        writeFile(url, package(stem, document(stem, plan, slow)));
+        rt::Ref<SkillTestUnit> caster = unitAt(*users, x);
+        orvane::BmpPlayer::Instance().createMCByUrl(
+            url, orvane::BmpPlayer::ClipCallback::fn(
+                     [caster](const rt::Ref<orvane::BmpMC>& clip) { caster->giveClip(clip); }));
+        for (int i = 0; i < 5 && !caster->isUILoaded(); ++i)
+            frames(1);
+        return caster;
     }
 
     /// A static skill row of the category, shaking the screen for SHAKE_MS.
@@ -139,7 +162,8 @@ protected:
 
     /// A skill of the kind for the caster, working in the test's control; disposed at the end.
     template <class Kind>
-    rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg, rt::Ref<BattleUnitSkillVO> skill = pairing()) {
+    rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg,
+                          rt::Ref<BattleUnitSkillVO> skill = pairing()) {
         auto made = rt::make<Kind>(caster.ctrlAI(), std::move(skill), std::move(cfg));
         made->setBattleCtrl(control.get());
         skills.push_back(made);

@@ -17,6 +17,7 @@ void SkillEffect::activeEffect(const std::string& url, Unit* caster, IUnit* targ
     m_url = url;
     m_caster = caster;
     m_target = TargetRef(target);
+    m_running = rt::Ref<SkillEffect>(this);
     orvane::BmpPlayer::Instance().createMCByUrl(
         url, orvane::BmpPlayer::ClipCallback::of(this, &SkillEffect::onClipArrived),
         orvane::BmpPlayer::FailCallback::of(this, &SkillEffect::onClipFailed), false);
@@ -28,6 +29,13 @@ void SkillEffect::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
         return;
     }
     _onMCLoaded(clip);
+    endIfNowhere();
+}
+
+void SkillEffect::endIfNowhere() {
+    // A clip that found no place is never played, so it would never end.
+    if (!disposed() && m_mc && !m_mc->parent())
+        _onEndEffect();
 }
 
 void SkillEffect::onClipFailed() {
@@ -65,7 +73,8 @@ void SkillEffect::onClipEnd(const orvane::Arguments&) {
 }
 
 void SkillEffect::_onEndEffect() {
-    rt::Ref<SkillEffect> keep(this);
+    rt::Ref<SkillEffect> keep = std::move(m_running);
+    m_running = nullptr;
     _recycleEffect();
     if (rt::Ref<BaseSkill> owner = m_skill.lock())
         owner->onEffectEnd(this);
@@ -99,6 +108,7 @@ void SkillEffect::dispose() {
     m_caster = nullptr;
     m_target = TargetRef();
     m_cfg = nullptr;
+    m_running = nullptr;
     rt::Object::dispose();
 }
 
@@ -108,6 +118,10 @@ double SkillEffect::x() const {
 
 double SkillEffect::y() const {
     return m_mc ? m_mc->y() : 0;
+}
+
+void SkillEffect::setCaster(Unit* caster) {
+    m_caster = caster;
 }
 
 Unit* SkillEffect::unitCaster() const {

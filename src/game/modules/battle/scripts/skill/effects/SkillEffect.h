@@ -53,6 +53,7 @@ protected:
     /// A point target goes back to its pool; the clip stops, leaves the display and is pooled.
     virtual void _recycleEffect();
 
+    void setCaster(Unit* caster);
     /// Stops the clip at frame 1, takes it off the display list and returns it to the player.
     void returnClip();
     void onClipEnd(const orvane::Arguments& args);
@@ -64,7 +65,10 @@ protected:
 private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
+    void endIfNowhere();
 
+    /// An effect that nobody keeps (a unit's miss or death) lives on while it waits and plays.
+    rt::Ref<SkillEffect> m_running;
     rt::Weak<BaseSkill> m_skill;
     rt::Weak<Unit> m_caster;
     rt::Ref<SkillCfgVO> m_cfg;

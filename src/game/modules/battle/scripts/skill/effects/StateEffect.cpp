@@ -18,6 +18,7 @@ void StateEffect::activeEffect(const std::string&, Unit* caster, IUnit*) {
         restart();
         return;
     }
+    setCaster(caster);
     m_value = m_cState ? valueOf(*m_cState, m_attP) : 0;
     startTimer();
     // The target is not handed down: the unit owns its states, and a state only looks back at it.

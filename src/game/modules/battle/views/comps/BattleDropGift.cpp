@@ -1,0 +1,130 @@
+#include "game/modules/battle/views/comps/BattleDropGift.h"
+
+#include <cmath>
+
+#include "game/common/components/GoodsItemIcon.h"
+#include "game/modules/battle/events/BattleEvent.h"
+#include "game/modules/battle/models/vo/BattleDropItemVO.h"
+#include "orvane/framework/assistant/manager/EnterFrame.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
+#include "runtime/event/Event.h"
+
+namespace game {
+
+namespace {
+
+/// Item icons are this many pixels across; the gift's point is the icon's centre.
+constexpr double ICON_SIDE = 76;
+
+} // namespace
+
+BattleDropGift::BattleDropGift() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+BattleDropGift::~BattleDropGift() = default;
+
+void BattleDropGift::setData(const rt::Ref<BattleDropItemVO>& entry) {
+    if (data_ == entry)
+        return;
+    data_ = entry;
+    removePicture();
+    showPicture();
+}
+
+void BattleDropGift::showPicture() {
+    if (!data_ || !data_->data)
+        return;
+    picture_ = rt::make<GoodsItemIcon>(data_->data->data()["icon"].toString());
+    // The gift leaves and rejoins parents on its way (field, chest, pool): the picture stays.
+    picture_->autoDispose = false;
+    picture_->setX(-ICON_SIDE / 2);
+    picture_->setY(-ICON_SIDE / 2);
+    addChild(picture_);
+}
+
+void BattleDropGift::removePicture() {
+    if (!picture_)
+        return;
+    if (picture_->parent())
+        picture_->parent()->removeChild(*picture_);
+    picture_->dispose();
+    picture_ = nullptr;
+}
+
+void BattleDropGift::ready(double startX, double startY, double targetX, double targetY) {
+    setX(startX);
+    setY(startY);
+    targetX_ = targetX;
+    targetY_ = targetY;
+    arrivalEvent_ = BattleEvent::ON_GIFT_DROPPED;
+}
+
+void BattleDropGift::active() {
+    startFlight();
+}
+
+void BattleDropGift::toBattleChest() {
+    targetX_ = 0;
+    targetY_ = 0;
+    arrivalEvent_ = BattleEvent::ON_GIFT_GATHERED;
+    startFlight();
+}
+
+// A fixed step along the straight line. A gift already on its target (a whole-pixel distance of
+// 0) takes no step, rather than a step of 0 / 0, and so arrives on the next frame.
+void BattleDropGift::startFlight() {
+    int distance = distanceToTarget();
+    stepX_ = distance > 0 ? SPEED * (targetX_ - x()) / distance : 0;
+    stepY_ = distance > 0 ? SPEED * (targetY_ - y()) / distance : 0;
+    flying_ = true;
+    orvane::EnterFrame::Instance().add(orvane::handler(this, &BattleDropGift::onFlightFrame));
+}
+
+void BattleDropGift::stopFlight() {
+    flying_ = false;
+    orvane::EnterFrame::Instance().remove(orvane::handler(this, &BattleDropGift::onFlightFrame));
+}
+
+int BattleDropGift::distanceToTarget() const {
+    return rt::toInt(std::hypot(targetX_ - x(), targetY_ - y()));
+}
+
+void BattleDropGift::onFlightFrame(const orvane::Arguments&) {
+    // Taken off the display (the field went with the battle): nothing left to fly over.
+    if (!parent()) {
+        dispose();
+        return;
+    }
+    setX(x() + stepX_);
+    setY(y() + stepY_);
+    if (distanceToTarget() <= ARRIVAL_DISTANCE)
+        arrive();
+}
+
+// It stays where it is, short of the exact target; on the ground it rests before it is sent on.
+void BattleDropGift::arrive() {
+    stopFlight();
+    if (arrivalEvent_ == BattleEvent::ON_GIFT_DROPPED)
+        orvane::GTimerManager::Instance().addTimeout(orvane::handler(this, &BattleDropGift::sendArrival),
+                                                     REST_ON_GROUND);
+    else
+        sendArrival({});
+}
+
+void BattleDropGift::sendArrival(const orvane::Arguments&) {
+    dispatchEvent(rt::make<rt::Event>(arrivalEvent_));
+}
+
+void BattleDropGift::dispose() {
+    orvane::GTimerManager::Instance().removeTimeout(orvane::handler(this, &BattleDropGift::sendArrival));
+    stopFlight();
+    removePicture();
+    data_ = nullptr;
+    if (parent())
+        parent()->removeChild(*this);
+    Sprite::dispose();
+}
+
+} // namespace game

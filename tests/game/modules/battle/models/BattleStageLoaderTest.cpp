@@ -50,7 +50,8 @@ TEST_F(BattleStageLoaderTest, HandsTheStageOrTheReasonItCouldNotBeHad) {
         const char* name;
         const char* says;
     };
-    for (Case c : {Case{"absent", "absent.tq418BattleStage cannot be loaded"}, Case{"broken", "cannot be loaded"}}) {
+    for (Case c :
+         {Case{"absent", "absent.tq418BattleStage cannot be loaded"}, Case{"broken", "cannot be loaded"}}) {
         loader->dispose();
         load(std::string("assets/res/campaigns/") + c.name + ".tq418BattleStage");
         EXPECT_FALSE(outcome->stage) << c.name;

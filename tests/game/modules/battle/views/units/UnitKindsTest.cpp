@@ -2,8 +2,10 @@
 
 #include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/events/BattleEvent.h"
+#include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/units/ArenaUnit.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
+#include "game/modules/battle/views/units/Reinforcement.h"
 #include "orvane/framework/Error.h"
 #include "runtime/event/Event.h"
 #include "tests/game/modules/battle/views/units/UnitFixture.h"
@@ -86,6 +88,19 @@ TEST_F(UnitKindsTest, TheRoleTurnsOnlyWhereItsAttackOrItsMovementAllows) {
     EXPECT_TRUE(unit->faceChangeable()); // on the label "attack"
     unit->hurt(1, 0, nullptr, false, false, true);
     EXPECT_FALSE(unit->faceChangeable());
+}
+
+TEST_F(UnitKindsTest, ABeastCalledBackReturnsWithTheHPItsButtonRemembersAndReportsItsHP) {
+    auto button = rt::make<BattleUnitForCallItem>();
+    button->setHP(400, HP);
+    rt::Ref<Reinforcement> beast = place(rt::make<Reinforcement>(camp, cUnit(), record()));
+    beast->setReinforcementItem(button.get());
+    EXPECT_EQ(beast->hp(), 400);
+    EXPECT_EQ(beast->hpTotal(), HP);
+    beast->hurt(100, 0, nullptr, false, false, false);
+    EXPECT_EQ(button->hp(), 300);
+    beast->dispose();
+    button->dispose();
 }
 
 TEST_F(UnitKindsTest, ArenaSidesNeitherReactToHitsNorRetreatButTrainingOpponentsDo) {

@@ -2,6 +2,7 @@
 
 #include "game/common/components/QBubbleText.h"
 #include "game/modules/battle/events/BattleEvent.h"
+#include "orvane/framework/kui/KUISprite.h"
 #include "runtime/event/Event.h"
 #include "tests/game/modules/battle/views/units/UnitFixture.h"
 
@@ -205,6 +206,26 @@ TEST_F(UnitTest, HitPointsMirrorWithTheFace) {
     EXPECT_EQ(unit->localHitX(), -HIT_X);
     EXPECT_EQ(unit->worldHitX(), 600 - HIT_X);
     EXPECT_EQ(unit->clip()->scaleX(), -1);
+}
+
+TEST_F(UnitTest, TheHPBarShowsTheSideStandsAtItsHeightAndStaysDownInAKnockUp) {
+    rt::Ref<test::TestUnit> unit = makeUnit(0);
+    auto* bar = dynamic_cast<orvane::KUISprite*>(unit->hpBarView());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->name(), "KUI_HPBar");
+    EXPECT_EQ(bar->y(), HP_BAR_Y);
+    EXPECT_EQ(unit->getChildIndex(*bar), unit->numChildren() - 1);
+    unit->hurt(10, 0, nullptr, false, true, true);
+    frames(4);
+    EXPECT_LT(unit->bodyOffsetY(), -50);
+    EXPECT_EQ(bar->y(), HP_BAR_Y);
+
+    rt::Ref<test::RecordingCamp> enemies = rt::make<test::RecordingCamp>(UnitCamp::AI);
+    auto enemy = rt::make<test::TestUnit>(enemies, cUnit(), record(), facingAI(), ctrl);
+    made.push_back(enemy);
+    EXPECT_EQ(enemy->hpBarView()->name(), "KUI_HPBar2");
+    enemy->dispose();
+    enemies->dispose();
 }
 
 TEST_F(UnitTest, BeforeItsClipComesAUnitKeepsItsFaceAndAnswersTheDefaults) {

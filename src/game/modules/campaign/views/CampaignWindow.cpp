@@ -1,6 +1,7 @@
 #include "game/modules/campaign/views/CampaignWindow.h"
 
 #include "game/common/sound/BGMnSE.h"
+#include "game/common/windows/ScreenCentrePlacement.h"
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/campaign/views/CampaignItem.h"
 #include "game/modules/campaign/views/CampaignStageItem.h"
@@ -88,14 +89,6 @@ void CampaignWindow::setUpList() {
                                     rt::listener(this, &CampaignWindow::onPageChanged));
     listCampaigns->addEventListener(orvane::CompEvent::ITEMS_COMPLETE,
                                     rt::listener(this, &CampaignWindow::onItemsComplete));
-    centreList();
-}
-
-void CampaignWindow::centreList() {
-    if (!listCampaigns || !listCampaigns->skin())
-        return;
-    const rt::Point centre = screenCentre();
-    listCampaigns->skin()->setX(centre.x - PAGE_WIDTH / 2.0);
 }
 
 void CampaignWindow::initCampaigns(std::vector<rt::Ref<CampaignItemVO>> list) {
@@ -157,7 +150,8 @@ void CampaignWindow::scrollToLastPage() {
 
 void CampaignWindow::onShow() {
     GWindow::onShow();
-    centreList();
+    // Drawn around its centre, which goes to the screen's; the back button keeps to the corner.
+    ScreenCentrePlacement::apply(*this, bnCloseWindow.get());
     BGMnSE::Instance().playBGM(SoundSource(std::string(MUSIC)), true);
     if (completed(FIRST_BATTLE) || !completed(SECOND_BATTLE)) {
         guideWaiting_ = true;

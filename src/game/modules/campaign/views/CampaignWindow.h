@@ -64,7 +64,6 @@ protected:
 private:
     void takeNewStageFlag();
     void setUpList();
-    void centreList();
     void onPageChanged(rt::Event& event);
     void showPage(int page);
     void onItemsComplete(orvane::CompEvent& event);

@@ -657,14 +657,13 @@ void BaseAI::setPaused(bool paused) {
                 stopAllActions();
                 cancelSkills();
             } else {
+                // Steps begun while paused (a hit reaction's run or attack) may still wait, also
+                // from before a death and revive; the cycle starts afresh without them.
+                removePendingSteps();
                 _onResumeFromPaused();
             }
         } else if (paused) {
-            // The unit died before its AI was paused: its steps must not wait on to run beside
-            // the cycle that a revive starts again.
-            removeRunSteps();
-            removeStare();
-            removeEndAttack();
+            removePendingSteps();
         }
     }
     m_bPaused = paused;
@@ -674,6 +673,14 @@ void BaseAI::setPaused(bool paused) {
         m_autoSkillTimer->stop();
     else if (!dead)
         m_autoSkillTimer->start();
+}
+
+void BaseAI::removePendingSteps() {
+    removeRunSteps();
+    removeStare();
+    removeEndAttack();
+    if (Unit* unit = owner())
+        unit->removeFrameAction(handler(this, &BaseAI::onEndExpressSkill), std::string(IDLE_LABEL));
 }
 
 void BaseAI::cancelSkills() {

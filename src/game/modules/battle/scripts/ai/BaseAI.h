@@ -214,6 +214,8 @@ protected:
     void removeStare();
     void removeEndAttack();
     void removeRunSteps();
+    /// Every step that waits: runs, stare, the end of an attack and of an express skill.
+    void removePendingSteps();
     void cancelSkills();
     /// A random point of the battle area on the road.
     void drawSaunterPoint();

@@ -177,6 +177,9 @@ void BattleUnitSkillItem::setIcon() {
     if (!ldIcon)
         return;
     m_icon = rt::make<SkillIcon>(cskill() ? cskill()->icon : std::string());
+    // The sheet's icons are drawn from their top-left corner: centre one on the ring.
+    m_icon->setX(ICON_CENTRE - SHEET_ICON_HALF);
+    m_icon->setY(ICON_CENTRE - SHEET_ICON_HALF);
     ldIcon->addChildAt(m_icon, 0);
     bool lateSlot = index() >= FIRST_LATE_SLOT;
     if (lateSlot && cskill() && owner->unitVO() && cskill()->unlockLevel == owner->unitVO()->level)

@@ -36,6 +36,8 @@ public:
     /// The icon's round mask and the ring's place in the icon holder.
     static constexpr int ICON_RADIUS = 32;
     static constexpr int ICON_CENTRE = 36;
+    /// Half the side of an icon of the skill sheet.
+    static constexpr int SHEET_ICON_HALF = 38;
     static constexpr double NO_SKILL_ALPHA = 0.5;
     static constexpr double DISABLED_ALPHA = 0.2;
     /// The slots whose skills open later and get the new-skill tip.

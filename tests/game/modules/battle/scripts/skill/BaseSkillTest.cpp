@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "game/modules/battle/constant/EffectUrl.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
 #include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
 #include "game/modules/battle/scripts/skill/effects/StateEffect.h"
@@ -64,6 +65,36 @@ TEST_F(BaseSkillTest, CancelKeepsIrrevocableEffectsAndDisposeEndsThemAll) {
     EXPECT_TRUE(skill->effects().empty());
     EXPECT_TRUE(kept.get() == nullptr || kept.get()->disposed());
     EXPECT_EQ(skill->caster(), nullptr);
+}
+
+TEST_F(BaseSkillTest, HitSparksPlayOnTheTargetsBodyAndLeaveNothingBehind) {
+    writeFile(EffectUrl::NORMAL_HIT,
+              package("Spark", document("Bmpd_8_Spark", orvane::test::AnimFixture::plain(3))));
+    rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 1000);
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 1100);
+    const int bodyChildren = enemy->bodyContainer()->numChildren();
+    auto skill = skillOf<NormalHitSkill>(*caster, SkillCfgVO::box(0, 200, 50, 50));
+    skill->active(std::nullopt);
+    frames(2);
+    ASSERT_EQ(skill->effects().size(), 1u);
+    ASSERT_NE(skill->effects()[0]->clip(), nullptr);
+    EXPECT_EQ(enemy->bodyContainer()->numChildren(), bodyChildren + 1);
+    EXPECT_EQ(skill->effects()[0]->x(), enemy->localHitX());
+    frames(4);
+    EXPECT_TRUE(skill->effects().empty()); // ended at its last frame
+    EXPECT_EQ(enemy->bodyContainer()->numChildren(), bodyChildren);
+
+    skill->active(std::nullopt); // the pooled clip comes at once
+    ASSERT_EQ(enemy->bodyContainer()->numChildren(), bodyChildren + 1);
+    skill->cancel();
+    EXPECT_TRUE(skill->effects().empty());
+    EXPECT_EQ(enemy->bodyContainer()->numChildren(), bodyChildren);
+
+    // A miss shown with no field to stand on ends at once instead of waiting for ever.
+    writeFile(EffectUrl::MISS_EFFECT,
+              package("Miss", document("Bmpd_9_Miss", orvane::test::AnimFixture::plain(3))));
+    enemy->showMiss();
+    frames(2);
 }
 
 struct BoxCase {

@@ -29,6 +29,13 @@ void SkillEffect::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
         return;
     }
     _onMCLoaded(clip);
+    endIfNowhere();
+}
+
+void SkillEffect::endIfNowhere() {
+    // A clip that found no place is never played, so it would never end.
+    if (!disposed() && m_mc && !m_mc->parent())
+        _onEndEffect();
 }
 
 void SkillEffect::onClipFailed() {

@@ -65,6 +65,7 @@ protected:
 private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
+    void endIfNowhere();
 
     /// An effect that nobody keeps (a unit's miss or death) lives on while it waits and plays.
     rt::Ref<SkillEffect> m_running;

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/modules/battle/scripts/ai/BattleAIFixture.h"
+
+namespace game {
+namespace {
+
+class BaseAITest : public test::BattleAIFixture {
+protected:
+    /// A list whose stares and saunters last long enough to see what was chosen.
+    static rt::Ref<CAIVo> waiting() { return aiRow({"100:100000", "0", "0"}); }
+};
+
+TEST_F(BaseAITest, ChoosesByTheRunningSumOfTheWeights) {
+    struct Case {
+        std::vector<std::string> list;
+        int r;
+        int chosen;
+    };
+    const Case cases[] = {
+        {{"0:0", "0:0", "100"}, 0, BaseAI::CHOICE_STARE},
+        {{"0:0", "0:0", "100"}, 1, BaseAI::CHOICE_SEARCH},
+        {{"0:0", "0:0", "100"}, 99, BaseAI::CHOICE_SEARCH},
+        {{"30", "30", "40"}, 30, BaseAI::CHOICE_STARE},
+        {{"30", "30", "40"}, 31, BaseAI::CHOICE_SAUNTER},
+        {{"30", "30", "40"}, 60, BaseAI::CHOICE_SAUNTER},
+        {{"30", "30", "40"}, 61, BaseAI::CHOICE_SEARCH},
+        {{"20:500", "20:1000", "10:800"}, 20, BaseAI::CHOICE_STARE},
+        {{"20:500", "20:1000", "10:800"}, 21, BaseAI::CHOICE_SAUNTER},
+        {{"20:500", "20:1000", "10:800"}, 50, BaseAI::CHOICE_SEARCH},
+        // Past every weight: the stare, for the third entry's value.
+        {{"20:500", "20:1000", "10:800"}, 51, BaseAI::CHOICE_STARE},
+        {{"20:500", "20:1000", "10:800"}, 99, BaseAI::CHOICE_STARE},
+        // An unreadable weight sets the sum back to 0 at its entry.
+        {{"many", "30", "70"}, 0, BaseAI::CHOICE_STARE},
+        {{"many", "30", "70"}, 30, BaseAI::CHOICE_SAUNTER},
+        {{"many", "30", "70"}, 31, BaseAI::CHOICE_SEARCH},
+        {{"50", "50"}, 10, BaseAI::NO_CHOICE},
+    };
+    rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{}, waiting());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list.front() + " at " + std::to_string(c.r));
+        seedPercent(c.r);
+        EXPECT_EQ(unit->ai()._chooseWhatToDo(listOf(c.list)), c.chosen);
+    }
+}
+
+TEST_F(BaseAITest, ADeadUnitChoosesNothing) {
+    Stats weak;
+    weak.hp = 1;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, weak, waiting());
+    rt::Ref<test::OpenBot> enemy = fighter(*theirs, Stats{});
+    seedDraws({{0, 0.5}, {0.9, 1}});
+    enemy->ctrlAI()->hurtTarget(unit.get(), enemy->skillAttack().get(), 0);
+    ASSERT_EQ(unit->state(), UnitState::DEAD);
+    EXPECT_EQ(unit->ai()._chooseWhatToDo(listOf({"0", "0", "100"})), BaseAI::NO_CHOICE);
+}
+
+TEST_F(BaseAITest, ARunLimitedTo100MsMovesOnFiveFramesAndIsLostOnTheSixth) {
+    rt::Ref<CAIVo> row = aiRow();
+    row->trackTime = 100;
+    row->onTrackLost = listOf({"100:100000", "0", "0"});
+    Stats here;
+    here.x = 100;
+    Stats far;
+    far.x = 1200;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, here, row);
+    fighter(*theirs, far, waiting());
+    unit->ctrlAI()->startUp();
+    ASSERT_EQ(unit->state(), UnitState::RUN);
+    int moves = 0;
+    double x = unit->x();
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        if (unit->x() != x)
+            ++moves;
+        x = unit->x();
+    }
+    EXPECT_EQ(moves, BaseAI::framesOf(100));
+    EXPECT_EQ(moves, 5);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+TEST_F(BaseAITest, AnEnemyInReachIsAttackedUntilItDies) {
+    Stats weak;
+    weak.x = 550;
+    weak.hp = 1500;
+    weak.defenseP = 0;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{});
+    rt::Ref<test::OpenBot> enemy = fighter(*theirs, weak, waiting());
+    unit->ctrlAI()->startUp();
+    EXPECT_EQ(unit->state(), UnitState::ATTACK);
+    frames(24 * 5);
+    EXPECT_EQ(enemy->state(), UnitState::DEAD);
+}
+
+TEST_F(BaseAITest, ASearchOfAnEmptySideLooksAgainOnceThereAreEnemies) {
+    Stats here;
+    here.x = 100;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, here);
+    unit->ctrlAI()->startUp();
+    frames(24);
+    EXPECT_EQ(unit->x(), 100);
+    Stats later;
+    later.x = 700;
+    fighter(*theirs, later, waiting());
+    frames(24);
+    EXPECT_GT(unit->x(), 100);
+}
+
+TEST_F(BaseAITest, AnAutomaticSkillThatCannotStartLeavesTheNormalAttackGoingOn) {
+    rt::Ref<CAIVo> row = aiRow();
+    row->autoSkillTime = 1;
+    Stats caster;
+    caster.skills = {EXPRESS};
+    Stats enemy;
+    enemy.x = 550;
+    enemy.defenseP = 999;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, caster, row);
+    rt::Ref<test::OpenBot> target = fighter(*theirs, enemy, waiting());
+    ASSERT_EQ(unit->ctrlAI()->expressSkills().size(), 1u);
+    // Moved by a skill, the unit cannot start another one.
+    unit->setIsTranslating(true);
+    unit->ctrlAI()->startUp();
+    frames(24 * 2);
+    int afterTheSkillWasDue = target->hp();
+    frames(24 * 3);
+    EXPECT_LT(target->hp(), afterTheSkillWasDue);
+}
+
+TEST_F(BaseAITest, PausingStopsTheCycleAndResumingTakesItUpAgain) {
+    Stats weak;
+    weak.x = 550;
+    weak.defenseP = 999;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{});
+    rt::Ref<test::OpenBot> enemy = fighter(*theirs, weak, waiting());
+    unit->ctrlAI()->startUp();
+    unit->ctrlAI()->setPaused(true);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+    int before = enemy->hp();
+    frames(24 * 2);
+    EXPECT_EQ(enemy->hp(), before);
+    unit->ctrlAI()->setPaused(false);
+    frames(24 * 2);
+    EXPECT_LT(enemy->hp(), before);
+}
+
+TEST_F(BaseAITest, AnAttackBegunWhilePausedDoesNotGoOnAfterADeathAndARevive) {
+    // Hit while standing, the unit runs at its attacker and strikes back at once, while its AI
+    // is paused by the hit; the attacker then kills it before the end of that attack.
+    rt::Ref<CAIVo> row = waiting();
+    row->hitOnAttack = BaseAI::HIT_RUN_TO;
+    Stats fragile;
+    fragile.hp = 700;
+    fragile.crit = 0;
+    Stats sure;
+    sure.x = 550;
+    sure.face = -1;
+    sure.agility = 300;
+    sure.crit = 0;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, fragile, row);
+    rt::Ref<test::OpenBot> attacker = fighter(*theirs, sure, waiting());
+    attacker->ctrlAI()->hurtTarget(unit.get(), attacker->skillAttack().get(), 0);
+    ASSERT_EQ(unit->state(), UnitState::ATTACK);
+    attacker->ctrlAI()->hurtTarget(unit.get(), attacker->skillAttack().get(), 0);
+    ASSERT_EQ(unit->state(), UnitState::DEAD);
+    int hp = attacker->hp();
+    // Revived and resumed, the unit only does what its lists say: it stands.
+    unit->setState(UnitState::IDLE);
+    unit->ctrlAI()->setPaused(false);
+    frames(24 * 2);
+    EXPECT_EQ(attacker->hp(), hp);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+} // namespace
+} // namespace game

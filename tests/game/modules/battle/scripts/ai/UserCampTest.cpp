@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/common/utils/Calculator.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
@@ -8,46 +7,17 @@
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
-#include "game/modules/config/models/tables/CSkill.h"
-#include "game/modules/config/models/tables/CUnit.h"
-#include "game/modules/main/model/MainModel.h"
 #include "runtime/input/TouchEvent.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
-#include "tests/game/support/Tables.h"
+#include "tests/game/modules/battle/scripts/ai/BattleViewCampFixture.h"
 
 namespace game {
 namespace {
 
 // The player's side in a shown battle view, against an empty enemy side.
-class UserCampTest : public test::BattleViewFixture {
+class UserCampTest : public test::BattleViewCampFixture {
 protected:
-    static constexpr int ROLE_ROW = 20;
-    static constexpr int HIT = 1;
-
     void SetUp() override {
-        BattleViewFixture::SetUp();
-        test::fillTable<CSkillDBModel>(test::table({
-            {"1", test::record(
-                      {{"id", HIT}, {"type", 1}, {"category", 1}, {"ratios", rt::Value::array({"1|0|0"})}})},
-        }));
-        test::fillTable<CUnitDBModel>(test::table({
-            {"20", test::record({{"id", ROLE_ROW},
-                                 {"attackSkill", HIT},
-                                 {"moveSpeed", 10},
-                                 {"attackSlot", 500},
-                                 {"resource", "assets/res/units/none.bin"}})},
-        }));
-        Calculator::init();
-        auto role = rt::make<RoleVO>();
-        role->cunitId = ROLE_ROW;
-        role->hp = 1000;
-        role->attP = 100;
-        role->level = 10;
-        role->agility = 100;
-        role->body = 100;
-        registry().fetchSingleton<MainModel>()->setCurrentRoleVO(role);
-        showBattle();
-        startFight();
+        BattleViewCampFixture::SetUp();
         user = rt::make<UserCamp>(view);
         bots = rt::make<BotsCamp>(view);
         user->setTargetCamp(bots.get());
@@ -60,15 +30,9 @@ protected:
         bots->dispose();
         user = nullptr;
         bots = nullptr;
-        Calculator::release();
-        BattleViewFixture::tearDownContent();
+        BattleViewCampFixture::tearDownContent();
     }
-    /// Kills the role at once, as a hit does.
-    void killRole() {
-        PrimaryUnit* role = user->primaryUnit();
-        role->hurt(role->hp(), 0, nullptr, false, false, false);
-        ASSERT_EQ(role->state(), UnitState::DEAD);
-    }
+    void killRole() { kill(*user->primaryUnit()); }
 
     rt::Ref<UserCamp> user;
     rt::Ref<BotsCamp> bots;
@@ -135,11 +99,7 @@ TEST_F(UserCampTest, AMoveBetweenWavesTakesTheControlsAwayUntilTheRoleArrives) {
 
 TEST_F(UserCampTest, ACallReplacesTheBeastInItsPlaceAndPassesOnAutoFight) {
     auto buttonFor = [](int id) {
-        auto beast = rt::make<UnitVO>();
-        beast->id = id;
-        beast->cunitId = ROLE_ROW;
-        beast->hp = 500;
-        beast->level = 10;
+        rt::Ref<UnitVO> beast = unitRecord(id);
         auto button = rt::make<BattleUnitForCallItem>();
         button->setData(rt::Value(beast));
         button->setHP(500, 500);

@@ -33,6 +33,12 @@ protected:
         BattleViewCampFixture::tearDownContent();
     }
     void killRole() { kill(*user->primaryUnit()); }
+    static rt::Ref<BattleUnitForCallItem> buttonFor(int id) {
+        auto button = rt::make<BattleUnitForCallItem>();
+        button->setData(rt::Value(unitRecord(id)));
+        button->setHP(500, 500);
+        return button;
+    }
 
     rt::Ref<UserCamp> user;
     rt::Ref<BotsCamp> bots;
@@ -98,13 +104,6 @@ TEST_F(UserCampTest, AMoveBetweenWavesTakesTheControlsAwayUntilTheRoleArrives) {
 }
 
 TEST_F(UserCampTest, ACallReplacesTheBeastInItsPlaceAndPassesOnAutoFight) {
-    auto buttonFor = [](int id) {
-        rt::Ref<UnitVO> beast = unitRecord(id);
-        auto button = rt::make<BattleUnitForCallItem>();
-        button->setData(rt::Value(beast));
-        button->setHP(500, 500);
-        return button;
-    };
     rt::Ref<BattleUnitForCallItem> first = buttonFor(1);
     rt::Ref<BattleUnitForCallItem> second = buttonFor(2);
     user->setAutoFighting(true);
@@ -129,6 +128,25 @@ TEST_F(UserCampTest, ACallReplacesTheBeastInItsPlaceAndPassesOnAutoFight) {
     EXPECT_EQ(next->y(), 650);
     EXPECT_EQ(next->unitVO()->id, 2);
     EXPECT_EQ(user->units().size(), 2u);
+    first->dispose();
+    second->dispose();
+}
+
+TEST_F(UserCampTest, ADeadBeastStaysInTheListUntilTheNextCallDisposesIt) {
+    rt::Ref<BattleUnitForCallItem> first = buttonFor(1);
+    rt::Ref<BattleUnitForCallItem> second = buttonFor(2);
+    user->callUnit(first.get());
+    rt::Ref<Reinforcement> beast(user->reinforcement());
+    kill(*beast);
+    frames(40);
+    EXPECT_EQ(user->units().size(), 2u);
+    EXPECT_FALSE(beast->parent());
+    EXPECT_FALSE(beast->disposed());
+    user->callUnit(second.get());
+    EXPECT_TRUE(beast->disposed());
+    ASSERT_EQ(user->units().size(), 2u);
+    EXPECT_EQ(user->reinforcement()->unitVO()->id, 2);
+    EXPECT_NEAR(user->reinforcement()->x(), UserCamp::ROLE_X, UserCamp::CALL_SPREAD);
     first->dispose();
     second->dispose();
 }

@@ -4,6 +4,7 @@
 #include "game/modules/battle/commands/BattleRevieCommand.h"
 #include "game/modules/battle/commands/CancelBattleWhenFailedCommand.h"
 #include "game/modules/battle/commands/ExitBattleCommand.h"
+#include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/config/models/IDType.h"

@@ -13,8 +13,8 @@
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CUtilityItem.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
+#include "tests/game/support/ScreenFixture.h"
 #include "tests/game/support/Tables.h"
-#include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
 namespace {
@@ -42,10 +42,10 @@ rt::Value ids(std::initializer_list<const char*> texts) {
     return list;
 }
 
-class BattleModelTest : public orvane::test::RegistryFixture {
+class BattleModelTest : public test::ScreenFixture {
 protected:
     void SetUp() override {
-        RegistryFixture::SetUp();
+        ScreenFixture::SetUp();
         Language::language = "zh_cn";
         test::fillTable<CLanguageDBModel>(table({
             {"891201", record({{"zh_cn", "劈砍"}})},
@@ -79,9 +79,9 @@ protected:
         test::fillTable<CEquipmentItemDBModel>(table({{"700001", record({{"id", SWORD}})}}));
         model = registry().fetchModel<BattleModel>();
     }
-    void TearDown() override {
+    void tearDownContent() override {
         model = nullptr;
-        RegistryFixture::TearDown();
+        ScreenFixture::tearDownContent();
     }
 
     static rt::Value entry(int waveUnit, int level, bool boss = false, bool symbol = false) {

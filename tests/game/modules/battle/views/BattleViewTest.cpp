@@ -29,7 +29,7 @@ TEST_F(BattleViewTest, ABattleRunsFromTheCoverThroughTheMapAndReadyGoToTheFight)
     EXPECT_EQ(field()->loading, StandInControl::MAP);
     auto* body = dynamic_cast<rt::DisplayObjectContainer*>(view->body());
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->getChildAt(0), view->battleField()) << "the field lies under the whole HUD";
+    EXPECT_EQ(&body->getChildAt(0), view->battleField()) << "the field lies under the whole HUD";
     EXPECT_FALSE(view->battleField()->mouseEnabled());
     EXPECT_TRUE(registry().fetchView<LoadingPanel>()->isShown()) << "the cover while the map loads";
     EXPECT_FALSE(view->mouseChildren()) << "no input before the fight";

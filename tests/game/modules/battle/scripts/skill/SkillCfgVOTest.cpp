@@ -2,11 +2,14 @@
 
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
 #include "tests/game/support/Tables.h"
+#include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
 namespace {
 
-TEST(SkillCfgVOTest, ReadsAPlainRecordByNameAndIgnoresWhatNoSkillReads) {
+using SkillCfgVOTest = orvane::test::RegistryFixture;
+
+TEST_F(SkillCfgVOTest, ReadsAPlainRecordByNameAndIgnoresWhatNoSkillReads) {
     rt::Ref<SkillCfgVO> cfg = SkillCfgVO::fromValue(test::record({{"activeX", 30},
                                                                   {"right", 200},
                                                                   {"endLabel", "skill_1"},
@@ -29,7 +32,7 @@ TEST(SkillCfgVOTest, ReadsAPlainRecordByNameAndIgnoresWhatNoSkillReads) {
     EXPECT_EQ(nullLabel->hitPeriod(), 10);
 }
 
-TEST(SkillCfgVOTest, ReadsAnArrayAsTheRecordsOfTheComboPhases) {
+TEST_F(SkillCfgVOTest, ReadsAnArrayAsTheRecordsOfTheComboPhases) {
     rt::Value phases = rt::Value::array({test::record({{"right", 210}}), test::record({{"right", 260}})});
     rt::Ref<SkillCfgVO> cfg = SkillCfgVO::fromValue(phases);
     ASSERT_TRUE(cfg);

@@ -55,13 +55,19 @@ void BattleModel::declare(rt::Describer<BattleModel>& d) {
     orvane::inject(d, "cstateDB", &BattleModel::cstateDB);
     orvane::inject(d, "cgiftRuleDB", &BattleModel::cgiftRuleDB);
     orvane::inject(d, "cgiftPoolDB", &BattleModel::cgiftPoolDB);
-    orvane::inject(d, "mainModel", &BattleModel::mainModel);
-    orvane::inject(d, "bagModel", &BattleModel::bagModel);
 }
 
 BattleModel::BattleModel() : itemsCollected_(std::make_shared<BattleDropItems>()) {}
 
 BattleModel::~BattleModel() = default;
+
+rt::Ref<MainModel> BattleModel::mainModel() const {
+    return mvcCharge().fetchModel<MainModel>();
+}
+
+rt::Ref<BagModel> BattleModel::bagModel() const {
+    return mvcCharge().fetchModel<BagModel>();
+}
 
 int BattleModel::experience() const {
     return 0;
@@ -95,7 +101,7 @@ void BattleModel::cumulateKill(const CampaignUnitVO& enemy) {
 
 rt::Ref<CUnitVo> BattleModel::getCUnit(int id) const {
     if (id == 0)
-        return mainModel ? mainModel->roleCUnitVO() : nullptr;
+        return mainModel()->roleCUnitVO();
     return cunitDB ? cunitDB->getCUnitVo(id) : nullptr;
 }
 
@@ -216,7 +222,7 @@ bool BattleModel::isCumulative(int itemId) {
 }
 
 rt::Ref<ObjectVO> BattleModel::getDropItemById(int itemId) const {
-    return bagModel ? bagModel->GetCItemByCid(itemId) : nullptr;
+    return bagModel()->GetCItemByCid(itemId);
 }
 
 rt::Ref<BattleDropItemVO> BattleModel::addDropGiftById(int itemId, int count) {

@@ -69,8 +69,11 @@ public:
     rt::Weak<CStateDBModel> cstateDB;
     rt::Weak<CGiftRuleDBModel> cgiftRuleDB;
     rt::Weak<CGiftPoolDBModel> cgiftPoolDB;
-    rt::Weak<MainModel> mainModel;
-    rt::Weak<BagModel> bagModel;
+
+    /// The role model and the bag, reached when first needed: both run timers of their own, which
+    /// the battle's look-ups should not start.
+    rt::Ref<MainModel> mainModel() const;
+    rt::Ref<BagModel> bagModel() const;
 
     /// The kind of the running battle (BattleType), set before the battle view shows.
     int battleType() const { return battleType_; }

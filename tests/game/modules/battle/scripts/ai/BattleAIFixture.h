@@ -136,6 +136,12 @@ protected:
     void tearDownContent() override {
         mine->dispose();
         theirs->dispose();
+        // The dead that left their camp: without a view nobody else disposes them.
+        while (field->numChildren() > 0) {
+            rt::Ref<rt::DisplayObject> child(&field->getChildAt(0));
+            field->removeChildAt(0);
+            child->dispose();
+        }
         mine = nullptr;
         theirs = nullptr;
         field = nullptr;

@@ -1,0 +1,151 @@
+// The road into a campaign battle on the built content: the veteran opens the campaign map from
+// the hub, finds the two stages of the tutorial won and the third new, is told that the boss
+// stage is locked, reads the new stage in the stage window and starts it; the battle loads its
+// stage and map, plays the opening plot and the Ready-GO and the fight begins. Leaving by the exit
+// button brings the campaign map back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/common/language/Language.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "game/modules/campaign/models/CampaignModel.h"
+#include "game/modules/campaign/views/CampaignStageItem.h"
+#include "game/modules/campaign/views/CampaignStagesWindow.h"
+#include "game/modules/campaign/views/CampaignWindow.h"
+#include "orvane/mvc/MVCCharge.h"
+#include "tests/journeys/support/JourneyFixture.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* VETERAN = "veteran";
+constexpr const char* PASSWORD = "s3cretpass";
+/// The stages of the first campaign: two won in the tutorial, a new one and the locked boss.
+constexpr int NEW_STAGE = 900003;
+constexpr int BOSS_STAGE = 900004;
+/// Long enough for a plot of a few lines, the Ready-GO and the first AI steps.
+constexpr int OPENING_FRAMES = 24 * 30;
+
+class CampaignJourney : public JourneyFixture {
+protected:
+    orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
+
+    void enterTheHub() {
+        startOn(builtContent());
+        ASSERT_TRUE(runTheRoad());
+        driver->wait("KUI_LoginUI.bnOK");
+        driver->frames(10);
+        driver->tap("KUI_LoginUI.txtName");
+        driver->run(std::string("type ") + VETERAN);
+        driver->tap("KUI_LoginUI.txtPswd");
+        driver->run(std::string("type ") + PASSWORD);
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(30);
+        driver->tap("KUI_RoleListUI.bnStart");
+        driver->wait("bnSetting");
+        driver->frames(60);
+    }
+
+    game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
+    game::CampaignModel& campaigns() { return *registry().fetchModel<game::CampaignModel>(); }
+
+    void openTheCampaignMap() {
+        driver->tap("bnCampaign");
+        for (int i = 0; i < 240 && !(registry().hasSingleton<game::CampaignWindow>() &&
+                                     campaignWindow().listFirstItemCreated());
+             ++i)
+            driver->frames(1);
+        driver->frames(10);
+        ASSERT_TRUE(campaignWindow().isShow());
+        ASSERT_TRUE(campaignWindow().listFirstItemCreated());
+    }
+
+    /// Taps the middle of a stage's marker.
+    void tapStage(int cid) {
+        rt::Ref<game::CampaignStageItem> marker = game::CampaignStageItem::getItem(cid);
+        ASSERT_TRUE(marker) << cid;
+        rt::Rectangle bounds = marker->skin()->getBounds(nullptr);
+        driver->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        driver->frames(20);
+    }
+
+    game::CampaignBattleControl* control() {
+        if (!registry().hasSingleton<game::BattleView>())
+            return nullptr;
+        return dynamic_cast<game::CampaignBattleControl*>(
+            registry().fetchView<game::BattleView>()->battleCtrl());
+    }
+
+    /// Frames until the fight of the first wave has begun, passing every plot line on the way.
+    bool reachTheFight() {
+        for (int i = 0; i < OPENING_FRAMES; ++i) {
+            game::CampaignBattleControl* battle = control();
+            if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
+                return true;
+            if (registry().hasSingleton<game::BattlePlotDialogWindow>() &&
+                registry().fetchView<game::BattlePlotDialogWindow>()->isShow() && i % 12 == 0)
+                driver->tapAt(640, 300);
+            driver->frames(1);
+        }
+        return false;
+    }
+
+    bool sent(const std::string& method) {
+        for (const drive::Driver::Request& request : driver->requests())
+            if (request.method.find(method) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsItsFirstWave) {
+    enterTheHub();
+    openTheCampaignMap();
+    ASSERT_EQ(campaigns().campaignsOpened().size(), 1u)
+        << "the second campaign opens with the first's last stage";
+    std::vector<int> states;
+    for (const rt::Ref<game::StageItemVO>& stage : campaigns().campaignsOpened().front()->stageList())
+        states.push_back(stage->state());
+    EXPECT_EQ(states, (std::vector<int>{3, 3, -1, -2}));
+    shot("campaign-map");
+
+    tapStage(BOSS_STAGE);
+    EXPECT_FALSE(registry().hasSingleton<game::CampaignStagesWindow>() &&
+                 registry().fetchView<game::CampaignStagesWindow>()->isShow())
+        << "a locked stage opens no stage window";
+
+    tapStage(NEW_STAGE);
+    game::CampaignStagesWindow& stageWindow = *registry().fetchView<game::CampaignStagesWindow>();
+    ASSERT_TRUE(stageWindow.isShow());
+    ASSERT_TRUE(stageWindow.stage());
+    EXPECT_EQ(stageWindow.stage()->cdata->id, NEW_STAGE);
+    EXPECT_EQ(stageWindow.txtName->text(),
+              game::Language::getDisplayText(stageWindow.stage()->cdata->name_lang_id));
+    shot("campaign-stage");
+
+    driver->tap("bnStart");
+    driver->frames(5);
+    EXPECT_TRUE(sent("BattleStart"));
+    ASSERT_TRUE(reachTheFight());
+    EXPECT_FALSE(campaignWindow().isShow()) << "the battle stands in the campaign map's place";
+    EXPECT_EQ(control()->level, 0);
+    EXPECT_EQ(campaigns().currentStage->cdata->id, NEW_STAGE);
+    driver->frames(48);
+    shot("campaign-fight");
+
+    driver->tap("bnExit");
+    driver->frames(2);
+    driver->tap("bnYes");
+    driver->frames(60);
+    EXPECT_FALSE(control()) << "leaving releases the battle";
+    EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+}
+
+} // namespace
+} // namespace journeys

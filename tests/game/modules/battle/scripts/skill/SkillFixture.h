@@ -148,6 +148,7 @@ protected:
         return caster;
     }
 
+public:
     /// A static skill row of the category, shaking the screen for SHAKE_MS.
     static rt::Ref<BattleUnitSkillVO> pairing(int id = 300001, int category = 1) {
         auto row = rt::make<CSkillVo>();
@@ -160,6 +161,7 @@ protected:
         return rt::make<BattleUnitSkillVO>(row, record);
     }
 
+protected:
     /// A skill of the kind for the caster, working in the test's control; disposed at the end.
     template <class Kind>
     rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg,

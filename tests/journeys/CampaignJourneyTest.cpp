@@ -2,13 +2,15 @@
 // the hub, finds the two stages of the tutorial won and the third new, is told that the boss
 // stage is locked, reads the new stage in the stage window and starts it; the battle loads its
 // stage and map, plays the opening plot and the Ready-GO and the fight begins. Leaving by the exit
-// button brings the campaign map back.
+// button brings the campaign map back; so does a stage whose file cannot be loaded, once the player
+// has been told.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
@@ -35,8 +37,8 @@ class CampaignJourney : public JourneyFixture {
 protected:
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
 
-    void enterTheHub() {
-        startOn(builtContent());
+    void enterTheHub(const std::filesystem::path& content = builtContent()) {
+        startOn(content);
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);
@@ -145,6 +147,35 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(60);
     EXPECT_FALSE(control()) << "leaving releases the battle";
     EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+}
+
+TEST_F(CampaignJourney, AStageWhoseStageOrMapFileCannotBeLoadedIsToldAndTheCampaignMapComesBack) {
+    struct Case {
+        const char* missing;
+        int told;
+    };
+    // The stage the control reads and tells of; the map the view does.
+    for (const Case& c : {Case{"campaigns", game::CampaignBattleControl::LANG_STAGE_UNREADABLE},
+                          Case{"map", game::LangKeyWords::ENTER_BATTLE_FAIL}}) {
+        const std::string missing = c.missing;
+        SCOPED_TRACE(missing);
+        std::filesystem::path content = copyOfBuiltContent();
+        std::filesystem::copy(builtContent() / "assets/res", content / "assets/res",
+                              std::filesystem::copy_options::recursive);
+        ASSERT_GT(std::filesystem::remove_all(content / "assets/res" / missing), 0u);
+        enterTheHub(content);
+        openTheCampaignMap();
+        tapStage(NEW_STAGE);
+        driver->tap("bnStart");
+        driver->wait("bnOK");
+        EXPECT_EQ(driver->text("txtContent"), game::Language::getDisplayText(c.told));
+        shot("campaign-unreadable-" + missing);
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control()) << "the battle is left";
+        EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map is back";
+        driver.reset();
+    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/common/utils/Calculator.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
@@ -8,46 +7,17 @@
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
-#include "game/modules/config/models/tables/CSkill.h"
-#include "game/modules/config/models/tables/CUnit.h"
-#include "game/modules/main/model/MainModel.h"
 #include "runtime/input/TouchEvent.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
-#include "tests/game/support/Tables.h"
+#include "tests/game/modules/battle/scripts/ai/BattleViewCampFixture.h"
 
 namespace game {
 namespace {
 
 // The player's side in a shown battle view, against an empty enemy side.
-class UserCampTest : public test::BattleViewFixture {
+class UserCampTest : public test::BattleViewCampFixture {
 protected:
-    static constexpr int ROLE_ROW = 20;
-    static constexpr int HIT = 1;
-
     void SetUp() override {
-        BattleViewFixture::SetUp();
-        test::fillTable<CSkillDBModel>(test::table({
-            {"1", test::record(
-                      {{"id", HIT}, {"type", 1}, {"category", 1}, {"ratios", rt::Value::array({"1|0|0"})}})},
-        }));
-        test::fillTable<CUnitDBModel>(test::table({
-            {"20", test::record({{"id", ROLE_ROW},
-                                 {"attackSkill", HIT},
-                                 {"moveSpeed", 10},
-                                 {"attackSlot", 500},
-                                 {"resource", "assets/res/units/none.bin"}})},
-        }));
-        Calculator::init();
-        auto role = rt::make<RoleVO>();
-        role->cunitId = ROLE_ROW;
-        role->hp = 1000;
-        role->attP = 100;
-        role->level = 10;
-        role->agility = 100;
-        role->body = 100;
-        registry().fetchSingleton<MainModel>()->setCurrentRoleVO(role);
-        showBattle();
-        startFight();
+        BattleViewCampFixture::SetUp();
         user = rt::make<UserCamp>(view);
         bots = rt::make<BotsCamp>(view);
         user->setTargetCamp(bots.get());
@@ -60,14 +30,14 @@ protected:
         bots->dispose();
         user = nullptr;
         bots = nullptr;
-        Calculator::release();
-        BattleViewFixture::tearDownContent();
+        BattleViewCampFixture::tearDownContent();
     }
-    /// Kills the role at once, as a hit does.
-    void killRole() {
-        PrimaryUnit* role = user->primaryUnit();
-        role->hurt(role->hp(), 0, nullptr, false, false, false);
-        ASSERT_EQ(role->state(), UnitState::DEAD);
+    void killRole() { kill(*user->primaryUnit()); }
+    static rt::Ref<BattleUnitForCallItem> buttonFor(int id) {
+        auto button = rt::make<BattleUnitForCallItem>();
+        button->setData(rt::Value(unitRecord(id)));
+        button->setHP(500, 500);
+        return button;
     }
 
     rt::Ref<UserCamp> user;
@@ -134,17 +104,6 @@ TEST_F(UserCampTest, AMoveBetweenWavesTakesTheControlsAwayUntilTheRoleArrives) {
 }
 
 TEST_F(UserCampTest, ACallReplacesTheBeastInItsPlaceAndPassesOnAutoFight) {
-    auto buttonFor = [](int id) {
-        auto beast = rt::make<UnitVO>();
-        beast->id = id;
-        beast->cunitId = ROLE_ROW;
-        beast->hp = 500;
-        beast->level = 10;
-        auto button = rt::make<BattleUnitForCallItem>();
-        button->setData(rt::Value(beast));
-        button->setHP(500, 500);
-        return button;
-    };
     rt::Ref<BattleUnitForCallItem> first = buttonFor(1);
     rt::Ref<BattleUnitForCallItem> second = buttonFor(2);
     user->setAutoFighting(true);
@@ -169,6 +128,25 @@ TEST_F(UserCampTest, ACallReplacesTheBeastInItsPlaceAndPassesOnAutoFight) {
     EXPECT_EQ(next->y(), 650);
     EXPECT_EQ(next->unitVO()->id, 2);
     EXPECT_EQ(user->units().size(), 2u);
+    first->dispose();
+    second->dispose();
+}
+
+TEST_F(UserCampTest, ADeadBeastStaysInTheListUntilTheNextCallDisposesIt) {
+    rt::Ref<BattleUnitForCallItem> first = buttonFor(1);
+    rt::Ref<BattleUnitForCallItem> second = buttonFor(2);
+    user->callUnit(first.get());
+    rt::Ref<Reinforcement> beast(user->reinforcement());
+    kill(*beast);
+    frames(40);
+    EXPECT_EQ(user->units().size(), 2u);
+    EXPECT_FALSE(beast->parent());
+    EXPECT_FALSE(beast->disposed());
+    user->callUnit(second.get());
+    EXPECT_TRUE(beast->disposed());
+    ASSERT_EQ(user->units().size(), 2u);
+    EXPECT_EQ(user->reinforcement()->unitVO()->id, 2);
+    EXPECT_NEAR(user->reinforcement()->x(), UserCamp::ROLE_X, UserCamp::CALL_SPREAD);
     first->dispose();
     second->dispose();
 }

@@ -2,8 +2,10 @@
 
 #include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/events/BattleEvent.h"
+#include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/units/ArenaUnit.h"
+#include "game/modules/battle/views/units/BotUnit.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
 #include "orvane/framework/Error.h"
@@ -101,6 +103,41 @@ TEST_F(UnitKindsTest, ABeastCalledBackReturnsWithTheHPItsButtonRemembersAndRepor
     EXPECT_EQ(button->hp(), 300);
     beast->dispose();
     button->dispose();
+}
+
+TEST_F(UnitKindsTest, ABeastsDeathAndReviveReachItsCallButton) {
+    auto button = rt::make<BattleUnitForCallItem>();
+    button->setHP(HP, HP);
+    button->setSelected(true);
+    rt::Ref<Reinforcement> beast = place(rt::make<Reinforcement>(camp, cUnit(), record()));
+    beast->setReinforcementItem(button.get());
+    beast->hurt(HP, 0, nullptr, false, false, false);
+    EXPECT_EQ(button->hp(), 0);
+    EXPECT_FALSE(button->selected());
+    EXPECT_TRUE(beast->revive());
+    EXPECT_TRUE(button->selected());
+    EXPECT_EQ(button->hp(), HP);
+    beast->dispose();
+    button->dispose();
+}
+
+TEST_F(UnitKindsTest, AnEnemyStandsWhereItsStageEntrySaysAndFollowsItsAIRecord) {
+    auto entry = rt::make<CampaignUnitVO>();
+    entry->hp = HP;
+    entry->attP = ATTACK;
+    entry->x = 900;
+    entry->y = 640;
+    entry->face = Unit::FACE_LEFT;
+    entry->level = 7;
+    rt::Ref<CAIVo> ai = facingAI();
+    auto enemy = rt::make<BotUnit>(camp, cUnit(), entry, ai);
+    kinds.push_back(enemy);
+    EXPECT_EQ(enemy->x(), 900);
+    EXPECT_EQ(enemy->y(), 640);
+    EXPECT_EQ(enemy->face(), Unit::FACE_LEFT);
+    EXPECT_EQ(enemy->level(), 7);
+    EXPECT_EQ(enemy->ctrlAI()->record(), ai);
+    EXPECT_EQ(enemy->attP(), ATTACK);
 }
 
 TEST_F(UnitKindsTest, ArenaSidesNeitherReactToHitsNorRetreatButTrainingOpponentsDo) {

@@ -206,6 +206,9 @@ TEST_F(UnitTest, HitPointsMirrorWithTheFace) {
     EXPECT_EQ(unit->localHitX(), -HIT_X);
     EXPECT_EQ(unit->worldHitX(), 600 - HIT_X);
     EXPECT_EQ(unit->clip()->scaleX(), -1);
+    EXPECT_TRUE(unit->isInView());
+    unit->setX(WIDTH + 10);
+    EXPECT_FALSE(unit->isInView());
 }
 
 TEST_F(UnitTest, TheHPBarShowsTheSideStandsAtItsHeightAndStaysDownInAKnockUp) {

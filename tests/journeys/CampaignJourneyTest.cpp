@@ -189,6 +189,26 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     EXPECT_GT(linesSeen, linesOfTheFirst) << "the plot plays again";
 }
 
+// A map shown without campaigns (an empty or refused answer) waits for no page: it still takes
+// the player's touches and closes to the hub.
+TEST_F(CampaignJourney, AMapWithoutCampaignsStillClosesToTheHub) {
+    enterTheHub();
+    openTheCampaignMap();
+    driver->tap("bnCloseWindow");
+    driver->wait("bnCampaign");
+    // The hub's drawer slides back in.
+    driver->frames(60);
+    campaigns().takeCampaigns(rt::Value::array());
+    driver->tap("bnCampaign");
+    driver->frames(20);
+    ASSERT_TRUE(campaignWindow().isShow());
+    EXPECT_EQ(campaignWindow().listCampaigns->numItems(), 0);
+    driver->tap("bnCloseWindow");
+    driver->frames(10);
+    EXPECT_FALSE(campaignWindow().isShow());
+    driver->wait("bnCampaign");
+}
+
 // Also on a screen wider than a wave's battle area, where the field must still scroll on.
 TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWithStars) {
     for (int width : {1280, 1920}) {

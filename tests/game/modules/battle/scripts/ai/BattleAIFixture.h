@@ -128,10 +128,7 @@ protected:
         fillTable<CAIDBModel>(table({{"600001", aiTableRow(AI_ROW)}, {"600009", aiTableRow(GUIDE_AI_ROW)}}));
         Calculator::init();
         field = layer();
-        mine = rt::make<OpenCamp>();
-        theirs = rt::make<OpenCamp>();
-        mine->setTargetCamp(theirs.get());
-        theirs->setTargetCamp(mine.get());
+        linkCamps();
     }
     void tearDownContent() override {
         mine->dispose();
@@ -147,6 +144,19 @@ protected:
         field = nullptr;
         Calculator::release();
         ScreenFixture::tearDownContent();
+    }
+
+    /// Both camps anew, empty and linked; the old ones are disposed with their units.
+    void freshCamps() {
+        mine->dispose();
+        theirs->dispose();
+        linkCamps();
+    }
+    void linkCamps() {
+        mine = rt::make<OpenCamp>();
+        theirs = rt::make<OpenCamp>();
+        mine->setTargetCamp(theirs.get());
+        theirs->setTargetCamp(mine.get());
     }
 
     static rt::Value unitRow(int id, int attackSkill) {

@@ -34,6 +34,7 @@ public:
     OpenAI(rt::Ref<Unit> owner, rt::Ref<CAIVo> record) : BaseAI(std::move(owner), std::move(record)) {}
 
     using BaseAI::_chooseWhatToDo;
+    using BaseAI::_getMatchEnemy;
     using BaseAI::_setForAutoExpressSkill;
 
     bool stareWaiting() {

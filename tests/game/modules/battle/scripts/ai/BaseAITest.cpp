@@ -122,6 +122,27 @@ TEST_F(BaseAITest, ARunLimitedTo100MsMovesOnFiveFramesAndIsLostOnTheSixth) {
     EXPECT_EQ(unit->state(), UnitState::IDLE);
 }
 
+TEST_F(BaseAITest, ASaunterOf1000MsMovesOn42FramesAndEndsOnThe43rd) {
+    rt::Ref<CAIVo> row = waiting();
+    row->onStart = listOf({"0", "100:1000", "0"});
+    rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{}, row);
+    unit->ctrlAI()->startUp();
+    ASSERT_EQ(unit->state(), UnitState::RUN);
+    int moves = 0;
+    double x = unit->x();
+    double y = unit->y();
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        if (unit->x() != x || unit->y() != y)
+            ++moves;
+        x = unit->x();
+        y = unit->y();
+    }
+    EXPECT_EQ(moves, BaseAI::framesOf(1000));
+    EXPECT_EQ(moves, 42);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
 TEST_F(BaseAITest, AnEnemyInReachIsAttackedUntilItDies) {
     Stats weak;
     weak.x = 550;

@@ -110,12 +110,16 @@ protected:
         SkillFixture::tearDownContent();
     }
 
+    /// The role's level, at which his fourth skill opens.
+    static constexpr int ROLE_LEVEL = 10;
+
     static rt::Value skillRow(int id, int type) {
         return record({{"id", id},
                        {"type", type},
                        {"category", 1},
                        {"CDTime", CD_SECONDS},
                        {"icon", "200017"},
+                       {"unlockLevel", id == FIRST_EXPRESS + 3 ? ROLE_LEVEL : 1},
                        {"ratios", rt::Value::array({"1|0|0"})}});
     }
 
@@ -125,7 +129,7 @@ protected:
         record->cunitId = HeroSkillSets::SWORDSMAN;
         record->hp = 5000;
         record->mp = mp;
-        record->level = 10;
+        record->level = ROLE_LEVEL;
         record->attP = 100;
         record->agility = 100;
         record->crit = 100;
@@ -208,6 +212,10 @@ private:
                     .item("KUI_SimpleBubbleMotion",
                           spriteItem("KUI_SimpleBubbleMotion",
                                      {child<orvane::KUILabelChildVO>("txtValue", "", 0, 6)}))
+                    .item("KUI_BattleNewSkillTip",
+                          spriteItem("KUI_BattleNewSkillTip", {child("bgShine", "KUI_TestShine"),
+                                                               child("ldIcon", "KUI_TestShine", -39, -39)}))
+                    .item("KUI_TestShine", spriteItem("KUI_TestShine", {}))
                     .load();
         orvane::KUIManager::Instance();
     }

@@ -216,6 +216,9 @@ void Game::disposeManagers() {
     orvane::DragDrop::Instance().dispose();
     orvane::TipManager::clearAll();
     orvane::MVCCharge::Instance().dispose();
+    // The lists of the windows that the registry disposed left the drag manager as they went,
+    // which made it again.
+    orvane::DragDrop::Instance().dispose();
     if (BGMnSE::exists())
         BGMnSE::Instance().dispose();
     orvane::GSoundManager::Instance().removeAll();

@@ -5,14 +5,18 @@
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/battle/commands/BattleRevieCommand.h"
+#include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
+#include "game/modules/campaign/models/CampaignModel.h"
+#include "game/modules/campaign/models/vo/StageItemVO.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CAI.h"
 #include "game/modules/config/models/tables/CGiftPool.h"
 #include "game/modules/config/models/tables/CGiftRule.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/modules/config/models/tables/CStage.h"
 #include "game/modules/config/models/tables/CState.h"
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
@@ -55,20 +59,37 @@ void BattleModel::declare(rt::Describer<BattleModel>& d) {
     orvane::inject(d, "cstateDB", &BattleModel::cstateDB);
     orvane::inject(d, "cgiftRuleDB", &BattleModel::cgiftRuleDB);
     orvane::inject(d, "cgiftPoolDB", &BattleModel::cgiftPoolDB);
-    orvane::inject(d, "mainModel", &BattleModel::mainModel);
-    orvane::inject(d, "bagModel", &BattleModel::bagModel);
 }
 
 BattleModel::BattleModel() : itemsCollected_(std::make_shared<BattleDropItems>()) {}
 
 BattleModel::~BattleModel() = default;
 
+rt::Ref<MainModel> BattleModel::mainModel() const {
+    return mvcCharge().fetchModel<MainModel>();
+}
+
+rt::Ref<BagModel> BattleModel::bagModel() const {
+    return mvcCharge().fetchModel<BagModel>();
+}
+
+// The cave's levels give theirs once the cave is part of the game; until then only a campaign
+// stage gives any.
+rt::Ref<CStageVo> BattleModel::currentStageRow() const {
+    if (battleType_ != BattleType::CAMPAIGN || !mvcCharge().hasModel(rt::classInfo<CampaignModel>()))
+        return nullptr;
+    rt::Ref<StageItemVO> stage = mvcCharge().fetchModel<CampaignModel>()->currentStage;
+    return stage ? stage->cdata : nullptr;
+}
+
 int BattleModel::experience() const {
-    return 0;
+    rt::Ref<CStageVo> stage = currentStageRow();
+    return stage ? stage->experience : 0;
 }
 
 int BattleModel::coins() const {
-    return 0;
+    rt::Ref<CStageVo> stage = currentStageRow();
+    return stage ? stage->coins : 0;
 }
 
 // ---- kills ----
@@ -95,7 +116,7 @@ void BattleModel::cumulateKill(const CampaignUnitVO& enemy) {
 
 rt::Ref<CUnitVo> BattleModel::getCUnit(int id) const {
     if (id == 0)
-        return mainModel ? mainModel->roleCUnitVO() : nullptr;
+        return mainModel()->roleCUnitVO();
     return cunitDB ? cunitDB->getCUnitVo(id) : nullptr;
 }
 
@@ -216,7 +237,7 @@ bool BattleModel::isCumulative(int itemId) {
 }
 
 rt::Ref<ObjectVO> BattleModel::getDropItemById(int itemId) const {
-    return bagModel ? bagModel->GetCItemByCid(itemId) : nullptr;
+    return bagModel()->GetCItemByCid(itemId);
 }
 
 rt::Ref<BattleDropItemVO> BattleModel::addDropGiftById(int itemId, int count) {

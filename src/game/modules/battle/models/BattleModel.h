@@ -31,6 +31,7 @@ class CGiftRuleVo;
 class CSkillDBModel;
 class CSkillVo;
 class CStateDBModel;
+class CStageVo;
 class CStateVo;
 class CUnitDBModel;
 class CUnitVo;
@@ -69,8 +70,11 @@ public:
     rt::Weak<CStateDBModel> cstateDB;
     rt::Weak<CGiftRuleDBModel> cgiftRuleDB;
     rt::Weak<CGiftPoolDBModel> cgiftPoolDB;
-    rt::Weak<MainModel> mainModel;
-    rt::Weak<BagModel> bagModel;
+
+    /// The role model and the bag, reached when first needed: both run timers of their own, which
+    /// the battle's look-ups should not start.
+    rt::Ref<MainModel> mainModel() const;
+    rt::Ref<BagModel> bagModel() const;
 
     /// The kind of the running battle (BattleType), set before the battle view shows.
     int battleType() const { return battleType_; }
@@ -80,7 +84,7 @@ public:
     /// still shows it.
     const std::shared_ptr<BattleDropItems>& itemsCollected() const { return itemsCollected_; }
 
-    /// Of the current stage (campaign) or fought level (cave); 0 in other kinds.
+    /// Of the current campaign stage; 0 in other kinds.
     int experience() const;
     int coins() const;
 
@@ -132,6 +136,8 @@ public:
 
 private:
     void onRevive(const rt::Ref<HTTPResponseVO>& answer);
+    /// The row of the campaign stage being fought, none in other kinds.
+    rt::Ref<CStageVo> currentStageRow() const;
     rt::Ref<CampaignUnitVO> makeEnemy(const rt::Value& entry);
     void fillEnemyStats(CampaignUnitVO& enemy, int quality) const;
     rt::Value makeEnemySkills(const rt::Value& entry, const CUnitVo& row) const;

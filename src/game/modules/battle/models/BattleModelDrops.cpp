@@ -64,8 +64,8 @@ int countRuleSlots(const rt::ClassInfo& recordClass) {
 }
 
 // One roll of a rule outside the battle: a slot, a count, then the pool's items as rewards.
-void rollRewards(const CGiftPoolDBModel* pools, const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots, int total,
-                 std::vector<rt::Ref<RewardVO>>& rewards) {
+void rollRewards(const CGiftPoolDBModel* pools, const std::vector<rt::Ref<BattleDropItemRuleVO>>& slots,
+                 int total, std::vector<rt::Ref<RewardVO>>& rewards) {
     const BattleDropItemRuleVO* slot = drawSlot(slots, total);
     if (!slot)
         return;

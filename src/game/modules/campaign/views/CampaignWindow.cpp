@@ -20,10 +20,7 @@ const std::string FIRST_BATTLE(RookieGuideKeyPointDefine::FIRST_CAMPAIGN_BATTLE)
 const std::string SECOND_BATTLE(RookieGuideKeyPointDefine::SECOND_CAMPAIGN_BATTLE);
 
 /// Nothing of the hub shows through: one opaque black pixel, stretched.
-const rt::Ref<rt::BitmapData>& opaqueBackdrop() {
-    static const rt::Ref<rt::BitmapData> picture = rt::make<rt::BitmapData>(1, 1, false, 0xFF000000);
-    return picture;
-}
+constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000;
 
 bool completed(const std::string& keyPoint) {
     return orvane::MVCCharge::Instance().fetchModel<RookieGuideModel>()->isGuideKLeyPointCompleted(keyPoint);
@@ -44,7 +41,7 @@ void CampaignWindow::declare(rt::Describer<CampaignWindow>& d) {
 
 // Modal and exclusive, and every part of the hub hides while it shows.
 CampaignWindow::CampaignWindow() : GWindow(true, true, true, true, true, true) {
-    modalPicture_ = opaqueBackdrop();
+    modalPicture_ = rt::make<rt::BitmapData>(1, 1, false, OPAQUE_BLACK);
     setBindOnInit(true);
 }
 
@@ -215,6 +212,12 @@ rt::Ref<rt::DisplayObject> CampaignWindow::markerOfFirstPage(int marker) const {
     if (!page || !page->listStage || marker >= static_cast<int>(page->listStage->allItems().size()))
         return nullptr;
     return page->listStage->allItems()[static_cast<std::size_t>(marker)]->skin();
+}
+
+void CampaignWindow::dispose() {
+    CampaignStageItem::clearHash();
+    CampaignStageItem::newFlag() = nullptr;
+    GWindow::dispose();
 }
 
 void CampaignWindow::releaseView() {

@@ -54,6 +54,8 @@ public:
     bool listFirstItemCreated() const { return m_bListFirstItemCreated; }
     bool listCompleted() const { return m_bListCompeted; }
 
+    void dispose() override;
+
     static void declare(rt::Describer<CampaignWindow>& d);
 
 protected:

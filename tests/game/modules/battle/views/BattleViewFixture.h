@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/windows/KUIMsgBoxUI.h"
 #include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/models/BattleModel.h"
@@ -16,6 +17,7 @@
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
+#include "runtime/load/ErrorEvent.h"
 #include "runtime/load/PackageWriter.h"
 #include "tests/game/support/WidgetLibrary.h"
 #include "tests/orvane/support/LayoutLibrary.h"
@@ -58,6 +60,7 @@ class StandInField : public BaseMapField {
 public:
     std::string loading;
     void complete() { _sendMapComplete(); }
+    void fail() { dispatchEvent(rt::make<rt::IOErrorEvent>("the map is not there")); }
 
 protected:
     void _loadMap(const std::string& url) override {
@@ -74,7 +77,9 @@ protected:
         writeBattleLayout();
         writeBuiltInClips();
         boxes = layer();
-        orvane::MsgBox::INIT(boxes, "KUI_MsgBoxUI");
+        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
+        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
+                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
         previous = *BattleView::kindSetup(BattleType::CAMPAIGN);
         BattleView::setKindSetup(BattleType::CAMPAIGN,
                                  {&rt::classInfo<StandInControl>(),
@@ -110,10 +115,11 @@ protected:
     void tapMiddleOf(const rt::DisplayObject& object) {
         rt::Rectangle bounds = object.getBounds(nullptr);
         host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        frames(1);
     }
     /// The box that the message-box layer shows now, if any.
     rt::DisplayObject* boxShown() const {
-        return boxes->numChildren() > 0 ? boxes->getChildAt(boxes->numChildren() - 1) : nullptr;
+        return boxes->numChildren() > 0 ? &boxes->getChildAt(boxes->numChildren() - 1) : nullptr;
     }
     void answerBox(const char* button) {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(boxShown());
@@ -121,11 +127,10 @@ protected:
         rt::DisplayObject* target = findNamed(*box, button);
         ASSERT_TRUE(target) << button;
         tapMiddleOf(*target);
-        frames(1);
     }
     static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
         for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject* child = root.getChildAt(i);
+            rt::DisplayObject* child = &root.getChildAt(i);
             if (child->name() == name && child->visible())
                 return child;
             if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child))
@@ -154,12 +159,14 @@ private:
                                   child<orvane::KUIButtonChildVO>("bnAttack", "KUI_TestAttack", 1280, 768)}))
                 .item("KUI_TestRound",
                       spriteItem<orvane::KUIButtonLibItemVO>(
-                          "KUI_TestRound", {child<orvane::KUIImageChildVO>("outState", "Bmp_Round")}))
+                          "KUI_TestRound", {child<orvane::KUIImageChildVO>("outState", "Bmp_Round"),
+                                            child<orvane::KUIImageChildVO>("downState", "Bmp_Round")}))
                 .item("KUI_TestAttack",
                       spriteItem<orvane::KUIButtonLibItemVO>(
                           "KUI_TestAttack",
                           {child<orvane::KUIImageChildVO>("outState", "Bmp_Attack", -184, -184)}))
                 .item("KUI_CoverWaitingUI", spriteItem("KUI_CoverWaitingUI", {}))
+                .item("KUI_BattleOverUI", spriteItem("KUI_BattleOverUI", {}))
                 .picture("Bmp_Round", 88, 88)
                 .picture("Bmp_Attack", 184, 184)
                 .load("battleSkins");

@@ -29,7 +29,7 @@ TEST_F(BattleViewTest, ABattleRunsFromTheCoverThroughTheMapAndReadyGoToTheFight)
     EXPECT_EQ(field()->loading, StandInControl::MAP);
     auto* body = dynamic_cast<rt::DisplayObjectContainer*>(view->body());
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->getChildAt(0), view->battleField()) << "the field lies under the whole HUD";
+    EXPECT_EQ(&body->getChildAt(0), view->battleField()) << "the field lies under the whole HUD";
     EXPECT_FALSE(view->battleField()->mouseEnabled());
     EXPECT_TRUE(registry().fetchView<LoadingPanel>()->isShown()) << "the cover while the map loads";
     EXPECT_FALSE(view->mouseChildren()) << "no input before the fight";
@@ -97,6 +97,18 @@ TEST_F(BattleViewTest, GameOverReleasesControlFieldAndClipsSoThatASecondBattleLe
 
     registry().fetchView<BattleView>()->gameOver();
     EXPECT_EQ(rt::Object::liveCount(), afterFirst) << "a second gameOver releases nothing more";
+}
+
+TEST_F(BattleViewTest, AMapThatFailsToLoadIsToldAndTheBattleIsLeft) {
+    showBattle();
+    model->setBattleType(BattleType::CHALLENGE); // a kind that reopens no window here
+    field()->fail();
+    EXPECT_FALSE(registry().fetchView<LoadingPanel>()->isShown());
+    EXPECT_EQ(controlCalls(), (Calls{"init"})) << "no fight on a map that is not there";
+    ASSERT_TRUE(boxShown());
+    answerBox("bnOK");
+    EXPECT_FALSE(view->isShow());
+    EXPECT_EQ(controlCalls().back(), "dispose");
 }
 
 TEST_F(BattleViewTest, AnUnknownKindIsRefusedWithAnAlertAndLoadsNothing) {

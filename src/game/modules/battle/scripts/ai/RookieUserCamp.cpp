@@ -8,18 +8,30 @@
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/bytes/Amf3Reader.h"
 #include "runtime/bytes/Amf3Writer.h"
+#include "runtime/core/ClassAlias.h"
 #include "runtime/host/Host.h"
 
 namespace game {
 
 namespace {
 
+/// A skill record of a list, which a copy through the wire may hold in its plain form.
+rt::Ref<SkillVO> skillOf(const rt::Value& skill) {
+    if (rt::Ref<SkillVO> record = skill.as<SkillVO>())
+        return record;
+    if (!skill.isObject())
+        return nullptr;
+    auto record = rt::make<SkillVO>();
+    rt::fillFromPlain(*record, skill);
+    return record;
+}
+
 /// The skill records of a unit record's list, in order.
 std::vector<rt::Ref<SkillVO>> skillsOf(const UnitVO& unit) {
     std::vector<rt::Ref<SkillVO>> skills;
     if (rt::ValueArray* list = unit.skills.asArray())
         for (const rt::Value& skill : list->dense)
-            if (rt::Ref<SkillVO> record = skill.as<SkillVO>())
+            if (rt::Ref<SkillVO> record = skillOf(skill))
                 skills.push_back(record);
     return skills;
 }
@@ -40,8 +52,9 @@ rt::Ref<RoleVO> RookieUserCamp::_getPrimaryRoleVO() {
     rt::Ref<RoleVO> real = UserCamp::_getPrimaryRoleVO();
     if (!real)
         return nullptr;
-    // A copy through the wire's format, so that the real record stays as it is.
-    rt::Ref<RoleVO> role = rt::Amf3Reader::decode(rt::Amf3Writer::encode(rt::Value(real))).as<RoleVO>();
+    // A copy through the wire's format, skills and all, so that the real record stays as it is.
+    rt::Value wire = rt::Amf3Reader::decode(rt::Amf3Writer::encode(rt::toPlain(rt::Value(real))));
+    rt::Ref<RoleVO> role = rt::fromPlain(wire).as<RoleVO>();
     if (!role)
         return nullptr;
     role->attP = ROLE_ATT;

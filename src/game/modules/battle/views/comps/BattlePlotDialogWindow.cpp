@@ -16,10 +16,7 @@ namespace game {
 namespace {
 
 /// The battle shows through: a cover of no colour at no alpha, which still takes every touch.
-const rt::Ref<rt::BitmapData>& clearCover() {
-    static const rt::Ref<rt::BitmapData> picture = rt::make<rt::BitmapData>(1, 1, true, 0x00000000);
-    return picture;
-}
+constexpr std::uint32_t CLEAR = 0x00000000;
 
 void replaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -36,7 +33,7 @@ void BattlePlotDialogWindow::declare(rt::Describer<BattlePlotDialogWindow>& d) {
 }
 
 BattlePlotDialogWindow::BattlePlotDialogWindow() : IOSWindow(true) {
-    modalPicture_ = clearCover();
+    modalPicture_ = rt::make<rt::BitmapData>(1, 1, true, CLEAR);
     setClearOnHide(true);
 }
 

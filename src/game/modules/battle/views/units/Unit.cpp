@@ -66,14 +66,18 @@ rt::Ref<rt::DisplayObject> layoutOrNothing(const std::string& name) {
 }
 
 /// A bubble that cannot be built (its layout missing) is logged; the fight goes on without it.
+/// A number bubble grows as it rises; the plain one (a state's tip) keeps its size.
 void showBubble(const std::string& text, const char* skin, double seconds, const rt::Point& from) {
-    BubbleMotion start{.x = from.x, .y = from.y, .scale = Unit::BUBBLE_START_SCALE};
-    BubbleMotion end{.x = from.x, .y = from.y - Unit::BUBBLE_RISE, .scale = 1};
+    BubbleMotion start{.x = from.x, .y = from.y};
+    BubbleMotion end{.x = from.x, .y = from.y - Unit::BUBBLE_RISE};
     try {
-        if (skin)
+        if (skin) {
+            start.scale = Unit::BUBBLE_START_SCALE;
+            end.scale = 1;
             QBubbleText::create(text, skin, seconds, start, end);
-        else
+        } else {
             QBubbleText::createSimple(text, seconds, start, end);
+        }
     } catch (const std::exception& error) {
         rt::log("Unit: bubble ", text, " ", error.what());
     }
@@ -710,9 +714,13 @@ void Unit::removeBuffDebuff(StateEffect* effect) {
     int type = found->first->type;
     m_states.erase(found);
     restoreStatsOf(type);
+    bool lastOfType = false;
     for (auto& [t, count] : m_stateCounts)
-        if (t == type && count > 0 && --count == 0)
-            onStateTypeLowered(type, effect);
+        if (t == type && count > 0)
+            lastOfType = --count == 0;
+    // Ending a freeze resumes the AI, which may put new states on at once.
+    if (lastOfType)
+        onStateTypeLowered(type, keep.get());
     keep->dispose();
 }
 

@@ -180,6 +180,8 @@ public:
     void removeFrameAction(const orvane::Handler& fun, const rt::Value& frame);
     orvane::BmpMC* clip() const { return m_mcUI.get(); }
     rt::Sprite* bodyContainer() const { return m_bodyContainer.get(); }
+    /// The small HP bar over the unit; none when its layout is missing.
+    rt::DisplayObject* hpBarView() const { return m_hpBarUI.get(); }
 
     // Actions
     void setState(int state, bool ifChanged = true);

@@ -145,6 +145,38 @@ TEST_F(BaseAITest, PausingStopsTheCycleAndResumingTakesItUpAgain) {
     EXPECT_LT(enemy->hp(), before);
 }
 
+TEST_F(BaseAITest, AHitStandingTurnsOrSendsTheUnitAtItsAttackerAsItsRecordSays) {
+    struct Case {
+        int hitOnAttack;
+        int face;
+        int state;
+    };
+    // The hit reaction has put the unit into HIT before its AI reacts, paused.
+    const Case cases[] = {
+        {BaseAI::HIT_FACE, Unit::FACE_LEFT, UnitState::HIT},
+        {BaseAI::HIT_RUN_TO, Unit::FACE_LEFT, UnitState::RUN},
+        {BaseAI::HIT_AVOID, Unit::FACE_RIGHT, UnitState::HIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hitOnAttack);
+        rt::Ref<CAIVo> row = waiting();
+        row->hitOnAttack = c.hitOnAttack;
+        Stats target;
+        target.crit = 0;
+        Stats attacker;
+        attacker.x = 100;
+        attacker.agility = 300;
+        attacker.crit = 0;
+        rt::Ref<test::OpenBot> unit = fighter(*mine, target, row);
+        rt::Ref<test::OpenBot> hitter = fighter(*theirs, attacker, waiting());
+        hitter->ctrlAI()->hurtTarget(unit.get(), hitter->skillAttack().get(), 0);
+        EXPECT_EQ(unit->face(), c.face);
+        EXPECT_EQ(unit->state(), c.state);
+        EXPECT_TRUE(unit->ctrlAI()->paused());
+        freshCamps();
+    }
+}
+
 TEST_F(BaseAITest, AnAttackBegunWhilePausedDoesNotGoOnAfterADeathAndARevive) {
     // Hit while standing, the unit runs at its attacker and strikes back at once, while its AI
     // is paused by the hit; the attacker then kills it before the end of that attack.

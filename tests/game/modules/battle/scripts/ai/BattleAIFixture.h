@@ -85,7 +85,9 @@ protected:
     static constexpr int ATTACK_SLOT = 500;
     /// Wave units and AI rows of the tables.
     static constexpr int WAVE_UNIT = 500001;
+    static constexpr int GUIDE_WAVE_UNIT = 500002;
     static constexpr int AI_ROW = 600001;
+    static constexpr int GUIDE_AI_ROW = 600009;
 
     void SetUp() override {
         // The skills' default box lives for the whole run once a skill without settings has
@@ -108,20 +110,53 @@ protected:
         }));
         fillTable<CWaveUnitDBModel>(table({
             {"500001", record({{"id", WAVE_UNIT}, {"unitId", FIGHTER}, {"aiId", AI_ROW}, {"body", 1000}})},
+            {"500002",
+             record({{"id", GUIDE_WAVE_UNIT}, {"unitId", FIGHTER}, {"aiId", GUIDE_AI_ROW}, {"body", 1000}})},
         }));
+        rt::Value standing = rt::Value::array({"100:100000", "0", "0"});
+        auto aiTableRow = [&](int id) {
+            return record({{"id", id},
+                           {"searchingType", 1},
+                           {"attackOdds", 1},
+                           {"onStart", standing},
+                           {"onEndInaction", standing},
+                           {"onTrackLost", standing},
+                           {"onTargetDead", standing},
+                           {"onTargetLost", standing},
+                           {"onCancelAttack", standing}});
+        };
+        fillTable<CAIDBModel>(table({{"600001", aiTableRow(AI_ROW)}, {"600009", aiTableRow(GUIDE_AI_ROW)}}));
         Calculator::init();
-        mine = rt::make<OpenCamp>();
-        theirs = rt::make<OpenCamp>();
-        mine->setTargetCamp(theirs.get());
-        theirs->setTargetCamp(mine.get());
+        field = layer();
+        linkCamps();
     }
     void tearDownContent() override {
         mine->dispose();
         theirs->dispose();
+        // The dead that left their camp: without a view nobody else disposes them.
+        while (field->numChildren() > 0) {
+            rt::Ref<rt::DisplayObject> child(&field->getChildAt(0));
+            field->removeChildAt(0);
+            child->dispose();
+        }
         mine = nullptr;
         theirs = nullptr;
+        field = nullptr;
         Calculator::release();
         ScreenFixture::tearDownContent();
+    }
+
+    /// Both camps anew, empty and linked; the old ones are disposed with their units.
+    void freshCamps() {
+        mine->dispose();
+        theirs->dispose();
+        linkCamps();
+    }
+    void linkCamps() {
+        mine = rt::make<OpenCamp>();
+        theirs = rt::make<OpenCamp>();
+        mine->setTargetCamp(theirs.get());
+        theirs->setTargetCamp(mine.get());
     }
 
     static rt::Value unitRow(int id, int attackSkill) {
@@ -147,7 +182,7 @@ protected:
         std::vector<int> skills;
     };
 
-    static rt::Ref<CampaignUnitVO> entryOf(const Stats& stats) {
+    static rt::Ref<CampaignUnitVO> entryOf(const Stats& stats, int waveUnit = WAVE_UNIT) {
         auto entry = rt::make<CampaignUnitVO>();
         entry->attP = stats.attP;
         entry->defenseP = stats.defenseP;
@@ -161,7 +196,7 @@ protected:
         entry->face = stats.face;
         entry->cunitId = FIGHTER;
         entry->cwaveVO =
-            orvane::MVCCharge::Instance().fetchSingleton<CWaveUnitDBModel>()->getCWaveUnitVo(WAVE_UNIT);
+            orvane::MVCCharge::Instance().fetchSingleton<CWaveUnitDBModel>()->getCWaveUnitVo(waveUnit);
         std::vector<rt::Value> skills;
         for (int cid : stats.skills) {
             auto skill = rt::make<SkillVO>();
@@ -196,6 +231,7 @@ protected:
         rt::Ref<CUnitVo> row = registry().fetchSingleton<CUnitDBModel>()->getCUnitVo(unitRow);
         auto unit = rt::make<OpenBot>(rt::Ref<BaseCamp>(&camp), row, entryOf(stats), ai ? ai : aiRow());
         camp.add(unit);
+        field->addChild(unit);
         return unit;
     }
 
@@ -221,6 +257,8 @@ protected:
     /// Seeds the host so that the next draw, times 100, is r.
     void seedPercent(int r) { seedDraws({{r / 100.0, (r + 1) / 100.0}}); }
 
+    /// Stands for the battle field: units fade out only on the stage.
+    rt::Ref<rt::Sprite> field;
     rt::Ref<OpenCamp> mine;
     rt::Ref<OpenCamp> theirs;
 };

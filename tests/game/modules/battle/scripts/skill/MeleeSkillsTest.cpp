@@ -298,5 +298,44 @@ TEST_F(MeleeSkillsTest, ASteerableDashFollowsTheStickAndEndsWithItsClosingBlowAf
     EXPECT_TRUE(loggedStart("steerable dash: the caster's animation lacks the closing label"));
 }
 
+TEST_F(MeleeSkillsTest, DisposingAKindMidwayStopsItsStepsAndLeavesNothingBehind) {
+    rt::Ref<test::SkillTestUnit> caster = skillCaster(1000);
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 1100);
+    auto widening = rt::make<SkillCfgVO>();
+    for (int right : {50, 100, 150, 200, 250})
+        widening->frames.push_back(SkillCfgVO::box(0, right, 50, 50));
+    const auto make = [&](auto kind, rt::Ref<SkillCfgVO> cfg) -> rt::Ref<BaseSkill> {
+        using Kind = typename decltype(kind)::type;
+        auto skill = rt::make<Kind>(caster->ctrlAI(), pairing(), std::move(cfg));
+        skill->setBattleCtrl(control.get());
+        return skill;
+    };
+    std::vector<rt::Ref<BaseSkill>> running = {
+        make(std::type_identity<CurrentPlaceSkill>{}, SkillCfgVO::box(0, 200, 50, 50)),
+        make(std::type_identity<WhirlwindSkill>{}, SkillCfgVO::box(0, 200, 50, 50)),
+        make(std::type_identity<RushCollideSkill>{}, rush(5, 5000)),
+        make(std::type_identity<ScalableHitSkill>{}, widening),
+        make(std::type_identity<FlashRushSkill>{}, rush(5, 5000)),
+    };
+    std::vector<rt::Weak<BaseSkill>> gone;
+    for (const rt::Ref<BaseSkill>& skill : running) {
+        skill->active(std::nullopt);
+        frames(2);
+        skill->dispose();
+        gone.emplace_back(skill);
+        EXPECT_FALSE(caster->isTranslating()) << skill->describe();
+    }
+    const int hits = caster->recorder().hitsOn(enemy.get());
+    const double x = caster->x();
+    running.clear();
+    frames(100);
+    rt::Object::collect();
+    EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), hits);
+    EXPECT_EQ(caster->x(), x);
+    EXPECT_EQ(caster->state(), UnitState::SKILL); // no whirlwind time-out came back to it
+    for (const rt::Weak<BaseSkill>& skill : gone)
+        EXPECT_EQ(skill.get(), nullptr);
+}
+
 } // namespace
 } // namespace game

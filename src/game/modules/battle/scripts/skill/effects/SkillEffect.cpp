@@ -5,6 +5,7 @@
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
+#include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/display/DisplayObjectContainer.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void SkillEffect::activeEffect(const std::string& url, Unit* caster, IUnit* targ
     m_url = url;
     m_caster = caster;
     m_target = TargetRef(target);
-    m_running = rt::Ref<SkillEffect>(this);
+    orvane::EnterFrame::Instance().add(orvane::handler(this, &SkillEffect::watchClip));
     orvane::BmpPlayer::Instance().createMCByUrl(
         url, orvane::BmpPlayer::ClipCallback::of(this, &SkillEffect::onClipArrived),
         orvane::BmpPlayer::FailCallback::of(this, &SkillEffect::onClipFailed), false);
@@ -29,13 +30,16 @@ void SkillEffect::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
         return;
     }
     _onMCLoaded(clip);
-    endIfNowhere();
 }
 
-void SkillEffect::endIfNowhere() {
-    // A clip that found no place is never played, so it would never end.
-    if (!disposed() && m_mc && !m_mc->parent())
+void SkillEffect::watchClip(const orvane::Arguments&) {
+    // A clip off the stage is not played, so it would never reach its end.
+    if (!disposed() && m_mc && (m_mc->isDisposed() || !m_mc->stage()))
         _onEndEffect();
+}
+
+void SkillEffect::stopWatching() {
+    orvane::EnterFrame::Instance().remove(orvane::handler(this, &SkillEffect::watchClip));
 }
 
 void SkillEffect::onClipFailed() {
@@ -73,8 +77,8 @@ void SkillEffect::onClipEnd(const orvane::Arguments&) {
 }
 
 void SkillEffect::_onEndEffect() {
-    rt::Ref<SkillEffect> keep = std::move(m_running);
-    m_running = nullptr;
+    rt::Ref<SkillEffect> keep(this);
+    stopWatching();
     _recycleEffect();
     if (rt::Ref<BaseSkill> owner = m_skill.lock())
         owner->onEffectEnd(this);
@@ -108,7 +112,7 @@ void SkillEffect::dispose() {
     m_caster = nullptr;
     m_target = TargetRef();
     m_cfg = nullptr;
-    m_running = nullptr;
+    stopWatching();
     rt::Object::dispose();
 }
 

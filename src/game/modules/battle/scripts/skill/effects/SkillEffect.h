@@ -65,10 +65,11 @@ protected:
 private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
-    void endIfNowhere();
+    /// While it runs the effect is kept by the frame loop, so that one nobody keeps (a unit's
+    /// miss or death) lives on; each frame it ends when its clip has left the stage.
+    void watchClip(const orvane::Arguments& args);
+    void stopWatching();
 
-    /// An effect that nobody keeps (a unit's miss or death) lives on while it waits and plays.
-    rt::Ref<SkillEffect> m_running;
     rt::Weak<BaseSkill> m_skill;
     rt::Weak<Unit> m_caster;
     rt::Ref<SkillCfgVO> m_cfg;

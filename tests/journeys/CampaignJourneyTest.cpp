@@ -1,0 +1,229 @@
+// The road into a campaign battle on the built content: the veteran opens the campaign map from
+// the hub, finds the two stages of the tutorial won and the third new, is told that the boss
+// stage is locked, reads the new stage in the stage window and starts it; the battle loads its
+// stage and map, plays the opening plot and the Ready-GO and the fight begins. Leaving by the exit
+// button brings the campaign map back; so does a stage whose file cannot be loaded, once the player
+// has been told.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/common/language/LangKeyWords.h"
+#include "game/common/language/Language.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "game/modules/campaign/models/CampaignModel.h"
+#include "game/modules/campaign/views/CampaignStageItem.h"
+#include "game/modules/campaign/views/CampaignStagesWindow.h"
+#include "game/modules/campaign/views/CampaignWindow.h"
+#include "orvane/mvc/MVCCharge.h"
+#include "tests/journeys/support/JourneyFixture.h"
+
+namespace journeys {
+namespace {
+
+constexpr const char* VETERAN = "veteran";
+constexpr const char* PASSWORD = "s3cretpass";
+/// The stages of the first campaign: two won in the tutorial, a new one and the locked boss.
+constexpr int NEW_STAGE = 900003;
+constexpr int BOSS_STAGE = 900004;
+/// Long enough for a plot of a few lines, the Ready-GO and the first AI steps.
+constexpr int OPENING_FRAMES = 24 * 30;
+/// Longer than a stage of several waves takes in auto-fight.
+constexpr int FIGHT_FRAMES = 24 * 60 * 5;
+
+class CampaignJourney : public JourneyFixture {
+protected:
+    orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
+
+    void enterTheHub(const std::filesystem::path& content = builtContent(), int width = 1280) {
+        drive::Driver::Options options;
+        options.content = content;
+        options.width = width;
+        driver = std::make_unique<drive::Driver>(options);
+        ASSERT_TRUE(runTheRoad());
+        driver->wait("KUI_LoginUI.bnOK");
+        driver->frames(10);
+        driver->tap("KUI_LoginUI.txtName");
+        driver->run(std::string("type ") + VETERAN);
+        driver->tap("KUI_LoginUI.txtPswd");
+        driver->run(std::string("type ") + PASSWORD);
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(30);
+        driver->tap("KUI_RoleListUI.bnStart");
+        driver->wait("bnSetting");
+        driver->frames(60);
+    }
+
+    game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
+    game::CampaignModel& campaigns() { return *registry().fetchModel<game::CampaignModel>(); }
+
+    void openTheCampaignMap() {
+        driver->tap("bnCampaign");
+        for (int i = 0; i < 240 && !(registry().hasSingleton<game::CampaignWindow>() &&
+                                     campaignWindow().listFirstItemCreated());
+             ++i)
+            driver->frames(1);
+        driver->frames(10);
+        ASSERT_TRUE(campaignWindow().isShow());
+        ASSERT_TRUE(campaignWindow().listFirstItemCreated());
+    }
+
+    /// Taps the middle of a stage's marker.
+    void tapStage(int cid) {
+        rt::Ref<game::CampaignStageItem> marker = game::CampaignStageItem::getItem(cid);
+        ASSERT_TRUE(marker) << cid;
+        rt::Rectangle bounds = marker->skin()->getBounds(nullptr);
+        driver->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        driver->frames(20);
+    }
+
+    game::CampaignBattleControl* control() {
+        if (!registry().hasSingleton<game::BattleView>())
+            return nullptr;
+        return dynamic_cast<game::CampaignBattleControl*>(
+            registry().fetchView<game::BattleView>()->battleCtrl());
+    }
+
+    /// Frames until the fight of the first wave has begun, passing every plot line on the way.
+    bool reachTheFight() {
+        for (int i = 0; i < OPENING_FRAMES; ++i) {
+            game::CampaignBattleControl* battle = control();
+            if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
+                return true;
+            if (registry().hasSingleton<game::BattlePlotDialogWindow>() &&
+                registry().fetchView<game::BattlePlotDialogWindow>()->isShow() && i % 12 == 0)
+                driver->tapAt(640, 300);
+            driver->frames(1);
+        }
+        return false;
+    }
+
+    bool sent(const std::string& method) {
+        for (const drive::Driver::Request& request : driver->requests())
+            if (request.method.find(method) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsItsFirstWave) {
+    enterTheHub();
+    openTheCampaignMap();
+    ASSERT_EQ(campaigns().campaignsOpened().size(), 1u)
+        << "the second campaign opens with the first's last stage";
+    std::vector<int> states;
+    for (const rt::Ref<game::StageItemVO>& stage : campaigns().campaignsOpened().front()->stageList())
+        states.push_back(stage->state());
+    EXPECT_EQ(states, (std::vector<int>{3, 3, -1, -2}));
+    shot("campaign-map");
+
+    tapStage(BOSS_STAGE);
+    EXPECT_FALSE(registry().hasSingleton<game::CampaignStagesWindow>() &&
+                 registry().fetchView<game::CampaignStagesWindow>()->isShow())
+        << "a locked stage opens no stage window";
+
+    tapStage(NEW_STAGE);
+    game::CampaignStagesWindow& stageWindow = *registry().fetchView<game::CampaignStagesWindow>();
+    ASSERT_TRUE(stageWindow.isShow());
+    ASSERT_TRUE(stageWindow.stage());
+    EXPECT_EQ(stageWindow.stage()->cdata->id, NEW_STAGE);
+    EXPECT_EQ(stageWindow.txtName->text(),
+              game::Language::getDisplayText(stageWindow.stage()->cdata->name_lang_id));
+    shot("campaign-stage");
+
+    driver->tap("bnStart");
+    driver->frames(5);
+    EXPECT_TRUE(sent("BattleStart"));
+    ASSERT_TRUE(reachTheFight());
+    EXPECT_FALSE(campaignWindow().isShow()) << "the battle stands in the campaign map's place";
+    EXPECT_EQ(control()->level, 0);
+    EXPECT_EQ(campaigns().currentStage->cdata->id, NEW_STAGE);
+    driver->frames(48);
+    shot("campaign-fight");
+
+    driver->tap("bnExit");
+    driver->frames(2);
+    driver->tap("bnYes");
+    driver->frames(60);
+    EXPECT_FALSE(control()) << "leaving releases the battle";
+    EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+}
+
+// Also on a screen wider than a wave's battle area, where the field must still scroll on.
+TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWithStars) {
+    for (int width : {1280, 1920}) {
+        SCOPED_TRACE(width);
+        enterTheHub(builtContent(), width);
+        openTheCampaignMap();
+        tapStage(NEW_STAGE);
+        driver->tap("bnStart");
+        ASSERT_TRUE(reachTheFight());
+        const int lastWave = control()->maxLevel();
+        ASSERT_GT(lastWave, 0) << "the stage has several waves";
+        driver->tap("bnAutoFight");
+
+        std::vector<int> walkedTo;
+        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
+             ++i) {
+            driver->frames(1);
+            if (control()->state() == game::CampaignBattleControl::STATE_WALKING &&
+                (walkedTo.empty() || walkedTo.back() != control()->level)) {
+                walkedTo.push_back(control()->level);
+                driver->frames(6);
+                shot("campaign-walk-" + std::to_string(width) + "-" + std::to_string(control()->level));
+            }
+        }
+        ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        std::vector<int> waves;
+        for (int wave = 1; wave <= lastWave; ++wave)
+            waves.push_back(wave);
+        EXPECT_EQ(walkedTo, waves) << "the role walked on to every wave after the first";
+        EXPECT_EQ(control()->level, lastWave);
+        driver->frames(24);
+        EXPECT_TRUE(sent("BattleFinish"));
+        EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES);
+        EXPECT_LE(campaigns().winStars(), game::CampaignModel::STARS_NO_LOSS);
+        ASSERT_TRUE(campaigns().stageOf(BOSS_STAGE));
+        EXPECT_EQ(campaigns().stageOf(BOSS_STAGE)->state(), game::StageItemVO::STATE_NEW)
+            << "the win opens the next stage";
+        shot("campaign-won-" + std::to_string(width));
+        driver.reset();
+    }
+}
+
+TEST_F(CampaignJourney, AStageWhoseStageOrMapFileCannotBeLoadedIsToldAndTheCampaignMapComesBack) {
+    struct Case {
+        const char* missing;
+        int told;
+    };
+    // The stage the control reads and tells of; the map the view does.
+    for (const Case& c : {Case{"campaigns", game::CampaignBattleControl::LANG_STAGE_UNREADABLE},
+                          Case{"map", game::LangKeyWords::ENTER_BATTLE_FAIL}}) {
+        const std::string missing = c.missing;
+        SCOPED_TRACE(missing);
+        std::filesystem::path content = copyOfBuiltContent();
+        std::filesystem::copy(builtContent() / "assets/res", content / "assets/res",
+                              std::filesystem::copy_options::recursive);
+        ASSERT_GT(std::filesystem::remove_all(content / "assets/res" / missing), 0u);
+        enterTheHub(content);
+        openTheCampaignMap();
+        tapStage(NEW_STAGE);
+        driver->tap("bnStart");
+        driver->wait("bnOK");
+        EXPECT_EQ(driver->text("txtContent"), game::Language::getDisplayText(c.told));
+        shot("campaign-unreadable-" + missing);
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control()) << "the battle is left";
+        EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map is back";
+        driver.reset();
+    }
+}
+
+} // namespace
+} // namespace journeys

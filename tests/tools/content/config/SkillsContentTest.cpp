@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tools/content/config/SkillsBuilder.h"
+
+namespace tq::content::config {
+namespace {
+
+// The categories whose skills strike a box read from their settings, and the rushes among them.
+const std::set<int> BOX_CATEGORIES = {1, 15, 17};
+constexpr int RUSH_CATEGORY = 17;
+constexpr int TANK_CATEGORY = 15;
+
+/// The first columns of a table's rows, by the row's id.
+std::map<int, std::vector<std::string>> rowsOf(const std::string& table) {
+    std::ifstream in(std::filesystem::path(TQ_CONTENT_SOURCES) / "tables" / table);
+    std::map<int, std::vector<std::string>> rows;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> cells;
+        std::stringstream cellsOf(line);
+        for (std::string cell; std::getline(cellsOf, cell, ',');)
+            cells.push_back(cell);
+        rows[std::stoi(cells.at(0))] = cells;
+    }
+    return rows;
+}
+
+TEST(SkillsContentTest, EveryBoxSkillHasItsBoxAndEveryStateItNamesExists) {
+    const auto skills = rowsOf("CSkill.csv");
+    const auto states = rowsOf("CState.csv");
+    const rt::Value settings = SkillsBuilder::settings(TQ_CONTENT_SOURCES);
+    constexpr std::size_t CATEGORY = 5;
+    int checked = 0;
+    for (const auto& [id, cells] : skills) {
+        const int category = std::stoi(cells.at(CATEGORY));
+        if (!BOX_CATEGORIES.contains(category))
+            continue;
+        ++checked;
+        const rt::Value& cfg = settings[std::to_string(id)];
+        ASSERT_TRUE(cfg.isObject()) << "skill " << id << " has no settings";
+        EXPECT_GT(cfg["left"].toInt() + cfg["right"].toInt(), 0) << "skill " << id;
+        EXPECT_GT(cfg["top"].toInt() + cfg["bottom"].toInt(), 0) << "skill " << id;
+        if (category == RUSH_CATEGORY) {
+            EXPECT_GT(cfg["speed"].toInt(), 0) << "rush " << id;
+            EXPECT_GT(cfg["rushDuration"].toInt(), 0) << "rush " << id;
+        }
+        if (category == TANK_CATEGORY) {
+            EXPECT_TRUE(states.contains(cfg["buffId"].toInt()) && states.contains(cfg["stateId"].toInt()))
+                << "tank hit " << id << " lacks its guard or its taunt";
+        }
+        for (const char* state : {"stateId", "buffId"}) {
+            if (const int named = cfg[state].toInt(); named > 0) {
+                EXPECT_TRUE(states.contains(named)) << "skill " << id << " names state " << named;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_TRUE(states.contains(180009)); // the ward of a revived unit
+}
+
+} // namespace
+} // namespace tq::content::config

@@ -89,19 +89,38 @@ protected:
             registry().fetchView<game::BattleView>()->battleCtrl());
     }
 
-    /// Frames until the fight of the first wave has begun, passing every plot line on the way.
+    /// Frames until the fight of the first wave has begun, passing every plot line on the way;
+    /// each line shows the table's text, the role's name in place, at its speaker's side.
     bool reachTheFight() {
         for (int i = 0; i < OPENING_FRAMES; ++i) {
             game::CampaignBattleControl* battle = control();
             if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
                 return true;
-            if (registry().hasSingleton<game::BattlePlotDialogWindow>() &&
-                registry().fetchView<game::BattlePlotDialogWindow>()->isShow() && i % 12 == 0)
-                driver->tapAt(640, 300);
+            if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
+                game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
+                if (plot.isShow() && plot.isViewInited() && !plot.waiting()) {
+                    checkLine(plot);
+                    driver->tapAt(640, 300);
+                }
+            }
             driver->frames(1);
         }
         return false;
     }
+    void checkLine(game::BattlePlotDialogWindow& plot) {
+        std::vector<rt::Ref<game::CPlotDialogVo>> lines = campaigns().getPlots(
+            campaigns().currentStage->cdata->id, control()->level, game::CampaignModel::PHASE_BEFORE);
+        ASSERT_LT(plot.index(), static_cast<int>(lines.size()));
+        const game::CPlotDialogVo& line = *lines[static_cast<std::size_t>(plot.index())];
+        EXPECT_EQ(plot.txtContent->text(), plot.lineText(line));
+        EXPECT_EQ(plot.txtContent->text().find(game::BattlePlotDialogWindow::USER_NAME), std::string::npos);
+        EXPECT_EQ(plot.mcSymbol->x(), line.side == game::BattlePlotDialogWindow::SIDE_ROLE
+                                          ? game::BattlePlotDialogWindow::ROLE_PORTRAIT_X
+                                          : game::BattlePlotDialogWindow::OTHER_PORTRAIT_X);
+        ++linesSeen;
+    }
+
+    int linesSeen = 0;
 
     bool sent(const std::string& method) {
         for (const drive::Driver::Request& request : driver->requests())
@@ -140,6 +159,7 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(5);
     EXPECT_TRUE(sent("BattleStart"));
     ASSERT_TRUE(reachTheFight());
+    EXPECT_GT(linesSeen, 0) << "the stage opens with a plot";
     EXPECT_FALSE(campaignWindow().isShow()) << "the battle stands in the campaign map's place";
     EXPECT_EQ(control()->level, 0);
     EXPECT_EQ(campaigns().currentStage->cdata->id, NEW_STAGE);

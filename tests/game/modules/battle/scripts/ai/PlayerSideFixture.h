@@ -15,6 +15,7 @@
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/modules/config/models/tables/CUnit.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
@@ -95,6 +96,9 @@ protected:
         writeRoleClip();
         writeRing();
         writeBubble();
+        // The role has seen his new skills' tips, unless a test says otherwise.
+        registry().fetchModel<RookieGuideModel>()->setKeyPointsCompleted(
+            {"new3rdBattleSkill", "new4thBattleSkill"});
     }
     void tearDownContent() override {
         // As the battle screen's release does.

@@ -26,6 +26,18 @@ TEST_F(QBubbleTextTest, ASimpleBubbleRisesFromTheCentreForOneSecondAndIsGone) {
     EXPECT_EQ(tips->numChildren(), 0);
 }
 
+TEST_F(QBubbleTextTest, ABubbleGivenAScaleGrowsToItsEndScale) {
+    auto bubble = QBubbleText::createSimple("-120", 0.5, {.x = 100, .y = 300, .scale = 0.5}, {.scale = 1});
+    rt::Ref<orvane::KUISprite> skin = bubble->skin();
+    EXPECT_EQ(skin->scaleX(), 0.5);
+    frames(6);
+    EXPECT_GT(skin->scaleX(), 0.5);
+    EXPECT_LT(skin->scaleY(), 1);
+    EXPECT_EQ(skin->scaleX(), skin->scaleY());
+    frames(8);
+    EXPECT_EQ(skin->parent(), nullptr);
+}
+
 TEST_F(QBubbleTextTest, TheTextSetsTheBackgroundsHeightOrANumbersValue) {
     auto simple = QBubbleText::createSimple("提示");
     auto* text = dynamic_cast<rt::TextField*>(simple->skin()->namedChild("txtValue").get());

@@ -5,14 +5,18 @@
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/battle/commands/BattleRevieCommand.h"
+#include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
+#include "game/modules/campaign/models/CampaignModel.h"
+#include "game/modules/campaign/models/vo/StageItemVO.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CAI.h"
 #include "game/modules/config/models/tables/CGiftPool.h"
 #include "game/modules/config/models/tables/CGiftRule.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/modules/config/models/tables/CStage.h"
 #include "game/modules/config/models/tables/CState.h"
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
@@ -69,12 +73,23 @@ rt::Ref<BagModel> BattleModel::bagModel() const {
     return mvcCharge().fetchModel<BagModel>();
 }
 
+// The cave's levels give theirs once the cave is part of the game; until then only a campaign
+// stage gives any.
+rt::Ref<CStageVo> BattleModel::currentStageRow() const {
+    if (battleType_ != BattleType::CAMPAIGN || !mvcCharge().hasModel(rt::classInfo<CampaignModel>()))
+        return nullptr;
+    rt::Ref<StageItemVO> stage = mvcCharge().fetchModel<CampaignModel>()->currentStage;
+    return stage ? stage->cdata : nullptr;
+}
+
 int BattleModel::experience() const {
-    return 0;
+    rt::Ref<CStageVo> stage = currentStageRow();
+    return stage ? stage->experience : 0;
 }
 
 int BattleModel::coins() const {
-    return 0;
+    rt::Ref<CStageVo> stage = currentStageRow();
+    return stage ? stage->coins : 0;
 }
 
 // ---- kills ----

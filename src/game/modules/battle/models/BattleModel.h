@@ -31,6 +31,7 @@ class CGiftRuleVo;
 class CSkillDBModel;
 class CSkillVo;
 class CStateDBModel;
+class CStageVo;
 class CStateVo;
 class CUnitDBModel;
 class CUnitVo;
@@ -83,7 +84,7 @@ public:
     /// still shows it.
     const std::shared_ptr<BattleDropItems>& itemsCollected() const { return itemsCollected_; }
 
-    /// Of the current stage (campaign) or fought level (cave); 0 in other kinds.
+    /// Of the current campaign stage; 0 in other kinds.
     int experience() const;
     int coins() const;
 
@@ -135,6 +136,8 @@ public:
 
 private:
     void onRevive(const rt::Ref<HTTPResponseVO>& answer);
+    /// The row of the campaign stage being fought, none in other kinds.
+    rt::Ref<CStageVo> currentStageRow() const;
     rt::Ref<CampaignUnitVO> makeEnemy(const rt::Value& entry);
     void fillEnemyStats(CampaignUnitVO& enemy, int quality) const;
     rt::Value makeEnemySkills(const rt::Value& entry, const CUnitVo& row) const;

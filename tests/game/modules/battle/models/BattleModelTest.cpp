@@ -2,14 +2,18 @@
 
 #include "game/common/language/Language.h"
 #include "game/modules/bag/models/BagModel.h"
+#include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
+#include "game/modules/campaign/models/CampaignModel.h"
+#include "game/modules/campaign/models/vo/StageItemVO.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
 #include "game/modules/config/models/tables/CItem.h"
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/modules/config/models/tables/CStage.h"
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CUtilityItem.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
@@ -239,6 +243,19 @@ TEST_F(BattleModelTest, ANewLedgerLeavesTheOldListToItsReaderAndClearingEmptiesT
     EXPECT_TRUE(current->empty()) << "emptied in place";
     EXPECT_EQ(model->itemsCollected(), current);
     EXPECT_EQ(model->addDropGiftById(COINS, 4)->num, 4);
+}
+
+TEST_F(BattleModelTest, ACampaignBattleGivesItsStagesExperienceAndCoinsAndOtherKindsNone) {
+    auto row = rt::make<CStageVo>();
+    row->experience = 120;
+    row->coins = 300;
+    registry().fetchModel<CampaignModel>()->currentStage = rt::make<StageItemVO>(nullptr, row);
+    model->setBattleType(BattleType::CAMPAIGN);
+    EXPECT_EQ(model->experience(), 120);
+    EXPECT_EQ(model->coins(), 300);
+    model->setBattleType(BattleType::CHALLENGE);
+    EXPECT_EQ(model->experience(), 0);
+    EXPECT_EQ(model->coins(), 0);
 }
 
 } // namespace

@@ -2,15 +2,15 @@
 
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/config/models/tables/CPlotDialog.h"
+#include "tests/game/support/ScreenFixture.h"
 #include "tests/game/support/Tables.h"
-#include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
 namespace {
 
 using test::record;
 
-class CampaignModelTest : public orvane::test::RegistryFixture {
+class CampaignModelTest : public test::ScreenFixture {
 protected:
     static rt::Value line(int id, int stage, int wave, int phase) {
         return record({{"id", id}, {"stageId", stage}, {"waveIndex", wave}, {"phase", phase}, {"side", 1}});

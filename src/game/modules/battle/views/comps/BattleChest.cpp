@@ -97,7 +97,8 @@ void BattleChest::onGiftGathered(rt::Event& event) {
     rt::Ref<BattleDropGift> gift(giftOf(event));
     if (!gift)
         return;
-    gift->removeEventListener(BattleEvent::ON_GIFT_GATHERED, rt::listener(this, &BattleChest::onGiftGathered));
+    gift->removeEventListener(BattleEvent::ON_GIFT_GATHERED,
+                              rt::listener(this, &BattleChest::onGiftGathered));
     if (!skin() || !poolOpen_) {
         gift->dispose();
         return;

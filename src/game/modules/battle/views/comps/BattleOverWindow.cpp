@@ -226,10 +226,12 @@ bool BattleOverWindow::hasReviveItem() const {
 std::string BattleOverWindow::reviveCostText() const {
     if (hasReviveItem()) {
         rt::Ref<BagItemVO> item = bagModel.lock()->getBagItemVOByCID(IDType::REVIVE_ITEM);
-        return Language::getDisplayText(LangKeyWords::GE, {rt::Value(REVIVE_ITEM_COST), rt::Value(item->name)});
+        return Language::getDisplayText(LangKeyWords::GE,
+                                        {rt::Value(REVIVE_ITEM_COST), rt::Value(item->name)});
     }
-    return Language::getDisplayText(LangKeyWords::GE, {rt::Value(REVIVE_DIAMOND_COST),
-                                                       rt::Value(Language::getDisplayText(LangKeyWords::DIAMOND))});
+    return Language::getDisplayText(
+        LangKeyWords::GE,
+        {rt::Value(REVIVE_DIAMOND_COST), rt::Value(Language::getDisplayText(LangKeyWords::DIAMOND))});
 }
 
 void BattleOverWindow::onClick(rt::MouseEvent& event) {
@@ -262,6 +264,7 @@ void BattleOverWindow::onReviveAnswer(orvane::MsgBoxEvent& event) {
 void BattleOverWindow::giveUp() {
     if (inGuidedCampaign()) {
         orvane::MVCCharge::Instance().sendCommand<RookieCampaignTryAgainCommand>();
+        hide();
         return;
     }
     orvane::MsgBox::ask(Language::getDisplayText(LangKeyWords::WANT_EXIT),

@@ -47,9 +47,10 @@ void RookieBattleOverWindow::fadeIn() {
     answering_ = false;
     rt::TweenOptions options;
     options.onComplete = rt::Callback<void()>::of(this, &RookieBattleOverWindow::onFadedIn);
-    fade_ = rt::Tween::to(this, FADE_SECONDS,
-                          {rt::TweenProperty::of(&rt::DisplayObject::alpha, &rt::DisplayObject::setAlpha, 0, 1)},
-                          std::move(options));
+    fade_ =
+        rt::Tween::to(this, FADE_SECONDS,
+                      {rt::TweenProperty::of(&rt::DisplayObject::alpha, &rt::DisplayObject::setAlpha, 0, 1)},
+                      std::move(options));
 }
 
 void RookieBattleOverWindow::onFadedIn() {

@@ -714,9 +714,13 @@ void Unit::removeBuffDebuff(StateEffect* effect) {
     int type = found->first->type;
     m_states.erase(found);
     restoreStatsOf(type);
+    bool lastOfType = false;
     for (auto& [t, count] : m_stateCounts)
-        if (t == type && count > 0 && --count == 0)
-            onStateTypeLowered(type, effect);
+        if (t == type && count > 0)
+            lastOfType = --count == 0;
+    // Ending a freeze resumes the AI, which may put new states on at once.
+    if (lastOfType)
+        onStateTypeLowered(type, keep.get());
     keep->dispose();
 }
 

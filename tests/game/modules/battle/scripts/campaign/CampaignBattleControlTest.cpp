@@ -3,12 +3,21 @@
 #include "game/common/utils/GCamera.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/display/Sprite.h"
+#include "tests/orvane/support/RegistryFixture.h"
 
 namespace game {
 namespace {
 
 using Control = CampaignBattleControl;
+class CampaignBattleControlTest : public orvane::test::RegistryFixture {
+protected:
+    void TearDown() override {
+        orvane::EnterFrame::Instance().removeAll();
+        RegistryFixture::TearDown();
+    }
+};
 
 rt::Ref<CampaignUnitVO> enemyAt(double x) {
     auto enemy = rt::make<CampaignUnitVO>();
@@ -16,7 +25,7 @@ rt::Ref<CampaignUnitVO> enemyAt(double x) {
     return enemy;
 }
 
-TEST(CampaignBattleControl, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
+TEST_F(CampaignBattleControlTest, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
     auto control = rt::make<Control>();
     rt::Ref<CampaignUnitVO> first = enemyAt(100);
     rt::Ref<CampaignUnitVO> leftOfTheField = enemyAt(-1500);
@@ -37,7 +46,7 @@ TEST(CampaignBattleControl, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
     control->dispose();
 }
 
-TEST(CampaignBattleControl, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEndsExcluded) {
+TEST_F(CampaignBattleControlTest, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEndsExcluded) {
     auto control = rt::make<Control>();
     struct Case {
         int wave;
@@ -63,7 +72,7 @@ TEST(CampaignBattleControl, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEn
 /// The walk to the next wave as the control sets the camera up for it: the role runs at 40 px a
 /// frame to 256 px into the next stretch, the camera draws it toward 105 px from the screen's
 /// left edge, and the next wave starts once the field has scrolled to the new stretch.
-TEST(CampaignBattleControl, OnEveryScreenWidthTheFieldScrollsOnToTheNextWave) {
+TEST_F(CampaignBattleControlTest, OnEveryScreenWidthTheFieldScrollsOnToTheNextWave) {
     for (int width : {960, 1280, 1440, 1536, 1600, 1688, 1920, 2560, 3840}) {
         auto field = rt::make<rt::Sprite>();
         auto role = rt::make<rt::Sprite>();

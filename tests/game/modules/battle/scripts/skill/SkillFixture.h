@@ -87,6 +87,12 @@ protected:
     static constexpr int SHAKE_MS = 200;
 
     void SetUp() override {
+        // What an earlier test left in the registry or waiting to be freed goes before this one
+        // counts its objects.
+        orvane::MVCCharge::Instance().dispose();
+        orvane::GTimerManager::Instance().disposeAll();
+        orvane::EnterFrame::Instance().removeAll();
+        rt::Object::collect();
         ScreenFixture::SetUp();
         BattleView::setMapHeight(MAP_HEIGHT);
         users = rt::make<SkillTestCamp>(UnitCamp::USER);
@@ -148,6 +154,7 @@ protected:
         return caster;
     }
 
+public:
     /// A static skill row of the category, shaking the screen for SHAKE_MS.
     static rt::Ref<BattleUnitSkillVO> pairing(int id = 300001, int category = 1) {
         auto row = rt::make<CSkillVo>();
@@ -160,6 +167,7 @@ protected:
         return rt::make<BattleUnitSkillVO>(row, record);
     }
 
+protected:
     /// A skill of the kind for the caster, working in the test's control; disposed at the end.
     template <class Kind>
     rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg,

@@ -105,6 +105,22 @@ TEST_F(UnitKindsTest, ABeastCalledBackReturnsWithTheHPItsButtonRemembersAndRepor
     button->dispose();
 }
 
+TEST_F(UnitKindsTest, ABeastsDeathAndReviveReachItsCallButton) {
+    auto button = rt::make<BattleUnitForCallItem>();
+    button->setHP(HP, HP);
+    button->setSelected(true);
+    rt::Ref<Reinforcement> beast = place(rt::make<Reinforcement>(camp, cUnit(), record()));
+    beast->setReinforcementItem(button.get());
+    beast->hurt(HP, 0, nullptr, false, false, false);
+    EXPECT_EQ(button->hp(), 0);
+    EXPECT_FALSE(button->selected());
+    EXPECT_TRUE(beast->revive());
+    EXPECT_TRUE(button->selected());
+    EXPECT_EQ(button->hp(), HP);
+    beast->dispose();
+    button->dispose();
+}
+
 TEST_F(UnitKindsTest, AnEnemyStandsWhereItsStageEntrySaysAndFollowsItsAIRecord) {
     auto entry = rt::make<CampaignUnitVO>();
     entry->hp = HP;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "game/modules/battle/constant/EffectUrl.h"
+#include "game/modules/battle/scripts/skill/NormalHitSkill.h"
+#include "game/modules/battle/scripts/skill/effects/ReviveEffect.h"
+#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
+#include "tests/game/modules/battle/views/BattleViewFixture.h"
+
+namespace game {
+namespace {
+
+/// Effects among the units of a real battle view's field.
+class FieldEffectsTest : public test::BattleViewFixture {
+protected:
+    void SetUp() override {
+        BattleViewFixture::SetUp();
+        writeFile(EffectUrl::MISS_EFFECT, package("Miss", document("Bmpd_9_Miss", plain(4))));
+        writeFile(EffectUrl::REVIVE_EFFECT, package("Revive", document("Bmpd_9_Revive", plain(4))));
+        showBattle();
+        field()->complete();
+        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
+        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
+        users->setTargetCamp(bots.get());
+        bots->setTargetCamp(users.get());
+    }
+    void tearDownContent() override {
+        users->dispose();
+        bots->dispose();
+        users = nullptr;
+        bots = nullptr;
+        BattleViewFixture::tearDownContent();
+    }
+    struct FieldCamp : BaseCamp {
+        using BaseCamp::BaseCamp;
+        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
+    };
+    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y) {
+        auto row = rt::make<CUnitVo>();
+        row->resource = "assets/res/units/None.bin";
+        auto record = rt::make<UnitVO>();
+        record->hp = 100;
+        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
+        unit->setX(x);
+        unit->setY(y);
+        side.add(unit);
+        return unit;
+    }
+    /// The clips on the field's units layer that are no unit.
+    std::vector<rt::DisplayObject*> effectsAmongUnits() const {
+        std::vector<rt::DisplayObject*> found;
+        rt::Sprite* units = view->unitsContainer();
+        for (int i = 0; i < units->numChildren(); ++i)
+            if (auto* clip = dynamic_cast<orvane::BmpMC*>(&units->getChildAt(i)))
+                found.push_back(clip);
+        return found;
+    }
+
+    rt::Ref<FieldCamp> users;
+    rt::Ref<FieldCamp> bots;
+};
+
+TEST_F(FieldEffectsTest, AMissStandsAmongTheUnitsAtTheTargetsFeetUntilItsLastFrame) {
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 700, 600);
+    enemy->showMiss();
+    frames(2);
+    std::vector<rt::DisplayObject*> shown = effectsAmongUnits();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->x(), 700);
+    EXPECT_EQ(shown[0]->y(), 601);
+    frames(6);
+    EXPECT_TRUE(effectsAmongUnits().empty());
+}
+
+TEST_F(FieldEffectsTest, AReviveEffectPlaysAgainFromTheStartWhenReused) {
+    rt::Ref<test::SkillTestUnit> role = unitAt(*users, 500, 600);
+    auto effect = rt::make<ReviveEffect>();
+    effect->activeEffect(EffectUrl::REVIVE_EFFECT, role.get(), role.get());
+    frames(2);
+    ASSERT_TRUE(effect->playing());
+    role->setX(800);
+    effect->activeEffect(EffectUrl::REVIVE_EFFECT, role.get(), role.get());
+    ASSERT_EQ(effectsAmongUnits().size(), 1u);
+    EXPECT_EQ(effect->x(), 800);
+    frames(8);
+    EXPECT_FALSE(effect->playing());
+    EXPECT_TRUE(effectsAmongUnits().empty());
+    effect->dispose();
+}
+
+TEST_F(FieldEffectsTest, ASkillWorksInTheBattleAreaOfTheViewsControl) {
+    rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 100, 600);
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 200, 600);
+    auto skill = rt::make<NormalHitSkill>(caster->ctrlAI(), test::SkillFixture::pairing(),
+                                          SkillCfgVO::box(0, 200, 50, 50));
+    EXPECT_EQ(skill->battleCtrl(), view->battleCtrl());
+    EXPECT_EQ(skill->targetCamp(), bots.get());
+    skill->moveUnit(caster.get(), 200, std::numbers::pi);
+    EXPECT_EQ(caster->x(), 100) << "x -100 lies outside the battle area";
+    caster->setFace(Unit::FACE_RIGHT); // the refused step left it facing left
+    skill->active(std::nullopt);
+    EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), 1);
+    skill->dispose();
+}
+
+} // namespace
+} // namespace game

@@ -19,6 +19,8 @@
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
+#include "game/modules/main/model/MainModel.h"
+#include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
@@ -181,6 +183,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         enterTheHub(builtContent(), width);
         openTheCampaignMap();
         tapStage(NEW_STAGE);
+        const int coinsBefore = registry().fetchModel<game::MainModel>()->coins();
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
         const int lastWave = control()->maxLevel();
@@ -212,6 +215,18 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         EXPECT_EQ(campaigns().stageOf(BOSS_STAGE)->state(), game::StageItemVO::STATE_NEW)
             << "the win opens the next stage";
         shot("campaign-won-" + std::to_string(width));
+
+        const int coins = registry().fetchModel<game::MainModel>()->coins();
+        EXPECT_GT(coins, coinsBefore) << "the stage's coins reach the role";
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control());
+        ASSERT_TRUE(campaignWindow().isShow()) << "the campaign map comes back after the victory";
+        rt::Ref<game::CampaignStageItem> boss = game::CampaignStageItem::getItem(BOSS_STAGE);
+        ASSERT_TRUE(boss);
+        ASSERT_TRUE(boss->mcFlag && boss->mcFlag->mc());
+        EXPECT_EQ(boss->mcFlag->mc()->currentFrame(), game::CampaignStageItem::FLAG_OPEN_BOSS);
+        shot("campaign-map-after-win-" + std::to_string(width));
         driver.reset();
     }
 }

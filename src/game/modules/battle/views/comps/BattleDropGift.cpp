@@ -87,8 +87,11 @@ void BattleDropGift::stopFlight() {
     orvane::EnterFrame::Instance().remove(orvane::handler(this, &BattleDropGift::onFlightFrame));
 }
 
+// A square root of the sum, written out, so that every machine measures the same.
 int BattleDropGift::distanceToTarget() const {
-    return rt::toInt(std::hypot(targetX_ - x(), targetY_ - y()));
+    double dx = targetX_ - x();
+    double dy = targetY_ - y();
+    return rt::toInt(std::sqrt(dx * dx + dy * dy));
 }
 
 void BattleDropGift::onFlightFrame(const orvane::Arguments&) {

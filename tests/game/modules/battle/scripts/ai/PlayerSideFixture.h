@@ -30,7 +30,15 @@ public:
     explicit OpenRoleAI(rt::Ref<Unit> owner) : PrimaryRoleAI(std::move(owner)) {}
 
     using PrimaryRoleAI::_attack;
-    void setControl(BaseBattleControl* control) { m_battleCtrl = rt::Ref<BaseBattleControl>(control); }
+    /// The battle control, for the AI and for its skills.
+    void setControl(BaseBattleControl* control) {
+        m_battleCtrl = rt::Ref<BaseBattleControl>(control);
+        for (const rt::Ref<BaseSkill>& skill : m_expressSkills)
+            if (skill)
+                skill->setBattleCtrl(control);
+        if (m_attackSkill)
+            m_attackSkill->setBattleCtrl(control);
+    }
 
     std::vector<rt::Ref<BattleUnitSkillItem>> buttons;
     rt::Ref<BattleCombHitsTip> tip;

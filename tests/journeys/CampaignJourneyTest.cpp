@@ -19,6 +19,8 @@
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
+#include "game/modules/main/model/MainModel.h"
+#include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
@@ -89,19 +91,38 @@ protected:
             registry().fetchView<game::BattleView>()->battleCtrl());
     }
 
-    /// Frames until the fight of the first wave has begun, passing every plot line on the way.
+    /// Frames until the fight of the first wave has begun, passing every plot line on the way;
+    /// each line shows the table's text, the role's name in place, at its speaker's side.
     bool reachTheFight() {
         for (int i = 0; i < OPENING_FRAMES; ++i) {
             game::CampaignBattleControl* battle = control();
             if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
                 return true;
-            if (registry().hasSingleton<game::BattlePlotDialogWindow>() &&
-                registry().fetchView<game::BattlePlotDialogWindow>()->isShow() && i % 12 == 0)
-                driver->tapAt(640, 300);
+            if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
+                game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
+                if (plot.isShow() && plot.isViewInited() && !plot.waiting()) {
+                    checkLine(plot);
+                    driver->tapAt(640, 300);
+                }
+            }
             driver->frames(1);
         }
         return false;
     }
+    void checkLine(game::BattlePlotDialogWindow& plot) {
+        std::vector<rt::Ref<game::CPlotDialogVo>> lines = campaigns().getPlots(
+            campaigns().currentStage->cdata->id, control()->level, game::CampaignModel::PHASE_BEFORE);
+        ASSERT_LT(plot.index(), static_cast<int>(lines.size()));
+        const game::CPlotDialogVo& line = *lines[static_cast<std::size_t>(plot.index())];
+        EXPECT_EQ(plot.txtContent->text(), plot.lineText(line));
+        EXPECT_EQ(plot.txtContent->text().find(game::BattlePlotDialogWindow::USER_NAME), std::string::npos);
+        EXPECT_EQ(plot.mcSymbol->x(), line.side == game::BattlePlotDialogWindow::SIDE_ROLE
+                                          ? game::BattlePlotDialogWindow::ROLE_PORTRAIT_X
+                                          : game::BattlePlotDialogWindow::OTHER_PORTRAIT_X);
+        ++linesSeen;
+    }
+
+    int linesSeen = 0;
 
     bool sent(const std::string& method) {
         for (const drive::Driver::Request& request : driver->requests())
@@ -140,6 +161,7 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(5);
     EXPECT_TRUE(sent("BattleStart"));
     ASSERT_TRUE(reachTheFight());
+    EXPECT_GT(linesSeen, 0) << "the stage opens with a plot";
     EXPECT_FALSE(campaignWindow().isShow()) << "the battle stands in the campaign map's place";
     EXPECT_EQ(control()->level, 0);
     EXPECT_EQ(campaigns().currentStage->cdata->id, NEW_STAGE);
@@ -161,6 +183,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         enterTheHub(builtContent(), width);
         openTheCampaignMap();
         tapStage(NEW_STAGE);
+        const int coinsBefore = registry().fetchModel<game::MainModel>()->coins();
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
         const int lastWave = control()->maxLevel();
@@ -192,6 +215,18 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         EXPECT_EQ(campaigns().stageOf(BOSS_STAGE)->state(), game::StageItemVO::STATE_NEW)
             << "the win opens the next stage";
         shot("campaign-won-" + std::to_string(width));
+
+        const int coins = registry().fetchModel<game::MainModel>()->coins();
+        EXPECT_GT(coins, coinsBefore) << "the stage's coins reach the role";
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control());
+        ASSERT_TRUE(campaignWindow().isShow()) << "the campaign map comes back after the victory";
+        rt::Ref<game::CampaignStageItem> boss = game::CampaignStageItem::getItem(BOSS_STAGE);
+        ASSERT_TRUE(boss);
+        ASSERT_TRUE(boss->mcFlag && boss->mcFlag->mc());
+        EXPECT_EQ(boss->mcFlag->mc()->currentFrame(), game::CampaignStageItem::FLAG_OPEN_BOSS);
+        shot("campaign-map-after-win-" + std::to_string(width));
         driver.reset();
     }
 }

@@ -101,6 +101,21 @@ TEST_F(PlayerSideAITest, TheStickMovesTheRoleAtItsOwnSpeedWithinTheRoadAndTheBat
     }
 }
 
+TEST_F(PlayerSideAITest, DuringASkillTheStickMovesTheRoleOnlyThroughASkillWithMove) {
+    TestRole& unit = role();
+    // The swordsman's third skill, the whirlwind, takes him along.
+    ASSERT_TRUE(unit.ai().doExpressSkill(2));
+    unit.ai().moveBy(45, 0);
+    EXPECT_EQ(unit.x(), 1000 + ROLE_SPEED);
+    EXPECT_EQ(unit.state(), UnitState::SKILL);
+    // His second holds him in place and does not let him turn.
+    unit.setState(UnitState::IDLE, false);
+    ASSERT_TRUE(unit.ai().doExpressSkill(1));
+    unit.ai().moveBy(45, std::numbers::pi);
+    EXPECT_EQ(unit.x(), 1000 + ROLE_SPEED);
+    EXPECT_EQ(unit.face(), Unit::FACE_RIGHT);
+}
+
 TEST_F(PlayerSideAITest, InAutoFightTheStickAndTheAttackButtonDoNothing) {
     TestRole& unit = role();
     unit.ai().setAutoFighting(true);

@@ -15,6 +15,7 @@
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/modules/config/models/tables/CUnit.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
@@ -29,7 +30,15 @@ public:
     explicit OpenRoleAI(rt::Ref<Unit> owner) : PrimaryRoleAI(std::move(owner)) {}
 
     using PrimaryRoleAI::_attack;
-    void setControl(BaseBattleControl* control) { m_battleCtrl = rt::Ref<BaseBattleControl>(control); }
+    /// The battle control, for the AI and for its skills.
+    void setControl(BaseBattleControl* control) {
+        m_battleCtrl = rt::Ref<BaseBattleControl>(control);
+        for (const rt::Ref<BaseSkill>& skill : m_expressSkills)
+            if (skill)
+                skill->setBattleCtrl(control);
+        if (m_attackSkill)
+            m_attackSkill->setBattleCtrl(control);
+    }
 
     std::vector<rt::Ref<BattleUnitSkillItem>> buttons;
     rt::Ref<BattleCombHitsTip> tip;
@@ -95,6 +104,9 @@ protected:
         writeRoleClip();
         writeRing();
         writeBubble();
+        // The role has seen his new skills' tips, unless a test says otherwise.
+        registry().fetchModel<RookieGuideModel>()->setKeyPointsCompleted(
+            {"new3rdBattleSkill", "new4thBattleSkill"});
     }
     void tearDownContent() override {
         // As the battle screen's release does.
@@ -110,12 +122,16 @@ protected:
         SkillFixture::tearDownContent();
     }
 
+    /// The role's level, at which his fourth skill opens.
+    static constexpr int ROLE_LEVEL = 10;
+
     static rt::Value skillRow(int id, int type) {
         return record({{"id", id},
                        {"type", type},
                        {"category", 1},
                        {"CDTime", CD_SECONDS},
                        {"icon", "200017"},
+                       {"unlockLevel", id == FIRST_EXPRESS + 3 ? ROLE_LEVEL : 1},
                        {"ratios", rt::Value::array({"1|0|0"})}});
     }
 
@@ -125,7 +141,7 @@ protected:
         record->cunitId = HeroSkillSets::SWORDSMAN;
         record->hp = 5000;
         record->mp = mp;
-        record->level = 10;
+        record->level = ROLE_LEVEL;
         record->attP = 100;
         record->agility = 100;
         record->crit = 100;
@@ -208,6 +224,10 @@ private:
                     .item("KUI_SimpleBubbleMotion",
                           spriteItem("KUI_SimpleBubbleMotion",
                                      {child<orvane::KUILabelChildVO>("txtValue", "", 0, 6)}))
+                    .item("KUI_BattleNewSkillTip",
+                          spriteItem("KUI_BattleNewSkillTip", {child("bgShine", "KUI_TestShine"),
+                                                               child("ldIcon", "KUI_TestShine", -39, -39)}))
+                    .item("KUI_TestShine", spriteItem("KUI_TestShine", {}))
                     .load();
         orvane::KUIManager::Instance();
     }

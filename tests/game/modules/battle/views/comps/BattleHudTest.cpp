@@ -10,6 +10,8 @@
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/main/views/ExpBarView.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/service/HTTPSevice.h"
 #include "orvane/framework/kui/KUINumber.h"
 #include "runtime/input/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
@@ -23,6 +25,11 @@ using test::TestRole;
 
 class BattleHudTest : public PlayerSideFixture {
 protected:
+    void tearDownContent() override {
+        if (HTTPSevice::exists())
+            HTTPSevice::Instance().dispose();
+        PlayerSideFixture::tearDownContent();
+    }
     /// A skin holding a container or a text field for each name.
     static rt::Ref<rt::Sprite> skinWith(std::initializer_list<const char*> containers,
                                         std::initializer_list<const char*> texts = {}) {
@@ -96,6 +103,26 @@ TEST_F(BattleHudTest, TheRolesDeathDimsItsLinkedButtonAndTheReviveBrightensIt) {
     EXPECT_DOUBLE_EQ(linked->skin()->alpha(), BattleUnitSkillItem::DISABLED_ALPHA);
     linked->setEnabled(true);
     EXPECT_TRUE(linked->activeabled());
+}
+
+TEST_F(BattleHudTest, TheFourthSkillOpenedAtTheRolesLevelFliesOntoItsButtonOnce) {
+    // The key point's save goes out silently, and is never waited for.
+    HTTPSevice::Instance().setHttpHost("http://127.0.0.1:9/gateway");
+    rt::Ref<RookieGuideModel> guide = registry().fetchModel<RookieGuideModel>();
+    guide->setKeyPointsCompleted({});
+    TestRole& unit = role();
+    giveButtons(unit);
+    BattleUnitSkillItem& fourth = *unit.ai().buttons[3];
+    EXPECT_TRUE(guide->isGuideKLeyPointCompleted("new4thBattleSkill"));
+    EXPECT_FALSE(guide->isGuideKLeyPointCompleted("new3rdBattleSkill"));
+    ASSERT_EQ(tips->numChildren(), 1);
+    EXPECT_FALSE(fourth.ldIcon->visible());
+    // A second of fading in, a second of flight, then the button shows its icon again.
+    frames(50);
+    EXPECT_EQ(tips->numChildren(), 0);
+    EXPECT_TRUE(fourth.ldIcon->visible());
+    fourth.setData(rt::Value(rt::Ref<Unit>(&unit)));
+    EXPECT_EQ(tips->numChildren(), 0);
 }
 
 // ---- call buttons ----

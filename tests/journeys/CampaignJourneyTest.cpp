@@ -2,13 +2,15 @@
 // the hub, finds the two stages of the tutorial won and the third new, is told that the boss
 // stage is locked, reads the new stage in the stage window and starts it; the battle loads its
 // stage and map, plays the opening plot and the Ready-GO and the fight begins. Leaving by the exit
-// button brings the campaign map back.
+// button brings the campaign map back; so does a stage whose file cannot be loaded, once the player
+// has been told.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
@@ -17,6 +19,8 @@
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
+#include "game/modules/main/model/MainModel.h"
+#include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
@@ -30,13 +34,18 @@ constexpr int NEW_STAGE = 900003;
 constexpr int BOSS_STAGE = 900004;
 /// Long enough for a plot of a few lines, the Ready-GO and the first AI steps.
 constexpr int OPENING_FRAMES = 24 * 30;
+/// Longer than a stage of several waves takes in auto-fight.
+constexpr int FIGHT_FRAMES = 24 * 60 * 5;
 
 class CampaignJourney : public JourneyFixture {
 protected:
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
 
-    void enterTheHub() {
-        startOn(builtContent());
+    void enterTheHub(const std::filesystem::path& content = builtContent(), int width = 1280) {
+        drive::Driver::Options options;
+        options.content = content;
+        options.width = width;
+        driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);
@@ -82,19 +91,38 @@ protected:
             registry().fetchView<game::BattleView>()->battleCtrl());
     }
 
-    /// Frames until the fight of the first wave has begun, passing every plot line on the way.
+    /// Frames until the fight of the first wave has begun, passing every plot line on the way;
+    /// each line shows the table's text, the role's name in place, at its speaker's side.
     bool reachTheFight() {
         for (int i = 0; i < OPENING_FRAMES; ++i) {
             game::CampaignBattleControl* battle = control();
             if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
                 return true;
-            if (registry().hasSingleton<game::BattlePlotDialogWindow>() &&
-                registry().fetchView<game::BattlePlotDialogWindow>()->isShow() && i % 12 == 0)
-                driver->tapAt(640, 300);
+            if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
+                game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
+                if (plot.isShow() && plot.isViewInited() && !plot.waiting()) {
+                    checkLine(plot);
+                    driver->tapAt(640, 300);
+                }
+            }
             driver->frames(1);
         }
         return false;
     }
+    void checkLine(game::BattlePlotDialogWindow& plot) {
+        std::vector<rt::Ref<game::CPlotDialogVo>> lines = campaigns().getPlots(
+            campaigns().currentStage->cdata->id, control()->level, game::CampaignModel::PHASE_BEFORE);
+        ASSERT_LT(plot.index(), static_cast<int>(lines.size()));
+        const game::CPlotDialogVo& line = *lines[static_cast<std::size_t>(plot.index())];
+        EXPECT_EQ(plot.txtContent->text(), plot.lineText(line));
+        EXPECT_EQ(plot.txtContent->text().find(game::BattlePlotDialogWindow::USER_NAME), std::string::npos);
+        EXPECT_EQ(plot.mcSymbol->x(), line.side == game::BattlePlotDialogWindow::SIDE_ROLE
+                                          ? game::BattlePlotDialogWindow::ROLE_PORTRAIT_X
+                                          : game::BattlePlotDialogWindow::OTHER_PORTRAIT_X);
+        ++linesSeen;
+    }
+
+    int linesSeen = 0;
 
     bool sent(const std::string& method) {
         for (const drive::Driver::Request& request : driver->requests())
@@ -133,6 +161,7 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(5);
     EXPECT_TRUE(sent("BattleStart"));
     ASSERT_TRUE(reachTheFight());
+    EXPECT_GT(linesSeen, 0) << "the stage opens with a plot";
     EXPECT_FALSE(campaignWindow().isShow()) << "the battle stands in the campaign map's place";
     EXPECT_EQ(control()->level, 0);
     EXPECT_EQ(campaigns().currentStage->cdata->id, NEW_STAGE);
@@ -145,6 +174,90 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(60);
     EXPECT_FALSE(control()) << "leaving releases the battle";
     EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+}
+
+// Also on a screen wider than a wave's battle area, where the field must still scroll on.
+TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWithStars) {
+    for (int width : {1280, 1920}) {
+        SCOPED_TRACE(width);
+        enterTheHub(builtContent(), width);
+        openTheCampaignMap();
+        tapStage(NEW_STAGE);
+        const int coinsBefore = registry().fetchModel<game::MainModel>()->coins();
+        driver->tap("bnStart");
+        ASSERT_TRUE(reachTheFight());
+        const int lastWave = control()->maxLevel();
+        ASSERT_GT(lastWave, 0) << "the stage has several waves";
+        driver->tap("bnAutoFight");
+
+        std::vector<int> walkedTo;
+        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
+             ++i) {
+            driver->frames(1);
+            if (control()->state() == game::CampaignBattleControl::STATE_WALKING &&
+                (walkedTo.empty() || walkedTo.back() != control()->level)) {
+                walkedTo.push_back(control()->level);
+                driver->frames(6);
+                shot("campaign-walk-" + std::to_string(width) + "-" + std::to_string(control()->level));
+            }
+        }
+        ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        std::vector<int> waves;
+        for (int wave = 1; wave <= lastWave; ++wave)
+            waves.push_back(wave);
+        EXPECT_EQ(walkedTo, waves) << "the role walked on to every wave after the first";
+        EXPECT_EQ(control()->level, lastWave);
+        driver->frames(24);
+        EXPECT_TRUE(sent("BattleFinish"));
+        EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES);
+        EXPECT_LE(campaigns().winStars(), game::CampaignModel::STARS_NO_LOSS);
+        ASSERT_TRUE(campaigns().stageOf(BOSS_STAGE));
+        EXPECT_EQ(campaigns().stageOf(BOSS_STAGE)->state(), game::StageItemVO::STATE_NEW)
+            << "the win opens the next stage";
+        shot("campaign-won-" + std::to_string(width));
+
+        const int coins = registry().fetchModel<game::MainModel>()->coins();
+        EXPECT_GT(coins, coinsBefore) << "the stage's coins reach the role";
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control());
+        ASSERT_TRUE(campaignWindow().isShow()) << "the campaign map comes back after the victory";
+        rt::Ref<game::CampaignStageItem> boss = game::CampaignStageItem::getItem(BOSS_STAGE);
+        ASSERT_TRUE(boss);
+        ASSERT_TRUE(boss->mcFlag && boss->mcFlag->mc());
+        EXPECT_EQ(boss->mcFlag->mc()->currentFrame(), game::CampaignStageItem::FLAG_OPEN_BOSS);
+        shot("campaign-map-after-win-" + std::to_string(width));
+        driver.reset();
+    }
+}
+
+TEST_F(CampaignJourney, AStageWhoseStageOrMapFileCannotBeLoadedIsToldAndTheCampaignMapComesBack) {
+    struct Case {
+        const char* missing;
+        int told;
+    };
+    // The stage the control reads and tells of; the map the view does.
+    for (const Case& c : {Case{"campaigns", game::CampaignBattleControl::LANG_STAGE_UNREADABLE},
+                          Case{"map", game::LangKeyWords::ENTER_BATTLE_FAIL}}) {
+        const std::string missing = c.missing;
+        SCOPED_TRACE(missing);
+        std::filesystem::path content = copyOfBuiltContent();
+        std::filesystem::copy(builtContent() / "assets/res", content / "assets/res",
+                              std::filesystem::copy_options::recursive);
+        ASSERT_GT(std::filesystem::remove_all(content / "assets/res" / missing), 0u);
+        enterTheHub(content);
+        openTheCampaignMap();
+        tapStage(NEW_STAGE);
+        driver->tap("bnStart");
+        driver->wait("bnOK");
+        EXPECT_EQ(driver->text("txtContent"), game::Language::getDisplayText(c.told));
+        shot("campaign-unreadable-" + missing);
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control()) << "the battle is left";
+        EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map is back";
+        driver.reset();
+    }
 }
 
 } // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "game/common/sound/BGMnSE.h"
+#include "game/common/sound/SE.h"
 #include "game/modules/bag/models/BagModel.h"
+#include "game/modules/battle/BattleModule.h"
+#include "game/modules/battle/commands/BattleOverCommand.h"
 #include "game/modules/battle/commands/BattleRevieCommand.h"
 #include "game/modules/battle/commands/CancelBattleWhenFailedCommand.h"
 #include "game/modules/battle/commands/ExitBattleCommand.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/campaign/CampaignModule.h"
+#include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CItem.h"
 #include "game/modules/config/models/tables/CUtilityItem.h"
@@ -15,8 +21,11 @@
 #include "game/service/vo/AccountVOs.h"
 #include "game/service/vo/Envelopes.h"
 #include "game/service/vo/ItemVOs.h"
+#include "orvane/framework/assistant/manager/GSoundManager.h"
+#include "runtime/sound/SoundMixer.h"
 #include "tests/game/modules/battle/views/BattleViewFixture.h"
 #include "tests/game/support/Tables.h"
+#include "tests/runtime/sound/Mp3Samples.h"
 
 namespace game {
 namespace {
@@ -27,6 +36,15 @@ using test::table;
 
 constexpr int COINS = 150001;
 constexpr int WAVE_UNIT = 500001;
+constexpr int SOUND_FRAMES = 10;
+
+constexpr const char* SOUNDS = R"(<data version="v1">
+  <dirs><snd value="assets/snd/"/></dirs>
+  <files>
+    <file id="VECTORY_SND" type="snd" url="sound/vectory.mp3" platform="*"/>
+    <file id="FAILED_SND" type="snd" url="sound/failed.mp3" platform="*"/>
+  </files>
+</data>)";
 
 class BattleCommandsTest : public test::BattleViewFixture {
 protected:
@@ -101,6 +119,28 @@ TEST_F(BattleCommandsTest, LeavingEndsTheViewEmptiesTheLedgersAndReopensTheModes
     EXPECT_EQ(ExitBattleCommand::modeModuleOf(BattleType::CAMPAIGN), &rt::classInfo<CampaignModule>());
     EXPECT_EQ(ExitBattleCommand::modeModuleOf(BattleType::CHALLENGE), nullptr);
     EXPECT_EQ(ExitBattleCommand::modeModuleOf(BattleType::ROOKIE), nullptr);
+}
+
+TEST_F(BattleCommandsTest, TheResultPlaysItsSoundOnceAndShowsTheResultWindowWithTheOutcome) {
+    writeFile("assets/snd/sound/vectory.mp3", rt::test::mp3Frames(SOUND_FRAMES));
+    writeFile("assets/snd/sound/failed.mp3", rt::test::mp3Frames(SOUND_FRAMES));
+    registry().fetchSingleton<ConfigModel>()->parse(SOUNDS);
+    registry().fetchView<BattleOverWindow>()->registerKUI(BattleModule::OVER_LAYOUT);
+    for (bool won : {true, false}) {
+        registry().sendCommand<BattleOverCommand>(rt::Value(won));
+        std::string played(won ? SE::VECTORY : SE::FAILED);
+        std::string other(won ? SE::FAILED : SE::VECTORY);
+        EXPECT_NE(BGMnSE::Instance().effectId(played), 0u) << won;
+        EXPECT_EQ(BGMnSE::Instance().effectId(other), 0u) << "one sound a result";
+        rt::Ref<BattleOverWindow> window = registry().fetchView<BattleOverWindow>();
+        EXPECT_TRUE(window->isShow()) << won;
+        EXPECT_EQ(window->dataFromShow().toBool(), won);
+        window->hide();
+        BGMnSE::Instance().clearAllSE();
+    }
+    BGMnSE::Instance().dispose();
+    orvane::GSoundManager::Instance().dispose();
+    rt::SoundMixer::stopAll();
 }
 
 TEST_F(BattleCommandsTest, GivingUpInTheArenaOrTheTutorialDoesNothing) {

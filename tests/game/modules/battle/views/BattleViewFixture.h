@@ -17,6 +17,7 @@
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
+#include "runtime/load/ErrorEvent.h"
 #include "runtime/load/PackageWriter.h"
 #include "tests/game/support/WidgetLibrary.h"
 #include "tests/orvane/support/LayoutLibrary.h"
@@ -59,6 +60,7 @@ class StandInField : public BaseMapField {
 public:
     std::string loading;
     void complete() { _sendMapComplete(); }
+    void fail() { dispatchEvent(rt::make<rt::IOErrorEvent>("the map is not there")); }
 
 protected:
     void _loadMap(const std::string& url) override {
@@ -164,6 +166,7 @@ private:
                           "KUI_TestAttack",
                           {child<orvane::KUIImageChildVO>("outState", "Bmp_Attack", -184, -184)}))
                 .item("KUI_CoverWaitingUI", spriteItem("KUI_CoverWaitingUI", {}))
+                .item("KUI_BattleOverUI", spriteItem("KUI_BattleOverUI", {}))
                 .picture("Bmp_Round", 88, 88)
                 .picture("Bmp_Attack", 184, 184)
                 .load("battleSkins");

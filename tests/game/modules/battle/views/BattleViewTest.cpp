@@ -99,6 +99,18 @@ TEST_F(BattleViewTest, GameOverReleasesControlFieldAndClipsSoThatASecondBattleLe
     EXPECT_EQ(rt::Object::liveCount(), afterFirst) << "a second gameOver releases nothing more";
 }
 
+TEST_F(BattleViewTest, AMapThatFailsToLoadIsToldAndTheBattleIsLeft) {
+    showBattle();
+    model->setBattleType(BattleType::CHALLENGE); // a kind that reopens no window here
+    field()->fail();
+    EXPECT_FALSE(registry().fetchView<LoadingPanel>()->isShown());
+    EXPECT_EQ(controlCalls(), (Calls{"init"})) << "no fight on a map that is not there";
+    ASSERT_TRUE(boxShown());
+    answerBox("bnOK");
+    EXPECT_FALSE(view->isShow());
+    EXPECT_EQ(controlCalls().back(), "dispose");
+}
+
 TEST_F(BattleViewTest, AnUnknownKindIsRefusedWithAnAlertAndLoadsNothing) {
     showBattle(9);
     EXPECT_TRUE(boxShown());

@@ -118,15 +118,28 @@ void PrimaryRoleAI::_onResumeFromPaused() {
 bool PrimaryRoleAI::_checkAndAutoExpressSkill() {
     if (!m_bAutoFighting)
         return false;
-    Unit* unit = owner();
-    BattleView* view = unit && unit->camp() ? unit->camp()->battleView() : nullptr;
-    if (!view || !view->listRoleSkills)
-        return false;
     // The role's buttons in order; the first that fires its skill takes the attack's place.
-    for (const rt::Ref<orvane::ListItem>& item : view->listRoleSkills->allItems())
-        if (auto* button = dynamic_cast<BattleUnitSkillItem*>(item.get()); button && button->tryActive())
+    for (BattleUnitSkillItem* button : _roleSkillButtons())
+        if (button->tryActive())
             return true;
     return false;
+}
+
+std::vector<BattleUnitSkillItem*> PrimaryRoleAI::_roleSkillButtons() const {
+    std::vector<BattleUnitSkillItem*> buttons;
+    Unit* unit = owner();
+    BattleView* view = unit && unit->camp() ? unit->camp()->battleView() : nullptr;
+    if (view && view->listRoleSkills)
+        for (const rt::Ref<orvane::ListItem>& item : view->listRoleSkills->allItems())
+            if (auto* button = dynamic_cast<BattleUnitSkillItem*>(item.get()))
+                buttons.push_back(button);
+    return buttons;
+}
+
+BattleCombHitsTip* PrimaryRoleAI::_comboTip() const {
+    Unit* unit = owner();
+    BattleView* view = unit && unit->camp() ? unit->camp()->battleView() : nullptr;
+    return view ? view->hitCombTip.get() : nullptr;
 }
 
 // ---- manual control ----
@@ -184,11 +197,8 @@ int PrimaryRoleAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int unused
 }
 
 void PrimaryRoleAI::countComboHit() {
-    Unit* unit = owner();
-    BattleView* view = unit && unit->camp() ? unit->camp()->battleView() : nullptr;
-    if (view)
-        if (rt::Ref<BattleCombHitsTip> tip = view->hitCombTip.lock())
-            tip->addHitCounts(1);
+    if (BattleCombHitsTip* tip = _comboTip())
+        tip->addHitCounts(1);
 }
 
 void PrimaryRoleAI::regainMP() {

@@ -7,8 +7,12 @@
 
 #include "game/modules/battle/scripts/ai/UserRoleAI.h"
 
+#include <vector>
+
 namespace game {
 
+class BattleCombHitsTip;
+class BattleUnitSkillItem;
 class PrimaryUnit;
 
 class PrimaryRoleAI : public UserRoleAI {
@@ -56,6 +60,11 @@ protected:
     void _onHurtWithoutAvoid(Unit* attacker) override;
     void _onEndExpressSkill(BaseSkill* skill) override;
     void _onResumeFromPaused() override;
+
+    /// The role's skill buttons of the battle screen, in slot order.
+    virtual std::vector<BattleUnitSkillItem*> _roleSkillButtons() const;
+    /// The battle screen's combo counter; none without the screen.
+    virtual BattleCombHitsTip* _comboTip() const;
 
 private:
     PrimaryUnit* role() const;

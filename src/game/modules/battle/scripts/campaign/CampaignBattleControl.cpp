@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/common/commands/ShowLoadingCommand.h"
 #include "game/common/language/Language.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/utils/GCamera.h"
@@ -25,7 +26,6 @@
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/ClassAlias.h"
 #include "runtime/core/Log.h"
-#include "runtime/load/ErrorEvent.h"
 
 namespace game {
 
@@ -104,9 +104,7 @@ void CampaignBattleControl::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage
         leaveUnreadable("the battle has no field");
         return;
     }
-    m_mapField = battleView->battleField();
-    battleView->battleField()->addEventListener(rt::IOErrorEvent::IO_ERROR,
-                                                rt::listener(this, &CampaignBattleControl::onMapFailed));
+    // A map that cannot be loaded the view tells the player of itself.
     battleView->loadMap(stage->mapUrl());
 }
 
@@ -129,24 +127,12 @@ std::vector<rt::Ref<CampaignUnitVO>> CampaignBattleControl::waveUnits(int wave) 
     return found == m_objStageWaves.end() ? std::vector<rt::Ref<CampaignUnitVO>>{} : found->second;
 }
 
-void CampaignBattleControl::onMapFailed(rt::Event& event) {
-    auto* failure = dynamic_cast<rt::IOErrorEvent*>(&event);
-    leaveUnreadable(failure ? failure->text() : std::string("the map cannot be loaded"));
-}
-
-void CampaignBattleControl::stopListeningToMap() {
-    if (rt::Ref<rt::DisplayObject> field = m_mapField.lock())
-        field->removeEventListener(rt::IOErrorEvent::IO_ERROR,
-                                   rt::listener(this, &CampaignBattleControl::onMapFailed));
-    m_mapField = nullptr;
-}
-
 void CampaignBattleControl::leaveUnreadable(const std::string& reason) {
     if (m_bLeaving)
         return;
     m_bLeaving = true;
     rt::log("CampaignBattleControl: the stage cannot be fought:", reason);
-    stopListeningToMap();
+    sendCommand<ShowLoadingCommand>(nullptr);
     orvane::MsgBox::alert(Language::getDisplayText(LANG_STAGE_UNREADABLE),
                           Language::getDisplayText(LANG_IMPORTANT), {},
                           orvane::MsgBoxCallback::of(this, &CampaignBattleControl::onUnreadableClosed));
@@ -159,7 +145,6 @@ void CampaignBattleControl::onUnreadableClosed(orvane::MsgBoxEvent&) {
 // Ready and start ------------------------------------------------------------------------------
 
 void CampaignBattleControl::readyBattle() {
-    stopListeningToMap();
     m_nState = STATE_WAITING;
     level = 0;
     initCamps();
@@ -421,7 +406,6 @@ void CampaignBattleControl::killTween() {
 
 void CampaignBattleControl::dispose() {
     killTween();
-    stopListeningToMap();
     if (m_stageLoader) {
         m_stageLoader->dispose();
         m_stageLoader = nullptr;

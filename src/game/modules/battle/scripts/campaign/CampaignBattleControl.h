@@ -15,11 +15,6 @@
 #include "runtime/display/Rectangle.h"
 #include "runtime/tween/Tween.h"
 
-namespace rt {
-class DisplayObject;
-class Event;
-} // namespace rt
-
 namespace orvane {
 class GTimer;
 class MsgBoxEvent;
@@ -128,8 +123,6 @@ private:
 
     void loadStageCfg();
     void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
-    void onMapFailed(rt::Event& event);
-    void stopListeningToMap();
     void onUnreadableClosed(orvane::MsgBoxEvent& event);
     void initCamps();
     void makeCamera();
@@ -158,7 +151,6 @@ private:
     Continuation m_funPlotOver;
     rt::Ref<rt::Tween> m_tween;
     rt::Ref<BattleStageLoader> m_stageLoader;
-    rt::Weak<rt::DisplayObject> m_mapField;
     bool m_bLeaving = false;
 };
 

@@ -76,6 +76,22 @@ void BaseSkill::shakeScreen() {
         control->shakeScreen(row->screenShakeDuration);
 }
 
+bool BaseSkill::playClosingLabel(const std::string& label) {
+    Unit* unit = caster();
+    if (!unit || label.empty())
+        return false;
+    if (unit->hasFrameLabel(label)) {
+        unit->gotoAndPlay(rt::Value(label));
+        return true;
+    }
+    if (!m_missingLabelLogged) {
+        m_missingLabelLogged = true;
+        rt::log("skill", skillId(), "closes with the label", label,
+                "which its caster's animation lacks; it stands instead");
+    }
+    return false;
+}
+
 void BaseSkill::removePendingActivation() {
     if (Unit* unit = caster(); unit && m_actionLabel)
         unit->removeFrameAction(orvane::handler(this, &BaseSkill::onActionLabel), rt::Value(*m_actionLabel));

@@ -104,6 +104,9 @@ protected:
     /// Keeps an effect in the list until it ends.
     void addEffect(const rt::Ref<SkillEffect>& effect);
     void removeEffect(SkillEffect* effect);
+    /// Plays a closing label of the settings on the caster; false when none is set or the caster's
+    /// animation lacks it (said once per skill), so that the caster can stand instead.
+    bool playClosingLabel(const std::string& label);
     /// Removes the activation waiting for the remembered label.
     void removePendingActivation();
     /// The settings, or the default box when there are none (logged once per skill).
@@ -132,6 +135,7 @@ private:
     rt::Weak<BaseBattleControl> m_battleCtrl;
     /// Stands in for missing settings: a blow just ahead of the caster, so that the unit fights on.
     mutable rt::Ref<SkillCfgVO> m_defaultCfg;
+    bool m_missingLabelLogged = false;
 };
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/views/units/Unit.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
-#include "runtime/core/Log.h"
 
 namespace game {
 
@@ -63,14 +62,7 @@ void FlashRushSkill::endDash() {
 }
 
 void FlashRushSkill::closingHit() {
-    Unit* unit = caster();
-    const SkillCfgVO& cfg = _getCfgObjApplied();
-    const bool labelled = !cfg.endWithAttackLabel.empty() && unit->hasFrameLabel(cfg.endWithAttackLabel);
-    if (labelled)
-        unit->gotoAndPlay(rt::Value(cfg.endWithAttackLabel));
-    else
-        rt::log("steerable dash: the caster's animation lacks the closing label '", cfg.endWithAttackLabel,
-                "'; the blow strikes and the caster stands");
+    const bool labelled = playClosingLabel(_getCfgObjApplied().endWithAttackLabel);
     boxHit();
     if (!labelled && !disposed() && caster())
         caster()->setState(UnitState::IDLE);

@@ -95,13 +95,10 @@ void RushCollideSkill::endRush() {
     Unit* unit = caster();
     if (!unit)
         return;
-    const SkillCfgVO& cfg = cfgOrDefault();
-    if (cfg.hasEndLabel() && unit->hasFrameLabel(cfg.endLabel)) {
-        unit->gotoAndPlay(rt::Value(cfg.endLabel));
+    if (playClosingLabel(cfgOrDefault().endLabel))
         BaseSkill::active(m_actionLabel);
-    } else {
+    else
         unit->setState(UnitState::IDLE);
-    }
 }
 
 void RushCollideSkill::stopRush() {

@@ -17,10 +17,7 @@ void WhirlwindSkill::onTimeOut(const orvane::Arguments&) {
         dispose();
         return;
     }
-    const SkillCfgVO& cfg = _getCfgObjApplied();
-    if (cfg.hasEndLabel() && unit->hasFrameLabel(cfg.endLabel))
-        unit->gotoAndPlay(rt::Value(cfg.endLabel));
-    else
+    if (!playClosingLabel(_getCfgObjApplied().endLabel))
         unit->setState(UnitState::IDLE);
 }
 

@@ -57,6 +57,10 @@ bool BattleUnitSkillItem::activeabled() const {
     return skill() && m_bCDOver && !m_bForbidden;
 }
 
+int BattleUnitSkillItem::cdTicks() const {
+    return m_cdTimer ? static_cast<int>(m_cdTimer->currentCount()) : 0;
+}
+
 int BattleUnitSkillItem::ringFrame() const {
     return m_ring ? m_ring->currentFrame() : 0;
 }

@@ -56,6 +56,8 @@ public:
     bool activeabled() const;
     bool cdOver() const { return m_bCDOver; }
     bool forbidden() const { return m_bForbidden; }
+    /// The cool-down ticks counted since the skill was last fired.
+    int cdTicks() const;
     /// The ring's frame shown now, 0 before the ring has come.
     int ringFrame() const;
     /// Fires as a touch does, without touching auto-fight; false when it cannot.

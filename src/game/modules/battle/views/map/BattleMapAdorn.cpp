@@ -1,9 +1,10 @@
 #include "game/modules/battle/views/map/BattleMapAdorn.h"
 
+#include <map>
+
 #include "game/modules/battle/models/vo/BattleDataFile.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
-#include "runtime/core/Value.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/load/ContentRoot.h"
 #include "runtime/load/ErrorEvent.h"

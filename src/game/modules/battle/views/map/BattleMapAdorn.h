@@ -4,7 +4,6 @@
 // bitmap, loaded once for the whole map; the loading is class-wide, since one battle map is
 // loaded at a time.
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -50,8 +49,9 @@ private:
     static void loadKey(const std::string& key);
     static void keyArrived(const std::string& key, const rt::Ref<rt::BitmapData>& bitmap);
     static void keyFailed(const std::string& key, const std::string& reason);
-    friend class AdornKeyLoad;
     static void finish(const std::string& reason);
+    /// The load of one key reports back through keyArrived() and keyFailed().
+    friend class AdornKeyLoad;
 
     std::string key_;
     rt::Ref<rt::BitmapData> bitmap_;

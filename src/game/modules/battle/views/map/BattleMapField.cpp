@@ -42,8 +42,11 @@ void BattleMapField::onMapFailed(rt::Event& event) {
 
 void BattleMapField::readMap(const rt::Ref<BattleMapConfigVO>& map) {
     config_ = map;
-    if (rt::Stage* stage = orvane::OrvaneFactory::stage())
+    if (rt::Stage* stage = orvane::OrvaneFactory::stage()) {
+        if (!colourBefore_)
+            colourBefore_ = stage->color();
         stage->setColor(OPAQUE | map->skyColor);
+    }
     layGround(*map);
     for (const rt::Ref<BattleMapCfgAdornVO>& adorn : map->foreGround)
         if (adorn)
@@ -113,6 +116,10 @@ void BattleMapField::closeLoader() {
 
 void BattleMapField::dispose() {
     closeLoader();
+    // The sky is the battle's; the screens after it get the stage's own colour back.
+    if (rt::Stage* stage = orvane::OrvaneFactory::stage(); stage && colourBefore_)
+        stage->setColor(*colourBefore_);
+    colourBefore_.reset();
     m_vtAdorns.clear();
     config_ = nullptr;
     BattleMapAdorn::disposeAll();

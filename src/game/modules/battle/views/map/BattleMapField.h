@@ -3,12 +3,15 @@
 // cave): it reads the battle map file, lays the ground tiles and the near pictures in the fore
 // layer and the far pictures in the back layer, loads every picture once and completes when the
 // last is in. Pictures off screen are hidden, so that only the visible part of a long map is
-// drawn. Each init() empties the field and loads the new map.
+// drawn. Each init() empties the field and loads the new map; the map's sky colours the stage until
+// the field is disposed.
 //
 // A map file or picture that cannot be loaded or read, or an address that would leave the content,
 // stops the loading and sends rt::IOErrorEvent::IO_ERROR from the field (its text says why), so
 // that the battle can tell the player and return.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,8 @@ private:
     rt::Ref<orvane::GURLLoader> mapLoader_;
     bool failed_ = false;
     std::string failure_;
+    /// The stage's colour before the first map's sky, given back at the end.
+    std::optional<std::uint32_t> colourBefore_;
 };
 
 } // namespace game

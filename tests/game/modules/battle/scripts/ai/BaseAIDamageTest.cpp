@@ -93,12 +93,7 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
         EXPECT_EQ(answer, c.answer);
         EXPECT_GE(before - target->hp(), c.leastDamage);
         EXPECT_LE(before - target->hp(), c.mostDamage);
-        mine->dispose();
-        theirs->dispose();
-        mine = rt::make<test::OpenCamp>();
-        theirs = rt::make<test::OpenCamp>();
-        mine->setTargetCamp(theirs.get());
-        theirs->setTargetCamp(mine.get());
+        freshCamps();
     }
 }
 

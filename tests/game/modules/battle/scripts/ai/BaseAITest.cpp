@@ -45,6 +45,47 @@ TEST_F(BaseAITest, ChoosesByTheRunningSumOfTheWeights) {
     }
 }
 
+TEST_F(BaseAITest, PicksItsTargetBySearchTypeTheTauntTargetFirst) {
+    // From x 500: near at 100 px with 900 HP, middle at 300 px and far at 600 px with 500 HP
+    // each, and a dead one nearer than all.
+    auto enemy = [&](double x, int hp) {
+        Stats stats;
+        stats.x = x;
+        stats.hp = hp;
+        return fighter(*theirs, stats, waiting());
+    };
+    rt::Ref<test::OpenBot> middle = enemy(800, 500);
+    rt::Ref<test::OpenBot> near = enemy(600, 900);
+    rt::Ref<test::OpenBot> far = enemy(1100, 500);
+    rt::Ref<test::OpenBot> dead = enemy(520, 1);
+    dead->hurt(1, 0, nullptr, false, false, false);
+    ASSERT_EQ(dead->state(), UnitState::DEAD);
+    struct Case {
+        int searchingType;
+        Unit* target;
+    };
+    const Case cases[] = {
+        {BaseAI::SEARCH_NEAREST, near.get()},
+        {BaseAI::SEARCH_FARTHEST, far.get()},
+        // A tie on the least HP goes to the first in the list.
+        {BaseAI::SEARCH_LEAST_HP, middle.get()},
+        {BaseAI::SEARCH_MOST_HP, near.get()},
+        // No role in this battle.
+        {BaseAI::SEARCH_ROLE, nullptr},
+        {9, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.searchingType);
+        rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{}, aiRow({"0", "0", "100"}, c.searchingType));
+        EXPECT_EQ(unit->ai()._getMatchEnemy(), c.target);
+        unit->ai().setFirstTarget(far.get());
+        EXPECT_EQ(unit->ai()._getMatchEnemy(), far.get());
+        unit->ai().setFirstTarget(dead.get());
+        EXPECT_EQ(unit->ai()._getMatchEnemy(), c.target);
+        EXPECT_EQ(unit->ai().firstTarget(), nullptr);
+    }
+}
+
 TEST_F(BaseAITest, ADeadUnitChoosesNothing) {
     Stats weak;
     weak.hp = 1;
@@ -78,6 +119,27 @@ TEST_F(BaseAITest, ARunLimitedTo100MsMovesOnFiveFramesAndIsLostOnTheSixth) {
     }
     EXPECT_EQ(moves, BaseAI::framesOf(100));
     EXPECT_EQ(moves, 5);
+    EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+TEST_F(BaseAITest, ASaunterOf1000MsMovesOn42FramesAndEndsOnThe43rd) {
+    rt::Ref<CAIVo> row = waiting();
+    row->onStart = listOf({"0", "100:1000", "0"});
+    rt::Ref<test::OpenBot> unit = fighter(*mine, Stats{}, row);
+    unit->ctrlAI()->startUp();
+    ASSERT_EQ(unit->state(), UnitState::RUN);
+    int moves = 0;
+    double x = unit->x();
+    double y = unit->y();
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        if (unit->x() != x || unit->y() != y)
+            ++moves;
+        x = unit->x();
+        y = unit->y();
+    }
+    EXPECT_EQ(moves, BaseAI::framesOf(1000));
+    EXPECT_EQ(moves, 42);
     EXPECT_EQ(unit->state(), UnitState::IDLE);
 }
 
@@ -143,6 +205,38 @@ TEST_F(BaseAITest, PausingStopsTheCycleAndResumingTakesItUpAgain) {
     unit->ctrlAI()->setPaused(false);
     frames(24 * 2);
     EXPECT_LT(enemy->hp(), before);
+}
+
+TEST_F(BaseAITest, AHitStandingTurnsOrSendsTheUnitAtItsAttackerAsItsRecordSays) {
+    struct Case {
+        int hitOnAttack;
+        int face;
+        int state;
+    };
+    // The hit reaction has put the unit into HIT before its AI reacts, paused.
+    const Case cases[] = {
+        {BaseAI::HIT_FACE, Unit::FACE_LEFT, UnitState::HIT},
+        {BaseAI::HIT_RUN_TO, Unit::FACE_LEFT, UnitState::RUN},
+        {BaseAI::HIT_AVOID, Unit::FACE_RIGHT, UnitState::HIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hitOnAttack);
+        rt::Ref<CAIVo> row = waiting();
+        row->hitOnAttack = c.hitOnAttack;
+        Stats target;
+        target.crit = 0;
+        Stats attacker;
+        attacker.x = 100;
+        attacker.agility = 300;
+        attacker.crit = 0;
+        rt::Ref<test::OpenBot> unit = fighter(*mine, target, row);
+        rt::Ref<test::OpenBot> hitter = fighter(*theirs, attacker, waiting());
+        hitter->ctrlAI()->hurtTarget(unit.get(), hitter->skillAttack().get(), 0);
+        EXPECT_EQ(unit->face(), c.face);
+        EXPECT_EQ(unit->state(), c.state);
+        EXPECT_TRUE(unit->ctrlAI()->paused());
+        freshCamps();
+    }
 }
 
 TEST_F(BaseAITest, AnAttackBegunWhilePausedDoesNotGoOnAfterADeathAndARevive) {

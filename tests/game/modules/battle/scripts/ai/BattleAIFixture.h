@@ -16,7 +16,6 @@
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
-#include "game/modules/battle/scripts/skill/NormalHitSkill.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/BotUnit.h"
 #include "game/modules/config/models/tables/CAI.h"
@@ -35,6 +34,7 @@ public:
     OpenAI(rt::Ref<Unit> owner, rt::Ref<CAIVo> record) : BaseAI(std::move(owner), std::move(record)) {}
 
     using BaseAI::_chooseWhatToDo;
+    using BaseAI::_getMatchEnemy;
     using BaseAI::_setForAutoExpressSkill;
 
     bool stareWaiting() {
@@ -90,10 +90,6 @@ protected:
     static constexpr int GUIDE_AI_ROW = 600009;
 
     void SetUp() override {
-        // The skills' default box lives for the whole run once a skill without settings has
-        // asked for it; made here, before the count of live objects is taken.
-        rt::make<NormalHitSkill>(nullptr, rt::make<BattleUnitSkillVO>(), nullptr)->isInSkillArea(0, 0);
-        rt::Object::collect();
         ScreenFixture::SetUp();
         rt::Value fullPower = rt::Value::array({"1|0|0"});
         fillTable<CSkillDBModel>(table({
@@ -128,10 +124,7 @@ protected:
         fillTable<CAIDBModel>(table({{"600001", aiTableRow(AI_ROW)}, {"600009", aiTableRow(GUIDE_AI_ROW)}}));
         Calculator::init();
         field = layer();
-        mine = rt::make<OpenCamp>();
-        theirs = rt::make<OpenCamp>();
-        mine->setTargetCamp(theirs.get());
-        theirs->setTargetCamp(mine.get());
+        linkCamps();
     }
     void tearDownContent() override {
         mine->dispose();
@@ -147,6 +140,19 @@ protected:
         field = nullptr;
         Calculator::release();
         ScreenFixture::tearDownContent();
+    }
+
+    /// Both camps anew, empty and linked; the old ones are disposed with their units.
+    void freshCamps() {
+        mine->dispose();
+        theirs->dispose();
+        linkCamps();
+    }
+    void linkCamps() {
+        mine = rt::make<OpenCamp>();
+        theirs = rt::make<OpenCamp>();
+        mine->setTargetCamp(theirs.get());
+        theirs->setTargetCamp(mine.get());
     }
 
     static rt::Value unitRow(int id, int attackSkill) {

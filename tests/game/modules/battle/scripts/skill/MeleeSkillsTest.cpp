@@ -106,6 +106,7 @@ TEST_F(MeleeSkillsTest, AWhirlwindEndsAfterTwoSecondsAndACancelledOneLeavesItsCa
     EXPECT_EQ(caster->state(), UnitState::SKILL);
     frames(2);
     EXPECT_EQ(caster->state(), UnitState::IDLE);
+    EXPECT_TRUE(loggedStart("skill 300001 closes with the label else_start_3"));
     const int hits = caster->recorder().hitsOn(enemy.get());
     EXPECT_EQ(hits, 5);
     frames(30);
@@ -295,7 +296,7 @@ TEST_F(MeleeSkillsTest, ASteerableDashFollowsTheStickAndEndsWithItsClosingBlowAf
     EXPECT_FALSE(caster->isTranslating());
     EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), 1);
     EXPECT_EQ(caster->state(), UnitState::IDLE);
-    EXPECT_TRUE(loggedStart("steerable dash: the caster's animation lacks the closing label"));
+    EXPECT_TRUE(loggedStart("skill 300001 closes with the label skill_1_action"));
 }
 
 TEST_F(MeleeSkillsTest, DisposingAKindMidwayStopsItsStepsAndLeavesNothingBehind) {

@@ -87,6 +87,12 @@ protected:
     static constexpr int SHAKE_MS = 200;
 
     void SetUp() override {
+        // What an earlier test left in the registry or waiting to be freed goes before this one
+        // counts its objects.
+        orvane::MVCCharge::Instance().dispose();
+        orvane::GTimerManager::Instance().disposeAll();
+        orvane::EnterFrame::Instance().removeAll();
+        rt::Object::collect();
         ScreenFixture::SetUp();
         BattleView::setMapHeight(MAP_HEIGHT);
         users = rt::make<SkillTestCamp>(UnitCamp::USER);

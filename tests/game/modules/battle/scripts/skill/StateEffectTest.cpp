@@ -9,6 +9,7 @@ namespace {
 constexpr int BURN = 180003;
 constexpr int SLOW = 180002;
 constexpr int BREAK = 180006;
+constexpr int MEND = 180010;
 
 class StateEffectTest : public test::SkillFixture {
 protected:
@@ -19,6 +20,9 @@ protected:
                                                  {"type", StateEffect::TYPE_HARM},
                                                  {"effectUrl", "assets/res/effects/Missing.bin"},
                                                  {"ratios", rt::Value::array({0.1, 4})}})},
+            {std::to_string(MEND),
+             test::record(
+                 {{"id", MEND}, {"type", StateEffect::TYPE_HEAL}, {"ratios", rt::Value::array({0, 40})}})},
             {std::to_string(SLOW), test::record({{"id", SLOW}, {"type", Unit::STATE_SLOW}})},
             {std::to_string(BREAK),
              test::record(
@@ -57,6 +61,18 @@ TEST_F(StateEffectTest, AStateTicksFiveTimesASecondApartAndARestartGivesFiveMore
     EXPECT_NEAR(tickTimes[3], 4000, 100);
     EXPECT_NEAR(endedAt, 8000, 100);
     EXPECT_EQ(target->hp(), 1000 - 14 * (3 + 5)); // the fifth tick's work comes before the end
+}
+
+TEST_F(StateEffectTest, AHealTicksTheUnitBackUpToItsTotalAndNoFurther) {
+    rt::Ref<test::SkillTestUnit> target = unitAt(*bots, 1000);
+    target->hurt(100, 0, nullptr, false, false, false);
+    ASSERT_EQ(target->hp(), 900);
+    ASSERT_TRUE(target->appendBuffDebuff(row(MEND), nullptr, 0));
+    frames(24 * 2 + 2);
+    EXPECT_EQ(target->hp(), 980);
+    frames(24 * 4);
+    EXPECT_EQ(target->hp(), 1000);
+    EXPECT_EQ(target->activeState(*row(MEND)), nullptr);
 }
 
 TEST_F(StateEffectTest, AnEndedStateGivesBackTheStatAndADisposedOneStopsTicking) {

@@ -78,6 +78,7 @@ TEST_F(BattleMapFieldTest, LaysTheTilesThenTheNearPicturesAndTheFarOnesWithTheMa
     writePicture("f/tree.png");
     writePicture("f/hills.png");
     writeMap(MAP, {{"f/tree.png", 300, 100}, {"f/tree.png", 900, 120}}, {{"f/hills.png", 0, 0}});
+    std::uint32_t before = stage().color();
     rt::Ref<BattleMapField> field = makeField();
     load(*field);
     ASSERT_EQ(completions, 1) << failure;
@@ -100,6 +101,7 @@ TEST_F(BattleMapFieldTest, LaysTheTilesThenTheNearPicturesAndTheFarOnesWithTheMa
     EXPECT_EQ(adorns[5]->bounds().width, 400);
     EXPECT_EQ(BattleMapAdorn::loadingCount(), 0);
     field->dispose();
+    EXPECT_EQ(stage().color(), before) << "the sky is the battle's alone";
 }
 
 TEST_F(BattleMapFieldTest, APictureShowsWhileAnyOfItTouchesTheScreen) {

@@ -2,6 +2,7 @@
 // gift pool into the ledger, and rolling a rule without the ledger (the beast cave's sweep).
 
 #include <string>
+#include <vector>
 
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
@@ -24,9 +25,29 @@ constexpr std::size_t SLOT_POOL = 0;
 constexpr std::size_t SLOT_LOWER = 1;
 constexpr std::size_t SLOT_UPPER = 2;
 constexpr std::size_t SLOT_WEIGHT = 3;
+constexpr char SLOT_JOIN = ':';
 
 std::string slotName(int index) {
     return SLOT_PREFIX + std::to_string(index);
+}
+
+/// The values of a slot: a list of four, or (as the data base writes it) a list holding one text
+/// of the four joined by ':'. Anything else reads as no slot.
+std::vector<rt::Value> slotValues(const rt::Value& slot) {
+    std::vector<rt::Value> values;
+    if (!slot.isArray())
+        return values;
+    if (slot.size() == 1 && slot[0].asString()) {
+        const std::string& text = *slot[0].asString();
+        std::size_t from = 0;
+        for (std::size_t colon; (colon = text.find(SLOT_JOIN, from)) != std::string::npos; from = colon + 1)
+            values.emplace_back(text.substr(from, colon - from));
+        values.emplace_back(text.substr(from));
+        return values;
+    }
+    for (std::size_t i = 0; i < slot.size(); ++i)
+        values.push_back(slot[i]);
+    return values;
 }
 
 /// The integer draw between a and b: b + r x (a - b), truncated toward zero.
@@ -95,8 +116,8 @@ int BattleModel::createDropGift(const CGiftRuleVo& rule, std::vector<rt::Ref<Bat
         const rt::Member* member = recordClass.member(slotName(index));
         if (!member)
             break;
-        rt::Value slot = member->get(record);
-        if (!slot.isArray() || slot.size() != SLOT_SIZE)
+        std::vector<rt::Value> slot = slotValues(member->get(record));
+        if (slot.size() != SLOT_SIZE)
             break;
         auto read = rt::make<BattleDropItemRuleVO>();
         read->itemLibId = slot[SLOT_POOL].toInt();

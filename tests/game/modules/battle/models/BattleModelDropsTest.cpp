@@ -102,7 +102,9 @@ TEST_F(BattleModelDropsTest, TheSameSeedRollsTheSameRewards) {
 }
 
 TEST_F(BattleModelDropsTest, ReadsSlotsUpToTheFirstThatIsNotFourValues) {
-    rt::Value row = rule(10, {{COIN_POOL, 1, 2, 30}, {SWORD_POOL, 3, 4, 70}});
+    rt::Value row = rule(10, {{COIN_POOL, 1, 2, 30}});
+    // The data base writes a slot as one text of its four numbers.
+    row.set("item2", rt::Value::array({rt::Value("2:3:4:70")}));
     row.set("item3", rt::Value::array({rt::Value(1), rt::Value(1), rt::Value(1)}));
     row.set("item4", rt::Value::array({rt::Value(1), rt::Value(1), rt::Value(1), rt::Value(50)}));
     rt::Value rows = rt::Value::object();

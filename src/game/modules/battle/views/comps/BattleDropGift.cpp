@@ -72,12 +72,15 @@ void BattleDropGift::toBattleChest() {
     startFlight();
 }
 
-// A fixed step along the straight line. A gift already on its target (a whole-pixel distance of
-// 0) takes no step, rather than a step of 0 / 0, and so arrives on the next frame.
+// A fixed step along the straight line, worked out on the whole-pixel distance. A gift that
+// starts within the arrival distance takes no step at all: on its target a step would be 0 / 0,
+// and a few pixels off one that the cut-off distance inflates would carry it past the target and
+// on for ever. It arrives on the next frame where it is.
 void BattleDropGift::startFlight() {
     int distance = distanceToTarget();
-    stepX_ = distance > 0 ? SPEED * (targetX_ - x()) / distance : 0;
-    stepY_ = distance > 0 ? SPEED * (targetY_ - y()) / distance : 0;
+    bool near = distance <= ARRIVAL_DISTANCE;
+    stepX_ = near ? 0 : SPEED * (targetX_ - x()) / distance;
+    stepY_ = near ? 0 : SPEED * (targetY_ - y()) / distance;
     flying_ = true;
     orvane::EnterFrame::Instance().add(orvane::handler(this, &BattleDropGift::onFlightFrame));
 }
@@ -87,8 +90,11 @@ void BattleDropGift::stopFlight() {
     orvane::EnterFrame::Instance().remove(orvane::handler(this, &BattleDropGift::onFlightFrame));
 }
 
+// A square root of the sum, written out, so that every machine measures the same.
 int BattleDropGift::distanceToTarget() const {
-    return rt::toInt(std::hypot(targetX_ - x(), targetY_ - y()));
+    double dx = targetX_ - x();
+    double dy = targetY_ - y();
+    return rt::toInt(std::sqrt(dx * dx + dy * dy));
 }
 
 void BattleDropGift::onFlightFrame(const orvane::Arguments&) {

@@ -33,9 +33,19 @@ void SkillEffect::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
 }
 
 void SkillEffect::watchClip(const orvane::Arguments&) {
-    // A clip off the stage is not played, so it would never reach its end.
-    if (!disposed() && m_mc && (m_mc->isDisposed() || !m_mc->stage()))
+    if (!disposed() && m_mc && clipAbandoned())
         _onEndEffect();
+}
+
+bool SkillEffect::clipAbandoned() const {
+    // A clip that stands nowhere, or under something that has ended, is never played again, so it
+    // would never reach its end. One under a view that is only hidden waits for the view.
+    if (m_mc->isDisposed() || !m_mc->parent())
+        return true;
+    for (const rt::DisplayObject* node = m_mc->parent(); node && !node->stage(); node = node->parent())
+        if (node->disposed())
+            return true;
+    return false;
 }
 
 void SkillEffect::stopWatching() {

@@ -66,8 +66,9 @@ private:
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
     /// While it runs the effect is kept by the frame loop, so that one nobody keeps (a unit's
-    /// miss or death) lives on; each frame it ends when its clip has left the stage.
+    /// miss or death) lives on; each frame it ends when its clip has been abandoned.
     void watchClip(const orvane::Arguments& args);
+    bool clipAbandoned() const;
     void stopWatching();
 
     rt::Weak<BaseSkill> m_skill;

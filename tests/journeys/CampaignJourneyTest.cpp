@@ -156,6 +156,12 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     EXPECT_EQ(stageWindow.txtName->text(),
               game::Language::getDisplayText(stageWindow.stage()->cdata->name_lang_id));
     shot("campaign-stage");
+    driver->tapAt(20, 740);
+    driver->frames(5);
+    EXPECT_FALSE(stageWindow.isShow()) << "a tap outside the stage window closes it";
+    EXPECT_FALSE(sent("BattleStart"));
+    tapStage(NEW_STAGE);
+    ASSERT_TRUE(stageWindow.isShow());
 
     driver->tap("bnStart");
     driver->frames(5);
@@ -174,6 +180,13 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(60);
     EXPECT_FALSE(control()) << "leaving releases the battle";
     EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+
+    // A second battle builds its own control and plot window.
+    const int linesOfTheFirst = linesSeen;
+    tapStage(NEW_STAGE);
+    driver->tap("bnStart");
+    ASSERT_TRUE(reachTheFight());
+    EXPECT_GT(linesSeen, linesOfTheFirst) << "the plot plays again";
 }
 
 // Also on a screen wider than a wave's battle area, where the field must still scroll on.

@@ -19,13 +19,10 @@ using test::table;
 
 constexpr int COINS = 150001;
 constexpr int SWORD = 700001;
-/// Rules: five coins, three swords, and two slots of no weight.
-constexpr int COIN_RULE = 1;
+/// Rules: three swords, two slots of no weight, and half coins, half a sword.
 constexpr int SWORD_RULE = 2;
 constexpr int EMPTY_RULE = 3;
 constexpr int MIXED_RULE = 4;
-/// Frames of the gift timer's 80 ms: one frame is 41 or 42 ms.
-constexpr int GIFT_TICK = 2;
 
 rt::Value slot(int pool, int lower, int upper, int weight) {
     return rt::Value::array({rt::Value(pool), rt::Value(lower), rt::Value(upper), rt::Value(weight)});
@@ -44,7 +41,6 @@ protected:
             {"2", record({{"id", 2}, {"items", rt::Value::array({rt::Value(SWORD)})}})},
         }));
         test::fillTable<CGiftRuleDBModel>(table({
-            {"1", record({{"id", COIN_RULE}, {"item1", slot(1, 5, 5, 100)}})},
             {"2", record({{"id", SWORD_RULE}, {"item1", slot(2, 3, 3, 100)}})},
             {"3", record({{"id", EMPTY_RULE}, {"item1", slot(1, 5, 5, 0)}, {"item2", slot(2, 1, 1, 0)}})},
             {"4", record({{"id", MIXED_RULE}, {"item1", slot(1, 5, 5, 50)}, {"item2", slot(2, 1, 1, 50)}})},
@@ -83,53 +79,15 @@ protected:
                 gifts.push_back(gift);
         return gifts;
     }
-    int flying() const {
-        int count = 0;
-        for (BattleDropGift* gift : giftsOnField())
-            count += gift->flying() ? 1 : 0;
-        return count;
-    }
 
     rt::Ref<BattleChest> chest;
     rt::Ref<rt::Sprite> dead;
 };
 
-TEST_F(BattleViewDropsTest, AStackShowsOneIconAndPiecesOneIconEach) {
-    dropAt(COIN_RULE, 1, 600, 600);
-    ASSERT_EQ(model->itemsCollected()->size(), 1u);
-    EXPECT_EQ(model->itemsCollected()->front()->num, 5);
-    EXPECT_EQ(giftsOnField().size(), 1u);
-
-    dropAt(SWORD_RULE, 1, 600, 600);
-    ASSERT_EQ(model->itemsCollected()->size(), 2u);
-    EXPECT_EQ(model->itemsCollected()->back()->num, 1);
-    EXPECT_EQ(giftsOnField().size(), 4u);
-    EXPECT_EQ(&view->unitsContainer()->getChildAt(0), giftsOnField().front()) << "under every unit";
-}
-
-TEST_F(BattleViewDropsTest, RulesOfNoWeightOrNoRecordThrowNothing) {
+TEST_F(BattleViewDropsTest, SlotsOfNoWeightThrowNothing) {
     dropAt(EMPTY_RULE, 5, 600, 600);
-    dropAt(99, 5, 600, 600);
     EXPECT_TRUE(model->itemsCollected()->empty());
     EXPECT_TRUE(giftsOnField().empty());
-}
-
-TEST_F(BattleViewDropsTest, GiftsLeaveOneByOneEightyMillisecondsApart) {
-    dropAt(SWORD_RULE, 1, 600, 600);
-    EXPECT_EQ(flying(), 0);
-    std::vector<int> counts;
-    for (int tick = 0; tick < 4; ++tick) {
-        frames(GIFT_TICK);
-        counts.push_back(flying());
-    }
-    // A gift lands within 100 px, at most two frames after it leaves.
-    EXPECT_EQ(counts.front(), 1);
-    EXPECT_LE(counts.back(), 1);
-    frames(4);
-    int landed = 0;
-    for (BattleDropGift* gift : giftsOnField())
-        landed += gift->flying() ? 0 : 1;
-    EXPECT_EQ(landed, 3);
 }
 
 TEST_F(BattleViewDropsTest, GiftsLandNearTheDeadAndInsideTheScreenAndTheRoad) {

@@ -72,15 +72,19 @@ void BattleDropGift::toBattleChest() {
     startFlight();
 }
 
-// A fixed step along the straight line, worked out on the whole-pixel distance. A gift that
-// starts within the arrival distance takes no step at all: on its target a step would be 0 / 0,
-// and a few pixels off one that the cut-off distance inflates would carry it past the target and
-// on for ever. It arrives on the next frame where it is.
+// A fixed step along the straight line, worked out on the whole-pixel distance. Near the target
+// that distance may be cut down to a fraction of the true one (to 0 on the target, or to 1 at
+// 1.9 px), and a step worked out on it would be 0 / 0 or carry the gift far past the target and on
+// for ever. Within the arrival distance the step is therefore worked out on the true distance: one
+// step of 50 px leaves the gift within 50 px of its target, so it arrives on the next frame.
 void BattleDropGift::startFlight() {
-    int distance = distanceToTarget();
-    bool near = distance <= ARRIVAL_DISTANCE;
-    stepX_ = near ? 0 : SPEED * (targetX_ - x()) / distance;
-    stepY_ = near ? 0 : SPEED * (targetY_ - y()) / distance;
+    double dx = targetX_ - x();
+    double dy = targetY_ - y();
+    double distance = distanceToTarget();
+    if (distance <= ARRIVAL_DISTANCE)
+        distance = std::sqrt(dx * dx + dy * dy);
+    stepX_ = distance > 0 ? SPEED * dx / distance : 0;
+    stepY_ = distance > 0 ? SPEED * dy / distance : 0;
     flying_ = true;
     orvane::EnterFrame::Instance().add(orvane::handler(this, &BattleDropGift::onFlightFrame));
 }

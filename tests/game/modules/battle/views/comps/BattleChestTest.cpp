@@ -93,8 +93,7 @@ TEST_F(BattleChestTest, AGiftThatStartsOnOrNextToItsTargetArrives) {
         gift->active();
         frames(1);
         EXPECT_FALSE(gift->flying());
-        EXPECT_DOUBLE_EQ(gift->x(), start.x) << "it takes no step";
-        EXPECT_DOUBLE_EQ(gift->y(), start.y);
+        EXPECT_LE(std::hypot(gift->x() - 100, gift->y() - 600), BattleDropGift::ARRIVAL_DISTANCE);
         frames(25);
         EXPECT_EQ(arrivals->dropped, 1);
         gift->dispose();

@@ -156,6 +156,12 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     EXPECT_EQ(stageWindow.txtName->text(),
               game::Language::getDisplayText(stageWindow.stage()->cdata->name_lang_id));
     shot("campaign-stage");
+    driver->tapAt(20, 740);
+    driver->frames(5);
+    EXPECT_FALSE(stageWindow.isShow()) << "a tap outside the stage window closes it";
+    EXPECT_FALSE(sent("BattleStart"));
+    tapStage(NEW_STAGE);
+    ASSERT_TRUE(stageWindow.isShow());
 
     driver->tap("bnStart");
     driver->frames(5);
@@ -174,6 +180,33 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->frames(60);
     EXPECT_FALSE(control()) << "leaving releases the battle";
     EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
+
+    // A second battle builds its own control and plot window.
+    const int linesOfTheFirst = linesSeen;
+    tapStage(NEW_STAGE);
+    driver->tap("bnStart");
+    ASSERT_TRUE(reachTheFight());
+    EXPECT_GT(linesSeen, linesOfTheFirst) << "the plot plays again";
+}
+
+// A map shown without campaigns (an empty or refused answer) waits for no page: it still takes
+// the player's touches and closes to the hub.
+TEST_F(CampaignJourney, AMapWithoutCampaignsStillClosesToTheHub) {
+    enterTheHub();
+    openTheCampaignMap();
+    driver->tap("bnCloseWindow");
+    driver->wait("bnCampaign");
+    // The hub's drawer slides back in.
+    driver->frames(60);
+    campaigns().takeCampaigns(rt::Value::array());
+    driver->tap("bnCampaign");
+    driver->frames(20);
+    ASSERT_TRUE(campaignWindow().isShow());
+    EXPECT_EQ(campaignWindow().listCampaigns->numItems(), 0);
+    driver->tap("bnCloseWindow");
+    driver->frames(10);
+    EXPECT_FALSE(campaignWindow().isShow());
+    driver->wait("bnCampaign");
 }
 
 // Also on a screen wider than a wave's battle area, where the field must still scroll on.

@@ -35,7 +35,7 @@ std::map<int, std::vector<std::string>> rowsOf(const std::string& table) {
     return rows;
 }
 
-TEST(SkillsContentTest, EveryBoxSkillHasItsBoxAndEveryStateItNamesExists) {
+TEST(SkillsContentTest, EveryBoxSkillStrikesAtItsOwnDepthAndNamesStatesThatExist) {
     const auto skills = rowsOf("CSkill.csv");
     const auto states = rowsOf("CState.csv");
     const rt::Value settings = SkillsBuilder::settings(TQ_CONTENT_SOURCES);
@@ -49,7 +49,11 @@ TEST(SkillsContentTest, EveryBoxSkillHasItsBoxAndEveryStateItNamesExists) {
         const rt::Value& cfg = settings[std::to_string(id)];
         ASSERT_TRUE(cfg.isObject()) << "skill " << id << " has no settings";
         EXPECT_GT(cfg["left"].toInt() + cfg["right"].toInt(), 0) << "skill " << id;
-        EXPECT_GT(cfg["top"].toInt() + cfg["bottom"].toInt(), 0) << "skill " << id;
+        // The hit lifts the box by activeY, the range test does not: a box that leaves out its own
+        // caster's depth would never strike a unit that the range test brought in reach.
+        const int shift = cfg["activeY"].toInt();
+        EXPECT_TRUE(shift - cfg["top"].toInt() <= 0 && shift + cfg["bottom"].toInt() >= 0)
+            << "skill " << id << " strikes only above or below the depth it reaches";
         if (category == RUSH_CATEGORY) {
             EXPECT_GT(cfg["speed"].toInt(), 0) << "rush " << id;
             EXPECT_GT(cfg["rushDuration"].toInt(), 0) << "rush " << id;

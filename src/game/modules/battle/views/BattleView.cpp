@@ -590,6 +590,26 @@ void BattleView::releaseView() {
     GWindow::releaseView();
 }
 
+// The buttons, lists and stick were made for this body; their clips and timers go with them.
+void BattleView::releaseHud() {
+    if (listUnits)
+        listUnits->dispose();
+    if (listRoleSkills)
+        listRoleSkills->dispose();
+    if (reinforcementSkillButton)
+        reinforcementSkillButton->dispose();
+    if (directionHandle)
+        directionHandle->dispose();
+    listUnits = nullptr;
+    listRoleSkills = nullptr;
+    reinforcementSkillButton = nullptr;
+    directionHandle = nullptr;
+    bnAttack = nullptr;
+    bnExit = nullptr;
+    bnAutoFight = nullptr;
+    mcAutoFight = nullptr;
+}
+
 void BattleView::releaseBattle() {
     if (battleField_) {
         stopListeningToField();
@@ -616,6 +636,7 @@ void BattleView::releaseBattle() {
         goClip_ = nullptr;
     }
     VirtualUnit::clearUnits();
+    releaseHud();
     if (rt::Ref<BattleRoleSymbol> role = roleSymbol.lock())
         role->dispose();
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())

@@ -194,6 +194,7 @@ private:
     void throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLanding& landing);
     void onGiftTick(const orvane::Arguments& args);
     void releaseBattle();
+    void releaseHud();
     static std::unordered_map<int, KindSetup>& kinds();
 
     rt::Ref<BaseMapField> battleField_;

@@ -37,15 +37,15 @@ void CampaignModel::onCampaignsAnswer(const rt::Ref<HTTPResponseVO>& answer) {
         rt::log("CampaignModel: the campaigns' answer holds no list");
         return;
     }
-    fillCampaigns(list->value);
-    uploadBinding("campaignsOpened");
+    takeCampaigns(list->value);
 }
 
-void CampaignModel::fillCampaigns(const rt::Value& campaigns) {
+void CampaignModel::takeCampaigns(const rt::Value& campaigns) {
     m_objCampaigns.clear();
     m_objStages.clear();
     m_arCampaignsOpened.clear();
-    for (const rt::Value& entry : campaigns.asArray()->dense) {
+    const std::vector<rt::Value> none;
+    for (const rt::Value& entry : campaigns.isArray() ? campaigns.asArray()->dense : none) {
         rt::Ref<CampaignVO> record = entry.as<CampaignVO>();
         if (!record)
             continue;
@@ -56,6 +56,7 @@ void CampaignModel::fillCampaigns(const rt::Value& campaigns) {
         if (campaign->opened())
             m_arCampaignsOpened.push_back(campaign);
     }
+    uploadBinding("campaignsOpened");
 }
 
 rt::Ref<CampaignItemVO> CampaignModel::makeCampaign(const rt::Ref<CampaignVO>& record) {

@@ -46,6 +46,9 @@ public:
 
     /// Asks the server for the role's campaigns.
     void requestCampaignData();
+    /// The campaigns of an answer (CampaignVO records) in place of the ones held, then pushed to
+    /// the campaign window. Campaigns and stages without a table row are logged and left out.
+    void takeCampaigns(const rt::Value& campaigns);
     /// The opened campaigns, in answer order; the campaign window is bound to it.
     const std::vector<rt::Ref<CampaignItemVO>>& campaignsOpened() const { return m_arCampaignsOpened; }
     /// Keeps the stage as the current one and asks the server to start it.
@@ -77,7 +80,6 @@ public:
 
 private:
     void onCampaignsAnswer(const rt::Ref<HTTPResponseVO>& answer);
-    void fillCampaigns(const rt::Value& campaigns);
     rt::Ref<CampaignItemVO> makeCampaign(const rt::Ref<CampaignVO>& record);
     void onStartAnswer(const rt::Ref<HTTPResponseVO>& answer);
     void onFinishAnswer(const rt::Ref<HTTPResponseVO>& answer);

@@ -111,6 +111,33 @@ TEST_F(BattleViewTest, AMapThatFailsToLoadIsToldAndTheBattleIsLeft) {
     EXPECT_EQ(controlCalls().back(), "dispose");
 }
 
+TEST_F(BattleViewTest, TheArenaKeepsOnlyTheExitLeftOfTheCentreAndTheTutorialHasNoExit) {
+    auto standIn = [](BattleView::Hud hud) {
+        return BattleView::KindSetup{&rt::classInfo<StandInControl>(),
+                                     [] { return rt::Ref<BaseMapField>(rt::make<test::StandInField>()); },
+                                     hud};
+    };
+    BattleView::setKindSetup(BattleType::CHALLENGE, standIn(BattleView::Hud::Arena));
+    BattleView::setKindSetup(BattleType::ROOKIE, standIn(BattleView::Hud::Rookie));
+
+    showBattle(BattleType::CHALLENGE);
+    EXPECT_FALSE(view->bnAttack->visible());
+    EXPECT_FALSE(view->bnAutoFight->visible());
+    EXPECT_TRUE(view->bnExit->visible());
+    EXPECT_EQ(view->bnExit->x(), WIDTH / 2 - 88);
+    view->gameOver();
+
+    showBattle(BattleType::ROOKIE);
+    EXPECT_FALSE(view->bnExit->visible()) << "the tutorial cannot be left by hand";
+    EXPECT_FALSE(view->bnAutoFight->visible());
+    EXPECT_TRUE(view->bnAttack->visible());
+    EXPECT_EQ(view->bnAttack->x(), WIDTH);
+    view->gameOver();
+
+    BattleView::setKindSetup(BattleType::CHALLENGE, {});
+    BattleView::setKindSetup(BattleType::ROOKIE, {});
+}
+
 TEST_F(BattleViewTest, AnUnknownKindIsRefusedWithAnAlertAndLoadsNothing) {
     showBattle(9);
     EXPECT_TRUE(boxShown());

@@ -1,7 +1,9 @@
 #pragma once
 // The battle's joystick: the city's stick (a touch in the lower-left corner, or W, A, S and D;
 // letting go of the last key stops the role as lifting the finger does), whose keys are heard
-// only while the battle screen holds the stick: they end with it.
+// only while the battle screen holds the stick: they end with it. The battle screen shows the
+// field through its empty parts, so the stick itself takes the touches of its corner (the left
+// half of the lowest 300 pixels) and lets them rise to the screen.
 
 #include "game/modules/city/views/RoleDirectionHandle.h"
 
@@ -16,6 +18,8 @@ public:
     static void declare(rt::Describer<BattleDirectionHandle>& d);
 
 protected:
+    /// The stick's corner of the screen takes touches for the battle screen under it.
+    void _initSkin() override;
     void _removeListen() override;
 };
 

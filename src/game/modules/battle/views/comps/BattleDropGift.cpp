@@ -72,12 +72,19 @@ void BattleDropGift::toBattleChest() {
     startFlight();
 }
 
-// A fixed step along the straight line. A gift already on its target (a whole-pixel distance of
-// 0) takes no step, rather than a step of 0 / 0, and so arrives on the next frame.
+// A fixed step along the straight line, worked out on the whole-pixel distance. Near the target
+// that distance may be cut down to a fraction of the true one (to 0 on the target, or to 1 at
+// 1.9 px), and a step worked out on it would be 0 / 0 or carry the gift far past the target and on
+// for ever. Within the arrival distance the step is therefore worked out on the true distance: one
+// step of 50 px leaves the gift within 50 px of its target, so it arrives on the next frame.
 void BattleDropGift::startFlight() {
-    int distance = distanceToTarget();
-    stepX_ = distance > 0 ? SPEED * (targetX_ - x()) / distance : 0;
-    stepY_ = distance > 0 ? SPEED * (targetY_ - y()) / distance : 0;
+    double dx = targetX_ - x();
+    double dy = targetY_ - y();
+    double distance = distanceToTarget();
+    if (distance <= ARRIVAL_DISTANCE)
+        distance = std::sqrt(dx * dx + dy * dy);
+    stepX_ = distance > 0 ? SPEED * dx / distance : 0;
+    stepY_ = distance > 0 ? SPEED * dy / distance : 0;
     flying_ = true;
     orvane::EnterFrame::Instance().add(orvane::handler(this, &BattleDropGift::onFlightFrame));
 }

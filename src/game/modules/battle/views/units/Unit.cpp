@@ -30,6 +30,7 @@
 #include "orvane/framework/kui/KUISprite.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/Log.h"
+#include "runtime/display/BitmapFilter.h"
 #include "runtime/event/Event.h"
 #include "runtime/host/Host.h"
 #include "runtime/tween/Tween.h"
@@ -74,7 +75,13 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
         if (skin) {
             start.scale = Unit::BUBBLE_START_SCALE;
             end.scale = 1;
-            QBubbleText::create(text, skin, seconds, start, end);
+            rt::Ref<QBubbleText> bubble = QBubbleText::create(text, skin, seconds, start, end);
+            // A dark rim keeps the number readable over any scenery.
+            if (bubble->skin())
+                bubble->skin()->setFilters({rt::GlowFilter{.color = Unit::NUMBER_RIM_COLOUR,
+                                                           .blurX = Unit::NUMBER_RIM_BLUR,
+                                                           .blurY = Unit::NUMBER_RIM_BLUR,
+                                                           .strength = Unit::NUMBER_RIM_STRENGTH}});
         } else {
             QBubbleText::createSimple(text, seconds, start, end);
         }

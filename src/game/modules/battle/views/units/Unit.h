@@ -82,6 +82,10 @@ public:
     static constexpr double STATE_BUBBLE_SECONDS = 1;
     static constexpr double BUBBLE_RISE = 100;
     static constexpr double BUBBLE_START_SCALE = 0.5;
+    /// The dark rim around the numbers that rise over a unit.
+    static constexpr std::uint32_t NUMBER_RIM_COLOUR = 0x2e1a0c;
+    static constexpr double NUMBER_RIM_BLUR = 3;
+    static constexpr double NUMBER_RIM_STRENGTH = 6;
     /// State types that the unit itself acts on.
     static constexpr int STATE_FROZEN = 1;
     static constexpr int STATE_SLOW = 2;

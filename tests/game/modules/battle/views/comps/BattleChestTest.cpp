@@ -83,15 +83,17 @@ TEST_F(BattleChestTest, AGiftThatStartsOnOrNextToItsTargetArrives) {
         double x;
         double y;
     };
-    for (Start start : {Start{"on it", 100, 600}, Start{"a fraction away", 100.4, 600.3},
-                        Start{"a few pixels away", 103, 604}}) {
+    // 1.9 px away the whole-pixel distance is 1, and a step worked out on it would be 95 px.
+    for (Start start :
+         {Start{"on it", 100, 600}, Start{"a fraction away", 100.4, 600.3}, Start{"1.9 px away", 101.9, 600},
+          Start{"a few pixels away", 96.1, 603.7}, Start{"just inside the arrival distance", 140, 630}}) {
         SCOPED_TRACE(start.name);
         arrivals->dropped = 0;
         rt::Ref<BattleDropGift> gift = giftOnField(start.x, start.y, 100, 600);
         gift->active();
         frames(1);
-        EXPECT_TRUE(std::isfinite(gift->x()) && std::isfinite(gift->y()));
         EXPECT_FALSE(gift->flying());
+        EXPECT_LE(std::hypot(gift->x() - 100, gift->y() - 600), BattleDropGift::ARRIVAL_DISTANCE);
         frames(25);
         EXPECT_EQ(arrivals->dropped, 1);
         gift->dispose();

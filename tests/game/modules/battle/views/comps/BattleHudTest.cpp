@@ -349,6 +349,19 @@ TEST_F(BattleStickTest, LettingGoOfTheLastKeyStopsTheRole) {
     EXPECT_EQ(lastDistance, 0);
 }
 
+TEST_F(BattleStickTest, ATouchAnywhereInTheLowerLeftCornerTakesTheStickThoughTheScreenShowsNothingThere) {
+    // The surface draws nothing: the battle screen shows the field through its empty parts.
+    struct Case {
+        double x, y;
+        bool taken;
+    };
+    for (Case c : {Case{300, 700, true}, Case{20, 500, true}, Case{700, 700, false}, Case{300, 400, false}}) {
+        stage().pointerDown(2, c.x, c.y);
+        EXPECT_EQ(stick->touchID() == 2, c.taken) << c.x << ", " << c.y;
+        stage().pointerUp(2, c.x, c.y);
+    }
+}
+
 TEST_F(BattleStickTest, TheKeysEndWithTheStick) {
     stick->release();
     key(rt::Keyboard::D, true);

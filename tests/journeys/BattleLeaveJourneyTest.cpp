@@ -1,0 +1,89 @@
+// A campaign battle on the built content, left in mid-fight: the veteran starts the first stage,
+// reads the opening plot, asks to leave and stays, then leaves for the campaign window and fights
+// the stage a second time, which it leaves as well.
+#include <gtest/gtest.h>
+
+#include "tests/journeys/support/JourneyFixture.h"
+
+#include <map>
+namespace journeys {
+namespace {
+
+/// The first stage's flag on the campaign map, and the plot's strip, at 1280 x 768.
+constexpr double FIRST_STAGE_X = 398;
+constexpr double FIRST_STAGE_Y = 555;
+constexpr double PLOT_X = 640;
+constexpr double PLOT_Y = 660;
+constexpr int PLOT_LINES = 4;
+
+class BattleLeaveJourney : public JourneyFixture {
+protected:
+    void run(const std::string& line) {
+        std::string failure;
+        try {
+            driver->run(line);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        ASSERT_EQ(failure, "") << line;
+    }
+    void signInAndOpenTheCampaign() {
+        for (const char* line :
+             {"wait KUI_LoginUI.bnOK", "frames 10", "tap KUI_LoginUI.txtName", "type veteran",
+              "tap KUI_LoginUI.txtPswd", "type Old_Hand7", "tap KUI_LoginUI.bnOK",
+              "wait KUI_RoleListUI.bnStart", "frames 30", "tap KUI_RoleListUI.bnStart", "wait bnCampaign",
+              "frames 60",
+              // The stage window shows pictures of the task library.
+              "tap bnTask", "wait KUI_TaskUI.bnQuitWindow", "frames 20", "tap KUI_TaskUI.bnQuitWindow",
+              "frames 20", "tap bnCampaign", "wait KUI_CampaignStageItemUI", "frames 30"})
+            ASSERT_NO_FATAL_FAILURE(run(line));
+    }
+    /// From the campaign map into the first stage's fight, past its opening plot.
+    void fightTheFirstStage() {
+        ASSERT_NO_FATAL_FAILURE(run(tapAt(FIRST_STAGE_X, FIRST_STAGE_Y)));
+        ASSERT_NO_FATAL_FAILURE(run("wait bnStart"));
+        ASSERT_NO_FATAL_FAILURE(run("frames 20"));
+        ASSERT_NO_FATAL_FAILURE(run("tap bnStart"));
+        ASSERT_NO_FATAL_FAILURE(run("wait bnAttack"));
+        ASSERT_NO_FATAL_FAILURE(run("frames 200"));
+        for (int line = 0; line < PLOT_LINES; ++line) {
+            ASSERT_NO_FATAL_FAILURE(run(tapAt(PLOT_X, PLOT_Y)));
+            ASSERT_NO_FATAL_FAILURE(run("frames 10"));
+        }
+        ASSERT_NO_FATAL_FAILURE(run("frames 60"));
+    }
+    void leaveForTheCampaign() {
+        ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
+        ASSERT_NO_FATAL_FAILURE(run("wait bnYes"));
+        ASSERT_NO_FATAL_FAILURE(run("tap bnYes"));
+        ASSERT_NO_FATAL_FAILURE(run("wait KUI_CampaignStageItemUI"));
+        ASSERT_NO_FATAL_FAILURE(run("frames 120"));
+    }
+    static std::string tapAt(double x, double y) {
+        return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
+    }
+};
+
+TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStageCanBeFoughtAgain) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    ASSERT_NO_FATAL_FAILURE(signInAndOpenTheCampaign());
+
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
+    shot("battle-leave-1-fight");
+    ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
+    ASSERT_NO_FATAL_FAILURE(run("wait bnNo"));
+    shot("battle-leave-2-question");
+    ASSERT_NO_FATAL_FAILURE(run("tap bnNo"));
+    ASSERT_NO_FATAL_FAILURE(run("frames 48"));
+    ASSERT_NO_FATAL_FAILURE(run("wait bnAttack")) << "the fight goes on";
+    ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
+    shot("battle-leave-3-campaign");
+
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
+    shot("battle-leave-4-second-fight");
+    ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
+}
+
+} // namespace
+} // namespace journeys

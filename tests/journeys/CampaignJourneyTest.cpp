@@ -34,6 +34,8 @@ constexpr int NEW_STAGE = 900003;
 constexpr int BOSS_STAGE = 900004;
 /// Long enough for a plot of a few lines, the Ready-GO and the first AI steps.
 constexpr int OPENING_FRAMES = 24 * 30;
+/// The frames that a plot of a few lines may stand in auto-fight.
+constexpr int AUTO_PLOT_FRAMES = 8;
 /// Longer than a stage of several waves takes in auto-fight.
 constexpr int FIGHT_FRAMES = 24 * 60 * 5;
 
@@ -224,9 +226,18 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         driver->tap("bnAutoFight");
 
         std::vector<int> walkedTo;
+        int plotFrames = 0;
+        int plots = 0;
         for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
              ++i) {
             driver->frames(1);
+            if (control()->state() == game::CampaignBattleControl::STATE_PLOT) {
+                plots += plotFrames == 0;
+                // In auto-fight every line passes a frame after it shows.
+                EXPECT_LE(++plotFrames, AUTO_PLOT_FRAMES) << "a plot held up the auto-fight";
+            } else {
+                plotFrames = 0;
+            }
             if (control()->state() == game::CampaignBattleControl::STATE_WALKING &&
                 (walkedTo.empty() || walkedTo.back() != control()->level)) {
                 walkedTo.push_back(control()->level);
@@ -235,6 +246,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
             }
         }
         ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        EXPECT_GT(plots, 0) << "the stage ends with a plot, which passed by itself";
         std::vector<int> waves;
         for (int wave = 1; wave <= lastWave; ++wave)
             waves.push_back(wave);

@@ -18,7 +18,8 @@ public:
     using Failed = rt::Callback<void(const std::string&)>;
 
     /// Starts loading the file at that address (a load already running is closed); one of the two
-    /// callbacks runs once the load ends, or the failure at once for an address that leads outside.
+    /// callbacks runs when the load ends, never inside this call (an address that leads outside
+    /// the content fails like a missing file).
     void load(const std::string& url, Loaded loaded, Failed failed);
     bool loading() const;
     /// Closes a running load; neither callback runs.

@@ -94,10 +94,12 @@ void CampaignBattleControl::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage
     std::vector<rt::Ref<CampaignUnitVO>> units;
     for (const rt::Ref<BattleStageUnitVO>& entry : stage->units) {
         rt::Ref<CampaignUnitVO> unit = battleModel->createCampaignUnitVO(rt::toPlain(rt::Value(entry)));
-        if (unit)
+        // An enemy needs its wave-unit row and that row's unit row to be made at all.
+        if (unit && unit->cwaveVO && battleModel->getCUnit(unit->cunitId))
             units.push_back(unit);
         else
-            rt::log("CampaignBattleControl: an enemy of wave unit", entry->id, "has no rows and is left out");
+            rt::log("CampaignBattleControl: the enemy of wave unit", entry->id,
+                    "has no rows and is left out");
     }
     takeStageUnits(units);
     if (!battleView || !battleView->battleField()) {

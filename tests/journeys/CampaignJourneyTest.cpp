@@ -129,6 +129,13 @@ protected:
 
     int linesSeen = 0;
 
+    std::size_t startsSent() {
+        return std::count_if(driver->requests().begin(), driver->requests().end(),
+                             [](const drive::Driver::Request& request) {
+                                 return request.method.find("BattleStart") != std::string::npos;
+                             });
+    }
+
     bool sent(const std::string& method) {
         for (const drive::Driver::Request& request : driver->requests())
             if (request.method.find(method) != std::string::npos)
@@ -233,6 +240,25 @@ TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
     game::BattleView& view = *registry().fetchView<game::BattleView>();
     EXPECT_FALSE(view.bnExit->visible()) << "a guided battle cannot be left by hand";
     shot("campaign-guided-fight");
+
+    // The new role falls; giving up a guided battle fights the same stage again, without asking
+    // the server to start it once more.
+    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER; ++i)
+        driver->frames(1);
+    ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+    driver->frames(48);
+    ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
+    shot("campaign-guided-defeat");
+    const std::size_t starts = startsSent();
+    driver->tap("bnCancel");
+    driver->frames(2);
+    if (driver->find("bnYes"))
+        driver->tap("bnYes");
+    driver->frames(10);
+    ASSERT_TRUE(reachTheFight()) << "the stage is fought again";
+    EXPECT_EQ(startsSent(), starts) << "without a new start request";
+    EXPECT_FALSE(sent("BattleFinish"));
+    EXPECT_EQ(campaigns().currentStage->cdata->id, 900001);
 }
 
 // A map shown without campaigns (an empty or refused answer) waits for no page: it still takes

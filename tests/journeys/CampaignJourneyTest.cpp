@@ -1,9 +1,11 @@
-// The road into a campaign battle on the built content: the veteran opens the campaign map from
-// the hub, finds the two stages of the tutorial won and the third new, is told that the boss
-// stage is locked, reads the new stage in the stage window and starts it; the battle loads its
-// stage and map, plays the opening plot and the Ready-GO and the fight begins. Leaving by the exit
-// button brings the campaign map back; so does a stage whose file cannot be loaded, once the player
-// has been told.
+// The roads of the campaign on the built content: the veteran opens the campaign map from the hub,
+// finds the two stages of the tutorial won and the third new, is told that the boss stage is locked,
+// reads the new stage in the stage window and starts it; the battle plays its opening plot and the
+// Ready-GO, the fight begins, and the exit button brings the map back. In auto-fight the role
+// walks on from wave to wave, on a normal and on a wide screen, and wins the stage with stars,
+// which opens the next. A new role is guided into the first stage and fights it again when it
+// falls; one past the guide gives up and the server hears of the loss. A stage or map that cannot
+// be loaded, and a map without campaigns, leave the player a way back.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,34 @@ protected:
         driver->tap("KUI_LoginUI.bnOK");
         driver->wait("KUI_RoleListUI.bnStart");
         driver->frames(30);
+        driver->tap("KUI_RoleListUI.bnStart");
+        driver->wait("bnSetting");
+        driver->frames(60);
+    }
+
+    /// Creates a role of a new account, with the key points passed, and enters the hub with it.
+    void enterAsANewRole(std::initializer_list<const char*> keyPoints) {
+        startOn(builtContent());
+        ASSERT_TRUE(runTheRoad());
+        driver->wait("KUI_LoginUI.bnOK");
+        driver->frames(10);
+        driver->tap("KUI_LoginUI.txtName");
+        driver->run("type pupil");
+        driver->tap("KUI_LoginUI.txtPswd");
+        driver->run("type fresh_1");
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->wait("bnRandom");
+        driver->frames(12);
+        driver->tap("bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(12);
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> account = store.findAccount("pupil");
+        ASSERT_TRUE(account);
+        practice::RoleStore roles(store);
+        ASSERT_EQ(roles.rolesOf(account->id).size(), 1u);
+        for (const char* keyPoint : keyPoints)
+            roles.saveKeyPoint(roles.rolesOf(account->id).front().id, keyPoint);
         driver->tap("KUI_RoleListUI.bnStart");
         driver->wait("bnSetting");
         driver->frames(60);
@@ -204,30 +234,7 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
 // A role past the tutorial's battle but not its first campaign battle is guided: the guide points
 // at the first stage and then at the stage window's start, and the battle hides its exit button.
 TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
-    startOn(builtContent());
-    ASSERT_TRUE(runTheRoad());
-    driver->wait("KUI_LoginUI.bnOK");
-    driver->frames(10);
-    driver->tap("KUI_LoginUI.txtName");
-    driver->run("type pupil");
-    driver->tap("KUI_LoginUI.txtPswd");
-    driver->run("type fresh_1");
-    driver->tap("KUI_LoginUI.bnOK");
-    driver->wait("bnRandom");
-    driver->frames(12);
-    driver->tap("bnOK");
-    driver->wait("KUI_RoleListUI.bnStart");
-    driver->frames(12);
-    practice::Store& store = driver->server()->store();
-    std::optional<practice::Account> account = store.findAccount("pupil");
-    ASSERT_TRUE(account);
-    practice::RoleStore roles(store);
-    ASSERT_EQ(roles.rolesOf(account->id).size(), 1u);
-    roles.saveKeyPoint(roles.rolesOf(account->id).front().id, "rookieBattle");
-    driver->tap("KUI_RoleListUI.bnStart");
-    driver->wait("bnSetting");
-    driver->frames(60);
-
+    enterAsANewRole({"rookieBattle"});
     openTheCampaignMap();
     driver->frames(10);
     EXPECT_EQ(campaigns().startCampainBattleGuideData, "firstCampaignBattle");
@@ -259,6 +266,32 @@ TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
     EXPECT_EQ(startsSent(), starts) << "without a new start request";
     EXPECT_FALSE(sent("BattleFinish"));
     EXPECT_EQ(campaigns().currentStage->cdata->id, 900001);
+}
+
+// A new role past the tutorial falls in the first stage; giving up is reported to the server as a
+// loss, after which the campaign map comes back.
+TEST_F(CampaignJourney, AFallenRoleGivesUpAndTheServerHearsOfTheLoss) {
+    enterAsANewRole({"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"});
+    openTheCampaignMap();
+    EXPECT_EQ(campaigns().startCampainBattleGuideData, "");
+    tapStage(900001);
+    driver->tap("bnStart");
+    ASSERT_TRUE(reachTheFight());
+    EXPECT_TRUE(registry().fetchView<game::BattleView>()->bnExit->visible());
+    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER; ++i)
+        driver->frames(1);
+    driver->frames(48);
+    ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
+    EXPECT_FALSE(sent("BattleFinish")) << "a defeat waits for the player's answer";
+    shot("campaign-defeat");
+    driver->tap("bnCancel");
+    driver->frames(2);
+    if (driver->find("bnYes"))
+        driver->tap("bnYes");
+    driver->frames(60);
+    EXPECT_TRUE(sent("BattleFinish")) << "giving up reports the loss";
+    EXPECT_FALSE(control());
+    EXPECT_TRUE(campaignWindow().isShow()) << "and the campaign map comes back";
 }
 
 // A map shown without campaigns (an empty or refused answer) waits for no page: it still takes

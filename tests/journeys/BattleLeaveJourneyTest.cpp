@@ -32,10 +32,7 @@ protected:
              {"wait KUI_LoginUI.bnOK", "frames 10", "tap KUI_LoginUI.txtName", "type veteran",
               "tap KUI_LoginUI.txtPswd", "type Old_Hand7", "tap KUI_LoginUI.bnOK",
               "wait KUI_RoleListUI.bnStart", "frames 30", "tap KUI_RoleListUI.bnStart", "wait bnCampaign",
-              "frames 60",
-              // The stage window shows pictures of the task library.
-              "tap bnTask", "wait KUI_TaskUI.bnQuitWindow", "frames 20", "tap KUI_TaskUI.bnQuitWindow",
-              "frames 20", "tap bnCampaign", "wait KUI_CampaignStageItemUI", "frames 30"})
+              "frames 60", "tap bnCampaign", "wait KUI_CampaignStageItemUI", "frames 30"})
             ASSERT_NO_FATAL_FAILURE(run(line));
     }
     /// From the campaign map into the first stage's fight, past its opening plot.

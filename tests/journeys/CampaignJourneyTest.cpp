@@ -23,6 +23,9 @@
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
+#include "tools/server/PracticeServer.h"
+#include "tools/server/RoleStore.h"
+#include "tools/server/Store.h"
 
 namespace journeys {
 namespace {
@@ -189,6 +192,47 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
     driver->tap("bnStart");
     ASSERT_TRUE(reachTheFight());
     EXPECT_GT(linesSeen, linesOfTheFirst) << "the plot plays again";
+}
+
+// A role past the tutorial's battle but not its first campaign battle is guided: the guide points
+// at the first stage and then at the stage window's start, and the battle hides its exit button.
+TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("KUI_LoginUI.bnOK");
+    driver->frames(10);
+    driver->tap("KUI_LoginUI.txtName");
+    driver->run("type pupil");
+    driver->tap("KUI_LoginUI.txtPswd");
+    driver->run("type fresh_1");
+    driver->tap("KUI_LoginUI.bnOK");
+    driver->wait("bnRandom");
+    driver->frames(12);
+    driver->tap("bnOK");
+    driver->wait("KUI_RoleListUI.bnStart");
+    driver->frames(12);
+    practice::Store& store = driver->server()->store();
+    std::optional<practice::Account> account = store.findAccount("pupil");
+    ASSERT_TRUE(account);
+    practice::RoleStore roles(store);
+    ASSERT_EQ(roles.rolesOf(account->id).size(), 1u);
+    roles.saveKeyPoint(roles.rolesOf(account->id).front().id, "rookieBattle");
+    driver->tap("KUI_RoleListUI.bnStart");
+    driver->wait("bnSetting");
+    driver->frames(60);
+
+    openTheCampaignMap();
+    driver->frames(10);
+    EXPECT_EQ(campaigns().startCampainBattleGuideData, "firstCampaignBattle");
+    shot("campaign-guided-map");
+    tapStage(900001);
+    game::CampaignStagesWindow& stageWindow = *registry().fetchView<game::CampaignStagesWindow>();
+    ASSERT_TRUE(stageWindow.isShow());
+    driver->tap("bnStart");
+    ASSERT_TRUE(reachTheFight());
+    game::BattleView& view = *registry().fetchView<game::BattleView>();
+    EXPECT_FALSE(view.bnExit->visible()) << "a guided battle cannot be left by hand";
+    shot("campaign-guided-fight");
 }
 
 // A map shown without campaigns (an empty or refused answer) waits for no page: it still takes

@@ -264,7 +264,6 @@ void BattleOverWindow::onReviveAnswer(orvane::MsgBoxEvent& event) {
 void BattleOverWindow::giveUp() {
     if (inGuidedCampaign()) {
         orvane::MVCCharge::Instance().sendCommand<RookieCampaignTryAgainCommand>();
-        hide();
         return;
     }
     orvane::MsgBox::ask(Language::getDisplayText(LangKeyWords::WANT_EXIT),

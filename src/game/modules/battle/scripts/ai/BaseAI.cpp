@@ -332,8 +332,7 @@ void BaseAI::doSaunter(const orvane::Arguments&) {
         unit->faceToX(m_saunterX);
         return;
     }
-    unit->setX(unit->x() + unit->moveSpeed() * dx / d);
-    unit->setY(unit->y() + unit->moveSpeed() * dy / d);
+    stepBy(unit->moveSpeed() * dx / d, unit->moveSpeed() * dy / d);
 }
 
 // ---- search and run ----
@@ -456,7 +455,7 @@ void BaseAI::doTrack(const orvane::Arguments& args) {
         _onContactWithUnit(target.get());
         return;
     }
-    int dx = rt::toInt(target->x() - unit->x());
+    int dx = rt::toInt(strikingX(*target) - unit->x());
     int dy = rt::toInt(target->y() - unit->y() - aim);
     double d = std::sqrt(double(dx) * dx + double(dy) * dy);
     if (d == 0) {
@@ -464,9 +463,36 @@ void BaseAI::doTrack(const orvane::Arguments& args) {
         _onTrackTargetLost();
         return;
     }
-    unit->setX(unit->x() + unit->moveSpeed() * dx / d);
-    unit->setY(unit->y() + unit->moveSpeed() * dy / d);
+    stepBy(unit->moveSpeed() * dx / d, unit->moveSpeed() * dy / d);
     unit->faceToX(target->x());
+}
+
+double BaseAI::strikingX(const Unit& target) const {
+    Unit* unit = owner();
+    const SkillCfgVO* box = m_attackSkill ? m_attackSkill->cfgSkill().get() : nullptr;
+    if (!unit || !box)
+        return target.x();
+    // A box that starts ahead of the feet cannot reach a target standing on the unit's own x: the
+    // run ends where the target stands in the middle of the reach, on the unit's side of it.
+    const int nearEdge = box->activeX - box->left;
+    const int farEdge = box->activeX + box->right;
+    if (nearEdge <= 0 || farEdge < nearEdge)
+        return target.x();
+    const int side = unit->x() <= target.x() ? -1 : 1;
+    return target.x() + side * (nearEdge + farEdge) / 2.0;
+}
+
+void BaseAI::stepBy(double dx, double dy) {
+    Unit* unit = owner();
+    unit->setX(unit->x() + dx);
+    unit->setY(onTheRoad(unit->y() + dy));
+}
+
+double BaseAI::onTheRoad(double y) {
+    const int bottom = BattleView::mapHeight();
+    if (bottom <= BaseMapField::ROAD_TOP)
+        return y;
+    return std::clamp(y, static_cast<double>(BaseMapField::ROAD_TOP), static_cast<double>(bottom));
 }
 
 bool BaseAI::_isTargetInAttackRange(Unit* target) const {
@@ -741,8 +767,7 @@ void BaseAI::doMove(const orvane::Arguments&) {
         _onEndMove();
         return;
     }
-    unit->setX(unit->x() + unit->moveSpeed() * dx / d);
-    unit->setY(unit->y() + unit->moveSpeed() * dy / d);
+    stepBy(unit->moveSpeed() * dx / d, unit->moveSpeed() * dy / d);
     unit->faceToX(m_moveX);
 }
 

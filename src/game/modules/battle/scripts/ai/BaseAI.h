@@ -190,6 +190,12 @@ protected:
     void _readyRun(double x);
     void _rushToUnit(Unit* target);
     bool _isTargetInAttackRange(Unit* target) const;
+    /// The x that a run makes for: where the normal attack's box holds the target.
+    double strikingX(const Unit& target) const;
+    /// Moves the owner by a step of a run, a saunter or a move, keeping it on the road.
+    void stepBy(double dx, double dy);
+    /// y held between the road's top and the map's foot, once the map is known.
+    static double onTheRoad(double y);
     void _onContactWithUnit(Unit* target);
     void _onTrackTimeover();
 

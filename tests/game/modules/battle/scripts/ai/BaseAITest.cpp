@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/modules/city/views/BaseMapField.h"
+#include "game/modules/main/model/MainModel.h"
+#include "runtime/bytes/ByteArray.h"
 #include "tests/game/modules/battle/scripts/ai/BattleAIFixture.h"
 
 namespace game {
@@ -265,6 +270,70 @@ TEST_F(BaseAITest, AnAttackBegunWhilePausedDoesNotGoOnAfterADeathAndARevive) {
     frames(24 * 2);
     EXPECT_EQ(attacker->hp(), hp);
     EXPECT_EQ(unit->state(), UnitState::IDLE);
+}
+
+// A melee box that starts ahead of the feet cannot reach a target on the unit's own x. Two such
+// fighters standing one above the other must part to strike, not chase each other's aim point up
+// or down the screen for good.
+TEST_F(BaseAITest, FightersOnOneXWhoseBoxStartsAheadStepApartAndStrikeOnTheRoad) {
+    rt::Value settings = rt::Value::object();
+    settings.set(std::to_string(HIT), rt::Value::object()
+                                          .set("activeX", 30)
+                                          .set("left", 10)
+                                          .set("right", 80)
+                                          .set("top", 50)
+                                          .set("bottom", 50));
+    auto file = rt::make<rt::ByteArray>();
+    file->writeUTF("header");
+    file->writeObject(settings);
+    rt::Ref<MainModel> main = registry().fetchSingleton<MainModel>();
+    main->readSkillConfig(file->bytes());
+    const int mapHeight = BattleView::mapHeight();
+    BattleView::setMapHeight(BaseMapField::MAP_HEIGHT);
+    Stats upper;
+    upper.y = 600;
+    Stats lower;
+    lower.y = 626;
+    rt::Ref<test::OpenBot> one = fighter(*mine, upper);
+    rt::Ref<test::OpenBot> other = fighter(*theirs, lower);
+    one->ctrlAI()->startUp();
+    other->ctrlAI()->startUp();
+    double top = std::min(one->y(), other->y());
+    double bottom = std::max(one->y(), other->y());
+    for (int i = 0; i < 24 * 10; ++i) {
+        frames(1);
+        top = std::min({top, one->y(), other->y()});
+        bottom = std::max({bottom, one->y(), other->y()});
+    }
+    EXPECT_LT(one->hp() + other->hp(), one->hpTotal() + other->hpTotal()) << "somebody struck";
+    EXPECT_GE(top, BaseMapField::ROAD_TOP);
+    EXPECT_LE(bottom, BaseMapField::MAP_HEIGHT);
+    BattleView::setMapHeight(mapHeight);
+}
+
+TEST_F(BaseAITest, ARunAimedAboveATargetOnTheRoadsTopEdgeStaysOnTheRoad) {
+    const int mapHeight = BattleView::mapHeight();
+    BattleView::setMapHeight(BaseMapField::MAP_HEIGHT);
+    Stats runner;
+    runner.x = 100;
+    runner.y = BaseMapField::ROAD_TOP + 2;
+    Stats edge;
+    edge.x = 700;
+    edge.y = BaseMapField::ROAD_TOP;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, runner);
+    fighter(*theirs, edge, waiting());
+    // The choice falls on the search; the run aims 40 px above the target.
+    seedDraws({{0.5, 1}, {0.9, 1}});
+    unit->ctrlAI()->startUp();
+    ASSERT_EQ(unit->state(), UnitState::RUN);
+    double top = unit->y();
+    for (int i = 0; i < 24 * 3; ++i) {
+        frames(1);
+        top = std::min(top, unit->y());
+    }
+    EXPECT_GT(unit->x(), runner.x) << "it ran";
+    EXPECT_GE(top, BaseMapField::ROAD_TOP);
+    BattleView::setMapHeight(mapHeight);
 }
 
 } // namespace

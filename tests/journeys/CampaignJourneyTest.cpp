@@ -14,7 +14,7 @@
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/campaign/models/CampaignModel.h"
@@ -119,19 +119,18 @@ protected:
         driver->frames(20);
     }
 
-    game::CampaignBattleControl* control() {
+    game::CampaignBattle* control() {
         if (!registry().hasSingleton<game::BattleView>())
             return nullptr;
-        return dynamic_cast<game::CampaignBattleControl*>(
-            registry().fetchView<game::BattleView>()->battleCtrl());
+        return dynamic_cast<game::CampaignBattle*>(registry().fetchView<game::BattleView>()->battleCtrl());
     }
 
     /// Frames until the fight of the first wave has begun, passing every plot line on the way;
     /// each line shows the table's text, the role's name in place, at its speaker's side.
     bool reachTheFight() {
         for (int i = 0; i < OPENING_FRAMES; ++i) {
-            game::CampaignBattleControl* battle = control();
-            if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
+            game::CampaignBattle* battle = control();
+            if (battle && battle->state() == game::CampaignBattle::STATE_FIGHTING)
                 return true;
             if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
                 game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
@@ -250,9 +249,9 @@ TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
 
     // The new role falls; giving up a guided battle fights the same stage again, without asking
     // the server to start it once more.
-    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER; ++i)
+    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
         driver->frames(1);
-    ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+    ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
     driver->frames(48);
     ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
     shot("campaign-guided-defeat");
@@ -278,7 +277,7 @@ TEST_F(CampaignJourney, AFallenRoleGivesUpAndTheServerHearsOfTheLoss) {
     driver->tap("bnStart");
     ASSERT_TRUE(reachTheFight());
     EXPECT_TRUE(registry().fetchView<game::BattleView>()->bnExit->visible());
-    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER; ++i)
+    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
         driver->frames(1);
     driver->frames(48);
     ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
@@ -331,24 +330,23 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         std::vector<int> walkedTo;
         int plotFrames = 0;
         int plots = 0;
-        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
-             ++i) {
+        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i) {
             driver->frames(1);
-            if (control()->state() == game::CampaignBattleControl::STATE_PLOT) {
+            if (control()->state() == game::CampaignBattle::STATE_PLOT) {
                 plots += plotFrames == 0;
                 // In auto-fight every line passes a frame after it shows.
                 EXPECT_LE(++plotFrames, AUTO_PLOT_FRAMES) << "a plot held up the auto-fight";
             } else {
                 plotFrames = 0;
             }
-            if (control()->state() == game::CampaignBattleControl::STATE_WALKING &&
+            if (control()->state() == game::CampaignBattle::STATE_WALKING &&
                 (walkedTo.empty() || walkedTo.back() != control()->level)) {
                 walkedTo.push_back(control()->level);
                 driver->frames(6);
                 shot("campaign-walk-" + std::to_string(width) + "-" + std::to_string(control()->level));
             }
         }
-        ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
         EXPECT_GT(plots, 0) << "the stage ends with a plot, which passed by itself";
         std::vector<int> waves;
         for (int wave = 1; wave <= lastWave; ++wave)
@@ -385,7 +383,7 @@ TEST_F(CampaignJourney, AStageWhoseStageOrMapFileCannotBeLoadedIsToldAndTheCampa
         int told;
     };
     // The stage the control reads and tells of; the map the view does.
-    for (const Case& c : {Case{"campaigns", game::CampaignBattleControl::LANG_STAGE_UNREADABLE},
+    for (const Case& c : {Case{"campaigns", game::CampaignBattle::LANG_STAGE_UNREADABLE},
                           Case{"map", game::LangKeyWords::ENTER_BATTLE_FAIL}}) {
         const std::string missing = c.missing;
         SCOPED_TRACE(missing);

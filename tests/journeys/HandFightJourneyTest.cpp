@@ -10,7 +10,7 @@
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
@@ -42,10 +42,10 @@ class HandFightJourney : public JourneyFixture {
 protected:
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     game::BattleView& view() { return *registry().fetchView<game::BattleView>(); }
-    game::CampaignBattleControl* control() {
+    game::CampaignBattle* control() {
         if (!registry().hasSingleton<game::BattleView>())
             return nullptr;
-        return dynamic_cast<game::CampaignBattleControl*>(view().battleCtrl());
+        return dynamic_cast<game::CampaignBattle*>(view().battleCtrl());
     }
     game::PrimaryUnit& role() { return *game::PrimaryUnit::current(); }
 
@@ -83,8 +83,8 @@ protected:
     /// Frames until the first wave's fight has begun, passing the plot lines on the way.
     bool reachTheFight() {
         for (int i = 0; i < OPENING_FRAMES; ++i) {
-            game::CampaignBattleControl* battle = control();
-            if (battle && battle->state() == game::CampaignBattleControl::STATE_FIGHTING)
+            game::CampaignBattle* battle = control();
+            if (battle && battle->state() == game::CampaignBattle::STATE_FIGHTING)
                 return true;
             if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
                 game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();

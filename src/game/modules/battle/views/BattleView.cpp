@@ -14,7 +14,7 @@
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
@@ -106,7 +106,7 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
     static std::unordered_map<int, KindSetup> setups = [] {
         auto battleMap = [] { return rt::Ref<BaseMapField>(rt::make<BattleMapField>()); };
         std::unordered_map<int, KindSetup> table;
-        table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattleControl>(), battleMap, Hud::Battle};
+        table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattle>(), battleMap, Hud::Battle};
         return table;
     }();
     return setups;

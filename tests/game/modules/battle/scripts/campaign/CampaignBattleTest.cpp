@@ -2,7 +2,7 @@
 
 #include "game/common/utils/GCamera.h"
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/display/Sprite.h"
 #include "tests/orvane/support/RegistryFixture.h"
@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-using Control = CampaignBattleControl;
-class CampaignBattleControlTest : public orvane::test::RegistryFixture {
+using Control = CampaignBattle;
+class CampaignBattleTest : public orvane::test::RegistryFixture {
 protected:
     void TearDown() override {
         orvane::EnterFrame::Instance().removeAll();
@@ -25,7 +25,7 @@ rt::Ref<CampaignUnitVO> enemyAt(double x) {
     return enemy;
 }
 
-TEST_F(CampaignBattleControlTest, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
+TEST_F(CampaignBattleTest, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
     auto control = rt::make<Control>();
     rt::Ref<CampaignUnitVO> first = enemyAt(100);
     rt::Ref<CampaignUnitVO> leftOfTheField = enemyAt(-1500);
@@ -46,7 +46,7 @@ TEST_F(CampaignBattleControlTest, GroupsTheStagesEnemiesIntoWavesByTheirStretch)
     control->dispose();
 }
 
-TEST_F(CampaignBattleControlTest, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEndsExcluded) {
+TEST_F(CampaignBattleTest, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEndsExcluded) {
     auto control = rt::make<Control>();
     struct Case {
         int wave;
@@ -72,7 +72,7 @@ TEST_F(CampaignBattleControlTest, TheBattleAreaIsTheFirst1536PxOfTheWavesStretch
 /// The walk to the next wave as the control sets the camera up for it: the role runs at 40 px a
 /// frame to 256 px into the next stretch, the camera draws it toward 105 px from the screen's
 /// left edge, and the next wave starts once the field has scrolled to the new stretch.
-TEST_F(CampaignBattleControlTest, OnEveryScreenWidthTheFieldScrollsOnToTheNextWave) {
+TEST_F(CampaignBattleTest, OnEveryScreenWidthTheFieldScrollsOnToTheNextWave) {
     for (int width : {960, 1280, 1440, 1536, 1600, 1688, 1920, 2560, 3840}) {
         auto field = rt::make<rt::Sprite>();
         auto role = rt::make<rt::Sprite>();

@@ -31,8 +31,8 @@ class CampaignModel;
 class GCamera;
 class UserCamp;
 
-class CampaignBattleControl : public BaseBattleControl {
-    RT_CLASS(CampaignBattleControl, BaseBattleControl, "game.modules.battle.scripts.campaign")
+class CampaignBattle : public BaseBattleControl {
+    RT_CLASS(CampaignBattle, BaseBattleControl, "game.modules.battle.scripts.campaign")
 
 public:
     /// The control's states.
@@ -63,7 +63,7 @@ public:
     static constexpr int LANG_STAGE_UNREADABLE = 891792;
     static constexpr int LANG_IMPORTANT = 890023;
 
-    CampaignBattleControl();
+    CampaignBattle();
 
     /// The index of the current wave, from 0.
     int level = 0;
@@ -113,7 +113,7 @@ public:
     /// The main loop's step, run by the loop timer.
     void mainLoop();
 
-    static void declare(rt::Describer<CampaignBattleControl>& d);
+    static void declare(rt::Describer<CampaignBattle>& d);
 
     /// Tells the player that the stage cannot be fought and leaves the battle.
     void leaveUnreadable(const std::string& reason);

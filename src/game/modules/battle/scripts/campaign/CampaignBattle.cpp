@@ -1,4 +1,4 @@
-#include "game/modules/battle/scripts/campaign/CampaignBattleControl.h"
+#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 
 #include <cmath>
 
@@ -41,29 +41,29 @@ constexpr double CONTAINER_TOP = 999999;
 
 } // namespace
 
-void CampaignBattleControl::declare(rt::Describer<CampaignBattleControl>& d) {
-    orvane::inject(d, "battleModel", &CampaignBattleControl::battleModel);
-    orvane::inject(d, "campaignModel", &CampaignBattleControl::campaignModel);
-    orvane::inject(d, "plotWin", &CampaignBattleControl::plotWin);
+void CampaignBattle::declare(rt::Describer<CampaignBattle>& d) {
+    orvane::inject(d, "battleModel", &CampaignBattle::battleModel);
+    orvane::inject(d, "campaignModel", &CampaignBattle::campaignModel);
+    orvane::inject(d, "plotWin", &CampaignBattle::plotWin);
 }
 
-CampaignBattleControl::CampaignBattleControl() {
+CampaignBattle::CampaignBattle() {
     setType(BattleType::CAMPAIGN);
 }
 
-std::string CampaignBattleControl::bgm() const {
+std::string CampaignBattle::bgm() const {
     return m_cstageVO ? m_cstageVO->bgm : std::string();
 }
 
-double CampaignBattleControl::battleGiftOdds() const {
+double CampaignBattle::battleGiftOdds() const {
     return m_cstageVO ? m_cstageVO->giftOdds : 0;
 }
 
-int CampaignBattleControl::battleGiftRule() const {
+int CampaignBattle::battleGiftRule() const {
     return m_cstageVO ? m_cstageVO->giftRule : 0;
 }
 
-void CampaignBattleControl::init() {
+void CampaignBattle::init() {
     rt::Ref<CampaignModel> campaigns = campaignModel.lock();
     if (campaigns && !campaigns->startCampainBattleGuideData.empty() && battleView && battleView->bnExit)
         battleView->bnExit->setVisible(false);
@@ -73,7 +73,7 @@ void CampaignBattleControl::init() {
 
 // Loading -------------------------------------------------------------------------------------
 
-void CampaignBattleControl::loadStageCfg() {
+void CampaignBattle::loadStageCfg() {
     if (!m_cstageVO) {
         leaveUnreadable("no stage is chosen");
         return;
@@ -86,11 +86,11 @@ void CampaignBattleControl::loadStageCfg() {
         return;
     }
     m_stageLoader = rt::make<BattleStageLoader>();
-    m_stageLoader->load(url, BattleStageLoader::Loaded::of(this, &CampaignBattleControl::onStageCfgLoaded),
-                        BattleStageLoader::Failed::of(this, &CampaignBattleControl::leaveUnreadable));
+    m_stageLoader->load(url, BattleStageLoader::Loaded::of(this, &CampaignBattle::onStageCfgLoaded),
+                        BattleStageLoader::Failed::of(this, &CampaignBattle::leaveUnreadable));
 }
 
-void CampaignBattleControl::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage) {
+void CampaignBattle::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage) {
     std::vector<rt::Ref<CampaignUnitVO>> units;
     for (const rt::Ref<BattleStageUnitVO>& entry : stage->units) {
         rt::Ref<CampaignUnitVO> unit = battleModel->createCampaignUnitVO(rt::toPlain(rt::Value(entry)));
@@ -98,8 +98,7 @@ void CampaignBattleControl::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage
         if (unit && unit->cwaveVO && battleModel->getCUnit(unit->cunitId))
             units.push_back(unit);
         else
-            rt::log("CampaignBattleControl: the enemy of wave unit", entry->id,
-                    "has no rows and is left out");
+            rt::log("CampaignBattle: the enemy of wave unit", entry->id, "has no rows and is left out");
     }
     takeStageUnits(units);
     if (!battleView || !battleView->battleField()) {
@@ -110,7 +109,7 @@ void CampaignBattleControl::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage
     battleView->loadMap(stage->mapUrl());
 }
 
-void CampaignBattleControl::takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) {
+void CampaignBattle::takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) {
     m_objStageWaves.clear();
     m_nMaxLevel = 0;
     for (const rt::Ref<CampaignUnitVO>& unit : units) {
@@ -120,53 +119,53 @@ void CampaignBattleControl::takeStageUnits(const std::vector<rt::Ref<CampaignUni
     }
 }
 
-int CampaignBattleControl::waveOf(double x) {
+int CampaignBattle::waveOf(double x) {
     return static_cast<int>(std::trunc(x / STRETCH_WIDTH));
 }
 
-std::vector<rt::Ref<CampaignUnitVO>> CampaignBattleControl::waveUnits(int wave) const {
+std::vector<rt::Ref<CampaignUnitVO>> CampaignBattle::waveUnits(int wave) const {
     auto found = m_objStageWaves.find(wave);
     return found == m_objStageWaves.end() ? std::vector<rt::Ref<CampaignUnitVO>>{} : found->second;
 }
 
-void CampaignBattleControl::leaveUnreadable(const std::string& reason) {
+void CampaignBattle::leaveUnreadable(const std::string& reason) {
     if (m_bLeaving)
         return;
     m_bLeaving = true;
-    rt::log("CampaignBattleControl: the stage cannot be fought:", reason);
+    rt::log("CampaignBattle: the stage cannot be fought:", reason);
     sendCommand<ShowLoadingCommand>(nullptr);
     orvane::MsgBox::alert(Language::getDisplayText(LANG_STAGE_UNREADABLE),
                           Language::getDisplayText(LANG_IMPORTANT), {},
-                          orvane::MsgBoxCallback::of(this, &CampaignBattleControl::onUnreadableClosed));
+                          orvane::MsgBoxCallback::of(this, &CampaignBattle::onUnreadableClosed));
 }
 
-void CampaignBattleControl::onUnreadableClosed(orvane::MsgBoxEvent&) {
+void CampaignBattle::onUnreadableClosed(orvane::MsgBoxEvent&) {
     sendCommand<ExitBattleCommand>();
 }
 
 // Ready and start ------------------------------------------------------------------------------
 
-void CampaignBattleControl::readyBattle() {
+void CampaignBattle::readyBattle() {
     m_nState = STATE_WAITING;
     level = 0;
     initCamps();
     makeCamera();
 }
 
-void CampaignBattleControl::initCamps() {
+void CampaignBattle::initCamps() {
     rt::Ref<BattleView> view = battleView.lock();
     m_campBots = rt::make<BotsCamp>(view);
     m_campUser = rt::make<UserCamp>(view);
     m_campBots->setTargetCamp(m_campUser.get());
     m_campUser->setTargetCamp(m_campBots.get());
     orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &CampaignBattleControl::mainLoop);
+    listeners.onRunning = orvane::handler(this, &CampaignBattle::mainLoop);
     m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
     m_campBots->createWaveUnits(waveUnits(0));
     m_campUser->createPrimaryUnit(ROLE_X, ROLE_Y);
 }
 
-void CampaignBattleControl::makeCamera() {
+void CampaignBattle::makeCamera() {
     const int width = Platform::WIDTH();
     m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, -CONTAINER_TOP};
     m_rectFreeArea = rt::Rectangle{width / 2.0, FREE_TOP, 0, FREE_HEIGHT};
@@ -175,15 +174,15 @@ void CampaignBattleControl::makeCamera() {
                                     m_rectContainerArea);
 }
 
-void CampaignBattleControl::beginReadyGo() {
-    onLevelStart(Continuation::of(this, &CampaignBattleControl::openFight));
+void CampaignBattle::beginReadyGo() {
+    onLevelStart(Continuation::of(this, &CampaignBattle::openFight));
 }
 
-void CampaignBattleControl::openFight() {
+void CampaignBattle::openFight() {
     BaseBattleControl::beginReadyGo();
 }
 
-void CampaignBattleControl::startBattle() {
+void CampaignBattle::startBattle() {
     m_timerLoop->start();
     m_campBots->startBattle();
     m_campUser->startBattle();
@@ -196,11 +195,11 @@ void CampaignBattleControl::startBattle() {
 
 // Waves ----------------------------------------------------------------------------------------
 
-void CampaignBattleControl::onLevelStart(Continuation continuation) {
+void CampaignBattle::onLevelStart(Continuation continuation) {
     killTween();
     if (rt::Ref<BattleView> view = battleView.lock()) {
         rt::TweenOptions options;
-        options.onComplete = rt::Callback<void()>::of(this, &CampaignBattleControl::onScrollTweenDone);
+        options.onComplete = rt::Callback<void()>::of(this, &CampaignBattle::onScrollTweenDone);
         m_tween = rt::Tween::to(view, WAVE_SCROLL_SECONDS,
                                 {rt::TweenProperty::of(&BattleView::mapFieldX, &BattleView::setMapFieldX,
                                                        -double(STRETCH_WIDTH) * level)},
@@ -217,24 +216,24 @@ void CampaignBattleControl::onLevelStart(Continuation continuation) {
     showPlotWin(lines);
 }
 
-void CampaignBattleControl::onScrollTweenDone() {
+void CampaignBattle::onScrollTweenDone() {
     m_tween = nullptr;
     resetCameraArea();
 }
 
-rt::Rectangle CampaignBattleControl::fightingContainerArea(int wave, int screenWidth) {
+rt::Rectangle CampaignBattle::fightingContainerArea(int wave, int screenWidth) {
     const double right = -double(STRETCH_WIDTH) * wave;
     const double left = std::min(right, screenWidth - (BATTLE_AREA_WIDTH + double(STRETCH_WIDTH) * wave));
     return rt::Rectangle{left, CONTAINER_TOP, right - left, -CONTAINER_TOP};
 }
 
-rt::Rectangle CampaignBattleControl::walkingContainerArea(int wave, int screenWidth) {
+rt::Rectangle CampaignBattle::walkingContainerArea(int wave, int screenWidth) {
     const rt::Rectangle area = fightingContainerArea(wave, screenWidth);
     const double right = -double(STRETCH_WIDTH) * (wave - 1);
     return rt::Rectangle{area.x, CONTAINER_TOP, right - area.x, -CONTAINER_TOP};
 }
 
-void CampaignBattleControl::resetCameraArea() {
+void CampaignBattle::resetCameraArea() {
     if (!m_cameraMap)
         return;
     m_cameraMap->followSpeed = FIGHT_FOLLOW_SPEED;
@@ -245,7 +244,7 @@ void CampaignBattleControl::resetCameraArea() {
     m_cameraMap->resetContainerArea(m_rectContainerArea);
 }
 
-void CampaignBattleControl::mainLoop() {
+void CampaignBattle::mainLoop() {
     if (battleView)
         battleView->sortUnits();
     switch (m_nState) {
@@ -264,13 +263,13 @@ void CampaignBattleControl::mainLoop() {
         break;
     case STATE_WAITING:
         if (battleView->mapFieldX() <= -double(STRETCH_WIDTH) * level)
-            onLevelStart(Continuation::of(this, &CampaignBattleControl::startCurrentLevel));
+            onLevelStart(Continuation::of(this, &CampaignBattle::startCurrentLevel));
         break;
     default: break;
     }
 }
 
-void CampaignBattleControl::levelFinished() {
+void CampaignBattle::levelFinished() {
     m_campUser->onLevelEnd();
     // A role that fell with the last enemy of a wave before the last cannot walk on: the wave is
     // won, and the battle is lost until a revive brings the role back to walk on.
@@ -284,12 +283,12 @@ void CampaignBattleControl::levelFinished() {
         nextLevel();
         return;
     }
-    m_funPlotOver = Continuation::of(this, &CampaignBattleControl::nextLevel);
+    m_funPlotOver = Continuation::of(this, &CampaignBattle::nextLevel);
     m_nState = STATE_PLOT;
     showPlotWin(lines);
 }
 
-void CampaignBattleControl::nextLevel() {
+void CampaignBattle::nextLevel() {
     if (level >= m_nMaxLevel) {
         gameOver(true);
         return;
@@ -311,7 +310,7 @@ void CampaignBattleControl::nextLevel() {
     m_campBots->createWaveUnits(waveUnits(level));
 }
 
-void CampaignBattleControl::startCurrentLevel() {
+void CampaignBattle::startCurrentLevel() {
     m_nState = STATE_FIGHTING;
     m_campBots->startBattle();
     m_campUser->onLevelBegin();
@@ -319,7 +318,7 @@ void CampaignBattleControl::startCurrentLevel() {
 
 // Plots ----------------------------------------------------------------------------------------
 
-void CampaignBattleControl::showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines) {
+void CampaignBattle::showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines) {
     rt::Ref<BattlePlotDialogWindow> window = plotWin.lock();
     if (!window) {
         plotOver();
@@ -331,7 +330,7 @@ void CampaignBattleControl::showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>
         battleView->setMouseChildren(false);
 }
 
-void CampaignBattleControl::plotOver() {
+void CampaignBattle::plotOver() {
     if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isShow())
         window->hide();
     Continuation continuation = m_funPlotOver;
@@ -344,7 +343,7 @@ void CampaignBattleControl::plotOver() {
 
 // Endings --------------------------------------------------------------------------------------
 
-void CampaignBattleControl::stopFight() {
+void CampaignBattle::stopFight() {
     m_nState = STATE_OVER;
     if (m_timerLoop)
         m_timerLoop->stop();
@@ -354,7 +353,7 @@ void CampaignBattleControl::stopFight() {
         m_campUser->setAllAIPaused(true);
 }
 
-void CampaignBattleControl::gameOver(bool win) {
+void CampaignBattle::gameOver(bool win) {
     stopFight();
     if (win)
         campaignModel->battleOver(true, battleView ? battleView->getDeadUserUnitCounts() : 0);
@@ -362,14 +361,14 @@ void CampaignBattleControl::gameOver(bool win) {
         sendCommand<BattleOverCommand>(false);
 }
 
-void CampaignBattleControl::forceEndGame() {
+void CampaignBattle::forceEndGame() {
     stopFight();
     if (m_cameraMap)
         m_cameraMap->stop();
     sendCommand<ExitBattleCommand>();
 }
 
-void CampaignBattleControl::revive() {
+void CampaignBattle::revive() {
     if (!m_campUser || !m_campBots)
         return;
     m_campUser->revive();
@@ -381,32 +380,32 @@ void CampaignBattleControl::revive() {
 
 // The battle area ------------------------------------------------------------------------------
 
-bool CampaignBattleControl::checkInBattleArea(double x) const {
+bool CampaignBattle::checkInBattleArea(double x) const {
     return x > getBattleLeft() && x < getBattleRight();
 }
 
-bool CampaignBattleControl::canMoveTo(double x) const {
+bool CampaignBattle::canMoveTo(double x) const {
     return m_nState == STATE_FIGHTING ? checkInBattleArea(x) : x > 0;
 }
 
-int CampaignBattleControl::getBattleLeft() const {
+int CampaignBattle::getBattleLeft() const {
     return STRETCH_WIDTH * level;
 }
 
-int CampaignBattleControl::getBattleRight() const {
+int CampaignBattle::getBattleRight() const {
     return STRETCH_WIDTH * level + BATTLE_AREA_WIDTH;
 }
 
 // Release --------------------------------------------------------------------------------------
 
-void CampaignBattleControl::killTween() {
+void CampaignBattle::killTween() {
     if (m_tween) {
         m_tween->kill();
         m_tween = nullptr;
     }
 }
 
-void CampaignBattleControl::dispose() {
+void CampaignBattle::dispose() {
     killTween();
     if (m_stageLoader) {
         m_stageLoader->dispose();
@@ -416,7 +415,7 @@ void CampaignBattleControl::dispose() {
         if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isViewInited())
             window->dispose();
     } catch (const std::exception& error) {
-        rt::log("CampaignBattleControl: the plot window could not be released:", error.what());
+        rt::log("CampaignBattle: the plot window could not be released:", error.what());
     }
     if (m_campBots)
         m_campBots->dispose();

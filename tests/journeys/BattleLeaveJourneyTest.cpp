@@ -1,11 +1,14 @@
 // A campaign battle on the built content, left in mid-fight: the veteran starts the first stage,
 // reads the opening plot, asks to leave and stays, then leaves for the campaign window and fights
-// the stage a second time, which it leaves as well.
+// the stage a second time, which it leaves as well; the second fight leaves no more objects alive
+// than the first did.
 #include <gtest/gtest.h>
 
 #include "tests/journeys/support/JourneyFixture.h"
 
 #include <map>
+#include <sstream>
+
 namespace journeys {
 namespace {
 
@@ -18,6 +21,10 @@ constexpr int PLOT_LINES = 4;
 
 class BattleLeaveJourney : public JourneyFixture {
 protected:
+    void TearDown() override {
+        rt::Object::trackLive(false);
+        JourneyFixture::TearDown();
+    }
     void run(const std::string& line) {
         std::string failure;
         try {
@@ -56,6 +63,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(run("wait KUI_CampaignStageItemUI"));
         ASSERT_NO_FATAL_FAILURE(run("frames 120"));
     }
+    /// What is alive once the frames have let go of the battle, listed by class.
+    std::map<std::string, std::size_t> settledObjects() {
+        driver->frames(10);
+        rt::Object::collect();
+        return rt::Object::liveByClass();
+    }
+    /// The classes that have more live objects in `after` than in `before`, with how many more.
+    static std::string growth(const std::map<std::string, std::size_t>& before,
+                              const std::map<std::string, std::size_t>& after) {
+        std::ostringstream text;
+        for (const auto& [name, count] : after) {
+            auto old = before.find(name);
+            std::size_t was = old == before.end() ? 0 : old->second;
+            if (count > was)
+                text << name << " +" << count - was << "\n";
+        }
+        return text.str();
+    }
     static std::string tapAt(double x, double y) {
         return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
     }
@@ -66,6 +91,7 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     ASSERT_TRUE(runTheRoad());
     ASSERT_NO_FATAL_FAILURE(signInAndOpenTheCampaign());
 
+    rt::Object::trackLive(true);
     ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     shot("battle-leave-1-fight");
     ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
@@ -76,10 +102,15 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     ASSERT_NO_FATAL_FAILURE(run("wait bnAttack")) << "the fight goes on";
     ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
     shot("battle-leave-3-campaign");
+    auto firstObjects = settledObjects();
+    std::size_t afterFirst = rt::Object::liveCount();
 
     ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     shot("battle-leave-4-second-fight");
     ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
+    auto secondObjects = settledObjects();
+    EXPECT_EQ(rt::Object::liveCount(), afterFirst) << "left behind by the second battle:\n"
+                                                   << growth(firstObjects, secondObjects);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "tests/journeys/support/JourneyFixture.h"
 
 #include <map>
-#include <sstream>
 
 namespace journeys {
 namespace {
@@ -21,10 +20,6 @@ constexpr int PLOT_LINES = 4;
 
 class BattleLeaveJourney : public JourneyFixture {
 protected:
-    void TearDown() override {
-        rt::Object::trackLive(false);
-        JourneyFixture::TearDown();
-    }
     void run(const std::string& line) {
         std::string failure;
         try {
@@ -62,24 +57,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(run("tap bnYes"));
         ASSERT_NO_FATAL_FAILURE(run("wait KUI_CampaignStageItemUI"));
         ASSERT_NO_FATAL_FAILURE(run("frames 120"));
-    }
-    /// What is alive once the frames have let go of the battle, listed by class.
-    std::map<std::string, std::size_t> settledObjects() {
-        driver->frames(10);
-        rt::Object::collect();
-        return rt::Object::liveByClass();
-    }
-    /// The classes that have more live objects in `after` than in `before`, with how many more.
-    static std::string growth(const std::map<std::string, std::size_t>& before,
-                              const std::map<std::string, std::size_t>& after) {
-        std::ostringstream text;
-        for (const auto& [name, count] : after) {
-            auto old = before.find(name);
-            std::size_t was = old == before.end() ? 0 : old->second;
-            if (count > was)
-                text << name << " +" << count - was << "\n";
-        }
-        return text.str();
     }
     static std::string tapAt(double x, double y) {
         return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));

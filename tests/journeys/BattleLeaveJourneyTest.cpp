@@ -1,11 +1,13 @@
 // A campaign battle on the built content, left in mid-fight: the veteran starts the first stage,
 // reads the opening plot, asks to leave and stays, then leaves for the campaign window and fights
-// the stage a second time, which it leaves as well.
+// the stage a second time, which it leaves as well; the second fight leaves no more objects alive
+// than the first did.
 #include <gtest/gtest.h>
 
 #include "tests/journeys/support/JourneyFixture.h"
 
 #include <map>
+
 namespace journeys {
 namespace {
 
@@ -66,6 +68,7 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     ASSERT_TRUE(runTheRoad());
     ASSERT_NO_FATAL_FAILURE(signInAndOpenTheCampaign());
 
+    rt::Object::trackLive(true);
     ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     shot("battle-leave-1-fight");
     ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
@@ -76,10 +79,15 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     ASSERT_NO_FATAL_FAILURE(run("wait bnAttack")) << "the fight goes on";
     ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
     shot("battle-leave-3-campaign");
+    auto firstObjects = settledObjects();
+    std::size_t afterFirst = rt::Object::liveCount();
 
     ASSERT_NO_FATAL_FAILURE(fightTheFirstStage());
     shot("battle-leave-4-second-fight");
     ASSERT_NO_FATAL_FAILURE(leaveForTheCampaign());
+    auto secondObjects = settledObjects();
+    EXPECT_EQ(rt::Object::liveCount(), afterFirst) << "left behind by the second battle:\n"
+                                                   << growth(firstObjects, secondObjects);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // walks on from wave to wave, on a normal and on a wide screen, and wins the stage with stars,
 // which opens the next. A new role is guided into the first stage and fights it again when it
 // falls; one past the guide gives up and the server hears of the loss. A stage or map that cannot
-// be loaded, and a map without campaigns, leave the player a way back.
+// be loaded, and a map without campaigns, leave the player a way back. A second victory leaves
+// no more objects alive than the first.
 
 #include <gtest/gtest.h>
 
@@ -375,6 +376,31 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         shot("campaign-map-after-win-" + std::to_string(width));
         driver.reset();
     }
+}
+
+TEST_F(CampaignJourney, ASecondVictoryLeavesNoMoreObjectsAliveThanTheFirst) {
+    enterTheHub();
+    openTheCampaignMap();
+    rt::Object::trackLive(true);
+    ObjectCounts after[2];
+    std::size_t live[2] = {};
+    for (int round = 0; round < 2; ++round) {
+        tapStage(NEW_STAGE);
+        driver->tap("bnStart");
+        ASSERT_TRUE(reachTheFight());
+        driver->tap("bnAutoFight");
+        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
+             ++i)
+            driver->frames(1);
+        ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        driver->frames(48);
+        driver->tap("bnOK");
+        driver->frames(120);
+        ASSERT_TRUE(campaignWindow().isShow());
+        after[round] = settledObjects();
+        live[round] = rt::Object::liveCount();
+    }
+    EXPECT_EQ(live[1], live[0]) << "left behind by the second victory:\n" << growth(after[0], after[1]);
 }
 
 TEST_F(CampaignJourney, AStageWhoseStageOrMapFileCannotBeLoadedIsToldAndTheCampaignMapComesBack) {

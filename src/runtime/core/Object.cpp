@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
 namespace rt {
@@ -19,6 +20,17 @@ std::vector<const Object*>& pending() {
     return *list;
 }
 
+// The objects made while tracking is on; empty (and costless) otherwise.
+std::unordered_set<const Object*>* g_tracked = nullptr;
+
+std::string className(const Object& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : mangled;
+}
+
 } // namespace
 
 namespace detail {
@@ -30,10 +42,14 @@ void releaseWeakBlock(WeakBlock* block) {
 
 Object::Object() {
     ++g_live;
+    if (g_tracked)
+        g_tracked->insert(this);
 }
 
 Object::~Object() {
     --g_live;
+    if (g_tracked)
+        g_tracked->erase(this);
     if (weak_) {
         weak_->object = nullptr;
         weak_->ownerGone = true;
@@ -54,11 +70,7 @@ void Object::release() const noexcept {
 }
 
 std::string Object::describe() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                std::free);
-    std::string text = status == 0 && name ? name.get() : mangled;
+    std::string text = className(*this);
     if (auto colon = text.rfind("::"); colon != std::string::npos)
         text = text.substr(colon + 2);
     return "[object " + text + "]";
@@ -90,6 +102,23 @@ void Object::collect() {
             }
         }
     }
+}
+
+void Object::trackLive(bool on) {
+    if (on && !g_tracked)
+        g_tracked = new std::unordered_set<const Object*>;
+    if (!on) {
+        delete g_tracked;
+        g_tracked = nullptr;
+    }
+}
+
+std::map<std::string, std::size_t> Object::liveByClass() {
+    std::map<std::string, std::size_t> counts;
+    if (g_tracked)
+        for (const Object* object : *g_tracked)
+            ++counts[className(*object)];
+    return counts;
 }
 
 detail::WeakBlock* Object::weakBlock() {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -61,6 +62,11 @@ public:
     static std::size_t liveCount();
     /// Frees every object whose count is still zero. The host calls it at the end of each frame.
     static void collect();
+    /// Starts or stops listing the objects made from now on, to find what a road leaves behind.
+    /// Stopping forgets the list.
+    static void trackLive(bool on);
+    /// The listed objects still alive, counted by the name of their class.
+    static std::map<std::string, std::size_t> liveByClass();
 
     detail::WeakBlock* weakBlock();
 

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "game/Game.h"
 #include "game/common/windows/IOSWindow.h"
 #include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/animotion/BmpPlayer.h"
 #include "runtime/core/Object.h"
 #include "tools/drive/Driver.h"
 
@@ -29,6 +32,7 @@ protected:
         before_ = rt::Object::liveCount();
     }
     void TearDown() override {
+        rt::Object::trackLive(false);
         driver.reset();
         if (!scratch_.empty())
             std::filesystem::remove_all(scratch_);
@@ -70,6 +74,29 @@ protected:
         std::filesystem::path folder = TQ_JOURNEY_SHOTS;
         std::filesystem::create_directories(folder);
         driver->shot(folder / (name + ".png"));
+    }
+
+    using ObjectCounts = std::map<std::string, std::size_t>;
+
+    /// What is alive once a few frames have let go of what was left, by class. The clips that
+    /// wait in the animation player's pool for reuse are let go first: how many wait depends on
+    /// how many were shown, such as the gifts that a battle rolled.
+    ObjectCounts settledObjects() {
+        driver->frames(10);
+        orvane::BmpPlayer::Instance().clearAllPools();
+        rt::Object::collect();
+        return rt::Object::liveByClass();
+    }
+    /// The classes with more live objects in `after` than in `before`, with how many more.
+    static std::string growth(const ObjectCounts& before, const ObjectCounts& after) {
+        std::ostringstream text;
+        for (const auto& [name, count] : after) {
+            auto old = before.find(name);
+            std::size_t was = old == before.end() ? 0 : old->second;
+            if (count > was)
+                text << name << " +" << count - was << "\n";
+        }
+        return text.str();
     }
 
     std::unique_ptr<drive::Driver> driver;

@@ -45,6 +45,23 @@ TEST_F(ObjectTest, AnObjectLivesUntilTheEndOfTheFrameAndOnlyIfStillUnclaimed) {
     Object::collect();
 }
 
+TEST_F(ObjectTest, TrackingListsTheObjectsMadeSinceByClassUntilTheyAreFreed) {
+    Ref<Node> before = make<Node>();
+    Object::trackLive(true);
+    Ref<Node> kept = make<Node>();
+    Ref<Object> plain = make<Object>();
+    make<Node>(); // let go at once
+    Object::collect();
+    using Counts = std::map<std::string, std::size_t>;
+    EXPECT_EQ(Object::liveByClass(), (Counts{{"rt::(anonymous namespace)::Node", 1}, {"rt::Object", 1}}));
+
+    kept = nullptr;
+    Object::collect();
+    EXPECT_EQ(Object::liveByClass(), (Counts{{"rt::Object", 1}}));
+    Object::trackLive(false);
+    EXPECT_TRUE(Object::liveByClass().empty());
+}
+
 TEST_F(ObjectTest, AnObjectDisposingItselfInsideItsOwnListenerFinishesTheCall) {
     Ref<EventDispatcher> source = make<EventDispatcher>();
     {

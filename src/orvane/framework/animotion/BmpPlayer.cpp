@@ -191,6 +191,8 @@ void BmpPlayer::dispose() {
 
 void BmpPlayer::createMCByUrl(const std::string& url, ClipCallback done, FailCallback failed, bool play,
                               bool ignoreScripts) {
+    if (!done.alive())
+        return;
     if (rt::Ref<BmpMC> clip = borrowById(url, play)) {
         done(clip);
         return;
@@ -409,6 +411,9 @@ void BmpPlayer::serve(PendingLoad& load, const BmpDocument& document) {
     if (model)
         returnMC(model);
     for (const auto& request : requests) {
+        // A requester that went away while the file loaded would leave its clip living unowned.
+        if (!request.done.alive())
+            continue;
         rt::guarded("BmpPlayer.createMCByUrl", [&] {
             rt::Ref<BmpMC> clip;
             if (model && !model->isDisposed())

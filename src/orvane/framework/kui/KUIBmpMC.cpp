@@ -208,6 +208,10 @@ void KUIBmpMC::onRemovedFromStage(rt::Event&) {
         rt::Ref<BmpMC> clip = std::exchange(mc_, nullptr);
         clip->dispose();
     }
+    // Off the stage a holder keeps no clip, so it stops waiting for one as well: a clip handed
+    // to it there would stay with a holder that may go without ever being disposed. Coming back
+    // asks again.
+    leaveWaitingTable();
     // A callback that took the holder off the stage has run already.
     if (ending_)
         onEnd_ = nullptr;

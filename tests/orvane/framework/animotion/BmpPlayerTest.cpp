@@ -84,6 +84,24 @@ TEST_F(BmpPlayerTest, ARequestForAnAddressWithALivingClipIsAnsweredAtOnceWithout
     EXPECT_FALSE(player().borrowById("Walk.bin"));
 }
 
+TEST_F(BmpPlayerTest, ARequesterDisposedWhileTheFileLoadsLeavesNoClipLivingWithoutAnOwner) {
+    writeWalk();
+    auto gone = rt::make<Requests>();
+    player().createMCByUrl(url, gone->done());
+    player().createMCByUrl(url, requests->done());
+    gone->dispose();
+    frames(2);
+    EXPECT_TRUE(gone->clips.empty());
+    ASSERT_EQ(requests->clips.size(), 1u);
+    // The one request left took the model itself; no second clip lives that nobody holds.
+    EXPECT_EQ(player().countsLiving(url), 1);
+
+    requests->clips[0]->returnToPlayer();
+    player().createMCByUrl(url, gone->done()); // answered at once, or here not at all
+    EXPECT_TRUE(gone->clips.empty());
+    EXPECT_EQ(player().countsInPool(url), 1);
+}
+
 TEST_F(BmpPlayerTest, AFailedLoadCallsEachGivenFailureOnceAndTheNextRequestLoadsAgain) {
     player().createMCByUrl("assets/ui/mcs/Missing.bin", requests->done());
     player().createMCByUrl("assets/ui/mcs/Missing.bin", requests->done(), requests->fail());

@@ -92,6 +92,24 @@ TEST_F(KUIBmpMCTest, AHolderPutOnTheStageWhileWaitingWaitsOnceAndGetsOneClip) {
     EXPECT_EQ(waiting->numChildren(), 1);
 }
 
+TEST_F(KUIBmpMCTest, AHolderTakenOffTheStageWhileWaitingGetsNoClipUntilItIsBack) {
+    writeGlow();
+    auto passing = holder();
+    stage().addChild(passing);
+    stage().removeChild(*passing);
+    EXPECT_EQ(KUIBmpMC::waitingFor(id), 0);
+    loadIn();
+    EXPECT_FALSE(passing->isCreated());
+    EXPECT_TRUE(arrivals->from.empty());
+    // Only the model lives, in the pool: no clip is left with a holder off the stage.
+    EXPECT_EQ(player().countsLiving(KUIBmpMC::urlOf(id)), 1);
+    EXPECT_EQ(player().countsInPool(KUIBmpMC::urlOf(id)), 1);
+
+    stage().addChild(passing);
+    EXPECT_TRUE(passing->isCreated());
+    EXPECT_EQ(arrivals->from, (std::vector<KUIBmpMC*>{passing.get()}));
+}
+
 TEST_F(KUIBmpMCTest, RequestsBeforeTheClipAreAppliedOnArrivalAndTheStateSurvivesTheStage) {
     writeGlow(8);
     auto stopped = holder();

@@ -219,7 +219,9 @@ void AssetUtil::bindField(rt::Object& target, const rt::Member& field,
         return;
     }
     rt::Ref<rt::Object> component = field.get(target).asReference();
-    if (!component) {
+    // A component disposed with the last body is not taken up again: its dispose has run, so what
+    // it made for the new body would never be released.
+    if (!component || component->disposed()) {
         component = type->create();
         field.set(target, rt::Value(component));
     }

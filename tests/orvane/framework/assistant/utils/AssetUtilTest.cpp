@@ -128,6 +128,21 @@ TEST_F(AssetUtilTest, BindingStoresChildrenAndSkinsComponentFieldsOnce) {
     EXPECT_EQ(window->level, 7);
 }
 
+TEST_F(AssetUtilTest, AComponentDisposedWithTheLastSkinIsMadeAnewForTheNextOne) {
+    buildSkin();
+    window = rt::make<Window>();
+    util().transferDefinitions(skin.get(), window.get());
+    rt::Ref<Button> spent = window->bnOk;
+    spent->dispose(); // the field still holds it, as a window that only disposes its parts does
+
+    buildSkin();
+    util().transferDefinitions(skin.get(), window.get());
+    ASSERT_TRUE(window->bnOk);
+    EXPECT_NE(window->bnOk, spent);
+    EXPECT_FALSE(window->bnOk->disposed());
+    EXPECT_EQ(window->bnOk->skin(), skin->getChildByName("bnOk"));
+}
+
 TEST_F(AssetUtilTest, ReleasingEmptiesExactlyTheFieldsThatWereBound) {
     buildSkin();
     window = rt::make<Window>();

@@ -389,10 +389,9 @@ TEST_F(CampaignJourney, ASecondVictoryLeavesNoMoreObjectsAliveThanTheFirst) {
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
         driver->tap("bnAutoFight");
-        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattleControl::STATE_OVER;
-             ++i)
+        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
             driver->frames(1);
-        ASSERT_EQ(control()->state(), game::CampaignBattleControl::STATE_OVER);
+        ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
         driver->frames(48);
         driver->tap("bnOK");
         driver->frames(120);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "game/Game.h"
+#include "game/common/sound/BGMnSE.h"
 #include "game/common/windows/IOSWindow.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
@@ -83,6 +84,9 @@ protected:
     /// how many were shown, such as the gifts that a battle rolled.
     ObjectCounts settledObjects() {
         driver->frames(10);
+        // Like the clip pool, the effect cache keeps one sound for each effect heard so far, and
+        // which effects a fight plays depends on its random blows: caches are not what is counted.
+        game::BGMnSE::Instance().clearAllSE();
         orvane::BmpPlayer::Instance().clearAllPools();
         rt::Object::collect();
         return rt::Object::liveByClass();

@@ -55,6 +55,15 @@ std::optional<T> readOne(Statement& query, Read read) {
     return read(query);
 }
 
+/// The row of a table by its id; the table and its columns are this file's own names.
+template <class T, class Read>
+std::optional<T> readById(const Store& store, const char* table, const char* columns, Read read,
+                          std::int64_t id) {
+    Statement query = store.prepare(fmt::format("SELECT {} FROM {} WHERE id = ?", columns, table));
+    query.bind(1, id);
+    return readOne<T>(query, read);
+}
+
 } // namespace
 
 Role RoleStore::createRole(const Role& role, double now) {
@@ -81,9 +90,7 @@ Role RoleStore::createRole(const Role& role, double now) {
 }
 
 std::optional<Role> RoleStore::role(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM roles WHERE id = ?", roleColumns));
-    query.bind(1, id);
-    return readOne<Role>(query, readRole);
+    return readById<Role>(store_, "roles", roleColumns, readRole, id);
 }
 
 std::vector<Role> RoleStore::rolesOf(std::int64_t accountId) const {
@@ -167,9 +174,7 @@ std::vector<SkillRow> RoleStore::skillsOf(std::int64_t roleId, std::int64_t beas
 }
 
 std::optional<SkillRow> RoleStore::skill(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM skills WHERE id = ?", skillColumns));
-    query.bind(1, id);
-    return readOne<SkillRow>(query, readSkill);
+    return readById<SkillRow>(store_, "skills", skillColumns, readSkill, id);
 }
 
 void RoleStore::setSkillLevel(std::int64_t id, int level) {
@@ -198,9 +203,7 @@ std::vector<BeastRow> RoleStore::beastsOf(std::int64_t roleId) const {
 }
 
 std::optional<BeastRow> RoleStore::beast(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM beasts WHERE id = ?", beastColumns));
-    query.bind(1, id);
-    return readOne<BeastRow>(query, readBeast);
+    return readById<BeastRow>(store_, "beasts", beastColumns, readBeast, id);
 }
 
 std::int64_t RoleStore::addItem(const ItemRow& item) {
@@ -222,9 +225,7 @@ std::vector<ItemRow> RoleStore::itemsOf(std::int64_t roleId) const {
 }
 
 std::optional<ItemRow> RoleStore::item(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM items WHERE id = ?", itemColumns));
-    query.bind(1, id);
-    return readOne<ItemRow>(query, readItem);
+    return readById<ItemRow>(store_, "items", itemColumns, readItem, id);
 }
 
 std::optional<ItemRow> RoleStore::stackOf(std::int64_t roleId, int cid) const {
@@ -267,9 +268,7 @@ std::vector<MailRow> RoleStore::mailsOf(std::int64_t roleId) const {
 }
 
 std::optional<MailRow> RoleStore::mail(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM mails WHERE id = ?", mailColumns));
-    query.bind(1, id);
-    return readOne<MailRow>(query, readMail);
+    return readById<MailRow>(store_, "mails", mailColumns, readMail, id);
 }
 
 void RoleStore::markMailsRead(std::int64_t roleId) {
@@ -307,9 +306,7 @@ std::vector<TaskRow> RoleStore::tasksOf(std::int64_t roleId) const {
 }
 
 std::optional<TaskRow> RoleStore::task(std::int64_t id) const {
-    Statement query = store_.prepare(fmt::format("SELECT {} FROM tasks WHERE id = ?", taskColumns));
-    query.bind(1, id);
-    return readOne<TaskRow>(query, readTask);
+    return readById<TaskRow>(store_, "tasks", taskColumns, readTask, id);
 }
 
 void RoleStore::markTaskClaimed(std::int64_t id) {

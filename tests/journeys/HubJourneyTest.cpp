@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -46,6 +47,8 @@ constexpr double FIRST_MAIL_Y = 305;
 constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(90);
 /// About fifteen seconds of the city, long enough for the other players to spread out.
 constexpr int WANDERING_FRAMES = 360;
+/// How long a wait on the in-process server may take, in frames.
+constexpr int UNTIL_FRAMES = 200;
 
 class HubJourney : public JourneyFixture {
 protected:
@@ -77,6 +80,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         ASSERT_TRUE(driver->find(name)) << name << " did not show";
+    }
+    /// Plays frames until the condition holds; with a server of its own, for up to the exchange
+    /// limit in real time, since its answers come when they come.
+    bool waitUntil(const std::function<bool()>& holds) {
+        auto until = std::chrono::steady_clock::now() + EXCHANGE_LIMIT;
+        for (int frame = 0; !holds(); ++frame) {
+            if (real_ ? std::chrono::steady_clock::now() >= until : frame >= UNTIL_FRAMES)
+                return false;
+            driver->frames(1);
+            if (real_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
     /// Lets answers arrive: some frames, and real time with a server of its own.
     void settle(int frames = 40) {
@@ -119,8 +135,8 @@ protected:
         driver->tap("KUI_RoleListUI.bnDelete");
         waitFor("bnYes");
         driver->tap("bnYes");
+        EXPECT_TRUE(waitUntil([&] { return roles.roles().size() == 1U; })) << "the role is deleted";
         settle();
-        EXPECT_EQ(roles.roles().size(), 1U);
         auto list = registry().fetchView<game::RoleChooseWindow>();
         if (!list->selectedRole() || list->selectedRole()->name != VETERAN)
             driver->tap("listRoles.item0.buttonSkin");

@@ -15,134 +15,24 @@
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
-#include "game/modules/battle/views/BattleView.h"
-#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
-#include "game/modules/campaign/models/CampaignModel.h"
-#include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
-#include "game/modules/campaign/views/CampaignWindow.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/animotion/BmpMC.h"
-#include "orvane/mvc/MVCCharge.h"
-#include "tests/journeys/support/JourneyFixture.h"
-#include "tools/server/PracticeServer.h"
-#include "tools/server/RoleStore.h"
-#include "tools/server/Store.h"
+#include "tests/journeys/support/BattleJourneyFixture.h"
 
 namespace journeys {
 namespace {
 
-constexpr const char* VETERAN = "veteran";
-constexpr const char* PASSWORD = "s3cretpass";
-/// The stages of the first campaign: two won in the tutorial, a new one and the locked boss.
-constexpr int NEW_STAGE = 900003;
-constexpr int BOSS_STAGE = 900004;
-/// Long enough for a plot of a few lines, the Ready-GO and the first AI steps.
-constexpr int OPENING_FRAMES = 24 * 30;
 /// The frames that a plot of a few lines may stand in auto-fight.
 constexpr int AUTO_PLOT_FRAMES = 8;
-/// Longer than a stage of several waves takes in auto-fight.
-constexpr int FIGHT_FRAMES = 24 * 60 * 5;
 
-class CampaignJourney : public JourneyFixture {
+class CampaignJourney : public BattleJourneyFixture {
 protected:
-    orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
-
-    void enterTheHub(const std::filesystem::path& content = builtContent(), int width = 1280) {
-        drive::Driver::Options options;
-        options.content = content;
-        options.width = width;
-        driver = std::make_unique<drive::Driver>(options);
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + VETERAN);
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run(std::string("type ") + PASSWORD);
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("KUI_RoleListUI.bnStart");
-        driver->frames(30);
-        driver->tap("KUI_RoleListUI.bnStart");
-        driver->wait("bnSetting");
-        driver->frames(60);
-    }
-
-    /// Creates a role of a new account, with the key points passed, and enters the hub with it.
-    void enterAsANewRole(std::initializer_list<const char*> keyPoints) {
-        startOn(builtContent());
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run("type pupil");
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run("type fresh_1");
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("bnRandom");
-        driver->frames(12);
-        driver->tap("bnOK");
-        driver->wait("KUI_RoleListUI.bnStart");
-        driver->frames(12);
-        practice::Store& store = driver->server()->store();
-        std::optional<practice::Account> account = store.findAccount("pupil");
-        ASSERT_TRUE(account);
-        practice::RoleStore roles(store);
-        ASSERT_EQ(roles.rolesOf(account->id).size(), 1u);
-        for (const char* keyPoint : keyPoints)
-            roles.saveKeyPoint(roles.rolesOf(account->id).front().id, keyPoint);
-        driver->tap("KUI_RoleListUI.bnStart");
-        driver->wait("bnSetting");
-        driver->frames(60);
-    }
-
-    game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
-    game::CampaignModel& campaigns() { return *registry().fetchModel<game::CampaignModel>(); }
-
-    void openTheCampaignMap() {
-        driver->tap("bnCampaign");
-        for (int i = 0; i < 240 && !(registry().hasSingleton<game::CampaignWindow>() &&
-                                     campaignWindow().listFirstItemCreated());
-             ++i)
-            driver->frames(1);
-        driver->frames(10);
-        ASSERT_TRUE(campaignWindow().isShow());
-        ASSERT_TRUE(campaignWindow().listFirstItemCreated());
-    }
-
-    /// Taps the middle of a stage's marker.
-    void tapStage(int cid) {
-        rt::Ref<game::CampaignStageItem> marker = game::CampaignStageItem::getItem(cid);
-        ASSERT_TRUE(marker) << cid;
-        rt::Rectangle bounds = marker->skin()->getBounds(nullptr);
-        driver->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        driver->frames(20);
-    }
-
-    game::CampaignBattle* control() {
-        if (!registry().hasSingleton<game::BattleView>())
-            return nullptr;
-        return dynamic_cast<game::CampaignBattle*>(registry().fetchView<game::BattleView>()->battleCtrl());
-    }
-
-    /// Frames until the fight of the first wave has begun, passing every plot line on the way;
-    /// each line shows the table's text, the role's name in place, at its speaker's side.
+    /// Passes the opening plot, checking each line: it shows the table's text, the role's name
+    /// in place, at its speaker's side.
     bool reachTheFight() {
-        for (int i = 0; i < OPENING_FRAMES; ++i) {
-            game::CampaignBattle* battle = control();
-            if (battle && battle->state() == game::CampaignBattle::STATE_FIGHTING)
-                return true;
-            if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
-                game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
-                if (plot.isShow() && plot.isViewInited() && !plot.waiting()) {
-                    checkLine(plot);
-                    driver->tapAt(640, 300);
-                }
-            }
-            driver->frames(1);
-        }
-        return false;
+        return BattleJourneyFixture::reachTheFight(
+            [this](game::BattlePlotDialogWindow& plot) { checkLine(plot); });
     }
     void checkLine(game::BattlePlotDialogWindow& plot) {
         std::vector<rt::Ref<game::CPlotDialogVo>> lines = campaigns().getPlots(
@@ -158,20 +48,6 @@ protected:
     }
 
     int linesSeen = 0;
-
-    std::size_t startsSent() {
-        return std::count_if(driver->requests().begin(), driver->requests().end(),
-                             [](const drive::Driver::Request& request) {
-                                 return request.method.find("BattleStart") != std::string::npos;
-                             });
-    }
-
-    bool sent(const std::string& method) {
-        for (const drive::Driver::Request& request : driver->requests())
-            if (request.method.find(method) != std::string::npos)
-                return true;
-        return false;
-    }
 };
 
 TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsItsFirstWave) {
@@ -250,20 +126,18 @@ TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
 
     // The new role falls; giving up a guided battle fights the same stage again, without asking
     // the server to start it once more.
-    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
-        driver->frames(1);
-    ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
+    ASSERT_TRUE(fightUntilOver());
     driver->frames(48);
     ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
     shot("campaign-guided-defeat");
-    const std::size_t starts = startsSent();
+    const std::size_t starts = sentCount("BattleStart");
     driver->tap("bnCancel");
     driver->frames(2);
     if (driver->find("bnYes"))
         driver->tap("bnYes");
     driver->frames(10);
     ASSERT_TRUE(reachTheFight()) << "the stage is fought again";
-    EXPECT_EQ(startsSent(), starts) << "without a new start request";
+    EXPECT_EQ(sentCount("BattleStart"), starts) << "without a new start request";
     EXPECT_FALSE(sent("BattleFinish"));
     EXPECT_EQ(campaigns().currentStage->cdata->id, 900001);
 }
@@ -278,8 +152,7 @@ TEST_F(CampaignJourney, AFallenRoleGivesUpAndTheServerHearsOfTheLoss) {
     driver->tap("bnStart");
     ASSERT_TRUE(reachTheFight());
     EXPECT_TRUE(registry().fetchView<game::BattleView>()->bnExit->visible());
-    for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
-        driver->frames(1);
+    ASSERT_TRUE(fightUntilOver());
     driver->frames(48);
     ASSERT_TRUE(driver->find("bnCancel")) << "the defeat window";
     EXPECT_FALSE(sent("BattleFinish")) << "a defeat waits for the player's answer";
@@ -389,9 +262,7 @@ TEST_F(CampaignJourney, ASecondVictoryLeavesNoMoreObjectsAliveThanTheFirst) {
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
         driver->tap("bnAutoFight");
-        for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i)
-            driver->frames(1);
-        ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
+        ASSERT_TRUE(fightUntilOver());
         driver->frames(48);
         driver->tap("bnOK");
         driver->frames(120);

@@ -10,26 +10,16 @@
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
-#include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
-#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
-#include "game/modules/campaign/views/CampaignStageItem.h"
-#include "game/modules/campaign/views/CampaignWindow.h"
-#include "orvane/mvc/MVCCharge.h"
-#include "tests/journeys/support/JourneyFixture.h"
+#include "tests/journeys/support/BattleJourneyFixture.h"
 
 namespace journeys {
 namespace {
 
-constexpr const char* VETERAN = "veteran";
-constexpr const char* PASSWORD = "s3cretpass";
-constexpr int NEW_STAGE = 900003;
-constexpr int OPENING_FRAMES = 24 * 30;
 /// The stick's centre on a 1280 x 768 screen, and the attack button's.
 constexpr double STICK_X = 150;
 constexpr double STICK_Y = 768 - 150;
@@ -38,62 +28,14 @@ constexpr double ATTACK_Y = 768 - 112;
 /// Near enough to an enemy for the swordsman's blade.
 constexpr double REACH = 180;
 
-class HandFightJourney : public JourneyFixture {
+class HandFightJourney : public BattleJourneyFixture {
 protected:
-    orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
-    game::BattleView& view() { return *registry().fetchView<game::BattleView>(); }
-    game::CampaignBattle* control() {
-        if (!registry().hasSingleton<game::BattleView>())
-            return nullptr;
-        return dynamic_cast<game::CampaignBattle*>(view().battleCtrl());
-    }
     game::PrimaryUnit& role() { return *game::PrimaryUnit::current(); }
 
-    void startTheStage() {
-        drive::Driver::Options options;
-        options.content = builtContent();
-        driver = std::make_unique<drive::Driver>(options);
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + VETERAN);
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run(std::string("type ") + PASSWORD);
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("KUI_RoleListUI.bnStart");
-        driver->frames(30);
-        driver->tap("KUI_RoleListUI.bnStart");
-        driver->wait("bnSetting");
-        driver->frames(60);
-        driver->tap("bnCampaign");
-        for (int i = 0; i < 240 && !(registry().hasSingleton<game::CampaignWindow>() &&
-                                     registry().fetchView<game::CampaignWindow>()->listFirstItemCreated());
-             ++i)
-            driver->frames(1);
-        driver->frames(10);
-        rt::Ref<game::CampaignStageItem> marker = game::CampaignStageItem::getItem(NEW_STAGE);
-        ASSERT_TRUE(marker);
-        rt::Rectangle bounds = marker->skin()->getBounds(nullptr);
-        driver->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        driver->frames(20);
-        driver->tap("bnStart");
-        ASSERT_TRUE(reachTheFight());
-    }
-    /// Frames until the first wave's fight has begun, passing the plot lines on the way.
-    bool reachTheFight() {
-        for (int i = 0; i < OPENING_FRAMES; ++i) {
-            game::CampaignBattle* battle = control();
-            if (battle && battle->state() == game::CampaignBattle::STATE_FIGHTING)
-                return true;
-            if (registry().hasSingleton<game::BattlePlotDialogWindow>() && i % 12 == 0) {
-                game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
-                if (plot.isShow() && plot.isViewInited() && !plot.waiting())
-                    driver->tapAt(640, 300);
-            }
-            driver->frames(1);
-        }
-        return false;
+    void startTheNewStage() {
+        ASSERT_NO_FATAL_FAILURE(enterTheHub());
+        ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+        ASSERT_NO_FATAL_FAILURE(BattleJourneyFixture::startTheStage(NEW_STAGE));
     }
     /// The distance to the nearest living enemy.
     double nearestEnemy() {
@@ -110,7 +52,7 @@ protected:
 };
 
 TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillAndCallsABeastByHand) {
-    startTheStage();
+    startTheNewStage();
     ASSERT_TRUE(control());
     game::UserCamp& camp = *control()->userCamp();
     EXPECT_FALSE(camp.autoFighting());

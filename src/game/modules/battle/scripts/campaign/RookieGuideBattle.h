@@ -22,6 +22,10 @@ class GTimer;
 class MsgBoxEvent;
 } // namespace orvane
 
+namespace rt {
+class Event;
+}
+
 namespace game {
 
 class BattleModel;
@@ -30,6 +34,7 @@ class BattleStageLoader;
 class BattleStageVO;
 class CampaignModel;
 class GCamera;
+class PrimaryUnit;
 class RookieBattleOverWindow;
 class RookieBotsCamp;
 class RookieGuideModel;
@@ -69,6 +74,8 @@ public:
     static constexpr const char* GUIDE_ATTACK = "useAttack";
     static constexpr const char* GUIDE_1ST_SKILL = "use1stSkill";
     static constexpr const char* GUIDE_2ND_SKILL = "use2ndSkill";
+    /// The step that follows the call: the beast's skill button, which the beast's skill ends.
+    static constexpr const char* GUIDE_REINFORCEMENT_SKILL = "useReinforcementSkill";
     /// The text that tells the player that the tutorial cannot be fought, and its title.
     static constexpr int LANG_STAGE_UNREADABLE = 891792;
     static constexpr int LANG_IMPORTANT = 890023;
@@ -125,6 +132,9 @@ private:
     void loadStageCfg();
     void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
     void onUnreadableClosed(orvane::MsgBoxEvent& event);
+    void onMapFailed(rt::Event& event);
+    void stopListeningToField();
+    void openHub();
     void buildFlyItem();
     void initCamps();
     void makeCamera();
@@ -134,13 +144,14 @@ private:
     void resetCameraArea();
     void bringBackFallenRole();
     void checkRookieGuide();
-    bool checkSkillSteps();
+    void checkSkillSteps(PrimaryUnit& role);
+    void activeStepAfterFirstSkill();
     void launchEnemyFlyItem();
     void moveInFlyItem();
-    void moveOutFlyItem();
-    void startMovingOut();
+    void askForFirstSkill();
     void stopMovingIn();
-    void onFlyItemArrived();
+    void startMovingOut();
+    void moveOutFlyItem();
     void removeFlyItem();
     void levelFinished();
     void gameOver();
@@ -167,6 +178,7 @@ private:
     bool m_bSkill2Guided = false;
     bool m_bReinforcemntSkillGuided = false;
     rt::Ref<orvane::BmpMC> m_mcRookieAttackFlyEffect;
+    bool m_bAttackAsked = false;
     bool m_bFlyingIn = false;
     bool m_bFlyingOut = false;
     bool m_bLeaving = false;

@@ -77,7 +77,7 @@ public:
     /// The step that follows the call: the beast's skill button, which the beast's skill ends.
     static constexpr const char* GUIDE_REINFORCEMENT_SKILL = "useReinforcementSkill";
     /// The text that tells the player that the tutorial cannot be fought, and its title.
-    static constexpr int LANG_STAGE_UNREADABLE = 891792;
+    static constexpr int LANG_STAGE_UNREADABLE = 891793;
     static constexpr int LANG_IMPORTANT = 890023;
 
     RookieGuideBattle();

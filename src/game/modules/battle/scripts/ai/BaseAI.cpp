@@ -9,10 +9,12 @@
 #include "game/modules/battle/scripts/ai/BaseCamp.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/skill/BaseSkill.h"
+#include "game/modules/battle/scripts/skill/CurveFlightSkill.h"
 #include "game/modules/battle/scripts/skill/MTHitSkill.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
+#include "game/modules/battle/scripts/skill/StraightFlightSkill.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Unit.h"
@@ -128,6 +130,8 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
         return nullptr;
     switch (skill->cdata->category) {
     case CATEGORY_NORMAL_HIT: return rt::make<NormalHitSkill>(ai, skill, cfg);
+    case CATEGORY_STRAIGHT_FLIGHT: return rt::make<StraightFlightSkill>(ai, skill, cfg);
+    case CATEGORY_CURVE_FLIGHT: return rt::make<CurveFlightSkill>(ai, skill, cfg);
     case CATEGORY_MT_HIT: return rt::make<MTHitSkill>(ai, skill, cfg);
     case CATEGORY_RUSH_COLLIDE: return rt::make<RushCollideSkill>(ai, skill, cfg);
     // The flights, the placed and trap skills and the passives are still to come; until then

@@ -3,7 +3,9 @@
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/scripts/skill/CurrentPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/FlashRushSkill.h"
+#include "game/modules/battle/scripts/skill/FlightCollideSkill.h"
 #include "game/modules/battle/scripts/skill/MultiPhaseNearHitSkill.h"
+#include "game/modules/battle/scripts/skill/MultiPhaseStraightFlightSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/ScalableHitSkill.h"
 #include "game/modules/battle/scripts/skill/WhirlwindSkill.h"
@@ -141,6 +143,10 @@ rt::Ref<BaseSkill> HeroSkillSets::create(BaseAI* ai, const rt::Ref<BattleUnitSki
     case Kind::Whirlwind: made = rt::make<WhirlwindSkill>(ai, skill, entry.settings); break;
     case Kind::ScalableHit: made = rt::make<ScalableHitSkill>(ai, skill, entry.settings); break;
     case Kind::FlashRush: made = rt::make<FlashRushSkill>(ai, skill, entry.settings); break;
+    case Kind::MultiPhaseStraightFlight:
+        made = rt::make<MultiPhaseStraightFlightSkill>(ai, skill, entry.settings);
+        break;
+    case Kind::FlightCollide: made = rt::make<FlightCollideSkill>(ai, skill, entry.settings); break;
     default: return nullptr;
     }
     if (entry.withMove)

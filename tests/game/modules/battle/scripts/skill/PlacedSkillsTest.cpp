@@ -29,6 +29,7 @@ constexpr const char* AREA_FILE = "Area.bin";
 constexpr const char* WHIRL_FILE = "Whirl.bin";
 constexpr const char* NO_END_FILE = "WhirlWithoutEnd.bin";
 constexpr const char* MISSING_FILE = "Missing.bin";
+constexpr const char* STOPPING_FILE = "Stops.bin";
 constexpr int AREA_FRAMES = 12;
 constexpr int SPARK_FRAMES = 3;
 
@@ -371,18 +372,25 @@ TEST_F(PlacedSkillsTest, AnAreaThatHurtNobodyGoesOnHittingNewcomersUntilItsClipE
     EXPECT_EQ(skill->area(), nullptr);
 }
 
-TEST_F(PlacedSkillsTest, AnAreaWhoseFileFailsEndsAndItsSkillStopsHitting) {
+TEST_F(PlacedSkillsTest, AnAreaWhoseFileFailsOrWhoseClipStopsShortEndsAndItsSkillStopsHitting) {
+    std::vector<FramePlan> stopping(6);
+    stopping[2].script = "stop";
+    writeClip(effectUrl(STOPPING_FILE), "Stops", stopping);
     rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 500);
-    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 0, 0);
-    auto cfg = areaCfg();
-    cfg->itemUrl = MISSING_FILE;
-    auto skill = skillOf<TargetPlaceSkill>(*caster, cfg);
-    skill->active();
-    frames(4);
-    EXPECT_FALSE(skill->hitting());
-    EXPECT_TRUE(skill->effects().empty());
-    EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), 0);
-    EXPECT_FALSE(skill->disposed());
+    rt::Ref<test::SkillTestUnit> corner = unitAt(*bots, 0, 0);
+    for (const char* file : {MISSING_FILE, STOPPING_FILE}) {
+        SCOPED_TRACE(file);
+        auto cfg = areaCfg();
+        cfg->itemUrl = file;
+        auto skill = skillOf<TargetPlaceSkill>(*caster, cfg);
+        skill->active();
+        frames(8);
+        EXPECT_FALSE(skill->hitting());
+        EXPECT_TRUE(skill->effects().empty());
+        EXPECT_TRUE(onTop().empty());
+        EXPECT_EQ(caster->recorder().hitsOn(corner.get()), 0);
+        EXPECT_FALSE(skill->disposed());
+    }
 }
 
 TEST_F(PlacedSkillsTest, AnAreaOrWhirlWithNowhereToStandSaysSoAndEndsLeavingNothing) {

@@ -12,9 +12,13 @@
 #include "game/modules/battle/scripts/skill/CurveFlightSkill.h"
 #include "game/modules/battle/scripts/skill/MTHitSkill.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
+#include "game/modules/battle/scripts/skill/ReattackTargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
 #include "game/modules/battle/scripts/skill/StraightFlightSkill.h"
+#include "game/modules/battle/scripts/skill/TargetPlaceSkill.h"
+#include "game/modules/battle/scripts/skill/TrapDurativeSkill.h"
+#include "game/modules/battle/scripts/skill/TrapFrozenSkill.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Unit.h"
@@ -134,6 +138,11 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_CURVE_FLIGHT: return rt::make<CurveFlightSkill>(ai, skill, cfg);
     case CATEGORY_MT_HIT: return rt::make<MTHitSkill>(ai, skill, cfg);
     case CATEGORY_RUSH_COLLIDE: return rt::make<RushCollideSkill>(ai, skill, cfg);
+    // The trap and placed kinds.
+    case CATEGORY_TRAP_DURATIVE: return rt::make<TrapDurativeSkill>(ai, skill, cfg);
+    case CATEGORY_TRAP_FROZEN: return rt::make<TrapFrozenSkill>(ai, skill, cfg);
+    case CATEGORY_TARGET_PLACE: return rt::make<TargetPlaceSkill>(ai, skill, cfg);
+    case CATEGORY_REATTACK_TARGET_PLACE: return rt::make<ReattackTargetPlaceSkill>(ai, skill, cfg);
     // The flights, the placed and trap skills and the passives are still to come; until then
     // their skills act as the base does (a screen shake at most).
     default: return rt::make<BaseSkill>(ai, skill, cfg);

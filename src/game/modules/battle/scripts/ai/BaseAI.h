@@ -75,6 +75,11 @@ public:
     static constexpr int CATEGORY_CURVE_FLIGHT = 3;
     static constexpr int CATEGORY_MT_HIT = 15;
     static constexpr int CATEGORY_RUSH_COLLIDE = 17;
+    // The trap and placed kinds.
+    static constexpr int CATEGORY_TRAP_DURATIVE = 6;
+    static constexpr int CATEGORY_TRAP_FROZEN = 7;
+    static constexpr int CATEGORY_TARGET_PLACE = 18;
+    static constexpr int CATEGORY_REATTACK_TARGET_PLACE = 19;
     /// beatFloat of a skill row whose hits knock up.
     static constexpr int BEAT_FLOAT = 1;
     /// The labels of the unit's clip that the cycle uses.

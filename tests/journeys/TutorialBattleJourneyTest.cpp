@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -150,13 +149,6 @@ protected:
                     tapWhereTheGuidePoints();
             } else if (battle && battle->reinforcementSkillGuided()) {
                 fightOn(frame);
-                if (frame % 48 == 0 && getenv("TQ_DEBUG")) {
-                    std::cerr << "step [" << currentStep() << "] plot " << plotShowing() << " reinf " << rookie()->reinforcementSkillGuided() << " s1 " << rookie()->skill1Guided() << " s2 " << rookie()->skill2Guided() << "\n";
-        std::cerr << "role " << game::PrimaryUnit::current()->x() << "," << game::PrimaryUnit::current()->y() << " st " << game::PrimaryUnit::current()->state() << " |";
-                    for (const rt::Ref<game::Unit>& enemy : rookie()->botsCamp()->units())
-                        std::cerr << " " << enemy->x() << "," << enemy->y() << ":" << enemy->hp();
-                    std::cerr << "\n";
-                }
             } else {
                 letGoOfStick();
             }
@@ -202,15 +194,6 @@ TEST_P(TutorialBattleJourney, ANewRoleIsLedThroughTheTutorialBattleByTapsAloneAn
     std::vector<std::string> shown = followThePointers(prefix);
     EXPECT_EQ(shown, GUIDE_ORDER);
     ASSERT_TRUE(rookie());
-    if (rookie()->state() != game::RookieGuideBattle::STATE_OVER) {
-        shot(prefix + "-stuck");
-        std::cerr << "step [" << currentStep() << "] plot " << plotShowing() << " reinf " << rookie()->reinforcementSkillGuided() << " s1 " << rookie()->skill1Guided() << " s2 " << rookie()->skill2Guided() << " shown " << shown.size() << "\n";
-        for (const rt::Ref<game::Unit>& enemy : rookie()->botsCamp()->units())
-            std::cerr << "enemy " << enemy->x() << "," << enemy->y() << " hp " << enemy->hp() << " state "
-                      << enemy->state() << "\n";
-        std::cerr << "role " << game::PrimaryUnit::current()->x() << "," << game::PrimaryUnit::current()->y()
-                  << " state " << game::PrimaryUnit::current()->state() << "\n";
-    }
     ASSERT_EQ(rookie()->state(), game::RookieGuideBattle::STATE_OVER) << "both groups are beaten";
     EXPECT_TRUE(rookie()->botsCamp()->units().empty());
     EXPECT_FALSE(rookie()->flyItem()) << "the fly item has left";

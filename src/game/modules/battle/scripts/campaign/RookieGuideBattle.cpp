@@ -318,7 +318,10 @@ void RookieGuideBattle::checkSkillSteps(PrimaryUnit& role) {
             return;
         m_bSkill1Guided = true;
         submitGuide(GUIDE_1ST_SKILL);
-        activeStepAfterFirstSkill();
+        // Before the attack its step stays asked for: asking for another would dispose its tip.
+        // The attack then leads on past the first skill.
+        if (m_bAttackGuided)
+            activeStepAfterFirstSkill();
         startMovingOut();
     } else if (skills.size() > 1 && casting == skills[1].get() && !m_bSkill2Guided) {
         m_bSkill2Guided = true;

@@ -21,6 +21,7 @@
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
+#include "runtime/text/TextField.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
 
 namespace journeys {
@@ -216,6 +217,37 @@ INSTANTIATE_TEST_SUITE_P(EachClass, TutorialBattleJourney,
                                            HeroClass{1, game::LoginModel::ARCHER_CLASS, "magician"},
                                            HeroClass{2, game::LoginModel::MAGE_CLASS, "monk"}),
                          [](const ::testing::TestParamInfo<HeroClass>& info) { return info.param.name; });
+
+class TutorialFailureJourney : public BattleJourneyFixture {};
+
+// However the tutorial cannot be fought, the player is told and goes on to the hub; the key point
+// stays open, so that the tutorial comes again at the next entry.
+TEST_F(TutorialFailureJourney, ATutorialWhoseStageOrMapCannotBeLoadedIsToldAndLeadsToTheHub) {
+    for (const char* missing :
+         {"assets/res/campaigns/rookie.tq418BattleStage", "assets/res/map/forest.tq418BattleMap"}) {
+        SCOPED_TRACE(missing);
+        std::filesystem::path content = copyOfBuiltContent();
+        std::filesystem::copy(builtContent() / "assets/res", content / "assets/res",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(content / missing);
+        ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0, content));
+        driver->wait("bnOK");
+        driver->frames(12);
+        auto* text = dynamic_cast<rt::TextField*>(driver->find("txtContent"));
+        ASSERT_TRUE(text);
+        EXPECT_FALSE(text->text().empty());
+        shot(std::string("tutorial-unreadable-") + std::filesystem::path(missing).stem().string());
+        driver->tap("bnOK");
+        driver->wait("bnSetting");
+        driver->frames(24);
+        EXPECT_TRUE(registry().fetchSingleton<game::MainModule>()->isLoaded());
+        EXPECT_FALSE(registry().hasSingleton<game::BattleView>() && view().isShow());
+        EXPECT_FALSE(registry().fetchSingleton<game::RookieGuideModel>()->isGuideKLeyPointCompleted(
+            game::LoginModel::ROOKIE_BATTLE_KEY_POINT));
+        EXPECT_FALSE(sent("SaveGuideKeyPoints"));
+        driver.reset();
+    }
+}
 
 } // namespace
 } // namespace journeys

@@ -102,8 +102,8 @@ protected:
     }
     /// Creates the role of a new account in that class's slot of the creator (0 to 2) and starts
     /// the game with it, which for a role before its first battle opens the tutorial battle.
-    void startAsANewRoleOfClass(int classSlot) {
-        startOn(builtContent());
+    void startAsANewRoleOfClass(int classSlot, const std::filesystem::path& content = builtContent()) {
+        startOn(content);
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);

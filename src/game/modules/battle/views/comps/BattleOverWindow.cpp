@@ -1,5 +1,6 @@
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ namespace {
 /// The word after the revive's cost on its button.
 constexpr int REVIVE_COST_WORD = 890729;
 constexpr const char* REVIVE_ICON = "icon";
+constexpr const char* REVIVE_CAPTION = "txtLabel";
+/// Between the revive's icon and its cost.
+constexpr double REVIVE_ICON_GAP = 6;
 constexpr const char* STAR_PREFIX = "star";
 
 } // namespace
@@ -137,6 +141,22 @@ void BattleOverWindow::showReviveCost() {
     bnRevive->setLabel("-" + std::to_string(cost) + " " + Language::getDisplayText(REVIVE_COST_WORD));
     if (auto icon = dynamic_cast<orvane::KUIBmpMC*>(bnRevive->getChildByName(REVIVE_ICON)))
         icon->gotoAndStop(item ? REVIVE_ITEM_ICON_FRAME : DIAMOND_ICON_FRAME);
+    centreReviveCost();
+}
+
+// The caption's box is centred on the button and its text on the box: the box moves right by half
+// the icon and the gap, and the icon goes just before the text, so that both stand in the middle.
+// The window is built again at every show, so the layout's places are where this starts from.
+void BattleOverWindow::centreReviveCost() {
+    rt::DisplayObject* icon = bnRevive->getChildByName(REVIVE_ICON);
+    auto* caption = dynamic_cast<rt::TextField*>(bnRevive->getChildByName(REVIVE_CAPTION));
+    if (!icon || !caption)
+        return;
+    const double lead = icon->width() + REVIVE_ICON_GAP;
+    const double middle = caption->x() + caption->width() / 2;
+    const double text = std::min(caption->textWidth(), caption->width());
+    caption->setX(caption->x() + lead / 2);
+    icon->setX(middle - (lead + text) / 2);
 }
 
 void BattleOverWindow::showPay() {

@@ -78,6 +78,7 @@ private:
     void showVictory();
     void showDefeat();
     void showReviveCost();
+    void centreReviveCost();
     void showPay();
     static void setShown(const rt::Ref<orvane::KUIButton>& button, bool shown);
     void showStars(bool shown);

@@ -191,12 +191,13 @@ private:
             {part("winShine", "KUI_DropsShine", 0, -150), clip("mcWinFlag", "BsBattleWinFlag", -100, -200),
              part("mcStars", "KUI_DropsStars", -90, -120), text("txtTip", -100, -60),
              text("txtCoins", -200, -20), text("txtExps", 0, -20),
-             part("listGifts", "KUI_DropsGiftRow", -330, 20), button("bnOK", "KUI_DropsButton", -250, 150),
+             part("listGifts", "KUI_DropsGiftRow", -330, 20), text("txtNoGifts", -100, 50),
+             button("bnOK", "KUI_DropsButton", -250, 150),
              button("bnRevive", "KUI_DropsReviveButton", -50, 150),
              button("bnCancel", "KUI_DropsButton", 150, 150)});
         add("KUI_WudishouxueMidRewardsUI",
-            {part("listGifts", "KUI_DropsGiftRow", -200, -50), button("bnOK", "KUI_DropsButton", -150, 100),
-             button("bnCancel", "KUI_DropsButton", 100, 100)});
+            {part("listGifts", "KUI_DropsGiftRow", -200, -50), text("txtNoGifts", -100, -20),
+             button("bnOK", "KUI_DropsButton", -150, 100), button("bnCancel", "KUI_DropsButton", 100, 100)});
         add("KUI_RookieGetEggUI",
             {part("winShine", "KUI_DropsShine"), picture("egg", "Bmp_DropsFace", -25, -10)});
         add("KUI_BattleChestUI", {picture("chest", "Bmp_DropsFace", 0, 0), text("txtNum", 10, 40, 60)});

@@ -98,6 +98,17 @@ void hideObject(rt::DisplayObject* object) {
         object->setVisible(false);
 }
 
+/// Takes a part that a kind of battle does without off the screen for good.
+template <class Part>
+void dropPart(rt::Ref<Part>& part) {
+    if (!part)
+        return;
+    if (part->parent())
+        part->parent()->removeChild(*part);
+    part->dispose();
+    part = nullptr;
+}
+
 } // namespace
 
 // ---- kinds ----
@@ -282,12 +293,7 @@ void BattleView::layOutArenaHud() {
         tip->setVisible(false);
     hideObject(bnAttack.get());
     hideObject(bnAutoFight.get());
-    if (mcAutoFight) {
-        if (mcAutoFight->parent())
-            mcAutoFight->parent()->removeChild(*mcAutoFight);
-        mcAutoFight->dispose();
-        mcAutoFight = nullptr;
-    }
+    dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
         boss->setVisible(false);
     if (bnExit)
@@ -314,12 +320,7 @@ void BattleView::layOutRookieHud() {
     if (bnAttack)
         place(*bnAttack, width, height);
     hideObject(bnAutoFight.get());
-    if (mcAutoFight) {
-        if (mcAutoFight->parent())
-            mcAutoFight->parent()->removeChild(*mcAutoFight);
-        mcAutoFight->dispose();
-        mcAutoFight = nullptr;
-    }
+    dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
         boss->setX(width);
     hideObject(bnExit.get());

@@ -109,6 +109,15 @@ void dropPart(rt::Ref<Part>& part) {
     part = nullptr;
 }
 
+// The combo counter stands over the middle of the screen, the attack button in its lower right
+// corner, for every kind that shows them.
+void placeComboAndAttack(BattleView& view, double width, double height) {
+    if (rt::Ref<BattleCombHitsTip> tip = view.hitCombTip.lock())
+        tip->setX(width / 2);
+    if (view.bnAttack)
+        place(*view.bnAttack, width, height);
+}
+
 } // namespace
 
 // ---- kinds ----
@@ -263,10 +272,7 @@ void BattleView::layOutHud(Hud hud) {
 void BattleView::layOutBattleHud() {
     double width = Platform::WIDTH();
     double height = Platform::HEIGHT();
-    if (rt::Ref<BattleCombHitsTip> tip = hitCombTip.lock())
-        tip->setX(width / 2);
-    if (bnAttack)
-        place(*bnAttack, width, height);
+    placeComboAndAttack(*this, width, height);
     if (bnAutoFight)
         bnAutoFight->setX(width - bnAutoFight->width() - AUTO_FIGHT_RIGHT_SPACE);
     if (mcAutoFight) {
@@ -315,10 +321,7 @@ void BattleView::layOutArenaHud() {
 void BattleView::layOutRookieHud() {
     double width = Platform::WIDTH();
     double height = Platform::HEIGHT();
-    if (rt::Ref<BattleCombHitsTip> tip = hitCombTip.lock())
-        tip->setX(width / 2);
-    if (bnAttack)
-        place(*bnAttack, width, height);
+    placeComboAndAttack(*this, width, height);
     hideObject(bnAutoFight.get());
     dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())

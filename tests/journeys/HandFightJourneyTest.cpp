@@ -1,6 +1,7 @@
 // A campaign fight by hand on the built content: the veteran starts the new stage of the first
 // campaign, walks his swordsman with the stick and with the keys, strikes a combo with the attack
-// button held, fires his first skill from its button and calls a beast from its call button.
+// button held, fires his first skill from its button and calls a beast from its call button; then
+// he fights on by hand through every wave to the victory, whose stars and gifts reach the bag.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,13 @@ constexpr double ATTACK_X = 1280 - 112;
 constexpr double ATTACK_Y = 768 - 112;
 /// Near enough to an enemy for the swordsman's blade.
 constexpr double REACH = 180;
+/// Where the hand policy stands to strike: this near along the road and across it.
+constexpr double STRIKE_X = 110;
+constexpr double STRIKE_Y = 24;
+/// The stick's throw.
+constexpr double STICK_THROW = 45;
+/// The hand policy decides this often, in frames.
+constexpr int DECISION_FRAMES = 3;
 
 class HandFightJourney : public BattleJourneyFixture {
 protected:
@@ -35,7 +43,10 @@ protected:
     void startTheNewStage() {
         ASSERT_NO_FATAL_FAILURE(enterTheHub());
         ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
-        ASSERT_NO_FATAL_FAILURE(BattleJourneyFixture::startTheStage(NEW_STAGE));
+        ASSERT_NO_FATAL_FAILURE(tapStage(NEW_STAGE));
+        holdingsBefore = holdingsBeforeTheBattle();
+        driver->tap("bnStart");
+        ASSERT_TRUE(reachTheFight());
     }
     /// The distance to the nearest living enemy.
     double nearestEnemy() {
@@ -49,9 +60,143 @@ protected:
         driver->run("press " + std::to_string(STICK_X + 10) + " " + std::to_string(STICK_Y));
         driver->run("move " + std::to_string(STICK_X + dx) + " " + std::to_string(STICK_Y + dy));
     }
+
+    // The hand policy: the one finger steers with the stick, holds the attack button or taps a
+    // button; it goes to the nearest enemy, strikes it, fires every skill that is ready, calls a
+    // beast whenever none fights, and taps past the plot lines.
+    enum class Finger { UP, STICK, ATTACK };
+
+    game::Unit* closestEnemy() {
+        game::Unit* closest = nullptr;
+        double best = 1e18;
+        for (const rt::Ref<game::Unit>& enemy : control()->botsCamp()->units()) {
+            if (enemy->state() == game::UnitState::DEAD)
+                continue;
+            // Across the road counts double: the blade reaches far less that way.
+            const double distance = std::hypot(enemy->x() - role().x(), 2 * (enemy->y() - role().y()));
+            if (distance < best) {
+                best = distance;
+                closest = enemy.get();
+            }
+        }
+        return closest;
+    }
+    void liftFinger() {
+        if (finger != Finger::UP)
+            driver->run("release");
+        finger = Finger::UP;
+    }
+    void steer(double dx, double dy) {
+        if (finger != Finger::STICK) {
+            liftFinger();
+            driver->run("press " + std::to_string(STICK_X) + " " + std::to_string(STICK_Y));
+            finger = Finger::STICK;
+        }
+        const double length = std::max(1.0, std::hypot(dx, dy));
+        driver->run("move " + std::to_string(STICK_X + STICK_THROW * dx / length) + " " +
+                    std::to_string(STICK_Y + STICK_THROW * dy / length));
+    }
+    void holdAttack() {
+        if (finger == Finger::ATTACK)
+            return;
+        liftFinger();
+        driver->run("press " + std::to_string(ATTACK_X) + " " + std::to_string(ATTACK_Y));
+        finger = Finger::ATTACK;
+    }
+    /// Taps the first skill button that is ready; false when none is.
+    bool fireAReadySkill() {
+        const auto& items = view().listRoleSkills->allItems();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto* skill = dynamic_cast<game::BattleUnitSkillItem*>(items[i].get());
+            if (skill && skill->activeabled() && skill->visible()) {
+                liftFinger();
+                driver->tap("listRoleSkills.item" + std::to_string(i));
+                ++skillsFired;
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Taps the call button of a living beast that is ready when no beast fights.
+    bool callABeastWhenNoneFights() {
+        game::Reinforcement* present = control()->userCamp()->reinforcement();
+        if (present && present->state() != game::UnitState::DEAD)
+            return false;
+        const auto& items = view().listUnits->allItems();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto* button = dynamic_cast<game::BattleUnitForCallItem*>(items[i].get());
+            if (button && button->beast() && !button->isDead() && button->cdOver() && !button->forbidden() &&
+                !button->isInField()) {
+                liftFinger();
+                driver->tap("listUnits.item" + std::to_string(i));
+                ++beastsCalled;
+                beastsCalledAfterAFall += present != nullptr;
+                return true;
+            }
+        }
+        return false;
+    }
+    void tapPastThePlot() {
+        if (!registry().hasSingleton<game::BattlePlotDialogWindow>())
+            return;
+        game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
+        if (plot.isShow() && plot.isViewInited() && !plot.waiting()) {
+            liftFinger();
+            driver->tapAt(640, 300);
+        }
+    }
+    /// One decision of the hand policy while the wave is fought.
+    void fightAStep() {
+        game::Unit* enemy = closestEnemy();
+        if (!enemy) {
+            liftFinger();
+            return;
+        }
+        const double dx = enemy->x() - role().x();
+        const double dy = enemy->y() - role().y();
+        const bool facing = (dx >= 0) == (role().face() == game::Unit::FACE_RIGHT);
+        const bool inReach = std::abs(dx) <= STRIKE_X && std::abs(dy) <= STRIKE_Y;
+        if (callABeastWhenNoneFights())
+            return;
+        if (std::abs(dx) <= REACH && std::abs(dy) <= STRIKE_Y && role().state() != game::UnitState::SKILL &&
+            fireAReadySkill())
+            return;
+        if (!inReach || !facing)
+            steer(inReach ? dx : dx - std::copysign(STRIKE_X / 2, dx), dy);
+        else
+            holdAttack();
+    }
+    /// Frames of the hand policy until the battle is over.
+    bool fightOnByHand() {
+        for (int i = 0;
+             i < FIGHT_FRAMES && control() && control()->state() != game::CampaignBattle::STATE_OVER; ++i) {
+            if (i % DECISION_FRAMES == 0) {
+                const int state = control()->state();
+                if (state == game::CampaignBattle::STATE_FIGHTING)
+                    fightAStep();
+                else if (state == game::CampaignBattle::STATE_PLOT)
+                    tapPastThePlot();
+                else
+                    liftFinger();
+                if (state != lastState && state == game::CampaignBattle::STATE_WALKING)
+                    shot("hand-walk-" + std::to_string(control()->level));
+                lastState = state;
+            }
+            driver->frames(1);
+        }
+        liftFinger();
+        return control() && control()->state() == game::CampaignBattle::STATE_OVER;
+    }
+
+    BeforeVictory holdingsBefore;
+    Finger finger = Finger::UP;
+    int lastState = game::CampaignBattle::STATE_FIGHTING;
+    int skillsFired = 0;
+    int beastsCalled = 0;
+    int beastsCalledAfterAFall = 0;
 };
 
-TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillAndCallsABeastByHand) {
+TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAndWinsTheStageByHand) {
     startTheNewStage();
     ASSERT_TRUE(control());
     game::UserCamp& camp = *control()->userCamp();
@@ -125,10 +270,15 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillAndCallsABeast
     EXPECT_FALSE(camp.autoFighting());
     shot("hand-beast");
 
-    driver->tap("bnExit");
-    driver->frames(2);
-    driver->tap("bnYes");
-    driver->frames(60);
+    // On by hand through every wave to the victory, whose stars and gifts reach the bag.
+    const int lastWave = control()->maxLevel();
+    ASSERT_GT(lastWave, 0) << "the stage has several waves";
+    ASSERT_TRUE(fightOnByHand()) << "the hand policy did not end the battle in time";
+    ASSERT_TRUE(camp.primaryUnit() && role().state() != game::UnitState::DEAD) << "the swordsman fell";
+    EXPECT_EQ(control()->level, lastWave) << "every wave was fought";
+    EXPECT_GT(skillsFired, 0);
+    EXPECT_FALSE(camp.autoFighting()) << "by hand to the end";
+    checkTheVictory(holdingsBefore, "hand-won");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // A campaign fight by hand on the built content: the veteran starts the new stage of the first
 // campaign, walks his swordsman with the stick and with the keys, strikes a combo with the attack
 // button held, fires his first skill from its button and calls a beast from its call button; then
-// he fights on by hand through every wave to the victory, whose stars and gifts reach the bag.
+// he fights on by hand through every wave to the victory, calling another beast when the first
+// falls, and the victory's stars (two, for the fallen beast) and gifts reach the bag.
 
 #include <gtest/gtest.h>
 
@@ -47,14 +48,6 @@ protected:
         holdingsBefore = holdingsBeforeTheBattle();
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
-    }
-    /// The distance to the nearest living enemy.
-    double nearestEnemy() {
-        double best = 1e9;
-        for (const rt::Ref<game::Unit>& enemy : control()->botsCamp()->units())
-            if (enemy->state() != game::UnitState::DEAD)
-                best = std::min(best, std::abs(enemy->x() - role().x()));
-        return best;
     }
     void holdStick(double dx, double dy) {
         driver->run("press " + std::to_string(STICK_X + 10) + " " + std::to_string(STICK_Y));
@@ -129,7 +122,6 @@ protected:
                 !button->isInField()) {
                 liftFinger();
                 driver->tap("listUnits.item" + std::to_string(i));
-                ++beastsCalled;
                 beastsCalledAfterAFall += present != nullptr;
                 return true;
             }
@@ -145,6 +137,19 @@ protected:
             driver->tapAt(640, 300);
         }
     }
+    /// Whether the role stands within the blade's reach of the enemy and faces it.
+    bool standsToStrike(const game::Unit& enemy) {
+        const double dx = enemy.x() - role().x();
+        const bool facing = (dx >= 0) == (role().face() == game::Unit::FACE_RIGHT);
+        return facing && std::abs(dx) <= STRIKE_X && std::abs(enemy.y() - role().y()) <= STRIKE_Y;
+    }
+    /// Steers to the near side of the enemy, or only turns to it when it is near already.
+    void approach(const game::Unit& enemy) {
+        const double dx = enemy.x() - role().x();
+        const double dy = enemy.y() - role().y();
+        const bool near = std::abs(dx) <= STRIKE_X && std::abs(dy) <= STRIKE_Y;
+        steer(near ? dx : dx - std::copysign(STRIKE_X / 2, dx), dy);
+    }
     /// One decision of the hand policy while the wave is fought.
     void fightAStep() {
         game::Unit* enemy = closestEnemy();
@@ -152,21 +157,29 @@ protected:
             liftFinger();
             return;
         }
-        const double dx = enemy->x() - role().x();
-        const double dy = enemy->y() - role().y();
-        const bool facing = (dx >= 0) == (role().face() == game::Unit::FACE_RIGHT);
-        const bool inReach = std::abs(dx) <= STRIKE_X && std::abs(dy) <= STRIKE_Y;
         if (callABeastWhenNoneFights())
             return;
-        if (std::abs(dx) <= REACH && std::abs(dy) <= STRIKE_Y && role().state() != game::UnitState::SKILL &&
-            fireAReadySkill())
+        if (std::abs(enemy->x() - role().x()) <= REACH && std::abs(enemy->y() - role().y()) <= STRIKE_Y &&
+            role().state() != game::UnitState::SKILL && fireAReadySkill())
             return;
-        if (!inReach || !facing)
-            steer(inReach ? dx : dx - std::copysign(STRIKE_X / 2, dx), dy);
-        else
+        if (standsToStrike(*enemy))
             holdAttack();
+        else
+            approach(*enemy);
     }
-    /// Frames of the hand policy until the battle is over.
+    /// A level-30 swordsman's beasts do not fall to the first campaign's enemies by themselves:
+    /// the nearest enemy deals the fighting beast a blow as heavy as its HP, through the battle's
+    /// own hurt.
+    void fellTheBeast() {
+        game::Reinforcement* beast = control()->userCamp()->reinforcement();
+        game::Unit* enemy = closestEnemy();
+        if (!beast || beast->state() == game::UnitState::DEAD || !enemy)
+            return;
+        beast->hurt(beast->hp(), 0, enemy, false, false, true);
+        beastFelled = beast->state() == game::UnitState::DEAD;
+    }
+    /// Frames of the hand policy until the battle is over; in the second wave the fighting beast
+    /// falls once.
     bool fightOnByHand() {
         for (int i = 0;
              i < FIGHT_FRAMES && control() && control()->state() != game::CampaignBattle::STATE_OVER; ++i) {
@@ -178,6 +191,8 @@ protected:
                     tapPastThePlot();
                 else
                     liftFinger();
+                if (!beastFelled && control()->level == 1 && state == game::CampaignBattle::STATE_FIGHTING)
+                    fellTheBeast();
                 if (state != lastState && state == game::CampaignBattle::STATE_WALKING)
                     shot("hand-walk-" + std::to_string(control()->level));
                 lastState = state;
@@ -192,8 +207,8 @@ protected:
     Finger finger = Finger::UP;
     int lastState = game::CampaignBattle::STATE_FIGHTING;
     int skillsFired = 0;
-    int beastsCalled = 0;
     int beastsCalledAfterAFall = 0;
+    bool beastFelled = false;
 };
 
 TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAndWinsTheStageByHand) {
@@ -223,18 +238,26 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     EXPECT_NE(role().state(), game::UnitState::RUN);
 
     // Up to the enemy, then the attack button held: the combo counter counts the hits.
-    holdStick(45, 0);
-    for (int i = 0; i < 24 * 20 && nearestEnemy() > REACH; ++i)
-        driver->frames(1);
-    driver->run("release");
-    ASSERT_LE(nearestEnemy(), REACH);
-    driver->run("press " + std::to_string(ATTACK_X) + " " + std::to_string(ATTACK_Y));
-    driver->frames(36);
+    for (int i = 0; i < 24 * 20 && closestEnemy() && !standsToStrike(*closestEnemy()); i += DECISION_FRAMES) {
+        approach(*closestEnemy());
+        driver->frames(DECISION_FRAMES);
+    }
+    liftFinger();
+    ASSERT_TRUE(closestEnemy() && standsToStrike(*closestEnemy()));
+    holdAttack();
+    // The tip hides again soon after the combo's last hit, which may come early when the enemy
+    // falls: it is looked at every frame.
     game::BattleCombHitsTip& combo = *view().hitCombTip.get();
-    EXPECT_GE(combo.count(), 3);
-    EXPECT_TRUE(combo.showing());
-    shot("hand-combo");
-    driver->run("release");
+    bool comboShown = false;
+    for (int i = 0; i < 36; ++i) {
+        driver->frames(1);
+        if (!comboShown && combo.count() >= 3 && combo.showing()) {
+            comboShown = true;
+            shot("hand-combo");
+        }
+    }
+    EXPECT_TRUE(comboShown) << "a combo of three hits, shown";
+    liftFinger();
     driver->frames(6);
 
     // The first skill button fires once the role is free to (not reeling from a hit), and holds
@@ -277,6 +300,9 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     ASSERT_TRUE(camp.primaryUnit() && role().state() != game::UnitState::DEAD) << "the swordsman fell";
     EXPECT_EQ(control()->level, lastWave) << "every wave was fought";
     EXPECT_GT(skillsFired, 0);
+    EXPECT_TRUE(beastFelled);
+    EXPECT_GE(beastsCalledAfterAFall, 1) << "another beast was called after the first fell";
+    EXPECT_EQ(view().getDeadUserUnitCounts(), 1);
     EXPECT_FALSE(camp.autoFighting()) << "by hand to the end";
     checkTheVictory(holdingsBefore, "hand-won");
 }

@@ -204,8 +204,9 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         std::vector<int> walkedTo;
         int plotFrames = 0;
         int plots = 0;
+        giftsIntoTheChest.clear();
         for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i) {
-            driver->frames(1);
+            playFrames(1);
             if (control()->state() == game::CampaignBattle::STATE_PLOT) {
                 plots += plotFrames == 0;
                 // In auto-fight every line passes a frame after it shows.
@@ -216,7 +217,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
             if (control()->state() == game::CampaignBattle::STATE_WALKING &&
                 (walkedTo.empty() || walkedTo.back() != control()->level)) {
                 walkedTo.push_back(control()->level);
-                driver->frames(6);
+                playFrames(6);
                 shot("campaign-walk-" + std::to_string(width) + "-" + std::to_string(control()->level));
             }
         }

@@ -197,7 +197,7 @@ protected:
                     shot("hand-walk-" + std::to_string(control()->level));
                 lastState = state;
             }
-            driver->frames(1);
+            playFrames(1);
         }
         liftFinger();
         return control() && control()->state() == game::CampaignBattle::STATE_OVER;
@@ -220,27 +220,27 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     // The stick: the role runs while it is held off centre and stops when it is let go.
     double start = role().x();
     holdStick(45, 0);
-    driver->frames(12);
+    playFrames(12);
     EXPECT_EQ(role().state(), game::UnitState::RUN);
     EXPECT_GT(role().x(), start + 50);
     driver->run("release");
-    driver->frames(2);
+    playFrames(2);
     EXPECT_NE(role().state(), game::UnitState::RUN);
     shot("hand-stick");
 
     // The keys: D runs right; letting go stops.
     double before = role().x();
     driver->run("key D down");
-    driver->frames(8);
+    playFrames(8);
     EXPECT_GT(role().x(), before);
     driver->run("key D up");
-    driver->frames(2);
+    playFrames(2);
     EXPECT_NE(role().state(), game::UnitState::RUN);
 
     // Up to the enemy, then the attack button held: the combo counter counts the hits.
     for (int i = 0; i < 24 * 20 && closestEnemy() && !standsToStrike(*closestEnemy()); i += DECISION_FRAMES) {
         approach(*closestEnemy());
-        driver->frames(DECISION_FRAMES);
+        playFrames(DECISION_FRAMES);
     }
     liftFinger();
     ASSERT_TRUE(closestEnemy() && standsToStrike(*closestEnemy()));
@@ -250,7 +250,7 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     game::BattleCombHitsTip& combo = *view().hitCombTip.get();
     bool comboShown = false;
     for (int i = 0; i < 36; ++i) {
-        driver->frames(1);
+        playFrames(1);
         if (!comboShown && combo.count() >= 3 && combo.showing()) {
             comboShown = true;
             shot("hand-combo");
@@ -258,7 +258,7 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     }
     EXPECT_TRUE(comboShown) << "a combo of three hits, shown";
     liftFinger();
-    driver->frames(6);
+    playFrames(6);
 
     // The first skill button fires once the role is free to (not reeling from a hit), and holds
     // every skill button for a moment.
@@ -268,11 +268,11 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
         driver->tap("listRoleSkills.item0");
         fired = role().state() == game::UnitState::SKILL;
         if (!fired)
-            driver->frames(6);
+            playFrames(6);
     }
     EXPECT_TRUE(fired);
     EXPECT_TRUE(second.forbidden());
-    driver->frames(2);
+    playFrames(2);
     shot("hand-skill");
 
     // A call button whose beast is not in the field brings it in, in place of the present one.
@@ -286,7 +286,7 @@ TEST_F(HandFightJourney, TheSwordsmanWalksStrikesAComboFiresASkillCallsABeastAnd
     ASSERT_LT(slot, 3);
     game::Reinforcement* present = camp.reinforcement();
     driver->tap("listUnits.item" + std::to_string(slot));
-    driver->frames(24);
+    playFrames(24);
     ASSERT_TRUE(camp.reinforcement());
     EXPECT_NE(camp.reinforcement(), present);
     EXPECT_NE(camp.reinforcement()->state(), game::UnitState::DEAD);

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "game/modules/bag/models/BagModel.h"
@@ -20,6 +21,7 @@
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattleChest.h"
+#include "game/modules/battle/views/comps/BattleDropGift.h"
 #include "game/modules/battle/views/comps/BattleGiftItem.h"
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
@@ -260,6 +262,29 @@ protected:
         return before;
     }
 
+    /// Notes the ledger entries of the gift icons flying inside the chest now; run every frame
+    /// of a fight that `checkTheVictory` checks.
+    void watchTheChest() {
+        if (!control())
+            return;
+        rt::Ref<game::BattleChest> chest = view().battleChest.lock();
+        if (!chest || !chest->skin())
+            return;
+        for (int i = 0; i < chest->skin()->numChildren(); ++i)
+            if (auto* gift = dynamic_cast<game::BattleDropGift*>(&chest->skin()->getChildAt(i));
+                gift && gift->data())
+                giftsIntoTheChest.insert(gift->data().get());
+    }
+    /// Frames one by one, watching the chest after each.
+    void playFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            driver->frames(1);
+            watchTheChest();
+        }
+    }
+    /// The ledger entries whose icons were seen flying into the chest.
+    std::set<const game::BattleDropItemVO*> giftsIntoTheChest;
+
     /// The stars that the called beasts lost in the battle earn.
     static int starsFor(int deadBeasts) {
         if (deadBeasts == 0)
@@ -283,7 +308,8 @@ protected:
 
     /// Checks a won campaign battle from the moment the fight is over (the control's state) to the
     /// campaign map after the victory window's OK: the stars that the window shows are the model's
-    /// and the rule's for the beasts lost; the chest gathered every gift of the ledger; the window
+    /// and the rule's for the beasts lost; the icons that flew into the chest (`watchTheChest`)
+    /// pictured the ledger's gifts, and the chest counted them all; the window
     /// lists that ledger; and after the window has closed, the client (bag, coins and experience
     /// on the top bars) and the server hold what they held before, plus the stage's coins and
     /// experience, plus the gifts.
@@ -305,7 +331,7 @@ protected:
         // The victory window, once the last gifts have reached the chest and the stars are paid.
         game::BattleOverWindow* window = nullptr;
         for (int i = 0; i < 24 * 10; ++i) {
-            driver->frames(1);
+            playFrames(1);
             if (!window && registry().hasSingleton<game::BattleOverWindow>() &&
                 registry().fetchView<game::BattleOverWindow>()->isShow())
                 window = registry().fetchView<game::BattleOverWindow>().get();
@@ -317,6 +343,11 @@ protected:
         EXPECT_FALSE(gifts->empty()) << "the enemies dropped gifts";
         EXPECT_EQ(chest->count(), static_cast<int>(gifts->size())) << "every gift flew into the chest";
         EXPECT_EQ(chest->txtNum->text(), std::to_string(gifts->size()));
+        std::set<const game::BattleDropItemVO*> ledgerEntries;
+        for (const rt::Ref<game::BattleDropItemVO>& entry : *gifts)
+            ledgerEntries.insert(entry.get());
+        EXPECT_EQ(giftsIntoTheChest, ledgerEntries)
+            << "each gift of the ledger, and only those, flew to the chest";
 
         EXPECT_EQ(campaigns().winStars(), starsFor(deadBeasts)) << deadBeasts << " beasts fell";
         std::vector<bool> won;

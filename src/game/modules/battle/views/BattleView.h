@@ -65,9 +65,10 @@ public:
     /// The call buttons and skill buttons of the HUD lists.
     static constexpr const char* CALL_ITEMS = "0-2";
     static constexpr const char* SKILL_ITEMS = "0-3";
-    /// The reinforcement's skill button, from the screen's right and bottom edges.
-    static constexpr int REINFORCEMENT_RIGHT_SPACE = 100;
-    static constexpr int REINFORCEMENT_BOTTOM_SPACE = 390;
+    /// The reinforcement's skill button, from the screen's right and bottom edges: at the left
+    /// end of the skill row, low enough to leave the fighters in sight.
+    static constexpr int REINFORCEMENT_RIGHT_SPACE = 602;
+    static constexpr int REINFORCEMENT_BOTTOM_SPACE = 96;
     static constexpr int AUTO_FIGHT_RIGHT_SPACE = 10;
     static constexpr int AUTO_FIGHT_CLIP_RIGHT_SPACE = 180;
     static constexpr int EXIT_RIGHT_SPACE = 20;

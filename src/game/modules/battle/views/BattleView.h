@@ -67,7 +67,7 @@ public:
     static constexpr const char* SKILL_ITEMS = "0-3";
     /// The reinforcement's skill button, from the screen's right and bottom edges: at the left
     /// end of the skill row, low enough to leave the fighters in sight.
-    static constexpr int REINFORCEMENT_RIGHT_SPACE = 602;
+    static constexpr int REINFORCEMENT_RIGHT_SPACE = 590;
     static constexpr int REINFORCEMENT_BOTTOM_SPACE = 96;
     static constexpr int AUTO_FIGHT_RIGHT_SPACE = 10;
     static constexpr int AUTO_FIGHT_CLIP_RIGHT_SPACE = 180;

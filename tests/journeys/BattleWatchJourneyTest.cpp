@@ -67,11 +67,16 @@ struct Sightings {
     bool giftGathered = false;
     bool waveChange = false;
     bool bossShown = false;
+    /// A state's tip was cut by a side of the screen.
+    bool tipCut = false;
     /// The worst share of a fighter's body that a button covered, and where it was seen.
     double mostCovered = 0;
     std::string mostCoveredAt;
 };
 
+/// The background and the text of a plain bubble, such as a state's tip.
+constexpr const char* TIP_BACK = "mcBg";
+constexpr const char* TIP_TEXT = "txtValue";
 /// Less than a pixel of the screen.
 constexpr double PIXEL_ROUNDING = 0.5;
 /// The music of the campaign map, of the first campaign's stages and of its boss.
@@ -85,6 +90,7 @@ protected:
 
     /// Signs the veteran in at any screen size.
     void enterTheHubAt(int width, int height) {
+        screenWidth_ = width;
         drive::Driver::Options options;
         options.content = builtContent();
         options.width = width;
@@ -142,6 +148,16 @@ protected:
             }
         });
         return numbers;
+    }
+    /// The screen boxes of the plain bubbles that tell a state's name.
+    std::vector<rt::Rectangle> stateTips() {
+        std::vector<rt::Rectangle> tips;
+        eachOnStage<rt::DisplayObjectContainer>(stage(), [&](const rt::DisplayObjectContainer& bubble) {
+            const rt::DisplayObject* back = bubble.getChildByName(TIP_BACK);
+            if (back && bubble.getChildByName(TIP_TEXT))
+                tips.push_back(back->getBounds(nullptr));
+        });
+        return tips;
     }
     std::vector<const game::BattleDropGift*> gifts() {
         std::vector<const game::BattleDropGift*> all;
@@ -239,6 +255,9 @@ protected:
                 }
             }
         }
+        for (const rt::Rectangle& tip : stateTips())
+            if (tip.x < -PIXEL_ROUNDING || tip.x + tip.width > screenWidth_ + PIXEL_ROUNDING)
+                seen_.tipCut = true;
         std::erase_if(numbersSince_, [&](const auto& entry) {
             return std::find(shown.begin(), shown.end(), entry.first) == shown.end();
         });
@@ -360,11 +379,14 @@ protected:
         EXPECT_GT(seen.numbers, 0) << "damage numbers show";
         EXPECT_GE(seen.numbersOverTheirUnit * 10, seen.numbers * 9) << "over the unit that was hit";
         EXPECT_LE(seen.longestNumber, LONGEST_NUMBER_FRAMES) << "and goes away";
+        EXPECT_FALSE(seen.tipCut) << "a state's tip shows whole";
         EXPECT_TRUE(seen.hpBarShrank) << "an HP bar shrinks as its unit is hurt";
         EXPECT_LE(seen.mostCovered, MOST_COVERED) << "a button covers a fighter at " << seen.mostCoveredAt;
     }
 
 private:
+    /// The width of the screen in pixels.
+    int screenWidth_ = 1280;
     std::string watchName_;
     Sightings seen_;
     int frame_ = 0;

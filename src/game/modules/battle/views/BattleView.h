@@ -52,9 +52,10 @@ public:
     /// The animation documents of the two opening clips.
     static constexpr const char* READY_GO_CLIP = "BSReadyGOUI";
     static constexpr const char* GO_CLIP = "BSGOGOGOUI";
-    /// The GO arrow stands this far left of the screen's right edge, at this height.
+    /// The GO arrow stands this far left of the screen's right edge, at this height: below the
+    /// auto-fight tip, which it would hide.
     static constexpr int GO_RIGHT_SPACE = 250;
-    static constexpr int GO_Y = 210;
+    static constexpr int GO_Y = 300;
     /// Gifts leave for the ground one at a time, this many ms apart.
     static constexpr int GIFT_INTERVAL = 80;
     /// The cover while the map loads.

@@ -295,7 +295,7 @@ void BaseAI::removeEndAttack() {
 }
 
 void BaseAI::removeRunSteps() {
-    frames().remove(handler(this, &BaseAI::doTrack));
+    frames().remove(handler(this, &BaseAI::_trackUnit));
     frames().remove(handler(this, &BaseAI::doMove));
     frames().remove(handler(this, &BaseAI::doSaunter));
 }
@@ -438,14 +438,14 @@ void BaseAI::_rushToUnit(Unit* target) {
     m_nTrackFrames = framesOf(m_record ? m_record->trackTime : 0);
     _readyRun(target->x());
     int aim = rt::toInt(random() * AIM_SPREAD) - AIM_HALF;
-    frames().add(handler(this, &BaseAI::doTrack), rt::Ref<Unit>(target), aim);
+    frames().add(handler(this, &BaseAI::_trackUnit), rt::Ref<Unit>(target), aim);
 }
 
-void BaseAI::doTrack(const orvane::Arguments& args) {
+void BaseAI::_trackUnit(const orvane::Arguments& args) {
     Unit* unit = owner();
     rt::Ref<Unit> target = args.at(0).as<Unit>();
     int aim = args.at(1).toInt();
-    auto stop = [this] { frames().remove(handler(this, &BaseAI::doTrack)); };
+    auto stop = [this] { frames().remove(handler(this, &BaseAI::_trackUnit)); };
     if (!unit || unit->state() == UnitState::DEAD) {
         stop();
         return;
@@ -755,7 +755,7 @@ void BaseAI::moveTo(int x, int y) {
     if (!unit || unit->state() == UnitState::DEAD)
         return;
     removeStare();
-    frames().remove(handler(this, &BaseAI::doTrack));
+    frames().remove(handler(this, &BaseAI::_trackUnit));
     removeEndAttack();
     frames().remove(handler(this, &BaseAI::doMove));
     unit->faceToX(x);

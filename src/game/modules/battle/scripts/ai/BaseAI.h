@@ -218,7 +218,7 @@ protected:
     // Frame steps and time-outs.
     void onStareOver(const orvane::Arguments& args);
     void doSaunter(const orvane::Arguments& args);
-    void doTrack(const orvane::Arguments& args);
+    void _trackUnit(const orvane::Arguments& args);
     void doMove(const orvane::Arguments& args);
     void onEndAttack(const orvane::Arguments& args);
     void onEndExpressSkill(const orvane::Arguments& args);

@@ -16,6 +16,7 @@
 #include "runtime/input/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
 #include "tests/game/modules/battle/scripts/ai/PlayerSideFixture.h"
+#include "tests/game/support/StickFixture.h"
 
 namespace game {
 namespace {
@@ -272,6 +273,8 @@ TEST_F(ComboTest, TheCounterShowsFromTheThirdHitWithTheCountLessOne) {
     hit();
     EXPECT_TRUE(tip->showing());
     EXPECT_EQ(tip->shownNumber(), 2);
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 1)
+        << "the digit is drawn on the frame the tip appears";
     hit();
     EXPECT_EQ(tip->shownNumber(), 3);
     // It stays up for 20 frames after the last hit.
@@ -279,6 +282,18 @@ TEST_F(ComboTest, TheCounterShowsFromTheThirdHitWithTheCountLessOne) {
     EXPECT_TRUE(tip->showing());
     frames(1);
     EXPECT_FALSE(tip->showing());
+}
+
+TEST_F(ComboTest, ANewComboShowsItsOwnCountOnTheFrameItAppears) {
+    for (int i = 0; i < 12; ++i)
+        hit();
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 2) << "11";
+    frames(60);
+    ASSERT_FALSE(tip->showing());
+    for (int i = 0; i < 3; ++i)
+        hit();
+    ASSERT_TRUE(tip->showing());
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 1) << "2, not the last combo's 11";
 }
 
 TEST_F(ComboTest, AHitMoreThanTwoSecondsAfterTheLastStartsANewCombo) {
@@ -298,42 +313,14 @@ public:
     void release() { _releaseSkin(); }
 };
 
-class BattleStickTest : public BattleHudTest {
+class BattleStickTest : public test::StickFixture<BattleHudTest, OpenStick> {
 protected:
-    void SetUp() override {
-        BattleHudTest::SetUp();
-        surface = rt::make<rt::Sprite>();
-        stage().addChild(surface);
-        skin = skinWith({"mcThumb"});
-        surface->addChild(skin);
-        stick = rt::make<OpenStick>();
-        stick->setSkin(skin);
-        stick->setInitValue(surface);
-        stick->addEventListener(BattleEvent::DIR_CTRL_ACTION,
-                                rt::Listener::fn(stick.get(), [this](rt::Event&) {
-                                    ++events;
-                                    lastDistance = stick->distance();
-                                }));
-    }
-    void tearDownContent() override {
-        stick->dispose();
-        stick = nullptr;
-        skin = nullptr;
-        surface = nullptr;
-        BattleHudTest::tearDownContent();
-    }
     void key(std::uint32_t code, bool down) {
         if (down)
             stage().keyDown(code);
         else
             stage().keyUp(code);
     }
-
-    rt::Ref<rt::Sprite> surface;
-    rt::Ref<rt::Sprite> skin;
-    rt::Ref<OpenStick> stick;
-    int events = 0;
-    int lastDistance = -1;
 };
 
 TEST_F(BattleStickTest, LettingGoOfTheLastKeyStopsTheRole) {

@@ -548,6 +548,36 @@ TEST_F(PlacedSkillsTest, ACancelRemovesAreasAndWhirlsAtOnce) {
     }
 }
 
+TEST_F(PlacedSkillsTest, SkillsThatGoWithTheirBattleLeaveNoTrapAreaOrWhirlBehind) {
+    rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 500);
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 700);
+    auto traps = skillOf<TrapDurativeSkill>(*caster, trapCfg(TRAP_FILE, 60000));
+    auto areas = skillOf<TargetPlaceSkill>(*caster, areaCfg());
+    auto whirlCfg = SkillCfgVO::box(0, 0, 0, 0, 300);
+    whirlCfg->itemUrl = WHIRL_FILE;
+    whirlCfg->rounds = 100;
+    auto whirls = skillOf<IngulfSkill>(*caster, whirlCfg);
+    traps->active();
+    areas->active();
+    whirls->active();
+    frames(2);
+    ASSERT_EQ(amongUnits().size(), 4u);
+    ASSERT_EQ(onTop().size(), 2u);
+    std::vector<rt::Weak<SkillEffect>> left;
+    for (const rt::Ref<BaseSkill>& skill : {rt::Ref<BaseSkill>(areas), rt::Ref<BaseSkill>(whirls)})
+        for (const rt::Ref<SkillEffect>& effect : skill->effects())
+            left.emplace_back(effect.get());
+    // A battle that ends disposes its units' skills; the traps, in no list, go on the next frame.
+    for (const rt::Ref<BaseSkill>& skill : made)
+        skill->dispose();
+    frames(1);
+    EXPECT_TRUE(amongUnits().empty());
+    EXPECT_TRUE(onTop().empty());
+    for (const rt::Weak<SkillEffect>& effect : left)
+        EXPECT_TRUE(!effect.get() || effect.get()->disposed());
+    EXPECT_EQ(VirtualUnit::poolSize(), 4u);
+}
+
 // The makers.
 
 TEST_F(PlacedSkillsTest, CategoriesAndTheMagiciansKindsMakeThePlacedTrapAndPullSkills) {

@@ -32,8 +32,6 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
         int answer;
         int leastDamage;
         int mostDamage;
-        bool immune = false;
-        double reduction = 0;
     };
     Stats equal;
     Stats fiveBelow;
@@ -45,8 +43,10 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
     Stats stiff;
     stiff.agility = 0;
     stiff.crit = 0;
-    Stats withPassive;
-    withPassive.skills = {PASSIVE};
+    Stats immune;
+    immune.skills = {PASSIVE};
+    Stats softened;
+    softened.skills = {QUARTER_OFF};
     const Case cases[] = {
         {"a plain hit", equal, equal, {HITS, NO_CRIT}, 1000, 600, 600},
         {"a miss above 0.9", equal, equal, {{0.9001, 1}}, 0, 0, 0},
@@ -70,23 +70,13 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
          1000,
          600,
          600},
-        {"an immune target", equal, withPassive, {HITS}, 0, 0, 0, true},
-        {"a reduction before the crit",
-         equal,
-         withPassive,
-         {HITS, CRIT, LOW_BONUS},
-         1000,
-         540,
-         541,
-         false,
-         0.25},
+        {"an immune target", equal, immune, {HITS, {0, 1}}, 0, 0, 0},
+        {"a reduction before the crit", equal, softened, {HITS, CRIT, LOW_BONUS}, 1000, 540, 541},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rt::Ref<test::OpenBot> attacker = fighter(*mine, c.attacker);
         rt::Ref<test::OpenBot> target = fighter(*theirs, c.target);
-        target->ai().immune = c.immune;
-        target->ai().reduction = c.reduction;
         seedDraws(c.draws);
         int before = target->hp();
         int answer = attacker->ctrlAI()->hurtTarget(target.get(), attacker->skillAttack().get(), 0);

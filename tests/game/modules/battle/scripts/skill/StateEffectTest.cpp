@@ -19,14 +19,14 @@ protected:
             {std::to_string(BURN), test::record({{"id", BURN},
                                                  {"type", StateEffect::TYPE_HARM},
                                                  {"effectUrl", "assets/res/effects/Missing.bin"},
-                                                 {"ratios", rt::Value::array({0.1, 4})}})},
+                                                 {"ratios", rt::Value::array({"0.1|1|2"})}})},
             {std::to_string(MEND),
              test::record(
-                 {{"id", MEND}, {"type", StateEffect::TYPE_HEAL}, {"ratios", rt::Value::array({0, 40})}})},
+                 {{"id", MEND}, {"type", StateEffect::TYPE_HEAL}, {"ratios", rt::Value::array({"0|1|40"})}})},
             {std::to_string(SLOW), test::record({{"id", SLOW}, {"type", Unit::STATE_SLOW}})},
-            {std::to_string(BREAK),
-             test::record(
-                 {{"id", BREAK}, {"type", Unit::STATE_DEFENCE_DOWN}, {"ratios", rt::Value::array({0, 30})}})},
+            {std::to_string(BREAK), test::record({{"id", BREAK},
+                                                  {"type", Unit::STATE_DEFENCE_DOWN},
+                                                  {"ratios", rt::Value::array({"0|1|30"})}})},
         });
     }
     rt::Ref<CStateVo> row(int id) { return registry().fetchSingleton<CStateDBModel>()->getCStateVo(id); }
@@ -35,10 +35,10 @@ protected:
 TEST_F(StateEffectTest, AStateTicksFiveTimesASecondApartAndARestartGivesFiveMore) {
     rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 900);
     rt::Ref<test::SkillTestUnit> target = unitAt(*bots, 1000);
-    ASSERT_TRUE(target->appendBuffDebuff(row(BURN), caster.get(), 100));
+    ASSERT_TRUE(target->appendBuffDebuff(row(BURN), caster.get(), 100, true, 2));
     StateEffect* burn = target->activeState(*row(BURN));
     ASSERT_NE(burn, nullptr);
-    EXPECT_EQ(burn->value(), 14); // 10 % of the attack power and 4; its clip never loads
+    EXPECT_EQ(burn->value(), 14); // 10 % of the attack power and 2 for each level; its clip never loads
     EXPECT_EQ(burn->unitCaster(), caster.get());
 
     std::vector<int> tickTimes;
@@ -49,7 +49,7 @@ TEST_F(StateEffectTest, AStateTicksFiveTimesASecondApartAndARestartGivesFiveMore
             lastTicks = running->ticks();
             tickTimes.push_back(static_cast<int>(host_->millis()));
             if (lastTicks == 3 && tickTimes.size() == 3) {
-                target->appendBuffDebuff(row(BURN), caster.get(), 100); // at about 3000 ms
+                target->appendBuffDebuff(row(BURN), caster.get(), 100, true, 2); // at about 3000 ms
                 lastTicks = 0;
             }
         }
@@ -67,7 +67,7 @@ TEST_F(StateEffectTest, AHealTicksTheUnitBackUpToItsTotalAndNoFurther) {
     rt::Ref<test::SkillTestUnit> target = unitAt(*bots, 1000);
     target->hurt(100, 0, nullptr, false, false, false);
     ASSERT_EQ(target->hp(), 900);
-    ASSERT_TRUE(target->appendBuffDebuff(row(MEND), nullptr, 0));
+    ASSERT_TRUE(target->appendBuffDebuff(row(MEND), nullptr, 0, true, 1));
     frames(24 * 2 + 2);
     EXPECT_EQ(target->hp(), 980);
     frames(24 * 4);
@@ -86,13 +86,13 @@ TEST_F(StateEffectTest, AnEndedStateGivesBackTheStatAndADisposedOneStopsTicking)
 
     target->unitVO()->defenseP = 50;
     target->setDefenseP(50);
-    ASSERT_TRUE(target->appendBuffDebuff(row(BREAK), nullptr, 0));
+    ASSERT_TRUE(target->appendBuffDebuff(row(BREAK), nullptr, 0, true, 1));
     EXPECT_EQ(target->defenseP(), 20);
 
     // A state that ends while no unit holds it, and one disposed early, leave nothing running.
-    auto loose = rt::make<StateEffect>(target.get(), row(BURN), 100);
+    auto loose = rt::make<StateEffect>(target.get(), row(BURN), 100, 2);
     loose->activeEffect("", nullptr, nullptr);
-    auto early = rt::make<StateEffect>(target.get(), row(BURN), 100);
+    auto early = rt::make<StateEffect>(target.get(), row(BURN), 100, 2);
     early->activeEffect("", nullptr, nullptr);
     frames(25);
     EXPECT_EQ(target->hp(), 1000 - 2 * 14);

@@ -13,10 +13,10 @@ constexpr int TAUNT = 14;
 
 class UnitStatesTest : public test::UnitFixture {
 public:
-    /// Lowers the attack by a fixed 50.
+    /// Lowers the attack by a sixth of the attack power handed to it: 50 of ATTACK.
     static rt::Ref<CStateVo> attackDown(int id = 6001) {
         rt::Ref<CStateVo> row = stateRow(id, ATTACK_DOWN);
-        row->ratios = rt::Value::array({rt::Value(0), rt::Value(50)});
+        row->ratios = rt::Value::array({"0.1667|0|0"});
         return row;
     }
     static void listIn(rt::Value& list, int id) {

@@ -71,6 +71,13 @@ protected:
     static constexpr int EXPRESS = 3;
     static constexpr int PASSIVE = 4;
     static constexpr int QUARTER_OFF = 5;
+    /// Passives of the damage path: a fifth off, half off, never immune, and a slow on every hit.
+    static constexpr int FIFTH_OFF = 6;
+    static constexpr int HALF_OFF = 7;
+    static constexpr int NEVER_IMMUNE = 8;
+    static constexpr int SLOW_ON_HIT = 9;
+    /// The state row of that slow.
+    static constexpr int SLOW_STATE = 700001;
     /// Unit rows with those normal attacks.
     static constexpr int FIGHTER = 10;
     static constexpr int FLOATER = 11;
@@ -92,11 +99,11 @@ protected:
                  {{"id", FLOAT_HIT}, {"type", 1}, {"category", 1}, {"ratios", fullPower}, {"beatFloat", 1}})},
             {"3", record({{"id", EXPRESS}, {"type", 1}, {"category", 1}, {"ratios", fullPower}})},
             {"4", record({{"id", PASSIVE}, {"type", 2}, {"category", 20}, {"ratios", fullPower}})},
-            {"5", record({{"id", QUARTER_OFF},
-                          {"type", 2},
-                          {"category", 21},
-                          {"valueType", 1},
-                          {"ratios", rt::Value::array({"0|1|1|0|1|25"})}})},
+            {"5", percentPassive(QUARTER_OFF, 21, 25)},
+            {"6", percentPassive(FIFTH_OFF, 21, 20)},
+            {"7", percentPassive(HALF_OFF, 21, 50)},
+            {"8", percentPassive(NEVER_IMMUNE, 20, 0)},
+            {"9", percentPassive(SLOW_ON_HIT, 8, 100)},
         }));
         fillTable<CUnitDBModel>(table({
             {"10", unitRow(FIGHTER, HIT)},
@@ -151,6 +158,15 @@ protected:
         theirs = rt::make<OpenCamp>();
         mine->setTargetCamp(theirs.get());
         theirs->setTargetCamp(mine.get());
+    }
+
+    /// A passive row whose ratio is `hundredths` / 100 at every level.
+    static rt::Value percentPassive(int id, int category, int hundredths) {
+        return record({{"id", id},
+                       {"type", 2},
+                       {"category", category},
+                       {"valueType", 1},
+                       {"ratios", rt::Value::array({"0|1|1|0|1|" + std::to_string(hundredths)})}});
     }
 
     static rt::Value unitRow(int id, int attackSkill) {

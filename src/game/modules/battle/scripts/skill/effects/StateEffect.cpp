@@ -108,6 +108,15 @@ void StateEffect::_recycleEffect() {
 void StateEffect::dispose() {
     if (disposed())
         return;
+    // However a state ends, the unit that carries it takes it off and undoes what it changed; the
+    // unit's removal comes back here to finish, and a unit that no longer holds it does nothing.
+    if (!m_leaving) {
+        m_leaving = true;
+        if (rt::Ref<Unit> target = m_owner.lock())
+            target->removeBuffDebuff(this);
+        if (disposed())
+            return;
+    }
     if (m_timer) {
         m_timer->dispose();
         m_timer = nullptr;

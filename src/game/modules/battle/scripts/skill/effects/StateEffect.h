@@ -38,7 +38,7 @@ public:
     void activeEffect(const std::string& url, Unit* caster, IUnit* target) override;
     /// Five new ticks from now; the value, the caster and the start work stay.
     void restart();
-    /// Ends at once without the end work.
+    /// Ends at once; the unit that carries it takes it off, which undoes what it changed.
     void dispose() override;
 
     const rt::Ref<CStateVo>& cStateVO() const { return m_cState; }
@@ -68,6 +68,8 @@ private:
     int m_attP = 0;
     int m_skillLevel = NO_SKILL_LEVEL;
     double m_value = 0;
+    /// Set while the unit is taking the state off at its disposal.
+    bool m_leaving = false;
     rt::Ref<orvane::GTimer> m_timer;
 };
 

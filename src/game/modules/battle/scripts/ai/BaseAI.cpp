@@ -16,8 +16,12 @@
 #include "game/modules/battle/scripts/skill/PassiveSkill20.h"
 #include "game/modules/battle/scripts/skill/PassiveSkill21.h"
 #include "game/modules/battle/scripts/skill/PassiveSkillWithBuff.h"
+#include "game/modules/battle/scripts/skill/ReattackTargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
+#include "game/modules/battle/scripts/skill/TargetPlaceSkill.h"
+#include "game/modules/battle/scripts/skill/TrapDurativeSkill.h"
+#include "game/modules/battle/scripts/skill/TrapFrozenSkill.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Unit.h"
@@ -137,8 +141,7 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_RUSH_COLLIDE: return rt::make<RushCollideSkill>(ai, skill, cfg);
     case CATEGORY_PASSIVE:
     case CATEGORY_PASSIVE_PLAIN: return rt::make<PassiveSkill>(ai, skill, cfg);
-    // The trap passive comes with the trap effect.
-    case CATEGORY_PASSIVE_TRAP: return rt::make<PassiveSkillWithBuff>(ai, skill, cfg);
+    case CATEGORY_PASSIVE_TRAP: return rt::make<PassiveSKill5>(ai, skill, cfg);
     case CATEGORY_PASSIVE_BUFF:
     case CATEGORY_PASSIVE_BUFF_2:
     case CATEGORY_PASSIVE_BUFF_3:
@@ -146,7 +149,12 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_PASSIVE_BUFF_5: return rt::make<PassiveSkillWithBuff>(ai, skill, cfg);
     case CATEGORY_PASSIVE_IMMUNITY: return rt::make<PassiveSkill20>(ai, skill, cfg);
     case CATEGORY_PASSIVE_REDUCTION: return rt::make<PassiveSkill21>(ai, skill, cfg);
-    // The flights, the placed and trap skills are still to come; until then
+    // The trap and placed kinds.
+    case CATEGORY_TRAP_DURATIVE: return rt::make<TrapDurativeSkill>(ai, skill, cfg);
+    case CATEGORY_TRAP_FROZEN: return rt::make<TrapFrozenSkill>(ai, skill, cfg);
+    case CATEGORY_TARGET_PLACE: return rt::make<TargetPlaceSkill>(ai, skill, cfg);
+    case CATEGORY_REATTACK_TARGET_PLACE: return rt::make<ReattackTargetPlaceSkill>(ai, skill, cfg);
+    // The flights are still to come; until then
     // their skills act as the base does (a screen shake at most).
     default: return rt::make<BaseSkill>(ai, skill, cfg);
     }

@@ -84,6 +84,11 @@ public:
     static constexpr int CATEGORY_PASSIVE_BUFF_5 = 13;
     static constexpr int CATEGORY_PASSIVE_IMMUNITY = 20;
     static constexpr int CATEGORY_PASSIVE_REDUCTION = 21;
+    // The trap and placed kinds.
+    static constexpr int CATEGORY_TRAP_DURATIVE = 6;
+    static constexpr int CATEGORY_TRAP_FROZEN = 7;
+    static constexpr int CATEGORY_TARGET_PLACE = 18;
+    static constexpr int CATEGORY_REATTACK_TARGET_PLACE = 19;
     /// beatFloat of a skill row whose hits knock up.
     static constexpr int BEAT_FLOAT = 1;
     /// The labels of the unit's clip that the cycle uses.

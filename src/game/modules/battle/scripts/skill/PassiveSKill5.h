@@ -16,10 +16,8 @@ class PassiveSKill5 : public PassiveSkillWithBuff, public ITrapDurativeSkill {
     RT_CLASS(PassiveSKill5, PassiveSkillWithBuff, "game.modules.battle.scripts.skill")
 
 public:
-    /// Where the trap's file lies.
-    static constexpr const char* EFFECTS_PATH = "assets/res/effects/";
-
-    using PassiveSkillWithBuff::PassiveSkillWithBuff;
+    PassiveSKill5(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill, rt::Ref<SkillCfgVO> cfg);
+    ~PassiveSKill5() override;
 
     /// Nothing unless the target is dead; then, with the chance, a trap at its feet.
     void doSkill(Unit* target) override;

@@ -8,8 +8,12 @@ namespace game {
 
 PassiveSkillWithBuff::PassiveSkillWithBuff(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill,
                                            rt::Ref<SkillCfgVO> cfg)
+    : PassiveSkillWithBuff(ai, std::move(skill), std::move(cfg), true) {}
+
+PassiveSkillWithBuff::PassiveSkillWithBuff(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill,
+                                           rt::Ref<SkillCfgVO> cfg, bool stateRequired)
     : PassiveSkill(ai, std::move(skill), std::move(cfg)) {
-    if (!cfgSkill() || cfgSkill()->stateId <= 0)
+    if (stateRequired && (!cfgSkill() || cfgSkill()->stateId <= 0))
         rt::log("PassiveSkillWithBuff: skill", cskill() ? cskill()->id : 0,
                 "names no state in its settings; it puts none on");
 }

@@ -15,6 +15,11 @@ public:
     /// Called by the owner's AI right after the damage path has passed a hit to the target,
     /// whether or not the target could take it. Nothing when the target is dead.
     virtual void doSkill(Unit* target);
+
+protected:
+    /// For a kind whose record may go without a state.
+    PassiveSkillWithBuff(BaseAI* ai, rt::Ref<BattleUnitSkillVO> skill, rt::Ref<SkillCfgVO> cfg,
+                         bool stateRequired);
 };
 
 } // namespace game

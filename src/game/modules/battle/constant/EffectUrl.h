@@ -6,6 +6,9 @@ namespace game::EffectUrl {
 
 #define TQ_BATTLE_EFFECT(name) "assets/res/effects/" name ".bin"
 
+/// The effects folder, before a file name that the skill settings give.
+inline constexpr const char* FOLDER = "assets/res/effects/";
+
 /// A revived unit of the player's side; a called beast of an arena or training side as it arrives.
 inline constexpr const char* REVIVE_EFFECT = TQ_BATTLE_EFFECT("BSReviveEffect");
 /// The hit spark of skills.

@@ -4,10 +4,12 @@
 #include "game/modules/battle/scripts/skill/CurrentPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/FlashRushSkill.h"
 #include "game/modules/battle/scripts/skill/FlightCollideSkill.h"
+#include "game/modules/battle/scripts/skill/IngulfSkill.h"
 #include "game/modules/battle/scripts/skill/MultiPhaseNearHitSkill.h"
 #include "game/modules/battle/scripts/skill/MultiPhaseStraightFlightSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/ScalableHitSkill.h"
+#include "game/modules/battle/scripts/skill/TargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/WhirlwindSkill.h"
 
 namespace game {
@@ -143,6 +145,8 @@ rt::Ref<BaseSkill> HeroSkillSets::create(BaseAI* ai, const rt::Ref<BattleUnitSki
     case Kind::Whirlwind: made = rt::make<WhirlwindSkill>(ai, skill, entry.settings); break;
     case Kind::ScalableHit: made = rt::make<ScalableHitSkill>(ai, skill, entry.settings); break;
     case Kind::FlashRush: made = rt::make<FlashRushSkill>(ai, skill, entry.settings); break;
+    case Kind::TargetPlace: made = rt::make<TargetPlaceSkill>(ai, skill, entry.settings); break;
+    case Kind::Ingulf: made = rt::make<IngulfSkill>(ai, skill, entry.settings); break;
     case Kind::MultiPhaseStraightFlight:
         made = rt::make<MultiPhaseStraightFlightSkill>(ai, skill, entry.settings);
         break;

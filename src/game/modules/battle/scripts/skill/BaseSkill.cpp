@@ -168,7 +168,8 @@ void BaseSkill::_createHitEffect(Unit* target) {
     spark->activeEffect(_getHitUrl(), unit, target);
     const int value = owner->hurtTarget(target, m_skill.get(), 0);
     if (m_cState && value > 0 && !disposed())
-        target->appendBuffDebuff(m_cState, unit, unit->attP());
+        target->appendBuffDebuff(m_cState, unit, unit->attP(), true,
+                                 m_skill->data ? m_skill->data->level : 0);
 }
 
 // Moving the caster.

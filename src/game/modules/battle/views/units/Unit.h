@@ -198,7 +198,10 @@ public:
     void cure(int amount, Unit* by);
     /// No kind acts on MP given by states.
     virtual void addMP(int amount);
-    bool appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable = true);
+    /// Puts a state on, or restarts it; `skillLevel` is the level of the skill that puts it on
+    /// (0 for none), which with `attP` gives a valued state its value.
+    bool appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable = true,
+                          int skillLevel = 0);
     /// A state ends: called by the state itself when its time is over.
     void removeBuffDebuff(StateEffect* effect);
     /// The camps stop and resume every unit when a battle stops or resumes.

@@ -211,17 +211,28 @@ std::vector<double> Calculator::calcSkillActiveValue(int attack, int skillId, in
         return values;
     if (const rt::ValueArray* rules = skill->ratios.asArray())
         for (const rt::Value& rule : rules->dense)
-            values.push_back(ruleValue(ruleParts(rule.toString()), *skill, attack, level));
+            values.push_back(ruleValue(ruleParts(rule.toString()), skill->type == ACTIVE_SKILL,
+                                       skill->valueType == PERCENT_VALUES, attack, level));
     return values;
 }
 
-double Calculator::ruleValue(const std::vector<double>& parts, const CSkillVo& skill, int attack, int level) {
+double Calculator::ruleValue(const std::vector<double>& parts, bool active, bool percent, int attack,
+                             int level) {
     double a = part(parts, 0), b = part(parts, 1), c = part(parts, 2);
-    if (skill.type == ACTIVE_SKILL || parts.size() != CURVE_RULE_PARTS)
+    if (active || parts.size() != CURVE_RULE_PARTS)
         return nearest(attack * a) + rt::toInt(level * b) * c;
     double d = part(parts, 3), e = part(parts, 4), f = part(parts, 5);
     double value = nearest(a / std::pow(b, c) * std::pow(level - d, c) * e + f);
-    return skill.valueType == PERCENT_VALUES ? value / 100 : value;
+    return percent ? value / 100 : value;
+}
+
+int Calculator::calcStateValue(int attack, const CStateVo& state, int level) {
+    const rt::ValueArray* rules = state.ratios.asArray();
+    if (!rules || rules->dense.empty())
+        return 0;
+    // A state has no value type of its own: its rule reads as a passive skill's in whole numbers.
+    const double value = ruleValue(ruleParts(rules->dense.front().toString()), false, false, attack, level);
+    return std::isfinite(value) ? rt::toInt(value) : 0;
 }
 
 int Calculator::calcHurtValue(int value, int defence, int, int) {

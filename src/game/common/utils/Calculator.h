@@ -9,6 +9,7 @@
 
 #include "game/modules/config/models/tables/CAttributeFormulaRatio.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/modules/config/models/tables/CState.h"
 #include "game/service/vo/ItemVOs.h"
 #include "game/service/vo/UnitVOs.h"
 
@@ -43,6 +44,10 @@ public:
     static int calcEnimyAttribute(int property, int level, int quality);
     /// One value per value rule of the skill; empty for a skill the table does not hold.
     static std::vector<double> calcSkillActiveValue(int attack, int skillId, int level);
+    /// The value of a state from the first rule of its row's `ratios`, by the rule of a skill's
+    /// value: "a|b|c" gives round(attack × a) + int(level × b) × c, six parts the level curve;
+    /// 0 for a row without a rule or one that gives no number.
+    static int calcStateValue(int attack, const CStateVo& state, int level);
     /// The damage of a hit before passives and crit.
     static int calcHurtValue(int value, int defence, int attackerLevel, int targetLevel);
     static double calcHitRatio(int attackerLevel, int targetLevel, int attackerAgility, int targetAgility,
@@ -62,7 +67,10 @@ private:
     static double roleValue(const CAttributeFormulaRatioVo& ratio, int curve);
     static double beastValue(const CAttributeFormulaRatioVo& ratio, int curve);
     static int curveValue(const CAttributeFormulaRatioVo& ratio, double top, int level);
-    static double ruleValue(const std::vector<double>& parts, const CSkillVo& skill, int attack, int level);
+    /// One value rule: the linear form for an active skill or a rule of other than six parts, the
+    /// level curve otherwise (in hundredths when `percent`).
+    static double ruleValue(const std::vector<double>& parts, bool active, bool percent, int attack,
+                            int level);
 
     static rt::Weak<CAttributeFormulaRatioDBModel> ratios_;
     static rt::Weak<CSkillDBModel> skills_;

@@ -12,6 +12,11 @@
 #include "game/modules/battle/scripts/skill/CurveFlightSkill.h"
 #include "game/modules/battle/scripts/skill/MTHitSkill.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
+#include "game/modules/battle/scripts/skill/PassiveSKill5.h"
+#include "game/modules/battle/scripts/skill/PassiveSkill.h"
+#include "game/modules/battle/scripts/skill/PassiveSkill20.h"
+#include "game/modules/battle/scripts/skill/PassiveSkill21.h"
+#include "game/modules/battle/scripts/skill/PassiveSkillWithBuff.h"
 #include "game/modules/battle/scripts/skill/ReattackTargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
@@ -138,13 +143,22 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_CURVE_FLIGHT: return rt::make<CurveFlightSkill>(ai, skill, cfg);
     case CATEGORY_MT_HIT: return rt::make<MTHitSkill>(ai, skill, cfg);
     case CATEGORY_RUSH_COLLIDE: return rt::make<RushCollideSkill>(ai, skill, cfg);
+    case CATEGORY_PASSIVE:
+    case CATEGORY_PASSIVE_PLAIN: return rt::make<PassiveSkill>(ai, skill, cfg);
+    case CATEGORY_PASSIVE_TRAP: return rt::make<PassiveSKill5>(ai, skill, cfg);
+    case CATEGORY_PASSIVE_BUFF:
+    case CATEGORY_PASSIVE_BUFF_2:
+    case CATEGORY_PASSIVE_BUFF_3:
+    case CATEGORY_PASSIVE_BUFF_4:
+    case CATEGORY_PASSIVE_BUFF_5: return rt::make<PassiveSkillWithBuff>(ai, skill, cfg);
+    case CATEGORY_PASSIVE_IMMUNITY: return rt::make<PassiveSkill20>(ai, skill, cfg);
+    case CATEGORY_PASSIVE_REDUCTION: return rt::make<PassiveSkill21>(ai, skill, cfg);
     // The trap and placed kinds.
     case CATEGORY_TRAP_DURATIVE: return rt::make<TrapDurativeSkill>(ai, skill, cfg);
     case CATEGORY_TRAP_FROZEN: return rt::make<TrapFrozenSkill>(ai, skill, cfg);
     case CATEGORY_TARGET_PLACE: return rt::make<TargetPlaceSkill>(ai, skill, cfg);
     case CATEGORY_REATTACK_TARGET_PLACE: return rt::make<ReattackTargetPlaceSkill>(ai, skill, cfg);
-    // The flights, the placed and trap skills and the passives are still to come; until then
-    // their skills act as the base does (a screen shake at most).
+    // A category without a kind of its own acts as the base does (a screen shake at most).
     default: return rt::make<BaseSkill>(ai, skill, cfg);
     }
 }
@@ -821,22 +835,29 @@ int BaseAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int) {
     }
     damage = std::max(damage, 1);
     target->hurt(damage, BODY_DAMAGE, attacker.get(), isCrit, skill->cdata->beatFloat == BEAT_FLOAT, true);
-    for (const rt::Ref<BaseSkill>& passive : m_passiveSkills)
-        if (passive)
-            _passiveOnHit(*passive, target);
+    followUpByPassiveSkill(target);
     return value;
+}
+
+void BaseAI::followUpByPassiveSkill(Unit* target) {
+    // A copy: a state put on may end a battle, and the release empties the list.
+    const std::vector<rt::Ref<BaseSkill>> passives = m_passiveSkills;
+    for (const rt::Ref<BaseSkill>& passive : passives)
+        if (auto* buff = dynamic_cast<PassiveSkillWithBuff*>(passive.get()); buff && !buff->disposed())
+            buff->doSkill(target);
 }
 
 int BaseAI::reduceByPassiveSkill(int damage) {
     for (const rt::Ref<BaseSkill>& passive : m_passiveSkills)
-        if (passive)
-            damage = _passiveReduction(*passive, damage);
+        if (auto* reducing = dynamic_cast<PassiveSkill21*>(passive.get()))
+            damage = reducing->reduceHurt(damage);
     return damage;
 }
 
 bool BaseAI::activeImmunity() {
     for (const rt::Ref<BaseSkill>& passive : m_passiveSkills) {
-        if (passive && _passiveImmunity(*passive)) {
+        auto* immunity = dynamic_cast<PassiveSkill20*>(passive.get());
+        if (immunity && immunity->activeImmunity()) {
             if (Unit* unit = owner())
                 unit->showImmunity();
             return true;
@@ -844,16 +865,6 @@ bool BaseAI::activeImmunity() {
     }
     return false;
 }
-
-int BaseAI::_passiveReduction(BaseSkill&, int damage) {
-    return damage;
-}
-
-bool BaseAI::_passiveImmunity(BaseSkill&) {
-    return false;
-}
-
-void BaseAI::_passiveOnHit(BaseSkill&, Unit*) {}
 
 // ---- release ----
 

@@ -75,6 +75,17 @@ public:
     static constexpr int CATEGORY_CURVE_FLIGHT = 3;
     static constexpr int CATEGORY_MT_HIT = 15;
     static constexpr int CATEGORY_RUSH_COLLIDE = 17;
+    /// Passive categories: plain, trap on a kill, a state on a hit, immunity, reduction.
+    static constexpr int CATEGORY_PASSIVE = 4;
+    static constexpr int CATEGORY_PASSIVE_TRAP = 5;
+    static constexpr int CATEGORY_PASSIVE_BUFF = 8;
+    static constexpr int CATEGORY_PASSIVE_PLAIN = 9;
+    static constexpr int CATEGORY_PASSIVE_BUFF_2 = 10;
+    static constexpr int CATEGORY_PASSIVE_BUFF_3 = 11;
+    static constexpr int CATEGORY_PASSIVE_BUFF_4 = 12;
+    static constexpr int CATEGORY_PASSIVE_BUFF_5 = 13;
+    static constexpr int CATEGORY_PASSIVE_IMMUNITY = 20;
+    static constexpr int CATEGORY_PASSIVE_REDUCTION = 21;
     // The trap and placed kinds.
     static constexpr int CATEGORY_TRAP_DURATIVE = 6;
     static constexpr int CATEGORY_TRAP_FROZEN = 7;
@@ -126,10 +137,14 @@ public:
     /// Settles one hit of a skill of this AI on the target; answers the skill value when the hit
     /// landed, else 0. The third argument plays no part.
     virtual int hurtTarget(Unit* target, BattleUnitSkillVO* skill, int unused);
-    /// The damage after this unit's damage-reducing passives.
+    /// The damage after this unit's damage-reducing passives, each in turn.
     int reduceByPassiveSkill(int damage);
-    /// Whether one of this unit's passives makes it immune to the hit under way.
+    /// Whether one of this unit's immunity passives blocks the hit under way; the first that
+    /// does shows the immunity, and the rest are not asked.
     bool activeImmunity();
+    /// This unit's buff and trap passives follow up a hit that the damage path passed to the
+    /// target, in list order.
+    void followUpByPassiveSkill(Unit* target);
 
     /// Ends everything; nothing of the AI runs afterwards.
     virtual void release();
@@ -175,15 +190,6 @@ protected:
     virtual void _onHurtWithoutAvoid(Unit* attacker);
     virtual void _onEndExpressSkill(BaseSkill* skill);
     virtual void _onResumeFromPaused();
-
-    // What the unit's passive skills do to a hit. The passive kinds bring these steps; until
-    // then no passive reduces, blocks or follows up a hit.
-    /// The damage after one passive skill of the target.
-    virtual int _passiveReduction(BaseSkill& passive, int damage);
-    /// Whether one passive skill of the target blocks the hit.
-    virtual bool _passiveImmunity(BaseSkill& passive);
-    /// One passive skill of the attacker follows up a landed hit.
-    virtual void _passiveOnHit(BaseSkill& passive, Unit* target);
 
     // Steps of the cycle that stay as they are.
     /// The skill of one pairing record, with its settings from the skills file.

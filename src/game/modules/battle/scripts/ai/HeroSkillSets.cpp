@@ -145,12 +145,12 @@ rt::Ref<BaseSkill> HeroSkillSets::create(BaseAI* ai, const rt::Ref<BattleUnitSki
     case Kind::Whirlwind: made = rt::make<WhirlwindSkill>(ai, skill, entry.settings); break;
     case Kind::ScalableHit: made = rt::make<ScalableHitSkill>(ai, skill, entry.settings); break;
     case Kind::FlashRush: made = rt::make<FlashRushSkill>(ai, skill, entry.settings); break;
+    case Kind::TargetPlace: made = rt::make<TargetPlaceSkill>(ai, skill, entry.settings); break;
+    case Kind::Ingulf: made = rt::make<IngulfSkill>(ai, skill, entry.settings); break;
     case Kind::MultiPhaseStraightFlight:
         made = rt::make<MultiPhaseStraightFlightSkill>(ai, skill, entry.settings);
         break;
     case Kind::FlightCollide: made = rt::make<FlightCollideSkill>(ai, skill, entry.settings); break;
-    case Kind::TargetPlace: made = rt::make<TargetPlaceSkill>(ai, skill, entry.settings); break;
-    case Kind::Ingulf: made = rt::make<IngulfSkill>(ai, skill, entry.settings); break;
     default: return nullptr;
     }
     if (entry.withMove)

@@ -670,7 +670,8 @@ void Unit::stopFade() {
 
 // ---- States
 
-bool Unit::appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable) {
+bool Unit::appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable,
+                            int skillLevel) {
     if (!state || (checkHurtable && !canBeHurt()))
         return false;
     if (refusedByActiveState(*state))
@@ -678,7 +679,7 @@ bool Unit::appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int at
     if (StateEffect* running = activeState(*state)) {
         running->restart();
     } else {
-        rt::Ref<StateEffect> effect = rt::make<StateEffect>(this, state, attP);
+        rt::Ref<StateEffect> effect = rt::make<StateEffect>(this, state, attP, skillLevel);
         m_states.emplace_back(state, effect);
         effect->activeEffect(state->effectUrl, caster, this);
         int& count = [&]() -> int& {
@@ -759,13 +760,15 @@ void Unit::onStateTypeLowered(int type, StateEffect* effect) {
 }
 
 void Unit::lowerStatsBy(const StateEffect& effect) {
-    int amount = rt::toInt(effect.value());
+    const int amount = rt::toInt(effect.value());
+    // A lowered stat stops at 0.
+    auto lower = [amount](int& stat) { stat = std::max(0, stat - amount); };
     switch (effect.cStateVO()->type) {
     case STATE_SLOW: m_moveSpeed = m_moveSpeed / SLOW_DIVISOR; break;
-    case STATE_DEFENCE_DOWN: m_defenseP -= amount; break;
-    case STATE_ATTACK_DOWN: m_attP -= amount; break;
-    case STATE_CRIT_DOWN: m_crit -= amount; break;
-    case STATE_AGILITY_DOWN: m_agility -= amount; break;
+    case STATE_DEFENCE_DOWN: lower(m_defenseP); break;
+    case STATE_ATTACK_DOWN: lower(m_attP); break;
+    case STATE_CRIT_DOWN: lower(m_crit); break;
+    case STATE_AGILITY_DOWN: lower(m_agility); break;
     default: break;
     }
 }

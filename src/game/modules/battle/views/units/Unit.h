@@ -165,9 +165,10 @@ public:
     BaseSkill* skillActiving() const { return m_skillActiving.get(); }
     void setSkillActiving(BaseSkill* skill);
     /// The stat work of a state's type, which the unit does rather than the state: lowering
-    /// when a state begins (with the state's value, known once it has started), and giving the
-    /// record's value back however it ends (its time over, replaced, dropped by death or by an
-    /// outside pause), so that the first of two states of one stat to end lifts both.
+    /// when a state begins (with the state's value, known once it has started; never below 0),
+    /// and giving the record's value back however it ends (its time over, replaced, dropped by
+    /// death, by an outside pause or by the unit's disposal, or the state disposed), once, so
+    /// that the first of two states of one stat to end lifts both.
     void lowerStatsBy(const StateEffect& effect);
     void restoreStatsOf(int type);
     /// The running state of a record, or none.
@@ -198,7 +199,10 @@ public:
     void cure(int amount, Unit* by);
     /// No kind acts on MP given by states.
     virtual void addMP(int amount);
-    bool appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable = true);
+    /// Puts a state on, or restarts it; `skillLevel` is the level of the skill that puts it on
+    /// (0 for none), which with `attP` gives a valued state its value.
+    bool appendBuffDebuff(const rt::Ref<CStateVo>& state, Unit* caster, int attP, bool checkHurtable = true,
+                          int skillLevel = 0);
     /// A state ends: called by the state itself when its time is over.
     void removeBuffDebuff(StateEffect* effect);
     /// The camps stop and resume every unit when a battle stops or resumes.

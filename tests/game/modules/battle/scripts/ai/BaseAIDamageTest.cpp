@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
+#include "game/modules/config/models/tables/CState.h"
+#include "game/modules/main/model/MainModel.h"
+#include "runtime/bytes/ByteArray.h"
 #include "tests/game/modules/battle/scripts/ai/BattleAIFixture.h"
 
 namespace game {
@@ -32,8 +35,6 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
         int answer;
         int leastDamage;
         int mostDamage;
-        bool immune = false;
-        double reduction = 0;
     };
     Stats equal;
     Stats fiveBelow;
@@ -45,8 +46,14 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
     Stats stiff;
     stiff.agility = 0;
     stiff.crit = 0;
-    Stats withPassive;
-    withPassive.skills = {PASSIVE};
+    Stats immune;
+    immune.skills = {PASSIVE};
+    Stats softened;
+    softened.skills = {QUARTER_OFF};
+    Stats twiceSoftened;
+    twiceSoftened.skills = {FIFTH_OFF, HALF_OFF};
+    Stats neverImmune;
+    neverImmune.skills = {NEVER_IMMUNE};
     const Case cases[] = {
         {"a plain hit", equal, equal, {HITS, NO_CRIT}, 1000, 600, 600},
         {"a miss above 0.9", equal, equal, {{0.9001, 1}}, 0, 0, 0},
@@ -70,23 +77,27 @@ TEST_F(BaseAIDamageTest, SettlesEachHitAsWorkedOutByHand) {
          1000,
          600,
          600},
-        {"an immune target", equal, withPassive, {HITS}, 0, 0, 0, true},
-        {"a reduction before the crit",
+        {"an immune target", equal, immune, {HITS, {0, 1}}, 0, 0, 0},
+        {"a reduction before the crit", equal, softened, {HITS, CRIT, LOW_BONUS}, 1000, 540, 541},
+        {"two reductions in turn: int(int(600 × 0.8) × 0.5)",
          equal,
-         withPassive,
-         {HITS, CRIT, LOW_BONUS},
+         twiceSoftened,
+         {HITS, NO_CRIT},
          1000,
-         540,
-         541,
-         false,
-         0.25},
+         240,
+         240},
+        {"an immunity of ratio 0 never blocks",
+         equal,
+         neverImmune,
+         {HITS, {0, 0.01}, NO_CRIT},
+         1000,
+         600,
+         600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rt::Ref<test::OpenBot> attacker = fighter(*mine, c.attacker);
         rt::Ref<test::OpenBot> target = fighter(*theirs, c.target);
-        target->ai().immune = c.immune;
-        target->ai().reduction = c.reduction;
         seedDraws(c.draws);
         int before = target->hp();
         int answer = attacker->ctrlAI()->hurtTarget(target.get(), attacker->skillAttack().get(), 0);
@@ -124,6 +135,47 @@ TEST_F(BaseAIDamageTest, APausedAttackerOrADeadTargetSettlesNothing) {
     attacker->ctrlAI()->hurtTarget(dying.get(), attacker->skillAttack().get(), 0);
     ASSERT_EQ(dying->state(), UnitState::DEAD);
     EXPECT_EQ(attacker->ctrlAI()->hurtTarget(dying.get(), attacker->skillAttack().get(), 0), 0);
+}
+
+TEST_F(BaseAIDamageTest, TheAttackersBuffPassiveFollowsEveryHitPassedOnButNotAMissAnImmunityOrAKill) {
+    test::fillTable<CStateDBModel>(test::table(
+        {{std::to_string(SLOW_STATE), test::record({{"id", SLOW_STATE}, {"type", Unit::STATE_SLOW}})}}));
+    rt::Value settings = rt::Value::object();
+    settings.set(std::to_string(SLOW_ON_HIT), rt::Value::object().set("stateId", SLOW_STATE));
+    auto file = rt::make<rt::ByteArray>();
+    file->writeUTF("skills");
+    file->writeObject(settings);
+    registry().fetchSingleton<MainModel>()->readSkillConfig(file->bytes());
+    rt::Ref<CStateVo> slow = registry().fetchSingleton<CStateDBModel>()->getCStateVo(SLOW_STATE);
+
+    Stats slowing;
+    slowing.skills = {SLOW_ON_HIT};
+    Stats immune;
+    immune.skills = {PASSIVE};
+    Stats weak;
+    weak.hp = 1;
+    struct Case {
+        const char* what;
+        Stats target;
+        Draws draws;
+        bool slowed;
+    };
+    const Case cases[] = {
+        {"a landed hit", Stats{}, {HITS, NO_CRIT, {0, 1}}, true},
+        {"a miss", Stats{}, {{0.95, 1}, {0, 1}}, false},
+        {"an immunity", immune, {HITS, {0, 1}, {0, 1}}, false},
+        {"a kill", weak, {HITS, NO_CRIT, {0, 1}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Ref<test::OpenBot> attacker = fighter(*mine, slowing);
+        ASSERT_EQ(attacker->ctrlAI()->passiveSkills().size(), 1u);
+        rt::Ref<test::OpenBot> target = fighter(*theirs, c.target);
+        seedDraws(c.draws);
+        attacker->ctrlAI()->hurtTarget(target.get(), attacker->skillAttack().get(), 0);
+        EXPECT_EQ(target->activeState(*slow) != nullptr, c.slowed);
+        freshCamps();
+    }
 }
 
 } // namespace

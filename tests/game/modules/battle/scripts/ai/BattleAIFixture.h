@@ -28,7 +28,7 @@
 
 namespace game::test {
 
-/// An AI whose protected steps a test may call, with passives that the test decides.
+/// An AI whose protected steps a test may call.
 class OpenAI : public BaseAI {
 public:
     OpenAI(rt::Ref<Unit> owner, rt::Ref<CAIVo> record) : BaseAI(std::move(owner), std::move(record)) {}
@@ -41,14 +41,6 @@ public:
         return orvane::GTimerManager::Instance().hasTimeout(
             orvane::handler<BaseAI>(this, &OpenAI::onStareOver));
     }
-
-    bool immune = false;
-    /// The share of damage that the passives take off.
-    double reduction = 0;
-
-protected:
-    int _passiveReduction(BaseSkill&, int damage) override { return rt::toInt(damage * (1 - reduction)); }
-    bool _passiveImmunity(BaseSkill&) override { return immune; }
 };
 
 /// An enemy of a wave driven by an OpenAI.
@@ -73,11 +65,19 @@ public:
 class BattleAIFixture : public ScreenFixture {
 protected:
     /// Skill rows: a normal hit of the attack's full power, the same that knocks up, an express
-    /// skill, and a passive of a kind still to come.
+    /// skill, a passive that always makes its owner immune and one that takes a quarter off.
     static constexpr int HIT = 1;
     static constexpr int FLOAT_HIT = 2;
     static constexpr int EXPRESS = 3;
     static constexpr int PASSIVE = 4;
+    static constexpr int QUARTER_OFF = 5;
+    /// Passives of the damage path: a fifth off, half off, never immune, and a slow on every hit.
+    static constexpr int FIFTH_OFF = 6;
+    static constexpr int HALF_OFF = 7;
+    static constexpr int NEVER_IMMUNE = 8;
+    static constexpr int SLOW_ON_HIT = 9;
+    /// The state row of that slow.
+    static constexpr int SLOW_STATE = 700001;
     /// Unit rows with those normal attacks.
     static constexpr int FIGHTER = 10;
     static constexpr int FLOATER = 11;
@@ -99,6 +99,11 @@ protected:
                  {{"id", FLOAT_HIT}, {"type", 1}, {"category", 1}, {"ratios", fullPower}, {"beatFloat", 1}})},
             {"3", record({{"id", EXPRESS}, {"type", 1}, {"category", 1}, {"ratios", fullPower}})},
             {"4", record({{"id", PASSIVE}, {"type", 2}, {"category", 20}, {"ratios", fullPower}})},
+            {"5", percentPassive(QUARTER_OFF, 21, 25)},
+            {"6", percentPassive(FIFTH_OFF, 21, 20)},
+            {"7", percentPassive(HALF_OFF, 21, 50)},
+            {"8", percentPassive(NEVER_IMMUNE, 20, 0)},
+            {"9", percentPassive(SLOW_ON_HIT, 8, 100)},
         }));
         fillTable<CUnitDBModel>(table({
             {"10", unitRow(FIGHTER, HIT)},
@@ -153,6 +158,15 @@ protected:
         theirs = rt::make<OpenCamp>();
         mine->setTargetCamp(theirs.get());
         theirs->setTargetCamp(mine.get());
+    }
+
+    /// A passive row whose ratio is `hundredths` / 100 at every level.
+    static rt::Value percentPassive(int id, int category, int hundredths) {
+        return record({{"id", id},
+                       {"type", 2},
+                       {"category", category},
+                       {"valueType", 1},
+                       {"ratios", rt::Value::array({"0|1|1|0|1|" + std::to_string(hundredths)})}});
     }
 
     static rt::Value unitRow(int id, int attackSkill) {

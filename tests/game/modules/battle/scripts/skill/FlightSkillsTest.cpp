@@ -362,7 +362,7 @@ TEST_F(FlightSkillsTest, AnArcingProjectileLandsWhereItsTargetStoodAndHurtsTheLi
     rt::Ref<test::SkillTestUnit> walker = unitAt(*bots, 600);
     rt::Ref<test::SkillTestUnit> beside = unitAt(*bots, 640, GROUND + 30);
     rt::Ref<test::SkillTestUnit> dead = unitAt(*bots, 610);
-    rt::Ref<test::SkillTestUnit> outside = unitAt(*bots, 651);
+    rt::Ref<test::SkillTestUnit> beyond = unitAt(*bots, 651);
     dead->setState(UnitState::DEAD);
     caster->ctrlAI()->setFirstTarget(walker.get());
     auto skill = skillOf<CurveFlightSkill>(*caster, arc(true));
@@ -388,7 +388,7 @@ TEST_F(FlightSkillsTest, AnArcingProjectileLandsWhereItsTargetStoodAndHurtsTheLi
     EXPECT_EQ(caster->recorder().hitsOn(beside.get()), 1);
     EXPECT_EQ(caster->recorder().hitsOn(walker.get()), 0);
     EXPECT_EQ(caster->recorder().hitsOn(dead.get()), 0);
-    EXPECT_EQ(caster->recorder().hitsOn(outside.get()), 0);
+    EXPECT_EQ(caster->recorder().hitsOn(beyond.get()), 0);
     EXPECT_TRUE(projectiles<CurveFlightEffect>(*skill).empty());
     EXPECT_EQ(topLayer().numChildren(), 0);
     EXPECT_TRUE(skill->isInSkillArea(750, 0)) << "y does not count";
@@ -401,9 +401,12 @@ TEST_F(FlightSkillsTest, APausedCastersProjectilesFlyOnAndStillSettleTheirHitsTh
     auto skill = skillOf<StraightFlightSkill>(*caster, straight(26, 600, 30));
     skill->active(std::nullopt);
     waitForClips();
-    skill->cancel(); // what the caster's pause does to its skills
+    caster->ctrlAI()->setPaused(true);
+    skill->cancel(); // what the pause does to the skills of the caster's AI
     frames(10);
+    // The hit still goes to the damage path, which refuses it while the AI is paused.
     EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), 1);
+    EXPECT_TRUE(projectiles<StraightFlightEffect>(*skill).empty()) << "it vanished at the contact";
 }
 
 TEST_F(FlightSkillsTest, FlightKindsAreMadeByCategoryAndByTheRoleSets) {

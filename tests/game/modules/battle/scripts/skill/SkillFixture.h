@@ -52,6 +52,9 @@ public:
 
     RecordingAI& recorder() const { return static_cast<RecordingAI&>(*ctrlAI()); }
     void giveClip(const rt::Ref<orvane::BmpMC>& clip) { _onUILoaded(clip); }
+    /// The MP that states have given.
+    void addMP(int amount) override { mpGiven += amount; }
+    int mpGiven = 0;
 
 protected:
     rt::Ref<BaseAI> _createAI() override { return rt::make<RecordingAI>(rt::Ref<Unit>(this)); }

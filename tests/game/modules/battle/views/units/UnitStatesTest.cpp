@@ -9,14 +9,15 @@ constexpr int FROZEN = 1;
 constexpr int SLOW = 2;
 constexpr int BUFF = 3;
 constexpr int ATTACK_DOWN = 11;
+constexpr int UNBEATABLE = 12;
 constexpr int TAUNT = 14;
 
 class UnitStatesTest : public test::UnitFixture {
 public:
-    /// Lowers the attack by a fixed 50.
+    /// Lowers the attack by a sixth of the attack power handed to it: 50 of ATTACK.
     static rt::Ref<CStateVo> attackDown(int id = 6001) {
         rt::Ref<CStateVo> row = stateRow(id, ATTACK_DOWN);
-        row->ratios = rt::Value::array({rt::Value(0), rt::Value(50)});
+        row->ratios = rt::Value::array({"0.1667|0|0"});
         return row;
     }
     static void listIn(rt::Value& list, int id) {
@@ -182,6 +183,71 @@ TEST_F(UnitStatesTest, ADeadUnitIgnoresTheOutsidePause) {
     unit->pauseByExternal(false);
     EXPECT_TRUE(unit->ctrlAI()->paused());
     EXPECT_EQ(unit->state(), UnitState::DEAD);
+}
+
+// What the unit itself does for a freeze, a ward and a taunt, and a lowered stat, is undone at
+// every end of the state, once: the unit is then free, can be hurt, chooses its target again
+// and has its stat back.
+TEST_F(UnitStatesTest, EveryEndOfAStateUndoesWhatItDid) {
+    struct End {
+        const char* what;
+        void (*run)(UnitStatesTest&, test::TestUnit&, StateEffect&);
+        /// Whether the unit is left alive and free to act.
+        bool free;
+    };
+    const End ends[] = {
+        {"its time is over", [](UnitStatesTest& t, test::TestUnit&, StateEffect&) { t.runOut(); }, true},
+        {"replaced by another",
+         [](UnitStatesTest&, test::TestUnit& u, StateEffect&) {
+             EXPECT_TRUE(u.appendBuffDebuff(stateRow(6100, BUFF), nullptr, 0, false));
+         },
+         true},
+        {"death",
+         [](UnitStatesTest&, test::TestUnit& u, StateEffect&) {
+             u.hurt(HP, 0, nullptr, false, false, false);
+         },
+         false},
+        {"an outside pause",
+         [](UnitStatesTest&, test::TestUnit& u, StateEffect&) { u.pauseByExternal(true); }, false},
+        {"the state disposed", [](UnitStatesTest&, test::TestUnit&, StateEffect& e) { e.dispose(); }, true},
+        {"the unit disposed at the battle's end",
+         [](UnitStatesTest&, test::TestUnit& u, StateEffect&) { u.dispose(); }, false},
+    };
+    struct Kind {
+        int type;
+        bool (*undone)(test::TestUnit&);
+    };
+    const Kind kinds[] = {
+        {FROZEN, [](test::TestUnit& u) { return !u.isFrozen() && u.state() != UnitState::FROZEN; }},
+        {UNBEATABLE, [](test::TestUnit& u) { return !u.isUnbeatable(); }},
+        {TAUNT,
+         [](test::TestUnit& u) { return !u.disposed() ? u.ctrlAI()->firstTarget() == nullptr : true; }},
+        {ATTACK_DOWN, [](test::TestUnit& u) { return u.attP() == ATTACK; }},
+    };
+    for (const End& end : ends) {
+        for (const Kind& kind : kinds) {
+            // An unbeatable unit cannot be killed.
+            if (kind.type == UNBEATABLE && std::string(end.what) == "death")
+                continue;
+            SCOPED_TRACE(std::string(end.what) + ", type " + std::to_string(kind.type));
+            rt::Ref<test::TestUnit> unit = makeUnit();
+            rt::Ref<test::TestUnit> caster = makeUnit();
+            rt::Ref<CStateVo> row = kind.type == ATTACK_DOWN ? attackDown() : stateRow(6010, kind.type);
+            listIn(row->replaceable, 6100);
+            ASSERT_TRUE(unit->appendBuffDebuff(row, caster.get(), ATTACK));
+            EXPECT_FALSE(kind.undone(*unit));
+            rt::Ref<StateEffect> effect(unit->activeState(*row));
+            end.run(*this, *unit, *effect);
+            EXPECT_TRUE(kind.undone(*unit));
+            EXPECT_EQ(unit->activeState(*row), nullptr);
+            EXPECT_EQ(unit->stateCount(kind.type), 0);
+            EXPECT_TRUE(effect->disposed());
+            if (end.free) {
+                EXPECT_FALSE(unit->ctrlAI()->paused());
+                EXPECT_TRUE(unit->canBeHurt());
+            }
+        }
+    }
 }
 
 } // namespace

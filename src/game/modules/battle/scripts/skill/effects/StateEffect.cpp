@@ -1,5 +1,6 @@
 #include "game/modules/battle/scripts/skill/effects/StateEffect.h"
 
+#include "game/common/utils/Calculator.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/views/units/Unit.h"
 #include "game/modules/config/models/tables/CState.h"
@@ -8,8 +9,9 @@
 
 namespace game {
 
-StateEffect::StateEffect(Unit* target, rt::Ref<CStateVo> state, int attP)
-    : SkillEffect(nullptr), m_owner(target), m_cState(std::move(state)), m_attP(attP) {}
+StateEffect::StateEffect(Unit* target, rt::Ref<CStateVo> state, int attP, int skillLevel)
+    : SkillEffect(nullptr), m_owner(target), m_cState(std::move(state)), m_attP(attP),
+      m_skillLevel(skillLevel) {}
 
 StateEffect::~StateEffect() = default;
 
@@ -19,7 +21,7 @@ void StateEffect::activeEffect(const std::string&, Unit* caster, IUnit*) {
         return;
     }
     setCaster(caster);
-    m_value = m_cState ? valueOf(*m_cState, m_attP) : 0;
+    m_value = m_cState ? Calculator::calcStateValue(m_attP, *m_cState, m_skillLevel) : 0;
     startTimer();
     // The target is not handed down: the unit owns its states, and a state only looks back at it.
     if (m_cState && !m_cState->effectUrl.empty())
@@ -106,6 +108,15 @@ void StateEffect::_recycleEffect() {
 void StateEffect::dispose() {
     if (disposed())
         return;
+    // However a state ends, the unit that carries it takes it off and undoes what it changed; the
+    // unit's removal comes back here to finish, and a unit that no longer holds it does nothing.
+    if (!m_leaving) {
+        m_leaving = true;
+        if (rt::Ref<Unit> target = m_owner.lock())
+            target->removeBuffDebuff(this);
+        if (disposed())
+            return;
+    }
     if (m_timer) {
         m_timer->dispose();
         m_timer = nullptr;
@@ -116,17 +127,6 @@ void StateEffect::dispose() {
 
 Unit* StateEffect::owner() const {
     return m_owner.get();
-}
-
-double StateEffect::valueOf(const CStateVo& state, int attP) {
-    // A state knows no skill, so its value is its row's own: a share of the attack power given when
-    // it was put on, and a fixed part ("share|fixed").
-    const rt::Value& ratios = state.ratios;
-    if (!ratios.isArray() || ratios.size() == 0)
-        return 0;
-    const double share = ratios[0].toNumber();
-    const double fixed = ratios.size() > 1 ? ratios[1].toNumber() : 0;
-    return rt::toInt(attP * share + fixed);
 }
 
 } // namespace game

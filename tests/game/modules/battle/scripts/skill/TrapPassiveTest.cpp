@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "game/common/utils/Calculator.h"
+#include "game/modules/battle/constant/EffectUrl.h"
+#include "game/modules/battle/scripts/skill/PassiveSKill5.h"
+#include "game/modules/battle/scripts/skill/effects/TrapDurativeEffect.h"
+#include "game/modules/battle/views/units/VirtualUnit.h"
+#include "game/modules/config/models/tables/CSkill.h"
+#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
+#include "tests/game/modules/battle/views/BattleViewFixture.h"
+
+namespace game {
+namespace {
+
+constexpr int GROUND = 600;
+constexpr const char* TRAP_FILE = "KillTrap.bin";
+/// Trap passives that leave a trap on every kill and on none.
+constexpr int ALWAYS = 302100;
+constexpr int NEVER = 302000;
+constexpr int TRAP_MS = 1000;
+
+/// The trap passive on the field of a real battle view.
+class TrapPassiveTest : public test::BattleViewFixture {
+protected:
+    struct FieldCamp : BaseCamp {
+        using BaseCamp::BaseCamp;
+        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
+    };
+
+    void SetUp() override {
+        BattleViewFixture::SetUp();
+        writeFile(std::string(EffectUrl::FOLDER) + TRAP_FILE,
+                  package("KillTrap", document("Bmpd_9_KillTrap", std::vector<orvane::test::FramePlan>(6))));
+        auto percent = [](int id, int hundredths) {
+            return test::record({{"id", id},
+                                 {"type", 2},
+                                 {"category", 5},
+                                 {"valueType", 1},
+                                 {"ratios", rt::Value::array({"0|1|1|0|1|" + std::to_string(hundredths)})}});
+        };
+        test::fillTable<CSkillDBModel>(test::table(
+            {{std::to_string(ALWAYS), percent(ALWAYS, 100)}, {std::to_string(NEVER), percent(NEVER, 0)}}));
+        Calculator::init();
+        showBattle();
+        field()->complete();
+        frames(1);
+        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
+        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
+        users->setTargetCamp(bots.get());
+        bots->setTargetCamp(users.get());
+        VirtualUnit::clearUnits();
+    }
+    void tearDownContent() override {
+        for (rt::Ref<BaseSkill>& skill : made)
+            skill->dispose();
+        made.clear();
+        users->dispose();
+        bots->dispose();
+        users = nullptr;
+        bots = nullptr;
+        VirtualUnit::clearUnits();
+        Calculator::release();
+        BattleViewFixture::tearDownContent();
+    }
+
+    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y = GROUND) {
+        auto row = rt::make<CUnitVo>();
+        row->resource = "assets/res/units/None.bin";
+        auto record = rt::make<UnitVO>();
+        record->hp = 1000;
+        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
+        unit->setX(x);
+        unit->setY(y);
+        side.add(unit);
+        return unit;
+    }
+    rt::Ref<PassiveSKill5> trapPassive(Unit& owner, int id) {
+        auto cfg = SkillCfgVO::box(0, 0, 0, 0);
+        cfg->trapEffectUrl = TRAP_FILE;
+        cfg->xRadii = 60;
+        cfg->yRadii = 20;
+        cfg->duration = TRAP_MS;
+        rt::Ref<BattleUnitSkillVO> skill = test::SkillFixture::pairing(id, 5);
+        skill->cdata->type = 2;
+        auto made_ = rt::make<PassiveSKill5>(owner.ctrlAI(), skill, cfg);
+        made.push_back(made_);
+        return made_;
+    }
+    static void kill(Unit& unit) { unit.hurt(unit.hp(), 0, nullptr, false, false, false); }
+    /// The clips among the units that are no unit.
+    std::vector<orvane::BmpMC*> traps() const {
+        std::vector<orvane::BmpMC*> found;
+        rt::Sprite& layer = *view->unitsContainer();
+        for (int i = 0; i < layer.numChildren(); ++i)
+            if (auto* clip = dynamic_cast<orvane::BmpMC*>(&layer.getChildAt(i)))
+                found.push_back(clip);
+        return found;
+    }
+
+    rt::Ref<FieldCamp> users;
+    rt::Ref<FieldCamp> bots;
+    std::vector<rt::Ref<BaseSkill>> made;
+};
+
+TEST_F(TrapPassiveTest, AKillLeavesATrapWhereTheTargetFellThatHitsWhatStandsInItUntilItsTimeIsOver) {
+    rt::Ref<test::SkillTestUnit> owner = unitAt(*users, 300);
+    rt::Ref<test::SkillTestUnit> victim = unitAt(*bots, 700);
+    rt::Ref<test::SkillTestUnit> near = unitAt(*bots, 750, GROUND + 20);
+    rt::Ref<test::SkillTestUnit> far = unitAt(*bots, 761);
+    auto skill = trapPassive(*owner, ALWAYS);
+
+    skill->doSkill(victim.get()); // alive: nothing
+    frames(2);
+    EXPECT_TRUE(traps().empty());
+
+    kill(*victim);
+    skill->doSkill(victim.get());
+    frames(2);
+    ASSERT_EQ(traps().size(), 1u);
+    EXPECT_EQ(traps()[0]->x(), 700);
+    EXPECT_EQ(traps()[0]->y(), GROUND + 1);
+    const int nearBefore = owner->recorder().hitsOn(near.get());
+    frames(5);
+    EXPECT_EQ(owner->recorder().hitsOn(near.get()) - nearBefore, 5) << "a hit on every frame";
+    EXPECT_EQ(owner->recorder().hitsOn(far.get()), 0);
+    frames(24 + 2);
+    EXPECT_TRUE(traps().empty());
+    EXPECT_EQ(skill->trapCount(), 0u);
+    EXPECT_EQ(VirtualUnit::poolSize(), 1u) << "its point went back";
+}
+
+TEST_F(TrapPassiveTest, NoTrapWithoutTheChanceAndTheTrapsEndWithTheirSkill) {
+    rt::Ref<test::SkillTestUnit> owner = unitAt(*users, 300);
+    rt::Ref<test::SkillTestUnit> victim = unitAt(*bots, 700);
+    rt::Ref<test::SkillTestUnit> other = unitAt(*bots, 900);
+    auto never = trapPassive(*owner, NEVER);
+    kill(*victim);
+    never->doSkill(victim.get());
+    frames(2);
+    EXPECT_TRUE(traps().empty());
+
+    auto always = trapPassive(*owner, ALWAYS);
+    always->doSkill(victim.get());
+    kill(*other);
+    always->doSkill(other.get());
+    frames(2);
+    ASSERT_EQ(traps().size(), 2u);
+    always->dispose();
+    frames(1);
+    EXPECT_TRUE(traps().empty());
+    EXPECT_EQ(VirtualUnit::poolSize(), 2u);
+}
+
+} // namespace
+} // namespace game

@@ -100,6 +100,27 @@ protected:
         driver->wait("bnSetting");
         driver->frames(60);
     }
+    /// Creates the role of a new account in that class's slot of the creator (0 to 2) and starts
+    /// the game with it, which for a role before its first battle opens the tutorial battle.
+    void startAsANewRoleOfClass(int classSlot, const std::filesystem::path& content = builtContent()) {
+        startOn(content);
+        ASSERT_TRUE(runTheRoad());
+        driver->wait("KUI_LoginUI.bnOK");
+        driver->frames(10);
+        driver->tap("KUI_LoginUI.txtName");
+        driver->run(std::string("type ") + PUPIL);
+        driver->tap("KUI_LoginUI.txtPswd");
+        driver->run("type fresh_1");
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->wait("bnRandom");
+        driver->frames(12);
+        driver->tap("listRoles.item" + std::to_string(classSlot));
+        driver->frames(12);
+        driver->tap("bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(12);
+        driver->tap("KUI_RoleListUI.bnStart");
+    }
     /// The same with only the key points passed.
     void enterAsANewRole(std::initializer_list<const char*> keyPoints) {
         enterAsANewRole([&](practice::RoleStore& roles, int role) {

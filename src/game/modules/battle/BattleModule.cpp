@@ -4,11 +4,15 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "game/modules/city/CityModule.h"
+#include "game/modules/config/models/ConfigModel.h"
+#include "game/modules/config/models/vo/ConfigFileVO.h"
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/Log.h"
+#include "runtime/load/PackageDomain.h"
 
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/battle/views/comps/WudishouxueMidRewardsWindow.h"
@@ -34,10 +38,16 @@ void BattleModule::startUp(const std::string&) {
 void BattleModule::doStartUp() {
     QModule::doStartUp();
     registerLayouts();
-    if (clipsLoaded_)
-        showFirstBattle();
-    else
+    loadWhatIsMissing();
+}
+
+void BattleModule::loadWhatIsMissing() {
+    if (!clipsLoaded_)
         loadBuiltInClips();
+    else if (!cityTried_ && !citySkinsLoaded())
+        loadCitySkins();
+    else
+        showFirstBattle();
 }
 
 void BattleModule::loadBuiltInClips() {
@@ -51,7 +61,30 @@ void BattleModule::onBuiltInClips(rt::Event& event) {
     if (event.type() != rt::Event::COMPLETE)
         rt::log("BattleModule: the built-in clips cannot be loaded", event.describe());
     clipsLoader_ = nullptr;
-    showFirstBattle();
+    loadWhatIsMissing();
+}
+
+bool BattleModule::citySkinsLoaded() const {
+    return rt::PackageDomain::hasSymbol(CITY_SKIN);
+}
+
+void BattleModule::loadCitySkins() {
+    cityTried_ = true;
+    rt::Ref<ConfigModel> config = configModel.lock();
+    rt::Ref<ConfigFileVO> entry = config ? config->getFileVO(CityModule::FILE_ID) : nullptr;
+    if (!entry) {
+        showFirstBattle();
+        return;
+    }
+    rt::Listener done = rt::listener(this, &BattleModule::onCitySkins);
+    cityLoader_ = orvane::OrvaneFactory::LoadUI(entry->url, done, {}, done, done);
+}
+
+void BattleModule::onCitySkins(rt::Event& event) {
+    if (event.type() != rt::Event::COMPLETE)
+        rt::log("BattleModule: the city's skins cannot be loaded", event.describe());
+    cityLoader_ = nullptr;
+    loadWhatIsMissing();
 }
 
 void BattleModule::showFirstBattle() {

@@ -15,6 +15,7 @@
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
+#include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
 #include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
@@ -107,6 +108,7 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
         auto battleMap = [] { return rt::Ref<BaseMapField>(rt::make<BattleMapField>()); };
         std::unordered_map<int, KindSetup> table;
         table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattle>(), battleMap, Hud::Battle};
+        table[BattleType::ROOKIE] = {&rt::classInfo<RookieGuideBattle>(), battleMap, Hud::Rookie};
         return table;
     }();
     return setups;

@@ -1,6 +1,6 @@
 #include "game/modules/rookieGuide/commands/StartRookieGuideBattleCommand.h"
 
-#include "runtime/core/Log.h"
+#include "game/modules/battle/commands/StartBattleCommand.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void StartRookieGuideBattleCommand::execute(const rt::Value& data) {
 }
 
 void StartRookieGuideBattleCommand::startTutorialBattle() {
-    rt::log("StartRookieGuideBattleCommand: the battle module is not there to open", BATTLE_TYPE_ROOKIE);
+    sendCommand<StartBattleCommand>(rt::Value(BATTLE_TYPE_ROOKIE));
 }
 
 } // namespace game

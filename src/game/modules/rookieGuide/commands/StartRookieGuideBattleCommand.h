@@ -15,7 +15,7 @@ public:
     void execute(const rt::Value& data) override;
 
 private:
-    /// The battle module opens on the tutorial battle once the battle exists.
+    /// Opens the battle module on the tutorial battle, without a request.
     void startTutorialBattle();
 };
 

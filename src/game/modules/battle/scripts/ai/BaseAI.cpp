@@ -9,6 +9,7 @@
 #include "game/modules/battle/scripts/ai/BaseCamp.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/skill/BaseSkill.h"
+#include "game/modules/battle/scripts/skill/CurveFlightSkill.h"
 #include "game/modules/battle/scripts/skill/MTHitSkill.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
 #include "game/modules/battle/scripts/skill/PassiveSKill5.h"
@@ -19,6 +20,7 @@
 #include "game/modules/battle/scripts/skill/ReattackTargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/SkillCfgVO.h"
+#include "game/modules/battle/scripts/skill/StraightFlightSkill.h"
 #include "game/modules/battle/scripts/skill/TargetPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/TrapDurativeSkill.h"
 #include "game/modules/battle/scripts/skill/TrapFrozenSkill.h"
@@ -137,6 +139,8 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
         return nullptr;
     switch (skill->cdata->category) {
     case CATEGORY_NORMAL_HIT: return rt::make<NormalHitSkill>(ai, skill, cfg);
+    case CATEGORY_STRAIGHT_FLIGHT: return rt::make<StraightFlightSkill>(ai, skill, cfg);
+    case CATEGORY_CURVE_FLIGHT: return rt::make<CurveFlightSkill>(ai, skill, cfg);
     case CATEGORY_MT_HIT: return rt::make<MTHitSkill>(ai, skill, cfg);
     case CATEGORY_RUSH_COLLIDE: return rt::make<RushCollideSkill>(ai, skill, cfg);
     case CATEGORY_PASSIVE:

@@ -71,6 +71,8 @@ public:
     static constexpr double CRIT_BONUS_SPREAD = 0.3;
     /// Skill categories of the static skill row, which choose the class of a skill object.
     static constexpr int CATEGORY_NORMAL_HIT = 1;
+    static constexpr int CATEGORY_STRAIGHT_FLIGHT = 2;
+    static constexpr int CATEGORY_CURVE_FLIGHT = 3;
     static constexpr int CATEGORY_MT_HIT = 15;
     static constexpr int CATEGORY_RUSH_COLLIDE = 17;
     /// Passive categories: plain, trap on a kill, a state on a hit, immunity, reduction.

@@ -3,8 +3,10 @@
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/scripts/skill/CurrentPlaceSkill.h"
 #include "game/modules/battle/scripts/skill/FlashRushSkill.h"
+#include "game/modules/battle/scripts/skill/FlightCollideSkill.h"
 #include "game/modules/battle/scripts/skill/IngulfSkill.h"
 #include "game/modules/battle/scripts/skill/MultiPhaseNearHitSkill.h"
+#include "game/modules/battle/scripts/skill/MultiPhaseStraightFlightSkill.h"
 #include "game/modules/battle/scripts/skill/RushCollideSkill.h"
 #include "game/modules/battle/scripts/skill/ScalableHitSkill.h"
 #include "game/modules/battle/scripts/skill/TargetPlaceSkill.h"
@@ -145,6 +147,10 @@ rt::Ref<BaseSkill> HeroSkillSets::create(BaseAI* ai, const rt::Ref<BattleUnitSki
     case Kind::FlashRush: made = rt::make<FlashRushSkill>(ai, skill, entry.settings); break;
     case Kind::TargetPlace: made = rt::make<TargetPlaceSkill>(ai, skill, entry.settings); break;
     case Kind::Ingulf: made = rt::make<IngulfSkill>(ai, skill, entry.settings); break;
+    case Kind::MultiPhaseStraightFlight:
+        made = rt::make<MultiPhaseStraightFlightSkill>(ai, skill, entry.settings);
+        break;
+    case Kind::FlightCollide: made = rt::make<FlightCollideSkill>(ai, skill, entry.settings); break;
     default: return nullptr;
     }
     if (entry.withMove)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "game/modules/battle/constant/EffectUrl.h"
 #include "game/modules/battle/scripts/ai/HeroSkillSets.h"
@@ -29,6 +30,7 @@ constexpr const char* AREA_FILE = "Area.bin";
 constexpr const char* WHIRL_FILE = "Whirl.bin";
 constexpr const char* NO_END_FILE = "WhirlWithoutEnd.bin";
 constexpr const char* MISSING_FILE = "Missing.bin";
+constexpr const char* STOPPING_FILE = "Stops.bin";
 constexpr int AREA_FRAMES = 12;
 constexpr int SPARK_FRAMES = 3;
 
@@ -371,18 +373,25 @@ TEST_F(PlacedSkillsTest, AnAreaThatHurtNobodyGoesOnHittingNewcomersUntilItsClipE
     EXPECT_EQ(skill->area(), nullptr);
 }
 
-TEST_F(PlacedSkillsTest, AnAreaWhoseFileFailsEndsAndItsSkillStopsHitting) {
+TEST_F(PlacedSkillsTest, AnAreaWhoseFileFailsOrWhoseClipStopsShortEndsAndItsSkillStopsHitting) {
+    std::vector<FramePlan> stopping(6);
+    stopping[2].script = "stop";
+    writeClip(effectUrl(STOPPING_FILE), "Stops", stopping);
     rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 500);
-    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 0, 0);
-    auto cfg = areaCfg();
-    cfg->itemUrl = MISSING_FILE;
-    auto skill = skillOf<TargetPlaceSkill>(*caster, cfg);
-    skill->active();
-    frames(4);
-    EXPECT_FALSE(skill->hitting());
-    EXPECT_TRUE(skill->effects().empty());
-    EXPECT_EQ(caster->recorder().hitsOn(enemy.get()), 0);
-    EXPECT_FALSE(skill->disposed());
+    rt::Ref<test::SkillTestUnit> corner = unitAt(*bots, 0, 0);
+    for (const char* file : {MISSING_FILE, STOPPING_FILE}) {
+        SCOPED_TRACE(file);
+        auto cfg = areaCfg();
+        cfg->itemUrl = file;
+        auto skill = skillOf<TargetPlaceSkill>(*caster, cfg);
+        skill->active();
+        frames(8);
+        EXPECT_FALSE(skill->hitting());
+        EXPECT_TRUE(skill->effects().empty());
+        EXPECT_TRUE(onTop().empty());
+        EXPECT_EQ(caster->recorder().hitsOn(corner.get()), 0);
+        EXPECT_FALSE(skill->disposed());
+    }
 }
 
 TEST_F(PlacedSkillsTest, AnAreaOrWhirlWithNowhereToStandSaysSoAndEndsLeavingNothing) {
@@ -538,6 +547,70 @@ TEST_F(PlacedSkillsTest, ACancelRemovesAreasAndWhirlsAtOnce) {
         EXPECT_TRUE(onTop().empty());
         EXPECT_TRUE(skill->effects().empty());
     }
+}
+
+TEST_F(PlacedSkillsTest, SkillsThatGoWithTheirBattleLeaveNoTrapAreaOrWhirlBehind) {
+    rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 500);
+    rt::Ref<test::SkillTestUnit> enemy = unitAt(*bots, 700);
+    auto traps = skillOf<TrapDurativeSkill>(*caster, trapCfg(TRAP_FILE, 60000));
+    auto areas = skillOf<TargetPlaceSkill>(*caster, areaCfg());
+    auto whirlCfg = SkillCfgVO::box(0, 0, 0, 0, 300);
+    whirlCfg->itemUrl = WHIRL_FILE;
+    whirlCfg->rounds = 100;
+    auto whirls = skillOf<IngulfSkill>(*caster, whirlCfg);
+    traps->active();
+    areas->active();
+    whirls->active();
+    frames(2);
+    ASSERT_EQ(amongUnits().size(), 4u);
+    ASSERT_EQ(onTop().size(), 2u);
+    std::vector<rt::Weak<SkillEffect>> left;
+    for (const rt::Ref<BaseSkill>& skill : {rt::Ref<BaseSkill>(areas), rt::Ref<BaseSkill>(whirls)})
+        for (const rt::Ref<SkillEffect>& effect : skill->effects())
+            left.emplace_back(effect.get());
+    // A battle that ends disposes its units' skills; the traps, in no list, go on the next frame.
+    for (const rt::Ref<BaseSkill>& skill : made)
+        skill->dispose();
+    frames(1);
+    EXPECT_TRUE(amongUnits().empty());
+    EXPECT_TRUE(onTop().empty());
+    for (const rt::Weak<SkillEffect>& effect : left)
+        EXPECT_TRUE(!effect.get() || effect.get()->disposed());
+    EXPECT_EQ(VirtualUnit::poolSize(), 4u);
+}
+
+TEST_F(PlacedSkillsTest, TheMagiciansBlowoutAndSwirlHitWhatTheirBoxesCover) {
+    writeClip(effectUrl("BSBlowoutEffect.bin"), "Blowout", plain(AREA_FRAMES));
+    writeClip(effectUrl("BSMagicianSwirl.bin"), "Swirl", whirlPlan());
+    std::optional<HeroSkillSets::Set> set = HeroSkillSets::of(HeroSkillSets::MAGICIAN);
+    ASSERT_TRUE(set);
+    rt::Ref<test::SkillTestUnit> caster = unitAt(*users, 500);
+    // The blowout stands 260 px ahead and spans 120 px either way.
+    rt::Ref<test::SkillTestUnit> inBlowout = unitAt(*bots, 870, GROUND + 70);
+    rt::Ref<test::SkillTestUnit> pastBlowout = unitAt(*bots, 890);
+    const HeroSkillSets::Entry& blowout = set->expresses[1];
+    ASSERT_EQ(blowout.kind, HeroSkillSets::Kind::TargetPlace);
+    rt::Ref<BaseSkill> placed =
+        HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), blowout);
+    made.push_back(placed);
+    placed->active();
+    frames(4);
+    EXPECT_EQ(caster->recorder().hitsOn(inBlowout.get()), 1);
+    EXPECT_EQ(caster->recorder().hitsOn(pastBlowout.get()), 0);
+    frames(AREA_FRAMES + 2);
+
+    // The swirl stands 300 px ahead and 70 px up, and hurts within 120 by 30 px of its centre.
+    const HeroSkillSets::Entry& swirl = set->expresses[2];
+    ASSERT_EQ(swirl.kind, HeroSkillSets::Kind::Ingulf);
+    rt::Ref<test::SkillTestUnit> inSwirl = unitAt(*bots, 900, GROUND - 50);
+    rt::Ref<test::SkillTestUnit> belowSwirl = unitAt(*bots, 800, GROUND + 100);
+    rt::Ref<BaseSkill> whirl = HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), swirl);
+    made.push_back(whirl);
+    whirl->active();
+    frames(3);
+    EXPECT_EQ(caster->recorder().hitsOn(inSwirl.get()), 1) << "hurt on its first frame";
+    EXPECT_EQ(inSwirl->x(), 900);
+    EXPECT_LT(belowSwirl->y(), GROUND + 100) << "pulled up toward the centre";
 }
 
 // The makers.

@@ -8,6 +8,7 @@
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/Unit.h"
 #include "orvane/framework/animotion/BmpMC.h"
+#include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/core/Log.h"
 
 namespace game {
@@ -68,9 +69,17 @@ void TargetPlaceEffect::failPlacement(const char* message) {
 
 void TargetPlaceEffect::_listenEnd() {
     SkillEffect::_listenEnd();
+    orvane::EnterFrame::Instance().add(orvane::handler(this, &TargetPlaceEffect::onStopWatch));
+}
+
+void TargetPlaceEffect::onStopWatch(const orvane::Arguments&) {
+    // A clip whose frames stop it before its last one never reaches its end: it ends where it stops.
+    if (!disposed() && m_mc && !m_mc->isPlay())
+        _onEndEffect();
 }
 
 void TargetPlaceEffect::_recycleEffect() {
+    orvane::EnterFrame::Instance().remove(orvane::handler(this, &TargetPlaceEffect::onStopWatch));
     if (BattleView* view = m_view.get(); view && m_mc)
         view->removeEffectMC(*m_mc);
     m_view = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The area of a placed skill: its clip stands on the field's top effect layer ahead of the caster,
 // held within the battle area and never above the road, and ends at its last frame. An area that
-// cannot be placed ends at once.
+// cannot be placed ends at once, and one whose clip stops short of its last frame ends there.
 
 #include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
 
@@ -30,6 +30,7 @@ public:
 protected:
     void _onMCLoaded(const rt::Ref<orvane::BmpMC>& clip) override;
     void _setInitLoaction() override;
+    /// Arms the end at the clip's last frame, or where the clip stops.
     void _listenEnd() override;
     void _recycleEffect() override;
 
@@ -40,6 +41,8 @@ protected:
     BattleView* battleView() const;
 
 private:
+    void onStopWatch(const orvane::Arguments& args);
+
     bool m_shown = false;
     rt::Weak<BattleView> m_view;
 };

@@ -2,11 +2,11 @@
 // finds the two stages of the tutorial won and the third new, is told that the boss stage is locked,
 // reads the new stage in the stage window and starts it; the battle plays its opening plot and the
 // Ready-GO, the fight begins, and the exit button brings the map back. In auto-fight the role
-// walks on from wave to wave, on a normal and on a wide screen, and wins the stage with stars,
-// which opens the next. A new role is guided into the first stage and fights it again when it
-// falls; one past the guide gives up and the server hears of the loss. A stage or map that cannot
-// be loaded, and a map without campaigns, leave the player a way back. A second victory leaves
-// no more objects alive than the first.
+// walks on from wave to wave, on a normal and on a wide screen, and wins the stage with stars and
+// gifts that reach the bag, which opens the next. A new role is guided into the first stage and fights it
+// again when it falls; one past the guide gives up and the server hears of the loss. A stage or map that
+// cannot be loaded, and a map without campaigns, leave the player a way back. A second victory leaves no more
+// objects alive than the first.
 
 #include <gtest/gtest.h>
 
@@ -194,7 +194,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         enterTheHub(builtContent(), width);
         openTheCampaignMap();
         tapStage(NEW_STAGE);
-        const int coinsBefore = registry().fetchModel<game::MainModel>()->coins();
+        const BeforeVictory before = holdingsBeforeTheBattle();
         driver->tap("bnStart");
         ASSERT_TRUE(reachTheFight());
         const int lastWave = control()->maxLevel();
@@ -204,8 +204,9 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
         std::vector<int> walkedTo;
         int plotFrames = 0;
         int plots = 0;
+        giftsIntoTheChest.clear();
         for (int i = 0; i < FIGHT_FRAMES && control()->state() != game::CampaignBattle::STATE_OVER; ++i) {
-            driver->frames(1);
+            playFrames(1);
             if (control()->state() == game::CampaignBattle::STATE_PLOT) {
                 plots += plotFrames == 0;
                 // In auto-fight every line passes a frame after it shows.
@@ -216,7 +217,7 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
             if (control()->state() == game::CampaignBattle::STATE_WALKING &&
                 (walkedTo.empty() || walkedTo.back() != control()->level)) {
                 walkedTo.push_back(control()->level);
-                driver->frames(6);
+                playFrames(6);
                 shot("campaign-walk-" + std::to_string(width) + "-" + std::to_string(control()->level));
             }
         }
@@ -227,21 +228,12 @@ TEST_F(CampaignJourney, InAutoFightTheRoleWalksOnFromWaveToWaveAndWinsTheStageWi
             waves.push_back(wave);
         EXPECT_EQ(walkedTo, waves) << "the role walked on to every wave after the first";
         EXPECT_EQ(control()->level, lastWave);
-        driver->frames(24);
+        ASSERT_NO_FATAL_FAILURE(checkTheVictory(before, "campaign-won-" + std::to_string(width)));
         EXPECT_TRUE(sent("BattleFinish"));
-        EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES);
-        EXPECT_LE(campaigns().winStars(), game::CampaignModel::STARS_NO_LOSS);
         ASSERT_TRUE(campaigns().stageOf(BOSS_STAGE));
         EXPECT_EQ(campaigns().stageOf(BOSS_STAGE)->state(), game::StageItemVO::STATE_NEW)
             << "the win opens the next stage";
-        shot("campaign-won-" + std::to_string(width));
-
-        const int coins = registry().fetchModel<game::MainModel>()->coins();
-        EXPECT_GT(coins, coinsBefore) << "the stage's coins reach the role";
-        driver->tap("bnOK");
-        driver->frames(60);
-        EXPECT_FALSE(control());
-        ASSERT_TRUE(campaignWindow().isShow()) << "the campaign map comes back after the victory";
+        ASSERT_TRUE(campaignWindow().isShow());
         rt::Ref<game::CampaignStageItem> boss = game::CampaignStageItem::getItem(BOSS_STAGE);
         ASSERT_TRUE(boss);
         ASSERT_TRUE(boss->mcFlag && boss->mcFlag->mc());

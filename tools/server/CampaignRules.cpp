@@ -106,16 +106,12 @@ std::vector<Goods> CampaignRules::allowedRewards(int stageCid, const std::vector
                                                  int kills) const {
     const rt::Value& stage = data_.stageRecord(stageCid);
     const int rolls = std::min(mostRolls, std::max(0, kills) * rollsPerKill);
-    // The most of each item that the stage's rule can give.
+    // The most of each item that the stage's rule can give, and the rules of its enemies that
+    // carry their own, each as often as it may be rolled.
     std::map<int, long long> most;
-    const rt::Value& rule = data_.giftRuleRecord(stage["giftRule"].toInt());
-    for (int i = 1; rule.isObject() && i <= slotCount; ++i) {
-        std::optional<Slot> slot = readSlot(rule["item" + std::to_string(i)]);
-        if (!slot)
-            break;
-        for (int item : idsOf(data_.giftPoolRecord(slot->pool)["items"]))
-            most[item] += static_cast<long long>(slot->most) * rolls;
-    }
+    addMostOfRule(most, stage["giftRule"].toInt(), rolls);
+    for (const EnemyGifts& enemy : data_.enemyGiftsOf(stageCid))
+        addMostOfRule(most, enemy.rule, std::min(mostRolls, enemy.mostTimes));
     // What the stage lists as its probable rewards comes from its enemies' own rules.
     for (int item : idsOf(stage["gifts"]))
         most[item] = std::max<long long>(most[item], rolls);
@@ -129,6 +125,17 @@ std::vector<Goods> CampaignRules::allowedRewards(int stageCid, const std::vector
         allowed.push_back(Goods{goods.cid, qty});
     }
     return allowed;
+}
+
+void CampaignRules::addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const {
+    const rt::Value& rule = data_.giftRuleRecord(ruleId);
+    for (int i = 1; rule.isObject() && i <= slotCount; ++i) {
+        std::optional<Slot> slot = readSlot(rule["item" + std::to_string(i)]);
+        if (!slot)
+            break;
+        for (int item : idsOf(data_.giftPoolRecord(slot->pool)["items"]))
+            most[item] += static_cast<long long>(slot->most) * rolls;
+    }
 }
 
 std::vector<Goods> CampaignRules::stageGains(int stageCid) const {

@@ -5,6 +5,7 @@
 // campaign table and of each campaign's stage list.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -51,13 +52,18 @@ public:
     /// The energy that starting the stage costs.
     int energyOf(int stageCid) const;
     /// Of the reported items, what the stage's gifts can give after that many kills: an item of a
-    /// pool of the stage's gift rule, at most the slot's largest count for each roll, or one of the
-    /// stage's listed gifts, at most one for each roll; a kill rolls at most a few times.
+    /// pool of the stage's gift rule, at most the slot's largest count for each roll (a kill rolls
+    /// at most a few times); of a pool of the rule that an enemy of the stage carries of its own,
+    /// likewise for each time that enemy may roll it; or one of the stage's listed gifts, at most
+    /// one for each roll.
     std::vector<Goods> allowedRewards(int stageCid, const std::vector<Goods>& reported, int kills) const;
     /// The stage's own coins and experience.
     std::vector<Goods> stageGains(int stageCid) const;
 
 private:
+    /// Adds to each item the most that the gift rule gives it in that many rolls.
+    void addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const;
+
     const GameData& data_;
     std::vector<StagePlace> stages_;
 };

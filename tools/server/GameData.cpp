@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "runtime/bytes/Amf3Reader.h"
 #include "runtime/bytes/DataError.h"
@@ -33,6 +34,44 @@ GameData::GameData(const std::filesystem::path& content) {
     if (!tables.isObject())
         throw rt::DataError(file.string() + " holds no set of tables");
     tables_ = std::move(tables);
+    readStageFiles(content);
+}
+
+// A battle file is a header text (its length in two bytes, then the text) and an AMF3 body whose
+// units each carry giftRule, giftTimesMin and giftTimesMax.
+void GameData::readStageFiles(const std::filesystem::path& content) {
+    const std::filesystem::path folder = (content / stageFolder).lexically_normal();
+    for (const rt::Value* stage : rows("CStage")) {
+        const std::string name = (*stage)["mapUrl"].toString();
+        const std::filesystem::path file = (folder / (name + stageExtension)).lexically_normal();
+        // A name from the data stays inside the stage folder.
+        if (name.empty() || file.parent_path() != folder || !std::filesystem::exists(file))
+            continue;
+        std::ifstream in(file, std::ios::binary);
+        rt::Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.size() < 2)
+            continue;
+        const std::size_t bodyStart = 2 + ((std::size_t(bytes[0]) << 8) | bytes[1]);
+        if (bodyStart >= bytes.size())
+            continue;
+        rt::Value body;
+        try {
+            body = rt::Amf3Reader::decode(std::span<const std::uint8_t>(bytes).subspan(bodyStart));
+        } catch (const std::exception&) {
+            continue;
+        }
+        std::vector<EnemyGifts>& gifts = enemyGifts_[(*stage)["id"].toInt()];
+        const rt::Value& units = body["units"];
+        for (std::size_t i = 0; units.isArray() && i < units.size(); ++i)
+            if (const int rule = units[i]["giftRule"].toInt(); rule > 0)
+                gifts.push_back(EnemyGifts{rule, std::max(0, units[i]["giftTimesMax"].toInt())});
+    }
+}
+
+const std::vector<EnemyGifts>& GameData::enemyGiftsOf(int stageCid) const {
+    static const std::vector<EnemyGifts> none;
+    auto found = enemyGifts_.find(stageCid);
+    return found == enemyGifts_.end() ? none : found->second;
 }
 
 GameData GameData::fromTables(rt::Value tables) {

@@ -2,9 +2,11 @@
 // What the practice server's rules need of the game's static data base: the role kinds and their
 // skills, the energy caps and experience of the levels, the login gifts, the tasks, the prices of
 // skill upgrades and the items. It is read from the built content's total.bin, the same file the
-// client loads; without one every table is empty.
+// client loads; without one every table is empty. Of the campaigns' battle files it keeps the gift
+// rules that the stages' enemies carry of their own.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +22,19 @@ struct Goods {
     bool operator==(const Goods&) const = default;
 };
 
+/// A gift rule that an enemy of a stage carries of its own, and the most times it is rolled.
+struct EnemyGifts {
+    int rule = 0;
+    int mostTimes = 0;
+    bool operator==(const EnemyGifts&) const = default;
+};
+
 class GameData {
 public:
     static constexpr const char* dataBasePath = "gameres/config/total.bin";
+    /// Where a stage's battle file lies, by the stage row's mapUrl.
+    static constexpr const char* stageFolder = "assets/res/campaigns";
+    static constexpr const char* stageExtension = ".tq418BattleStage";
     /// Reward ids that are no item: the role's coins and experience.
     static constexpr int coinsId = 150001;
     static constexpr int experienceId = 150002;
@@ -37,7 +49,8 @@ public:
     /// Empty tables.
     GameData() = default;
     /// Reads the content folder's data base; a folder without one gives empty tables. Throws
-    /// rt::DataError for a file that is there but cannot be read.
+    /// rt::DataError for a file that is there but cannot be read. A stage whose battle file is
+    /// missing or unreadable has no enemy gifts.
     explicit GameData(const std::filesystem::path& content);
     /// Straight from the table set, as total.bin holds it.
     static GameData fromTables(rt::Value tables);
@@ -96,14 +109,18 @@ public:
     const rt::Value& stageRecord(int id) const { return row("CStage", id); }
     const rt::Value& giftRuleRecord(int id) const { return row("CGiftRule", id); }
     const rt::Value& giftPoolRecord(int id) const { return row("CGiftPool", id); }
+    /// The gift rules of the stage's enemies, in battle-file order; none for a stage without them.
+    const std::vector<EnemyGifts>& enemyGiftsOf(int stageCid) const;
 
 private:
     const rt::Value& table(const char* name) const;
     const rt::Value& row(const char* table, int id) const;
     /// The table's records in key order.
     std::vector<const rt::Value*> rows(const char* table) const;
+    void readStageFiles(const std::filesystem::path& content);
 
     rt::Value tables_ = rt::Value::object();
+    std::map<int, std::vector<EnemyGifts>> enemyGifts_;
 };
 
 } // namespace practice

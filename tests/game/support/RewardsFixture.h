@@ -153,6 +153,8 @@ private:
         }));
     }
 
+protected:
+    /// Children of the test layouts.
     static rt::Ref<orvane::KUILabelChildVO> text(const std::string& name, int x, int y, int width = 200) {
         auto vo = orvane::test::child<orvane::KUILabelChildVO>(name, "", x, y);
         vo->width = width;
@@ -173,23 +175,35 @@ private:
                                             int y = 0) {
         return orvane::test::child(name, item, x, y);
     }
-    static rt::Ref<orvane::KUIChildVO> button(const std::string& name, int x, int y) {
-        return orvane::test::child<orvane::KUIButtonChildVO>(name, "KUI_TestButton", x, y);
+    static rt::Ref<orvane::KUIChildVO> button(const std::string& name, const std::string& item, int x,
+                                              int y) {
+        return orvane::test::child<orvane::KUIButtonChildVO>(name, item, x, y);
     }
-    static rt::Ref<orvane::KUIChildVO> clip(const std::string& name, const std::string& animation) {
-        return orvane::test::child<orvane::KUIBmpMCChildVO>(name, animation);
+    static rt::Ref<orvane::KUIChildVO> button(const std::string& name, int x, int y) {
+        return button(name, "KUI_TestButton", x, y);
+    }
+    static rt::Ref<orvane::KUIChildVO> clip(const std::string& name, const std::string& animation, int x = 0,
+                                            int y = 0) {
+        return orvane::test::child<orvane::KUIBmpMCChildVO>(name, animation, x, y);
+    }
+    /// A button's layout: its up and down faces of one picture, its caption, and any more children.
+    static rt::Ref<orvane::KUIButtonLibItemVO>
+    buttonLayout(const std::string& id, const std::string& face,
+                 std::vector<rt::Ref<orvane::KUIChildVO>> more = {}) {
+        std::vector<rt::Ref<orvane::KUIChildVO>> children{
+            picture("outState", face, 0, 0), picture("downState", face, 0, 0), text("txtLabel", 0, 0, 80)};
+        children.insert(children.end(), more.begin(), more.end());
+        return orvane::test::spriteItem<orvane::KUIButtonLibItemVO>(id, std::move(children));
     }
 
+private:
     orvane::test::LayoutLibrary layouts() const {
         using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
         auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
             library.item(id, spriteItem(id, std::move(children)));
         };
-        library.item("KUI_TestButton", spriteItem<orvane::KUIButtonLibItemVO>(
-                                           "KUI_TestButton", {picture("outState", "Bmp_Face", 0, 0),
-                                                              picture("downState", "Bmp_Face", 0, 0),
-                                                              text("txtLabel", 0, 0, 80)}));
+        library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
         add("KUI_IconWithNumNoBdUI",
             {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76), text("txtQty", 0, 50, 76)});
         add("KUI_RewardRow", {empty("mcContainer", 0, 0, 520, 78)});

@@ -1,24 +1,40 @@
 #pragma once
 // The road into a campaign battle that the battle journeys share: signing in as the veteran or as
-// a new role, the campaign map, a stage's marker, the opening plot and the fight until it ends.
+// a new role, the campaign map, a stage's marker, the opening plot and the fight until it ends;
+// and the check of a victory's stars and gifts, from the chest through the result window into the
+// bag, the top bar and the server.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "game/modules/bag/models/BagModel.h"
+#include "game/modules/battle/models/BattleModel.h"
+#include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/comps/BattleChest.h"
+#include "game/modules/battle/views/comps/BattleDropGift.h"
+#include "game/modules/battle/views/comps/BattleGiftItem.h"
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
+#include "game/modules/main/model/MainModel.h"
+#include "orvane/framework/animotion/BmpMC.h"
+#include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
 #include "tools/server/PracticeServer.h"
+#include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Store.h"
 
@@ -207,6 +223,217 @@ protected:
             }));
     }
     bool sent(const std::string& method) { return sentCount(method) > 0; }
+
+    /// What the role holds: coins, level and experience, and the bag's count of each item (a
+    /// stack's quantity, or the number of pieces of an equipment id).
+    struct Holdings {
+        int coins = 0;
+        int level = 0;
+        int exp = 0;
+        std::map<int, int> bag;
+        bool operator==(const Holdings&) const = default;
+    };
+    static std::string describe(const Holdings& holdings) {
+        std::string text = "coins " + std::to_string(holdings.coins) + ", level " +
+                           std::to_string(holdings.level) + ", exp " + std::to_string(holdings.exp) + ", bag";
+        for (const auto& [cid, qty] : holdings.bag)
+            text += " " + std::to_string(cid) + ":" + std::to_string(qty);
+        return text;
+    }
+    /// The client's view of the role.
+    Holdings clientHoldings() {
+        Holdings holdings;
+        game::MainModel& main = *registry().fetchModel<game::MainModel>();
+        holdings.coins = main.coins();
+        holdings.level = main.currentRoleVO()->level;
+        holdings.exp = main.currentRoleVO()->exp;
+        for (const rt::Ref<game::BagItemVO>& item : registry().fetchModel<game::BagModel>()->getAll())
+            holdings.bag[item->cid] += item->qty;
+        return holdings;
+    }
+    /// The server's record of the role that plays.
+    practice::Role serverRole() {
+        practice::Store& store = driver->server()->store();
+        practice::RoleStore roles(store);
+        const std::string& name = registry().fetchModel<game::MainModel>()->currentRoleVO()->name;
+        for (const char* account : {VETERAN, PUPIL})
+            if (std::optional<practice::Account> found = store.findAccount(account))
+                for (const practice::Role& role : roles.rolesOf(found->id))
+                    if (role.name == name)
+                        return role;
+        ADD_FAILURE() << "no role named " << name << " on the server";
+        return {};
+    }
+    Holdings serverHoldings() {
+        practice::Role role = serverRole();
+        Holdings holdings{role.coins, role.level, role.exp, {}};
+        for (const practice::ItemRow& item : practice::RoleStore(driver->server()->store()).itemsOf(role.id))
+            holdings.bag[item.cid] += item.qty;
+        return holdings;
+    }
+    /// Before a battle: what the client and the server hold, which agree.
+    struct BeforeVictory {
+        Holdings client;
+        Holdings server;
+    };
+    BeforeVictory holdingsBeforeTheBattle() {
+        BeforeVictory before{clientHoldings(), serverHoldings()};
+        EXPECT_EQ(before.client, before.server)
+            << "client: " << describe(before.client) << "\nserver: " << describe(before.server);
+        return before;
+    }
+
+    /// Notes the ledger entries of the gift icons flying inside the chest now; run every frame
+    /// of a fight that `checkTheVictory` checks.
+    void watchTheChest() {
+        if (!control())
+            return;
+        rt::Ref<game::BattleChest> chest = view().battleChest.lock();
+        if (!chest || !chest->skin())
+            return;
+        for (int i = 0; i < chest->skin()->numChildren(); ++i)
+            if (auto* gift = dynamic_cast<game::BattleDropGift*>(&chest->skin()->getChildAt(i));
+                gift && gift->data())
+                giftsIntoTheChest.insert(gift->data().get());
+    }
+    /// Frames one by one, watching the chest after each.
+    void playFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            driver->frames(1);
+            watchTheChest();
+        }
+    }
+    /// The ledger entries whose icons were seen flying into the chest.
+    std::set<const game::BattleDropItemVO*> giftsIntoTheChest;
+
+    /// The stars that the called beasts lost in the battle earn.
+    static int starsFor(int deadBeasts) {
+        if (deadBeasts == 0)
+            return game::CampaignModel::STARS_NO_LOSS;
+        if (deadBeasts == 1)
+            return game::CampaignModel::STARS_ONE_LOSS;
+        return game::CampaignModel::STARS_MORE_LOSSES;
+    }
+
+    /// The stars shown, star by star: whether each has been won (left its empty frame).
+    std::vector<bool> starsShown(game::BattleOverWindow& window) {
+        std::vector<bool> shown;
+        for (int index = 1; index <= game::BattleOverWindow::STAR_COUNT; ++index) {
+            auto* star = dynamic_cast<orvane::KUIBmpMC*>(
+                window.mcStars->getChildByName("star" + std::to_string(index)));
+            shown.push_back(star && star->mc() &&
+                            star->mc()->currentFrame() != game::BattleOverWindow::EMPTY_STAR_FRAME);
+        }
+        return shown;
+    }
+
+    /// Checks a won campaign battle from the moment the fight is over (the control's state) to the
+    /// campaign map after the victory window's OK: the stars that the window shows are the model's
+    /// and the rule's for the beasts lost; the icons that flew into the chest (`watchTheChest`)
+    /// pictured the ledger's gifts, and the chest counted them all; the window
+    /// lists that ledger; and after the window has closed, the client (bag, coins and experience
+    /// on the top bars) and the server hold what they held before, plus the stage's coins and
+    /// experience, plus the gifts.
+    /// `shotName` names the screenshots of the victory window and of the hub after it; the check
+    /// ends on the campaign map.
+    void checkTheVictory(const BeforeVictory& before, const std::string& shotName) {
+        ASSERT_TRUE(control());
+        ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_OVER);
+        game::BattleModel& battle = *registry().fetchModel<game::BattleModel>();
+        // The ledger as the fight left it; the victory window takes it and the model starts anew.
+        const std::shared_ptr<game::BattleDropItems> gifts = battle.itemsCollected();
+        ASSERT_TRUE(gifts);
+        const int stageCoins = battle.coins();
+        const int stageExperience = battle.experience();
+        const int deadBeasts = view().getDeadUserUnitCounts();
+        rt::Ref<game::BattleChest> chest = view().battleChest.lock();
+        ASSERT_TRUE(chest);
+
+        // The victory window, once the last gifts have reached the chest and the stars are paid.
+        game::BattleOverWindow* window = nullptr;
+        for (int i = 0; i < 24 * 10; ++i) {
+            playFrames(1);
+            if (!window && registry().hasSingleton<game::BattleOverWindow>() &&
+                registry().fetchView<game::BattleOverWindow>()->isShow())
+                window = registry().fetchView<game::BattleOverWindow>().get();
+            if (window && chest->count() == static_cast<int>(gifts->size()) && i > 48)
+                break;
+        }
+        ASSERT_TRUE(window) << "the victory window";
+        ASSERT_TRUE(window->won());
+        EXPECT_FALSE(gifts->empty()) << "the enemies dropped gifts";
+        EXPECT_EQ(chest->count(), static_cast<int>(gifts->size())) << "every gift flew into the chest";
+        EXPECT_EQ(chest->txtNum->text(), std::to_string(gifts->size()));
+        std::set<const game::BattleDropItemVO*> ledgerEntries;
+        for (const rt::Ref<game::BattleDropItemVO>& entry : *gifts)
+            ledgerEntries.insert(entry.get());
+        EXPECT_EQ(giftsIntoTheChest, ledgerEntries)
+            << "each gift of the ledger, and only those, flew to the chest";
+
+        EXPECT_EQ(campaigns().winStars(), starsFor(deadBeasts)) << deadBeasts << " beasts fell";
+        std::vector<bool> won;
+        for (int star = 1; star <= game::BattleOverWindow::STAR_COUNT; ++star)
+            won.push_back(star <= campaigns().winStars());
+        EXPECT_EQ(starsShown(*window), won);
+        EXPECT_TRUE(window->mcStars->visible());
+
+        // The window lists the ledger, entry by entry, with its counts.
+        const rt::Value& listed = window->listGifts->dataSource();
+        ASSERT_EQ(listed.size(), gifts->size());
+        for (std::size_t i = 0; i < gifts->size(); ++i)
+            EXPECT_EQ(listed[i].as<game::BattleDropItemVO>(), (*gifts)[i]) << i;
+        for (const rt::Ref<orvane::ListItem>& item : window->listGifts->allItems()) {
+            auto* gift = dynamic_cast<game::BattleGiftItem*>(item.get());
+            ASSERT_TRUE(gift && gift->entry());
+            EXPECT_EQ(gift->txtInfo->text(), "x" + std::to_string(gift->entry()->num));
+        }
+        EXPECT_EQ(window->txtCoins->text(), std::to_string(stageCoins));
+        EXPECT_EQ(window->txtExps->text(), std::to_string(stageExperience));
+        EXPECT_TRUE(battle.itemsCollected()->empty()) << "the window took the ledger";
+        shot(shotName);
+
+        // What the role should hold now: the gifts, the stage's coins and experience.
+        Holdings expected = before.server;
+        int experience = stageExperience;
+        expected.coins += stageCoins;
+        for (const rt::Ref<game::BattleDropItemVO>& entry : *gifts) {
+            if (entry->itemId() == practice::GameData::coinsId)
+                expected.coins += entry->num;
+            else if (entry->itemId() == practice::GameData::experienceId)
+                experience += entry->num;
+            else
+                expected.bag[entry->itemId()] += entry->num;
+        }
+        practice::Role grown = serverRole();
+        grown.level = before.server.level;
+        grown.exp = before.server.exp;
+        practice::RoleRules::addExperience(grown, driver->server()->gameData(), experience);
+        expected.level = grown.level;
+        expected.exp = grown.exp;
+
+        driver->tap("bnOK");
+        driver->frames(60);
+        EXPECT_FALSE(control());
+        EXPECT_TRUE(campaignWindow().isShow()) << "the campaign map comes back after the victory";
+        std::string ledger;
+        for (const rt::Ref<game::BattleDropItemVO>& entry : *gifts)
+            ledger += " " + std::to_string(entry->itemId()) + "x" + std::to_string(entry->num);
+        EXPECT_EQ(serverHoldings(), expected) << "server: " << describe(serverHoldings())
+                                              << "\nexpected: " << describe(expected) << "\ngifts:" << ledger;
+        EXPECT_EQ(clientHoldings(), expected)
+            << "client: " << describe(clientHoldings()) << "\nexpected: " << describe(expected);
+        // The hub's bars, which the campaign map hides; then back to the map.
+        driver->tap("bnCloseWindow");
+        driver->wait("bnCampaign");
+        driver->frames(60);
+        EXPECT_EQ(driver->text("txtGold"), std::to_string(expected.coins)) << "the top bar's coins";
+        EXPECT_EQ(driver->text("txtLevel"), std::to_string(expected.level)) << "the avatar bar's level";
+        EXPECT_EQ(driver->text("txtExpValue").substr(0, driver->text("txtExpValue").find(' ')),
+                  std::to_string(expected.exp))
+            << "the avatar bar's experience";
+        shot(shotName + "-hub");
+        ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+    }
 };
 
 } // namespace journeys

@@ -17,11 +17,15 @@ constexpr int stageCoins = 300;
 constexpr int stageExperience = 40;
 constexpr int stageEnergy = 6;
 constexpr int coins = 150001;
-/// An item that no gift of the stages holds.
+/// An item that no gift of the first stage holds; an enemy of the second carries it in a purse of
+/// its own, rolled at most twice.
 constexpr int egg = 220002;
+constexpr int purseRule = 2;
+constexpr int purseTimes = 2;
 
 /// Two campaigns, the first of two stages, the second of one; every stage gives coins by its rule
-/// (up to 120 a roll) and the first lists the potion among its probable gifts.
+/// (up to 120 a roll) and the first lists the potion among its probable gifts. The second stage's
+/// battle file has an enemy with the egg purse.
 class CampaignTest : public GameFixture {
 protected:
     void SetUp() override {
@@ -35,18 +39,47 @@ protected:
                        record({{"id", secondCampaign}, {"order", 2}, {"stages", texts({"900003"})}})}));
         set.set("CStage", table({stageRow(stage1, firstCampaign, texts({"150001", "110001"})),
                                  stageRow(stage2, firstCampaign, texts({})),
-                                 stageRow(stage3, secondCampaign, texts({}))}));
+                                 stageRow(stage3, secondCampaign, texts({}), "../stage_900003")}));
         set.set("CGiftRule",
-                table({record({{"id", 1}, {"item1", texts({"1:50:120:70"})}, {"item2", texts({})}})}));
-        set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"150001"})}})}));
+                table({record({{"id", 1}, {"item1", texts({"1:50:120:70"})}, {"item2", texts({})}}),
+                       record({{"id", purseRule}, {"item1", texts({"2:1:1:100"})}, {"item2", texts({})}})}));
+        set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"150001"})}}),
+                                    record({{"id", 2}, {"items", texts({"220002"})}})}));
         rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
         std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeStageFile("stage_900002", purseRule, purseTimes);
+        // A name that leads out of the stage folder is not read.
+        writeStageFile("../stage_900003", purseRule, purseTimes);
         startServer(":memory:");
     }
 
-    static rt::Value stageRow(int id, int campaign, rt::Value gifts) {
+    /// A battle file of one enemy with a gift rule of its own, as the content builder writes it.
+    void writeStageFile(const std::string& name, int giftRule, int mostTimes) {
+        rt::Value unit = rt::Value::object();
+        unit.set("giftRule", giftRule);
+        unit.set("giftTimesMin", 1);
+        unit.set("giftTimesMax", mostTimes);
+        rt::Value units = rt::Value::array();
+        units.push(unit);
+        rt::Value body = rt::Value::object();
+        body.set("mapName", "forest");
+        body.set("units", units);
+        const std::string header = "stage";
+        rt::Bytes bytes{0, static_cast<std::uint8_t>(header.size())};
+        bytes.insert(bytes.end(), header.begin(), header.end());
+        rt::Bytes encoded = rt::Amf3Writer::encode(body);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        const std::filesystem::path file =
+            content_ / GameData::stageFolder / (name + GameData::stageExtension);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static rt::Value stageRow(int id, int campaign, rt::Value gifts, std::string mapUrl = {}) {
         return record({{"id", id},
+                       {"mapUrl", mapUrl.empty() ? "stage_" + std::to_string(id) : mapUrl},
                        {"campaignId", campaign},
                        {"coins", stageCoins},
                        {"experience", stageExperience},
@@ -149,6 +182,24 @@ TEST_F(CampaignTest, AWinGrantsTheStagesGainsAndOnlyTheRewardsItsGiftsCanGive) {
         potion = potion || things["bagItemsList"][i]["cid"].toInt() == GameFixture::potion;
     }
     EXPECT_TRUE(potion);
+}
+
+// What an enemy's own purse drops is granted up to what that purse can give, and only in its
+// stage.
+TEST_F(CampaignTest, AWinGrantsWhatTheStagesEnemiesCarryInPursesOfTheirOwn) {
+    enter("hero");
+    auto eggs = [this] {
+        int count = 0;
+        for (const ItemRow& item : roles().itemsOf(role().id))
+            count += item.cid == egg ? item.qty : 0;
+        return count;
+    };
+    ASSERT_EQ(state(finish(stage1, 3, rewards({{egg, 1}}))), ServerState::success);
+    EXPECT_EQ(eggs(), 0) << "the first stage has no purse";
+    ASSERT_EQ(state(finish(stage2, 3, rewards({{egg, 5}}))), ServerState::success);
+    EXPECT_EQ(eggs(), purseTimes);
+    ASSERT_EQ(state(finish(stage3, 3, rewards({{egg, 5}}))), ServerState::success);
+    EXPECT_EQ(eggs(), purseTimes) << "the third stage's file lies outside the stage folder";
 }
 
 TEST_F(CampaignTest, ALossIsAnsweredAsLostAndChangesNothing) {

@@ -99,6 +99,26 @@ void hideObject(rt::DisplayObject* object) {
         object->setVisible(false);
 }
 
+/// Takes a part that a kind of battle does without off the screen for good.
+template <class Part>
+void dropPart(rt::Ref<Part>& part) {
+    if (!part)
+        return;
+    if (part->parent())
+        part->parent()->removeChild(*part);
+    part->dispose();
+    part = nullptr;
+}
+
+// The combo counter stands over the middle of the screen, the attack button in its lower right
+// corner, for every kind that shows them.
+void placeComboAndAttack(BattleView& view, double width, double height) {
+    if (rt::Ref<BattleCombHitsTip> tip = view.hitCombTip.lock())
+        tip->setX(width / 2);
+    if (view.bnAttack)
+        place(*view.bnAttack, width, height);
+}
+
 } // namespace
 
 // ---- kinds ----
@@ -254,10 +274,7 @@ void BattleView::layOutHud(Hud hud) {
 void BattleView::layOutBattleHud() {
     double width = Platform::WIDTH();
     double height = Platform::HEIGHT();
-    if (rt::Ref<BattleCombHitsTip> tip = hitCombTip.lock())
-        tip->setX(width / 2);
-    if (bnAttack)
-        place(*bnAttack, width, height);
+    placeComboAndAttack(*this, width, height);
     if (bnAutoFight)
         bnAutoFight->setX(width - bnAutoFight->width() - AUTO_FIGHT_RIGHT_SPACE);
     if (mcAutoFight) {
@@ -284,12 +301,7 @@ void BattleView::layOutArenaHud() {
         tip->setVisible(false);
     hideObject(bnAttack.get());
     hideObject(bnAutoFight.get());
-    if (mcAutoFight) {
-        if (mcAutoFight->parent())
-            mcAutoFight->parent()->removeChild(*mcAutoFight);
-        mcAutoFight->dispose();
-        mcAutoFight = nullptr;
-    }
+    dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
         boss->setVisible(false);
     if (bnExit)
@@ -311,17 +323,9 @@ void BattleView::layOutArenaHud() {
 void BattleView::layOutRookieHud() {
     double width = Platform::WIDTH();
     double height = Platform::HEIGHT();
-    if (rt::Ref<BattleCombHitsTip> tip = hitCombTip.lock())
-        tip->setX(width / 2);
-    if (bnAttack)
-        place(*bnAttack, width, height);
+    placeComboAndAttack(*this, width, height);
     hideObject(bnAutoFight.get());
-    if (mcAutoFight) {
-        if (mcAutoFight->parent())
-            mcAutoFight->parent()->removeChild(*mcAutoFight);
-        mcAutoFight->dispose();
-        mcAutoFight = nullptr;
-    }
+    dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
         boss->setX(width);
     hideObject(bnExit.get());

@@ -1,6 +1,7 @@
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
 
 #include "game/common/language/Language.h"
+#include "game/common/utils/ClickTarget.h"
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/campaign/views/StageRewardItem.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
@@ -15,13 +16,6 @@ namespace {
 /// The three reward slots of the layout.
 constexpr const char* REWARD_SLOTS = "0-2";
 constexpr std::size_t REWARD_SLOT_COUNT = 3;
-
-bool within(rt::MouseEvent& event, const rt::DisplayObject& object) {
-    for (auto* at = dynamic_cast<rt::DisplayObject*>(event.target()); at; at = at->parent())
-        if (at == &object)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -90,7 +84,7 @@ void CampaignStagesWindow::showRewards() {
 
 void CampaignStagesWindow::onClick(rt::MouseEvent& event) {
     GWindow::onClick(event);
-    if (bnStart && m_stage && within(event, *bnStart))
+    if (bnStart && m_stage && ClickTarget::within(event, bnStart.get()))
         start();
 }
 

@@ -1,6 +1,7 @@
 #include "game/modules/task/views/TaskWindow.h"
 
 #include "game/common/language/Language.h"
+#include "game/common/utils/ClickTarget.h"
 #include "game/common/windows/ScreenCentrePlacement.h"
 #include "game/modules/beast/views/GeneralGoodsItemView.h"
 #include "game/modules/task/models/TaskModel.h"
@@ -11,18 +12,6 @@
 #include "runtime/input/MouseEvent.h"
 
 namespace game {
-
-namespace {
-
-/// Whether the click landed on the object or on one of its children.
-bool within(rt::MouseEvent& event, const rt::DisplayObject& object) {
-    for (auto* at = dynamic_cast<rt::DisplayObject*>(event.target()); at; at = at->parent())
-        if (at == &object)
-            return true;
-    return false;
-}
-
-} // namespace
 
 void TaskWindow::declare(rt::Describer<TaskWindow>& d) {
     d.variable("bnComplete", &TaskWindow::bnComplete);
@@ -174,7 +163,7 @@ void TaskWindow::showRewards(const rt::Value& rewards) {
 
 void TaskWindow::onClick(rt::MouseEvent& event) {
     GWindow::onClick(event);
-    if (!bnComplete || !chosenTask_ || !within(event, *bnComplete))
+    if (!bnComplete || !chosenTask_ || !ClickTarget::within(event, bnComplete.get()))
         return;
     auto taskId = rt::make<IntVO>();
     taskId->value = chosenTask_->id;

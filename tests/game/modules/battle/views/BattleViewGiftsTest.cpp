@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
+#include "game/modules/battle/views/comps/BattleChest.h"
 #include "game/modules/battle/views/comps/BattleDropGift.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
 #include "game/modules/config/models/tables/CGiftPool.h"
 #include "game/modules/config/models/tables/CGiftRule.h"
 #include "game/modules/config/models/tables/CUtilityItem.h"
+#include "runtime/text/TextField.h"
 #include "tests/game/modules/battle/views/BattleViewFixture.h"
 #include "tests/game/support/Tables.h"
 
@@ -17,10 +19,13 @@ using test::table;
 
 constexpr int COINS = 150001;
 constexpr int SWORD = 700001;
+constexpr int COIN_POOL = 1;
+constexpr int SWORD_POOL = 2;
+/// Rules: seven coins, three swords, two slots of no weight, and half coins, half a sword.
 constexpr int COIN_RULE = 1;
 constexpr int SWORD_RULE = 2;
-constexpr int COIN_POOL = 11;
-constexpr int SWORD_POOL = 12;
+constexpr int EMPTY_RULE = 3;
+constexpr int MIXED_RULE = 4;
 constexpr double DEAD_X = 300;
 constexpr double DEAD_Y = 520;
 
@@ -29,41 +34,68 @@ rt::Value slot(int pool, int lower, int upper, int weight) {
     return rt::Value::array({rt::Value(pool), rt::Value(lower), rt::Value(upper), rt::Value(weight)});
 }
 
+// The gifts that a fallen unit throws onto the battle field, and the chest that they fly to.
 class BattleViewGiftsTest : public test::BattleViewFixture {
 protected:
     void SetUp() override {
         BattleViewFixture::SetUp();
-        test::fillTable<CUtilityItemDBModel>(table({{"150001", record({{"id", COINS}})}}));
-        test::fillTable<CEquipmentItemDBModel>(table({{"700001", record({{"id", SWORD}})}}));
+        test::fillTable<CUtilityItemDBModel>(
+            table({{"150001", record({{"id", COINS}, {"icon", "150001"}})}}));
+        test::fillTable<CEquipmentItemDBModel>(
+            table({{"700001", record({{"id", SWORD}, {"icon", "700001"}})}}));
         test::fillTable<CGiftPoolDBModel>(table({
-            {"11", record({{"id", COIN_POOL}, {"items", rt::Value::array({rt::Value(COINS)})}})},
-            {"12", record({{"id", SWORD_POOL}, {"items", rt::Value::array({rt::Value(SWORD)})}})},
+            {"1", record({{"id", COIN_POOL}, {"items", rt::Value::array({rt::Value(COINS)})}})},
+            {"2", record({{"id", SWORD_POOL}, {"items", rt::Value::array({rt::Value(SWORD)})}})},
         }));
         test::fillTable<CGiftRuleDBModel>(table({
             {"1", record({{"id", COIN_RULE}, {"item1", slot(COIN_POOL, 7, 7, 10)}})},
-            {"2", record({{"id", SWORD_RULE}, {"item1", slot(SWORD_POOL, 3, 3, 10)}})},
+            {"2", record({{"id", SWORD_RULE}, {"item1", slot(SWORD_POOL, 3, 3, 100)}})},
+            {"3", record({{"id", EMPTY_RULE},
+                          {"item1", slot(COIN_POOL, 5, 5, 0)},
+                          {"item2", slot(SWORD_POOL, 1, 1, 0)}})},
+            {"4", record({{"id", MIXED_RULE},
+                          {"item1", slot(COIN_POOL, 5, 5, 50)},
+                          {"item2", slot(SWORD_POOL, 1, 1, 50)}})},
         }));
         showBattle();
         startFight();
+        chest = registry().fetchSingleton<BattleChest>();
+        auto holder = rt::make<rt::Sprite>();
+        auto count = rt::make<rt::TextField>();
+        count->setName("txtNum");
+        holder->addChild(count);
+        holder->setX(372);
+        holder->setY(14);
+        stage().addChild(holder);
+        chest->setSkin(holder);
         dead = rt::make<rt::Sprite>();
         dead->setX(DEAD_X);
         dead->setY(DEAD_Y);
     }
     void tearDownContent() override {
+        if (chest && chest->skin() && chest->skin()->parent())
+            chest->skin()->parent()->removeChild(*chest->skin());
+        chest = nullptr;
         dead = nullptr;
         view->gameOver();
         BattleViewFixture::tearDownContent();
     }
-    /// The gift icons on the units layer, bottom first.
+    void dropAt(int rule, int times, double x, double y) {
+        dead->setX(x);
+        dead->setY(y);
+        view->dropUnitGifts(rule, times, *dead);
+    }
+    /// The gift icons on the field's units layer, bottom first.
     std::vector<rt::Ref<BattleDropGift>> gifts() const {
         std::vector<rt::Ref<BattleDropGift>> found;
         rt::Sprite* units = view->unitsContainer();
-        for (int i = 0; i < units->numChildren(); ++i)
+        for (int i = 0; units && i < units->numChildren(); ++i)
             if (auto* gift = dynamic_cast<BattleDropGift*>(&units->getChildAt(i)))
                 found.emplace_back(gift);
         return found;
     }
 
+    rt::Ref<BattleChest> chest;
     rt::Ref<rt::Sprite> dead;
 };
 
@@ -107,6 +139,48 @@ TEST_F(BattleViewGiftsTest, GiftsLeaveForTheGroundOneEvery80MsAndARuleThatIsNotT
         frames(2);
         EXPECT_EQ(flyingCount(), leaving);
     }
+}
+
+TEST_F(BattleViewGiftsTest, SlotsOfNoWeightThrowNothing) {
+    dropAt(EMPTY_RULE, 5, 600, 600);
+    EXPECT_TRUE(model->itemsCollected()->empty());
+    EXPECT_TRUE(gifts().empty());
+}
+
+TEST_F(BattleViewGiftsTest, GiftsLandNearTheDeadAndInsideTheScreenAndTheRoad) {
+    struct Case {
+        const char* name;
+        double fieldX;
+        double x;
+        double y;
+    };
+    for (const Case& worked :
+         {Case{"at the screen's left edge", 0, 0, 600}, Case{"on a scrolled field", -500, 500, 480},
+          Case{"at the map's bottom", 0, 1250, 760}}) {
+        SCOPED_TRACE(worked.name);
+        view->setMapFieldX(worked.fieldX);
+        dropAt(SWORD_RULE, 20, worked.x, worked.y);
+        ASSERT_FALSE(gifts().empty());
+        for (const rt::Ref<BattleDropGift>& gift : gifts()) {
+            EXPECT_GE(gift->targetX(), std::max(worked.x - 100, -worked.fieldX));
+            EXPECT_LE(gift->targetX(), std::min(worked.x + 100, 1280 - worked.fieldX));
+            EXPECT_GE(gift->targetY(), std::max(worked.y - 50, 518.0));
+            EXPECT_LE(gift->targetY(), std::min(worked.y + 50, BattleView::mapHeight() - 50.0));
+            gift->dispose();
+        }
+        frames(1);
+    }
+}
+
+TEST_F(BattleViewGiftsTest, EveryGiftReachesTheChestWhichCountsTheLedger) {
+    for (int i = 0; i < 3; ++i)
+        dropAt(MIXED_RULE, 2, 300 + 200 * i, 600);
+    std::size_t entries = model->itemsCollected()->size();
+    ASSERT_GT(entries, 0u);
+    frames(24 * 4);
+    EXPECT_TRUE(gifts().empty());
+    EXPECT_EQ(static_cast<std::size_t>(chest->count()), entries);
+    EXPECT_EQ(chest->txtNum->text(), std::to_string(entries));
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/modules/battle/events/BattleEvent.h"
 #include "game/modules/city/views/RoleDirectionHandle.h"
 #include "orvane/framework/Error.h"
 #include "runtime/input/KeyboardEvent.h"
 #include "tests/game/support/ScreenFixture.h"
+#include "tests/game/support/StickFixture.h"
 
 namespace game {
 namespace {
@@ -18,34 +18,8 @@ constexpr int OTHER_FINGER = 3;
 constexpr double CENTRE_X = 150;
 constexpr double CENTRE_Y = 768 - 150;
 
-class RoleDirectionHandleTest : public test::ScreenFixture {
+class RoleDirectionHandleTest : public test::StickFixture<test::ScreenFixture, RoleDirectionHandle> {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        surface = rt::make<rt::Sprite>();
-        surface->graphics().beginFill(0, 0);
-        surface->graphics().drawRect(0, 0, WIDTH, HEIGHT);
-        stage().addChild(surface);
-        auto skin = rt::make<rt::Sprite>();
-        auto thumb = rt::make<rt::Sprite>();
-        thumb->setName("mcThumb");
-        skin->addChild(thumb);
-        surface->addChild(skin);
-        stick = rt::make<RoleDirectionHandle>();
-        stick->setSkin(skin);
-        stick->setInitValue(surface);
-        stick->addEventListener(BattleEvent::DIR_CTRL_ACTION,
-                                rt::Listener::fn(stick.get(), [this](rt::Event&) {
-                                    ++events;
-                                    lastDistance = stick->distance();
-                                }));
-    }
-    void tearDownContent() override {
-        stick->dispose();
-        stick = nullptr;
-        surface = nullptr;
-        ScreenFixture::tearDownContent();
-    }
     void press(double x = CENTRE_X + 20, double y = CENTRE_Y, int id = FINGER) {
         stage().pointerDown(id, x, y);
     }
@@ -55,11 +29,6 @@ protected:
     void lift(int id = FINGER) { stage().pointerUp(id, CENTRE_X, CENTRE_Y); }
     double thumbX() const { return stick->mcThumb->x(); }
     double thumbY() const { return stick->mcThumb->y(); }
-
-    rt::Ref<rt::Sprite> surface;
-    rt::Ref<RoleDirectionHandle> stick;
-    int events = 0;
-    int lastDistance = -1;
 };
 
 TEST_F(RoleDirectionHandleTest, StandsInTheLowerLeftCornerAndTakesOnlyTouchesOfTheLeftBottomBand) {

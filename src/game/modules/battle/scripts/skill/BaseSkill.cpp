@@ -168,8 +168,7 @@ void BaseSkill::_createHitEffect(Unit* target) {
     spark->activeEffect(_getHitUrl(), unit, target);
     const int value = owner->hurtTarget(target, m_skill.get(), 0);
     if (m_cState && value > 0 && !disposed())
-        target->appendBuffDebuff(m_cState, unit, unit->attP(), true,
-                                 m_skill->data ? m_skill->data->level : 0);
+        target->appendBuffDebuff(m_cState, unit, unit->attP(), true, skillLevel());
 }
 
 // Moving the caster.
@@ -242,6 +241,11 @@ rt::Ref<CSkillVo> BaseSkill::cskill() const {
 
 rt::Ref<SkillVO> BaseSkill::skillVo() const {
     return m_skill ? m_skill->data : nullptr;
+}
+
+int BaseSkill::skillLevel() const {
+    const rt::Ref<SkillVO> record = skillVo();
+    return record ? record->level : 0;
 }
 
 BaseAI* BaseSkill::ai() const {

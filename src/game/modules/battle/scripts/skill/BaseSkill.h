@@ -62,6 +62,8 @@ public:
     const rt::Ref<BattleUnitSkillVO>& skillPair() const { return m_skill; }
     rt::Ref<CSkillVo> cskill() const;
     rt::Ref<SkillVO> skillVo() const;
+    /// The level of the skill's record, which values the states it puts on; 0 without one.
+    int skillLevel() const;
     /// The settings as given; null when the skills file has no record of the skill.
     const rt::Ref<SkillCfgVO>& cfgSkill() const { return m_cfg; }
     const rt::Ref<CStateVo>& cState() const { return m_cState; }

@@ -38,7 +38,7 @@ void MTHitSkill::_doActive() {
 
 void MTHitSkill::buffCaster() {
     if (Unit* unit = caster(); unit && m_buffState)
-        unit->appendBuffDebuff(m_buffState, unit, 0, false);
+        unit->appendBuffDebuff(m_buffState, unit, 0, false, skillLevel());
 }
 
 void MTHitSkill::tauntEnemies() {
@@ -51,7 +51,7 @@ void MTHitSkill::tauntEnemies() {
     for (const rt::Ref<Unit>& enemy : enemies) {
         if (taunted >= TAUNTED_UNITS)
             break;
-        if (enemy && enemy->appendBuffDebuff(m_tauntState, unit, 0, true))
+        if (enemy && enemy->appendBuffDebuff(m_tauntState, unit, 0, true, skillLevel()))
             ++taunted;
     }
 }

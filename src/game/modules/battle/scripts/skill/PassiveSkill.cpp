@@ -15,9 +15,8 @@ double PassiveSkill::ratio() const {
     rt::Ref<CSkillVo> row = cskill();
     if (!owner || !owner->unitVO() || !row)
         return 0;
-    const rt::Ref<SkillVO> record = skillVo();
     const std::vector<double> values =
-        Calculator::calcSkillActiveValue(owner->unitVO()->attP, row->id, record ? record->level : 0);
+        Calculator::calcSkillActiveValue(owner->unitVO()->attP, row->id, skillLevel());
     if (values.empty() || std::isnan(values.front()))
         return 0;
     return values.front();

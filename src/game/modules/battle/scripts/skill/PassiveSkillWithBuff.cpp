@@ -24,8 +24,7 @@ void PassiveSkillWithBuff::doSkill(Unit* target) {
         return;
     if (!drawBelowRatio())
         return;
-    const rt::Ref<SkillVO> record = skillVo();
-    target->appendBuffDebuff(cState(), owner, owner->attP(), true, record ? record->level : 0);
+    target->appendBuffDebuff(cState(), owner, owner->attP(), true, skillLevel());
 }
 
 } // namespace game

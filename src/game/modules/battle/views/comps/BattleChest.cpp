@@ -66,6 +66,8 @@ rt::Ref<BattleDropGift> BattleChest::createDropGift(const rt::Ref<BattleDropItem
         gift = rt::make<BattleDropGift>();
     }
     gift->setData(entry);
+    if (rt::Ref<BattleModel> model = battleModel.lock())
+        ledger_ = model->itemsCollected();
     return gift;
 }
 
@@ -111,8 +113,7 @@ void BattleChest::onGiftGathered(rt::Event& event) {
 
 // The icons only picture the ledger: the count never passes its number of entries.
 void BattleChest::countGift() {
-    rt::Ref<BattleModel> model = battleModel.lock();
-    std::size_t entries = model && model->itemsCollected() ? model->itemsCollected()->size() : 0;
+    std::size_t entries = ledger_ ? ledger_->size() : 0;
     if (static_cast<std::size_t>(count_) >= entries)
         return;
     ++count_;
@@ -138,6 +139,7 @@ void BattleChest::_releaseSkin() {
 }
 
 void BattleChest::dispose() {
+    ledger_.reset();
     disposePool();
     poolOpen_ = false;
     BaseComponent::dispose();

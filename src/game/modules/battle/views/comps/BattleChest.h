@@ -2,9 +2,11 @@
 // The battle chest of the head-up display: it counts the gifts gathered in a battle and keeps the
 // idle gift icons for the next drops. Its skin is the battle layout's child `battleChest`; it
 // ignores touches and disposes itself when its skin leaves the stage, so every battle starts with
-// a new chest, an empty pool and the count 0. The counter never passes the number of ledger
-// entries.
+// a new chest, an empty pool and the count 0. The counter never passes the number of entries of
+// the ledger that its icons picture: the one in which the latest gift was recorded, even once the
+// victory window has taken that ledger from the model while icons were still on their way.
 
+#include <memory>
 #include <vector>
 
 #include "orvane/framework/assistant/components/BaseComponent.h"
@@ -61,6 +63,8 @@ private:
     void disposePool();
 
     std::vector<rt::Ref<BattleDropGift>> pool_;
+    /// The ledger of the latest gift made.
+    std::shared_ptr<std::vector<rt::Ref<BattleDropItemVO>>> ledger_;
     int count_ = 0;
     bool poolOpen_ = false;
 };

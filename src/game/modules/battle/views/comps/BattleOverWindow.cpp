@@ -1,18 +1,17 @@
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
-#include "game/common/platform/Platform.h"
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/battle/commands/CancelBattleWhenFailedCommand.h"
 #include "game/modules/battle/commands/ExitBattleCommand.h"
 #include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
-#include "game/modules/battle/views/comps/BattleGiftItem.h"
 #include "game/modules/battle/views/comps/BattleWinShine.h"
 #include "game/modules/campaign/commands/RookieCampaignTryAgainCommand.h"
 #include "game/modules/campaign/models/CampaignModel.h"
@@ -33,11 +32,10 @@ namespace {
 /// The word after the revive's cost on its button.
 constexpr int REVIVE_COST_WORD = 890729;
 constexpr const char* REVIVE_ICON = "icon";
+constexpr const char* REVIVE_CAPTION = "txtLabel";
+/// Between the revive's icon and its cost.
+constexpr double REVIVE_ICON_GAP = 6;
 constexpr const char* STAR_PREFIX = "star";
-
-bool hits(const rt::Ref<orvane::KUIButton>& button, rt::MouseEvent& event) {
-    return button && button->visible() && button->contains(dynamic_cast<rt::DisplayObject*>(event.target()));
-}
 
 } // namespace
 
@@ -45,46 +43,19 @@ void BattleOverWindow::declare(rt::Describer<BattleOverWindow>& d) {
     d.variable("txtTip", &BattleOverWindow::txtTip);
     d.variable("txtCoins", &BattleOverWindow::txtCoins);
     d.variable("txtExps", &BattleOverWindow::txtExps);
-    d.variable("bnOK", &BattleOverWindow::bnOK);
-    d.variable("bnCancel", &BattleOverWindow::bnCancel);
     d.variable("bnRevive", &BattleOverWindow::bnRevive);
     d.variable("mcWinFlag", &BattleOverWindow::mcWinFlag);
     d.variable("mcStars", &BattleOverWindow::mcStars);
     d.variable("winShine", &BattleOverWindow::winShine);
-    d.variable("listGifts", &BattleOverWindow::listGifts);
-    orvane::inject(d, "battleModel", &BattleOverWindow::battleModel);
     orvane::inject(d, "bagModel", &BattleOverWindow::bagModel);
 }
 
-// Modal, and built again from its layout at every show.
-BattleOverWindow::BattleOverWindow() : IOSWindow(true) {
-    setClearOnHide(true);
-}
+BattleOverWindow::BattleOverWindow() : BattleRewardsWindow({GIFT_COLUMNS, GIFT_PAGE_WIDTH, GIFT_X_SPACE}) {}
 
 BattleOverWindow::~BattleOverWindow() = default;
 
-void BattleOverWindow::initView() {
-    setUpGiftList();
-    IOSWindow::initView();
-}
-
-void BattleOverWindow::setUpGiftList() {
-    if (!listGifts)
-        return;
-    listGifts->setInitValue(BattleGiftItem::LAYOUT, orvane::rendererOf<BattleGiftItem>());
-    listGifts->setDirection(orvane::DynamicList::H);
-    listGifts->rows = 1;
-    listGifts->columns = GIFT_COLUMNS;
-    listGifts->pageWidth = GIFT_PAGE_WIDTH;
-    listGifts->itemXSpace = GIFT_X_SPACE;
-    listGifts->forceToPageIndex = false;
-    listGifts->forceArea = true;
-    listGifts->touchSlideBeginWithChildren = true;
-}
-
 void BattleOverWindow::onShow() {
-    IOSWindow::onShow();
-    moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT_HALF());
+    BattleRewardsWindow::onShow();
     won_ = dataFromShow().toBool();
     readGuideData();
     showGifts();
@@ -112,12 +83,11 @@ bool BattleOverWindow::inGuidedCampaign() const {
 }
 
 void BattleOverWindow::showGifts() {
-    if (!listGifts || !battleModel || !battleModel->itemsCollected())
-        return;
     std::vector<rt::Value> gifts;
-    for (const rt::Ref<BattleDropItemVO>& entry : *battleModel->itemsCollected())
-        gifts.emplace_back(entry);
-    listGifts->setDataSource(rt::Value::array(std::move(gifts)));
+    if (battleModel && battleModel->itemsCollected())
+        for (const rt::Ref<BattleDropItemVO>& entry : *battleModel->itemsCollected())
+            gifts.emplace_back(entry);
+    BattleRewardsWindow::showGifts(rt::Value::array(std::move(gifts)));
 }
 
 void BattleOverWindow::showVictory() {
@@ -171,6 +141,22 @@ void BattleOverWindow::showReviveCost() {
     bnRevive->setLabel("-" + std::to_string(cost) + " " + Language::getDisplayText(REVIVE_COST_WORD));
     if (auto icon = dynamic_cast<orvane::KUIBmpMC*>(bnRevive->getChildByName(REVIVE_ICON)))
         icon->gotoAndStop(item ? REVIVE_ITEM_ICON_FRAME : DIAMOND_ICON_FRAME);
+    centreReviveCost();
+}
+
+// The caption's box is centred on the button and its text on the box: the box moves right by half
+// the icon and the gap, and the icon goes just before the text, so that both stand in the middle.
+// The window is built again at every show, so the layout's places are where this starts from.
+void BattleOverWindow::centreReviveCost() {
+    rt::DisplayObject* icon = bnRevive->getChildByName(REVIVE_ICON);
+    auto* caption = dynamic_cast<rt::TextField*>(bnRevive->getChildByName(REVIVE_CAPTION));
+    if (!icon || !caption)
+        return;
+    const double lead = icon->width() + REVIVE_ICON_GAP;
+    const double middle = caption->x() + caption->width() / 2;
+    const double text = std::min(caption->textWidth(), caption->width());
+    caption->setX(caption->x() + lead / 2);
+    icon->setX(middle - (lead + text) / 2);
 }
 
 void BattleOverWindow::showPay() {
@@ -282,10 +268,8 @@ void BattleOverWindow::releaseView() {
     orvane::GTimerManager::Instance().removeTimeout(orvane::handler(this, &BattleOverWindow::payStar));
     if (winShine)
         winShine->setVisible(false);
-    if (listGifts)
-        listGifts->dispose();
     m_campainGuideData.clear();
-    IOSWindow::releaseView();
+    BattleRewardsWindow::releaseView();
 }
 
 } // namespace game

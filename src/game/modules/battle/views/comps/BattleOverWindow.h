@@ -7,12 +7,9 @@
 
 #include <string>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/modules/battle/views/comps/BattleRewardsWindow.h"
 #include "orvane/framework/Handler.h"
-#include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
-#include "orvane/framework/kui/KUIButton.h"
-#include "runtime/text/TextField.h"
 
 namespace orvane {
 class MsgBoxEvent;
@@ -21,11 +18,10 @@ class MsgBoxEvent;
 namespace game {
 
 class BagModel;
-class BattleModel;
 class BattleWinShine;
 
-class BattleOverWindow : public IOSWindow {
-    RT_CLASS(BattleOverWindow, IOSWindow, "game.modules.battle.views.comps")
+class BattleOverWindow : public BattleRewardsWindow {
+    RT_CLASS(BattleOverWindow, BattleRewardsWindow, "game.modules.battle.views.comps")
 
 public:
     static constexpr const char* LAYOUT = "KUI_BattleOverUI";
@@ -57,15 +53,10 @@ public:
     rt::Ref<rt::TextField> txtTip;
     rt::Ref<rt::TextField> txtCoins;
     rt::Ref<rt::TextField> txtExps;
-    rt::Ref<orvane::KUIButton> bnOK;
-    rt::Ref<orvane::KUIButton> bnCancel;
     rt::Ref<orvane::KUIButton> bnRevive;
     rt::Ref<orvane::KUIBmpMC> mcWinFlag;
     rt::Ref<rt::DisplayObjectContainer> mcStars;
     rt::Ref<BattleWinShine> winShine;
-    rt::Ref<orvane::ScrollPageList> listGifts;
-
-    rt::Weak<BattleModel> battleModel;
     rt::Weak<BagModel> bagModel;
 
     /// The outcome shown: true for a victory.
@@ -76,19 +67,18 @@ public:
     static void declare(rt::Describer<BattleOverWindow>& d);
 
 protected:
-    void initView() override;
     void onShow() override;
     void releaseView() override;
     void onClick(rt::MouseEvent& event) override;
 
 private:
-    void setUpGiftList();
     void readGuideData();
     bool inGuidedCampaign() const;
     void showGifts();
     void showVictory();
     void showDefeat();
     void showReviveCost();
+    void centreReviveCost();
     void showPay();
     static void setShown(const rt::Ref<orvane::KUIButton>& button, bool shown);
     void showStars(bool shown);

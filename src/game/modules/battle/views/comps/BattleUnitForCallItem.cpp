@@ -3,7 +3,6 @@
 #include "game/common/components/RectangleShape.h"
 #include "game/common/components/UnitIcon.h"
 #include "game/modules/battle/commands/CallReinforcementCommand.h"
-#include "game/modules/battle/constant/EffectUrl.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
 #include "game/modules/battle/views/comps/HudFace.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
@@ -11,12 +10,9 @@
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/main/views/ExpBarView.h"
 #include "orvane/framework/animotion/BmpMC.h"
-#include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
-#include "runtime/input/TouchEvent.h"
 
 namespace game {
 namespace {
@@ -52,10 +48,6 @@ bool BattleUnitForCallItem::isInField() const {
     return present && present->reinforcementItem() == this;
 }
 
-int BattleUnitForCallItem::ringFrame() const {
-    return m_ring ? m_ring->currentFrame() : 0;
-}
-
 // ---- skin ----
 
 void BattleUnitForCallItem::_initSkin() {
@@ -73,43 +65,21 @@ void BattleUnitForCallItem::_initSkin() {
     showBg(BG_NORMAL_FRAME);
     rt::DisplayObject* fill = prgHP ? prgHP->getChildByName(HP_BAR_FILL) : nullptr;
     m_hpBar = rt::make<ExpBarView>(rt::Ref<rt::DisplayObject>(fill), 0, HP_BAR_WIDTH, HP_BAR_HEIGHT);
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &BattleUnitForCallItem::onCDTick);
-    listeners.onEnd = orvane::handler(this, &BattleUnitForCallItem::onCDEnd);
-    m_cdTimer =
-        orvane::GTimerManager::Instance().createTimer(_CD_TIMTER_DELAY, _CD_TOTAL_COUNTS, false, listeners);
+    createCDTimer(_CD_TIMTER_DELAY, _CD_TOTAL_COUNTS);
 }
 
-void BattleUnitForCallItem::requestRing() {
-    if (m_bRingRequested)
-        return;
-    m_bRingRequested = true;
-    orvane::BmpPlayer::Instance().createMCByUrl(
-        EffectUrl::CD_RING, orvane::BmpPlayer::ClipCallback::of(this, &BattleUnitForCallItem::onRingArrived),
-        {}, false);
-}
-
-void BattleUnitForCallItem::onRingArrived(const rt::Ref<orvane::BmpMC>& clip) {
-    if (!skin() || !cdRing || m_ring) {
-        clip->returnToPlayer();
-        return;
-    }
-    m_ring = clip;
-    m_ring->setMouseEnabled(false);
-    cdRing->addChild(m_ring);
+void BattleUnitForCallItem::dressRing(orvane::BmpMC& ring) {
     constexpr int half = RING_MASK_SIDE / 2;
     m_ringMask = rt::make<RectangleShape>(MASK_COLOUR, -half, -half, RING_MASK_SIDE, RING_MASK_SIDE);
     cdRing->addChild(m_ringMask);
-    m_ring->setMask(m_ringMask);
+    ring.setMask(m_ringMask);
+}
+
+void BattleUnitForCallItem::showRingState() {
     if (m_bCDOver)
         showRing(RING_READY_FRAME);
     else
         onCDTick({});
-}
-
-void BattleUnitForCallItem::showRing(int frame) {
-    if (m_ring)
-        m_ring->gotoAndStop(rt::Value(frame));
 }
 
 void BattleUnitForCallItem::showReady(bool on) {
@@ -127,25 +97,10 @@ void BattleUnitForCallItem::showBg(int frame) {
         mcBg->gotoAndStop(rt::Value(frame));
 }
 
-void BattleUnitForCallItem::listenForPress() {
-    if (m_bListening || !skin())
-        return;
-    skin()->addEventListener(rt::TouchEvent::TOUCH_BEGIN,
-                             rt::listener(this, &BattleUnitForCallItem::onPress));
-    m_bListening = true;
-}
-
-void BattleUnitForCallItem::stopListeningForPress() {
-    if (skin())
-        skin()->removeEventListener(rt::TouchEvent::TOUCH_BEGIN,
-                                    rt::listener(this, &BattleUnitForCallItem::onPress));
-    m_bListening = false;
-}
-
 // ---- data ----
 
 void BattleUnitForCallItem::_updateUI() {
-    clearIcon();
+    dropIcon(m_icon);
     UnitVO* record = beast();
     if (!record) {
         setMouseEnabled(false);
@@ -168,15 +123,6 @@ void BattleUnitForCallItem::_updateUI() {
     m_hpBar->setMaxValue(record->hp);
     m_hpBar->setValue(record->hp);
     m_nHP = record->hp;
-}
-
-void BattleUnitForCallItem::clearIcon() {
-    if (!m_icon)
-        return;
-    if (m_icon->parent())
-        m_icon->parent()->removeChild(*m_icon);
-    m_icon->dispose();
-    m_icon = nullptr;
 }
 
 // ---- calling ----
@@ -219,8 +165,7 @@ void BattleUnitForCallItem::restartCD() {
 }
 
 void BattleUnitForCallItem::onCDTick(const orvane::Arguments&) {
-    showRing(RING_FIRST_FRAME +
-             rt::toInt(double(RING_READY_FRAME - 1) * double(m_cdTimer->currentCount()) / _CD_TOTAL_COUNTS));
+    showCDProgress(m_cdTimer->currentCount(), _CD_TOTAL_COUNTS);
 }
 
 void BattleUnitForCallItem::onCDEnd(const orvane::Arguments&) {
@@ -275,24 +220,13 @@ void BattleUnitForCallItem::setHP(int hp, int maxHP) {
 // ---- release ----
 
 void BattleUnitForCallItem::_releaseSkin() {
-    stopListeningForPress();
-    clearIcon();
-    if (m_cdTimer) {
-        m_cdTimer->dispose();
-        m_cdTimer = nullptr;
-    }
-    if (m_ring) {
-        if (m_ring->parent())
-            m_ring->parent()->removeChild(*m_ring);
-        m_ring->returnToPlayer();
-        m_ring = nullptr;
-    }
+    dropIcon(m_icon);
     m_ringMask = nullptr;
     if (m_hpBar) {
         m_hpBar->dispose();
         m_hpBar = nullptr;
     }
-    ListItem::_releaseSkin();
+    BattleCDButton::_releaseSkin();
 }
 
 } // namespace game

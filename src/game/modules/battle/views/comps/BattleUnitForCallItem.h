@@ -5,14 +5,11 @@
 // shows when the beast is dead; a dead beast cannot be called until the side is revived. Its data
 // is the beast's UnitVO, or none.
 
-#include "orvane/framework/Handler.h"
-#include "orvane/framework/assistant/components/ListItem.h"
+#include "game/modules/battle/views/comps/BattleCDButton.h"
 
 namespace orvane {
-class BmpMC;
-class GTimer;
 class KUIBmpMC;
-} // namespace orvane
+}
 
 namespace game {
 
@@ -20,15 +17,12 @@ class ExpBarView;
 class UnitIcon;
 class UnitVO;
 
-class BattleUnitForCallItem : public orvane::ListItem {
-    RT_CLASS(BattleUnitForCallItem, orvane::ListItem, "game.modules.battle.views.comps")
+class BattleUnitForCallItem : public BattleCDButton {
+    RT_CLASS(BattleUnitForCallItem, BattleCDButton, "game.modules.battle.views.comps")
 
 public:
     static constexpr int _CD_TOTAL_COUNTS = 20;
     static constexpr int _CD_TIMTER_DELAY = 500;
-    static constexpr int RING_READY_FRAME = 40;
-    static constexpr int RING_FIRST_FRAME = 1;
-    static constexpr const char* RING_CLIP = "BSCDRing";
     /// The ring is clipped to a square of this side, centred on cdRing.
     static constexpr int RING_MASK_SIDE = 78;
     static constexpr int HP_BAR_WIDTH = 61;
@@ -61,11 +55,8 @@ public:
     void setHP(int hp, int maxHP);
     bool isDead() const;
     int hp() const { return m_nHP; }
-    bool cdOver() const { return m_bCDOver; }
-    bool forbidden() const { return m_bForbidden; }
     /// Whether the beast of this button is the one in the field.
     bool isInField() const;
-    int ringFrame() const;
     void setSelected(bool selected) override;
 
     static void declare(rt::Describer<BattleUnitForCallItem>& d);
@@ -75,29 +66,21 @@ protected:
     void _updateUI() override;
     void _releaseSkin() override;
 
+    rt::DisplayObjectContainer* ringHolder() const override { return cdRing.get(); }
+    void dressRing(orvane::BmpMC& ring) override;
+    void showRingState() override;
+    void onPress(rt::Event& event) override;
+    void onCDTick(const orvane::Arguments& args) override;
+    void onCDEnd(const orvane::Arguments& args) override;
+
 private:
-    void requestRing();
-    void onRingArrived(const rt::Ref<orvane::BmpMC>& clip);
-    void showRing(int frame);
     void showReady(bool on);
     void showBg(int frame);
-    void listenForPress();
-    void stopListeningForPress();
-    void onPress(rt::Event& event);
-    void onCDTick(const orvane::Arguments& args);
-    void onCDEnd(const orvane::Arguments& args);
-    void clearIcon();
 
-    rt::Ref<orvane::BmpMC> m_ring;
     rt::Ref<rt::DisplayObject> m_ringMask;
-    bool m_bCDOver = true;
-    bool m_bForbidden = false;
     int m_nHP = 0;
     rt::Ref<ExpBarView> m_hpBar;
-    rt::Ref<orvane::GTimer> m_cdTimer;
     rt::Ref<UnitIcon> m_icon;
-    bool m_bListening = false;
-    bool m_bRingRequested = false;
 };
 
 } // namespace game

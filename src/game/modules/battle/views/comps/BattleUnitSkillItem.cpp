@@ -4,7 +4,6 @@
 #include "game/common/components/SkillIcon.h"
 #include "game/modules/battle/commands/CheckShowNewSKillTipCommand.h"
 #include "game/modules/battle/commands/PauseBattleSkillCDCommand.h"
-#include "game/modules/battle/constant/EffectUrl.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/models/vo/BattleUnitSkillVO.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
@@ -13,7 +12,6 @@
 #include "game/modules/battle/views/comps/HudFace.h"
 #include "game/modules/battle/views/units/UserUnit.h"
 #include "orvane/framework/animotion/BmpMC.h"
-#include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "runtime/input/TouchEvent.h"
@@ -61,20 +59,13 @@ int BattleUnitSkillItem::cdTicks() const {
     return m_cdTimer ? static_cast<int>(m_cdTimer->currentCount()) : 0;
 }
 
-int BattleUnitSkillItem::ringFrame() const {
-    return m_ring ? m_ring->currentFrame() : 0;
-}
-
 // ---- skin ----
 
 void BattleUnitSkillItem::_initSkin() {
     HudFace::fill(*skin(), FACE_LAYOUT, "ldIcon");
     ListItem::_initSkin();
     skin()->setMouseChildren(false);
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &BattleUnitSkillItem::onCDTick);
-    listeners.onEnd = orvane::handler(this, &BattleUnitSkillItem::onCDEnd);
-    m_cdTimer = orvane::GTimerManager::Instance().createTimer(_CD_TIMTER_DELAY, 0, false, listeners);
+    createCDTimer(_CD_TIMTER_DELAY, 0);
     if (ldIcon) {
         ldIcon->removeChildren();
         ldIcon->setScaleX(1);
@@ -92,25 +83,12 @@ void BattleUnitSkillItem::makeMask() {
     ldIcon->setMask(m_mask);
 }
 
-void BattleUnitSkillItem::requestRing() {
-    if (m_bRingRequested)
-        return;
-    m_bRingRequested = true;
-    orvane::BmpPlayer::Instance().createMCByUrl(
-        EffectUrl::CD_RING, orvane::BmpPlayer::ClipCallback::of(this, &BattleUnitSkillItem::onRingArrived),
-        {}, false);
+void BattleUnitSkillItem::dressRing(orvane::BmpMC& ring) {
+    ring.setX(ICON_CENTRE);
+    ring.setY(ICON_CENTRE);
 }
 
-void BattleUnitSkillItem::onRingArrived(const rt::Ref<orvane::BmpMC>& clip) {
-    if (!skin() || !ldIcon || m_ring) {
-        clip->returnToPlayer();
-        return;
-    }
-    m_ring = clip;
-    m_ring->setMouseEnabled(false);
-    m_ring->setX(ICON_CENTRE);
-    m_ring->setY(ICON_CENTRE);
-    ldIcon->addChild(m_ring);
+void BattleUnitSkillItem::showRingState() {
     // A hold or a cool-down may be under way already: the ring shows where the button stands.
     if (m_bForbidden)
         showRing(RING_FIRST_FRAME);
@@ -118,28 +96,6 @@ void BattleUnitSkillItem::onRingArrived(const rt::Ref<orvane::BmpMC>& clip) {
         showRing(RING_READY_FRAME);
     else
         onCDTick({});
-}
-
-void BattleUnitSkillItem::showRing(int frame) {
-    if (m_ring)
-        m_ring->gotoAndStop(rt::Value(frame));
-}
-
-void BattleUnitSkillItem::listenForPress() {
-    if (m_bListening || !skin())
-        return;
-    skin()->addEventListener(rt::TouchEvent::TOUCH_BEGIN, rt::listener(this, &BattleUnitSkillItem::onPress));
-    m_bListening = true;
-}
-
-void BattleUnitSkillItem::stopListeningForPress() {
-    if (!skin())
-        return;
-    skin()->removeEventListener(rt::TouchEvent::TOUCH_BEGIN,
-                                rt::listener(this, &BattleUnitSkillItem::onPress));
-    skin()->removeEventListener(rt::TouchEvent::TOUCH_ROLL_OUT,
-                                rt::listener(this, &BattleUnitSkillItem::onReleased));
-    m_bListening = false;
 }
 
 // ---- data ----
@@ -160,7 +116,7 @@ void BattleUnitSkillItem::_updateUI() {
     if (!found) {
         setMouseEnabled(false);
         skin()->setAlpha(NO_SKILL_ALPHA);
-        clearIcon();
+        dropIcon(m_icon);
         return;
     }
     setMouseEnabled(true);
@@ -175,7 +131,7 @@ void BattleUnitSkillItem::_updateUI() {
 }
 
 void BattleUnitSkillItem::setIcon() {
-    clearIcon();
+    dropIcon(m_icon);
     UserUnit* owner = unit();
     owner->setSkillButtonItem(this);
     if (!ldIcon)
@@ -188,15 +144,6 @@ void BattleUnitSkillItem::setIcon() {
     bool lateSlot = index() >= FIRST_LATE_SLOT;
     if (lateSlot && cskill() && owner->unitVO() && cskill()->unlockLevel == owner->unitVO()->level)
         sendCommand<CheckShowNewSKillTipCommand>(rt::Value(rt::Ref<BattleUnitSkillItem>(this)));
-}
-
-void BattleUnitSkillItem::clearIcon() {
-    if (!m_icon)
-        return;
-    if (m_icon->parent())
-        m_icon->parent()->removeChild(*m_icon);
-    m_icon->dispose();
-    m_icon = nullptr;
 }
 
 void BattleUnitSkillItem::showIcon(bool show) {
@@ -247,9 +194,7 @@ void BattleUnitSkillItem::onReleased(rt::Event&) {
 // ---- cool-down and holds ----
 
 void BattleUnitSkillItem::onCDTick(const orvane::Arguments&) {
-    if (m_nTickTotal > 0)
-        showRing(RING_FIRST_FRAME +
-                 rt::toInt(double(RING_READY_FRAME - 1) * double(m_cdTimer->currentCount()) / m_nTickTotal));
+    showCDProgress(m_cdTimer->currentCount(), m_nTickTotal);
 }
 
 void BattleUnitSkillItem::onCDEnd(const orvane::Arguments&) {
@@ -298,22 +243,14 @@ void BattleUnitSkillItem::setEnabled(bool enabled) {
 // ---- release ----
 
 void BattleUnitSkillItem::_releaseSkin() {
-    stopListeningForPress();
+    if (skin())
+        skin()->removeEventListener(rt::TouchEvent::TOUCH_ROLL_OUT,
+                                    rt::listener(this, &BattleUnitSkillItem::onReleased));
     orvane::GTimerManager::Instance().removeTimeout(orvane::handler(this, &BattleUnitSkillItem::onResume));
-    clearIcon();
-    if (m_cdTimer) {
-        m_cdTimer->dispose();
-        m_cdTimer = nullptr;
-    }
-    if (m_ring) {
-        if (m_ring->parent())
-            m_ring->parent()->removeChild(*m_ring);
-        m_ring->returnToPlayer();
-        m_ring = nullptr;
-    }
+    dropIcon(m_icon);
     m_mask = nullptr;
     m_skill = nullptr;
-    ListItem::_releaseSkin();
+    BattleCDButton::_releaseSkin();
 }
 
 } // namespace game

@@ -5,13 +5,7 @@
 // button for 300 ms. Auto-fight fires it through tryActive(). Its data is the unit (a UserUnit),
 // or none for the beast's button while no beast is in the field.
 
-#include "orvane/framework/Handler.h"
-#include "orvane/framework/assistant/components/ListItem.h"
-
-namespace orvane {
-class BmpMC;
-class GTimer;
-} // namespace orvane
+#include "game/modules/battle/views/comps/BattleCDButton.h"
 
 namespace game {
 
@@ -20,8 +14,8 @@ class CSkillVo;
 class SkillIcon;
 class UserUnit;
 
-class BattleUnitSkillItem : public orvane::ListItem {
-    RT_CLASS(BattleUnitSkillItem, orvane::ListItem, "game.modules.battle.views.comps")
+class BattleUnitSkillItem : public BattleCDButton {
+    RT_CLASS(BattleUnitSkillItem, BattleCDButton, "game.modules.battle.views.comps")
 
 public:
     /// One cool-down tick.
@@ -29,10 +23,6 @@ public:
     /// How long one fired skill holds every skill button, and the default of pauseCD().
     static constexpr int FIRE_HOLD_MS = 300;
     static constexpr int DEFAULT_PAUSE_MS = 1000;
-    /// The ring's frames: ready, and the first of the cooling ones.
-    static constexpr int RING_READY_FRAME = 40;
-    static constexpr int RING_FIRST_FRAME = 1;
-    static constexpr const char* RING_CLIP = "BSCDRing";
     /// The icon's round mask and the ring's place in the icon holder.
     static constexpr int ICON_RADIUS = 32;
     static constexpr int ICON_CENTRE = 36;
@@ -54,12 +44,8 @@ public:
     CSkillVo* cskill() const;
     /// A skill is there, its cool-down is over and the button is not held.
     bool activeabled() const;
-    bool cdOver() const { return m_bCDOver; }
-    bool forbidden() const { return m_bForbidden; }
     /// The cool-down ticks counted since the skill was last fired.
     int cdTicks() const;
-    /// The ring's frame shown now, 0 before the ring has come.
-    int ringFrame() const;
     /// Fires as a touch does, without touching auto-fight; false when it cannot.
     bool tryActive();
     /// Holds the button for ms; the first of overlapping holds ends them.
@@ -75,33 +61,25 @@ protected:
     void _updateUI() override;
     void _releaseSkin() override;
 
+    rt::DisplayObjectContainer* ringHolder() const override { return ldIcon.get(); }
+    void dressRing(orvane::BmpMC& ring) override;
+    void showRingState() override;
+    void onPress(rt::Event& event) override;
+    void onCDTick(const orvane::Arguments& args) override;
+    void onCDEnd(const orvane::Arguments& args) override;
+
 private:
     void makeMask();
-    void requestRing();
-    void onRingArrived(const rt::Ref<orvane::BmpMC>& clip);
-    void showRing(int frame);
-    void listenForPress();
-    void stopListeningForPress();
-    void onPress(rt::Event& event);
     void onReleased(rt::Event& event);
     bool fire();
     void setIcon();
-    void clearIcon();
-    void onCDTick(const orvane::Arguments& args);
-    void onCDEnd(const orvane::Arguments& args);
     void onResume(const orvane::Arguments& args);
     bool unitAlive() const;
 
-    rt::Ref<orvane::BmpMC> m_ring;
     int m_nTickTotal = 0;
-    bool m_bCDOver = true;
-    bool m_bForbidden = false;
     rt::Weak<BaseSkill> m_skill;
-    rt::Ref<orvane::GTimer> m_cdTimer;
     rt::Ref<SkillIcon> m_icon;
     rt::Ref<rt::DisplayObject> m_mask;
-    bool m_bListening = false;
-    bool m_bRingRequested = false;
 };
 
 } // namespace game

@@ -4,64 +4,23 @@
 
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
-#include "game/common/platform/Platform.h"
 #include "game/modules/battle/commands/ExitBattleCommand.h"
-#include "game/modules/battle/models/BattleModel.h"
-#include "game/modules/battle/views/comps/BattleGiftItem.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
-#include "orvane/mvc/Declare.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/event/Event.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace game {
 
-namespace {
-
-bool hits(const rt::Ref<orvane::KUIButton>& button, rt::MouseEvent& event) {
-    return button && button->visible() && button->contains(dynamic_cast<rt::DisplayObject*>(event.target()));
-}
-
-} // namespace
-
-void WudishouxueMidRewardsWindow::declare(rt::Describer<WudishouxueMidRewardsWindow>& d) {
-    d.variable("bnOK", &WudishouxueMidRewardsWindow::bnOK);
-    d.variable("bnCancel", &WudishouxueMidRewardsWindow::bnCancel);
-    d.variable("listGifts", &WudishouxueMidRewardsWindow::listGifts);
-    orvane::inject(d, "battleModel", &WudishouxueMidRewardsWindow::battleModel);
-}
-
-WudishouxueMidRewardsWindow::WudishouxueMidRewardsWindow() : IOSWindow(true) {
-    setClearOnHide(true);
-}
+WudishouxueMidRewardsWindow::WudishouxueMidRewardsWindow()
+    : BattleRewardsWindow({GIFT_COLUMNS, GIFT_PAGE_WIDTH, GIFT_X_SPACE}) {}
 
 WudishouxueMidRewardsWindow::~WudishouxueMidRewardsWindow() = default;
 
-void WudishouxueMidRewardsWindow::initView() {
-    setUpGiftList();
-    IOSWindow::initView();
-}
-
-void WudishouxueMidRewardsWindow::setUpGiftList() {
-    if (!listGifts)
-        return;
-    listGifts->setInitValue(BattleGiftItem::LAYOUT, orvane::rendererOf<BattleGiftItem>());
-    listGifts->setDirection(orvane::DynamicList::H);
-    listGifts->rows = 1;
-    listGifts->columns = GIFT_COLUMNS;
-    listGifts->pageWidth = GIFT_PAGE_WIDTH;
-    listGifts->itemXSpace = GIFT_X_SPACE;
-    listGifts->forceToPageIndex = false;
-    listGifts->forceArea = true;
-    listGifts->touchSlideBeginWithChildren = true;
-}
-
 void WudishouxueMidRewardsWindow::onShow() {
-    IOSWindow::onShow();
-    moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT_HALF());
-    if (listGifts)
-        listGifts->setDataSource(dataFromShow());
+    BattleRewardsWindow::onShow();
+    showGifts(dataFromShow());
 }
 
 void WudishouxueMidRewardsWindow::onClick(rt::MouseEvent& event) {
@@ -92,12 +51,6 @@ void WudishouxueMidRewardsWindow::onLeaveAnswer(orvane::MsgBoxEvent& event) {
     }
     orvane::MVCCharge::Instance().sendCommand<ExitBattleCommand>();
     hide();
-}
-
-void WudishouxueMidRewardsWindow::releaseView() {
-    if (listGifts)
-        listGifts->dispose();
-    IOSWindow::releaseView();
 }
 
 } // namespace game

@@ -2,9 +2,7 @@
 // The beast cave's window after its fifth wave: the gifts of the first five waves, already
 // granted, and the choice to go on to the sixth wave or to leave.
 
-#include "game/common/windows/IOSWindow.h"
-#include "orvane/framework/assistant/components/ScrollPageList.h"
-#include "orvane/framework/kui/KUIButton.h"
+#include "game/modules/battle/views/comps/BattleRewardsWindow.h"
 
 namespace orvane {
 class MsgBoxEvent;
@@ -12,10 +10,8 @@ class MsgBoxEvent;
 
 namespace game {
 
-class BattleModel;
-
-class WudishouxueMidRewardsWindow : public IOSWindow {
-    RT_CLASS(WudishouxueMidRewardsWindow, IOSWindow, "game.modules.battle.views.comps")
+class WudishouxueMidRewardsWindow : public BattleRewardsWindow {
+    RT_CLASS(WudishouxueMidRewardsWindow, BattleRewardsWindow, "game.modules.battle.views.comps")
 
 public:
     static constexpr const char* LAYOUT = "KUI_WudishouxueMidRewardsUI";
@@ -29,21 +25,11 @@ public:
     WudishouxueMidRewardsWindow();
     ~WudishouxueMidRewardsWindow() override;
 
-    rt::Ref<orvane::KUIButton> bnOK;
-    rt::Ref<orvane::KUIButton> bnCancel;
-    rt::Ref<orvane::ScrollPageList> listGifts;
-    rt::Weak<BattleModel> battleModel;
-
-    static void declare(rt::Describer<WudishouxueMidRewardsWindow>& d);
-
 protected:
-    void initView() override;
     void onShow() override;
-    void releaseView() override;
     void onClick(rt::MouseEvent& event) override;
 
 private:
-    void setUpGiftList();
     void goOn();
     void askToLeave();
     void onLeaveAnswer(orvane::MsgBoxEvent& event);

@@ -165,9 +165,10 @@ public:
     BaseSkill* skillActiving() const { return m_skillActiving.get(); }
     void setSkillActiving(BaseSkill* skill);
     /// The stat work of a state's type, which the unit does rather than the state: lowering
-    /// when a state begins (with the state's value, known once it has started), and giving the
-    /// record's value back however it ends (its time over, replaced, dropped by death or by an
-    /// outside pause), so that the first of two states of one stat to end lifts both.
+    /// when a state begins (with the state's value, known once it has started; never below 0),
+    /// and giving the record's value back however it ends (its time over, replaced, dropped by
+    /// death, by an outside pause or by the unit's disposal, or the state disposed), once, so
+    /// that the first of two states of one stat to end lifts both.
     void lowerStatsBy(const StateEffect& effect);
     void restoreStatsOf(int type);
     /// The running state of a record, or none.

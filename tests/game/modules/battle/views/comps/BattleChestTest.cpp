@@ -152,6 +152,21 @@ TEST_F(BattleChestTest, GiftsFlyIntoTheChestWhoseCountNeverPassesTheLedger) {
     EXPECT_EQ(chest->txtNum->text(), "2");
 }
 
+// The victory window takes the ledger from the model as it opens, when the last enemy's gifts may
+// still be on their way: they count against the ledger that they picture.
+TEST_F(BattleChestTest, AGiftStillOnItsWayWhenTheLedgerIsTakenIsCounted) {
+    rt::Ref<BattleChest> chest = chestAt(500, 20);
+    rt::Ref<BattleDropGift> gift = chest->createDropGift(model->addDropGiftById(SWORD, 1));
+    gift->ready(100, 600, 100, 600);
+    chest->gatherGift(gift);
+    field->addChild(gift);
+    gift->active();
+    model->clearCurrentRewards();
+    frames(60);
+    EXPECT_EQ(chest->count(), 1);
+    EXPECT_EQ(chest->txtNum->text(), "1");
+}
+
 TEST_F(BattleChestTest, AChestWithoutItsSkinDisposesTheGiftsThatReachIt) {
     rt::Ref<BattleChest> chest = registry().fetchSingleton<BattleChest>();
     rt::Ref<BattleDropGift> gift = chest->createDropGift(model->addDropGiftById(COINS, 5));

@@ -16,6 +16,7 @@
 #include "runtime/input/KeyboardEvent.h"
 #include "runtime/text/TextField.h"
 #include "tests/game/modules/battle/scripts/ai/PlayerSideFixture.h"
+#include "tests/game/support/StickFixture.h"
 
 namespace game {
 namespace {
@@ -298,42 +299,14 @@ public:
     void release() { _releaseSkin(); }
 };
 
-class BattleStickTest : public BattleHudTest {
+class BattleStickTest : public test::StickFixture<BattleHudTest, OpenStick> {
 protected:
-    void SetUp() override {
-        BattleHudTest::SetUp();
-        surface = rt::make<rt::Sprite>();
-        stage().addChild(surface);
-        skin = skinWith({"mcThumb"});
-        surface->addChild(skin);
-        stick = rt::make<OpenStick>();
-        stick->setSkin(skin);
-        stick->setInitValue(surface);
-        stick->addEventListener(BattleEvent::DIR_CTRL_ACTION,
-                                rt::Listener::fn(stick.get(), [this](rt::Event&) {
-                                    ++events;
-                                    lastDistance = stick->distance();
-                                }));
-    }
-    void tearDownContent() override {
-        stick->dispose();
-        stick = nullptr;
-        skin = nullptr;
-        surface = nullptr;
-        BattleHudTest::tearDownContent();
-    }
     void key(std::uint32_t code, bool down) {
         if (down)
             stage().keyDown(code);
         else
             stage().keyUp(code);
     }
-
-    rt::Ref<rt::Sprite> surface;
-    rt::Ref<rt::Sprite> skin;
-    rt::Ref<OpenStick> stick;
-    int events = 0;
-    int lastDistance = -1;
 };
 
 TEST_F(BattleStickTest, LettingGoOfTheLastKeyStopsTheRole) {

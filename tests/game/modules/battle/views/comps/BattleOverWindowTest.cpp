@@ -156,6 +156,50 @@ TEST_F(BattleOverWindowTest, ADefeatKeepsTheCollectedGiftsForARevive) {
     EXPECT_EQ(ledger->front()->num, 42);
 }
 
+// An empty tray says that nothing was collected, in victory and defeat and in the cave's mid-run
+// window; a tray with gifts does not.
+TEST_F(BattleOverWindowTest, AnEmptyGiftTraySaysThatNothingWasCollected) {
+    struct Case {
+        const char* name;
+        bool mid;
+        bool won;
+        int gifts;
+    };
+    for (const Case& worked :
+         {Case{"defeat, none", false, false, 0}, Case{"defeat, some", false, false, 2},
+          Case{"victory, none", false, true, 0}, Case{"victory, some", false, true, 1},
+          Case{"mid-run, none", true, false, 0}, Case{"mid-run, some", true, false, 2}}) {
+        SCOPED_TRACE(worked.name);
+        model->setBattleType(BattleType::CAMPAIGN);
+        for (int item : {COINS, SWORD}) {
+            if (model->itemsCollected()->size() >= static_cast<std::size_t>(worked.gifts))
+                break;
+            model->addDropGiftById(item, 1);
+        }
+        rt::Ref<BattleRewardsWindow> shown;
+        if (worked.mid) {
+            rt::Ref<WudishouxueMidRewardsWindow> mid = registry().fetchView<WudishouxueMidRewardsWindow>();
+            mid->registerKUI(WudishouxueMidRewardsWindow::LAYOUT);
+            std::vector<rt::Value> gifts(model->itemsCollected()->begin(), model->itemsCollected()->end());
+            mid->show(false, rt::Value::array(gifts));
+            frames(6);
+            shown = mid;
+        } else {
+            if (worked.won)
+                campaign->battleOver(true, 0);
+            showResult(worked.won);
+            frames(4);
+            shown = window;
+        }
+        ASSERT_TRUE(shown->txtNoGifts);
+        EXPECT_EQ(shown->txtNoGifts->visible(), worked.gifts == 0);
+        EXPECT_EQ(shown->listGifts->allItems().size(), static_cast<std::size_t>(worked.gifts));
+        shown->hide();
+        frames(1);
+        model->clearCurrentRewards();
+    }
+}
+
 TEST_F(BattleOverWindowTest, ADefeatOffersARevivePaidWithTheItemOrDiamonds) {
     struct Case {
         int items;

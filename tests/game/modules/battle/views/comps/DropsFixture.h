@@ -171,35 +171,6 @@ private:
         return frames;
     }
 
-    static rt::Ref<orvane::KUILabelChildVO> text(const std::string& name, int x, int y, int width = 200) {
-        auto vo = orvane::test::child<orvane::KUILabelChildVO>(name, "", x, y);
-        vo->width = width;
-        vo->height = 30;
-        return vo;
-    }
-    static rt::Ref<orvane::KUIChildVO> empty(const std::string& name, int x, int y, int width, int height) {
-        auto vo = orvane::test::child<orvane::KUIEmptyChildVO>(name, "", x, y);
-        vo->width = width;
-        vo->height = height;
-        return vo;
-    }
-    static rt::Ref<orvane::KUIChildVO> picture(const std::string& name, const std::string& bitmap, int x,
-                                               int y) {
-        return orvane::test::child<orvane::KUIImageChildVO>(name, bitmap, x, y);
-    }
-    static rt::Ref<orvane::KUIChildVO> part(const std::string& name, const std::string& item, int x = 0,
-                                            int y = 0) {
-        return orvane::test::child(name, item, x, y);
-    }
-    static rt::Ref<orvane::KUIChildVO> button(const std::string& name, const std::string& item, int x,
-                                              int y) {
-        return orvane::test::child<orvane::KUIButtonChildVO>(name, item, x, y);
-    }
-    static rt::Ref<orvane::KUIChildVO> clip(const std::string& name, const std::string& animation, int x = 0,
-                                            int y = 0) {
-        return orvane::test::child<orvane::KUIBmpMCChildVO>(name, animation, x, y);
-    }
-
     // The windows are drawn around their centre; the buttons lie apart so that taps are plain.
     orvane::test::LayoutLibrary layouts() const {
         using orvane::test::spriteItem;
@@ -207,16 +178,9 @@ private:
         auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
             library.item(id, spriteItem(id, std::move(children)));
         };
-        library.item("KUI_DropsButton", spriteItem<orvane::KUIButtonLibItemVO>(
-                                            "KUI_DropsButton", {picture("outState", "Bmp_DropsFace", 0, 0),
-                                                                picture("downState", "Bmp_DropsFace", 0, 0),
-                                                                text("txtLabel", 0, 0, 80)}));
+        library.item("KUI_DropsButton", buttonLayout("KUI_DropsButton", "Bmp_DropsFace"));
         library.item("KUI_DropsReviveButton",
-                     spriteItem<orvane::KUIButtonLibItemVO>("KUI_DropsReviveButton",
-                                                            {picture("outState", "Bmp_DropsFace", 0, 0),
-                                                             picture("downState", "Bmp_DropsFace", 0, 0),
-                                                             text("txtLabel", 0, 0, 80),
-                                                             clip("icon", "CurrencyIcon")}));
+                     buttonLayout("KUI_DropsReviveButton", "Bmp_DropsFace", {clip("icon", "CurrencyIcon")}));
         add("KUI_BattleGiftItemUI",
             {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76), text("txtInfo", 0, 50, 76)});
         add("KUI_DropsGiftRow", {empty("mcContainer", 0, 0, 665, 90)});
@@ -227,12 +191,13 @@ private:
             {part("winShine", "KUI_DropsShine", 0, -150), clip("mcWinFlag", "BsBattleWinFlag", -100, -200),
              part("mcStars", "KUI_DropsStars", -90, -120), text("txtTip", -100, -60),
              text("txtCoins", -200, -20), text("txtExps", 0, -20),
-             part("listGifts", "KUI_DropsGiftRow", -330, 20), button("bnOK", "KUI_DropsButton", -250, 150),
+             part("listGifts", "KUI_DropsGiftRow", -330, 20), text("txtNoGifts", -100, 50),
+             button("bnOK", "KUI_DropsButton", -250, 150),
              button("bnRevive", "KUI_DropsReviveButton", -50, 150),
              button("bnCancel", "KUI_DropsButton", 150, 150)});
         add("KUI_WudishouxueMidRewardsUI",
-            {part("listGifts", "KUI_DropsGiftRow", -200, -50), button("bnOK", "KUI_DropsButton", -150, 100),
-             button("bnCancel", "KUI_DropsButton", 100, 100)});
+            {part("listGifts", "KUI_DropsGiftRow", -200, -50), text("txtNoGifts", -100, -20),
+             button("bnOK", "KUI_DropsButton", -150, 100), button("bnCancel", "KUI_DropsButton", 100, 100)});
         add("KUI_RookieGetEggUI",
             {part("winShine", "KUI_DropsShine"), picture("egg", "Bmp_DropsFace", -25, -10)});
         add("KUI_BattleChestUI", {picture("chest", "Bmp_DropsFace", 0, 0), text("txtNum", 10, 40, 60)});

@@ -28,11 +28,10 @@ protected:
     void _recycleEffect() override;
 
     BattleView* battleView() const;
-    /// Whether the last placement found a launch point.
-    bool placed() const { return m_placed; }
 
 private:
     rt::Weak<BattleView> m_view;
+    /// Whether the last placement found a launch point.
     bool m_placed = false;
 };
 

@@ -6,8 +6,8 @@
 //
 // A valued state (heal, mana, harm, a lowered stat) takes its value once, when it starts, from
 // its row's `ratios` by the rule of a skill's value, with the attack power and the level of the
-// skill that put it on. A state put on without a skill (the ward of a revived unit or an arriving
-// beast, the tank's own buff and taunt) has level NO_SKILL_LEVEL: only the attack share counts.
+// skill that put it on. A state put on without a skill (today only the ward of a revived unit or
+// an arriving beast) has level NO_SKILL_LEVEL: only the attack share counts.
 
 #include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
 #include "game/modules/config/models/tables/CState.h"

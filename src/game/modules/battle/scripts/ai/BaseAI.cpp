@@ -158,8 +158,7 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_TRAP_FROZEN: return rt::make<TrapFrozenSkill>(ai, skill, cfg);
     case CATEGORY_TARGET_PLACE: return rt::make<TargetPlaceSkill>(ai, skill, cfg);
     case CATEGORY_REATTACK_TARGET_PLACE: return rt::make<ReattackTargetPlaceSkill>(ai, skill, cfg);
-    // The flights are still to come; until then
-    // their skills act as the base does (a screen shake at most).
+    // A category without a kind of its own acts as the base does (a screen shake at most).
     default: return rt::make<BaseSkill>(ai, skill, cfg);
     }
 }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/kui/KUILabel.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
+#include "tools/server/CampaignRules.h"
 
 namespace journeys {
 namespace {
@@ -78,6 +80,20 @@ protected:
         return stack ? stack->qty : 0;
     }
     int serverDiamonds() { return driver->server()->store().findAccount(PUPIL)->diamond; }
+    /// Every item of the bag by its id, with the pieces of each counted together.
+    std::map<int, int> bagShown() {
+        std::map<int, int> bagByItem;
+        for (const rt::Ref<game::BagItemVO>& item : bag().getAll())
+            bagByItem[item->cid] += item->qty;
+        return bagByItem;
+    }
+    std::map<int, int> bagOnTheServer() {
+        std::map<int, int> bagByItem;
+        for (const practice::ItemRow& item :
+             practice::RoleStore(driver->server()->store()).itemsOf(*pupilsRole()))
+            bagByItem[item.cid] += item.qty;
+        return bagByItem;
+    }
     int shownReviveItems() {
         rt::Ref<game::BagItemVO> item = bag().getBagItemVOByCID(game::IDType::REVIVE_ITEM);
         return item ? item->qty : 0;
@@ -135,6 +151,7 @@ protected:
         EXPECT_EQ(serverReviveItems(), itemsBefore - items);
         EXPECT_EQ(serverDiamonds(), diamondsBefore - diamonds);
         EXPECT_EQ(shownReviveItems(), serverReviveItems());
+        EXPECT_EQ(bagShown(), bagOnTheServer());
         EXPECT_EQ(mainModel().diamond(), serverDiamonds());
     }
 
@@ -197,6 +214,10 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     EXPECT_EQ(serverDiamonds(), DIAMONDS - (revives - 1) * game::BattleOverWindow::REVIVE_DIAMOND_COST);
     EXPECT_EQ(mainModel().diamond(), serverDiamonds());
     EXPECT_EQ(shownReviveItems(), serverReviveItems());
+    EXPECT_EQ(bagShown(), bagOnTheServer()) << "the gifts reached the bag as the server has it";
+    const int stars = practice::CampaignStore(driver->server()->store()).starsOf(*pupilsRole())[FIRST_STAGE];
+    EXPECT_GE(stars, game::CampaignModel::STARS_MORE_LOSSES) << "the server kept the victory";
+    EXPECT_EQ(stars, campaigns().winStars());
     shot("revive-4-won");
 }
 

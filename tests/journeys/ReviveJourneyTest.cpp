@@ -219,6 +219,16 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     EXPECT_GE(stars, game::CampaignModel::STARS_MORE_LOSSES) << "the server kept the victory";
     EXPECT_EQ(stars, campaigns().winStars());
     shot("revive-4-won");
+
+    // Back in the hub, the top bar shows the diamonds left.
+    driver->tap("bnOK");
+    driver->frames(WINDOW_FRAMES * 2);
+    ASSERT_TRUE(campaignWindow().isShow());
+    driver->tap("bnCloseWindow");
+    driver->wait("bnCampaign");
+    driver->frames(WINDOW_FRAMES * 2);
+    EXPECT_EQ(driver->text("txtCurrency"), std::to_string(serverDiamonds()));
+    shot("revive-5-hub");
 }
 
 } // namespace

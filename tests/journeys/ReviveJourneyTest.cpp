@@ -20,6 +20,7 @@
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
 #include "game/modules/battle/views/comps/BattleOverWindow.h"
+#include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/main/model/MainModel.h"
@@ -137,6 +138,9 @@ protected:
         ASSERT_TRUE(role());
         EXPECT_NE(role()->state(), game::UnitState::DEAD);
         EXPECT_EQ(role()->hp(), role()->hpTotal());
+        EXPECT_EQ(role()->mp(), role()->maxMP());
+        ASSERT_TRUE(role()->skillButtonItem());
+        EXPECT_FALSE(role()->skillButtonItem()->forbidden()) << "its skill button is lit again";
         std::vector<Enemy> now = enemies();
         ASSERT_EQ(now.size(), standing.size()) << "before the same enemies";
         for (std::size_t i = 0; i < now.size(); ++i) {

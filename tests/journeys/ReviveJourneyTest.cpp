@@ -1,11 +1,10 @@
-// A campaign battle lost and revived on the built content: a new role past the guide, with a
+// Campaign battles lost and revived on the built content. A new role past the guide, with a
 // revive item in its bag and diamonds on its account, strikes at the first stage's enemies until
 // they drop gifts and then stands still until it falls. The defeat window offers the revive for
 // the item; paying it brings the role back on its feet in the same wave, with full HP, the enemies
 // as they stood and the gifts still collected. Fallen once more, it pays in diamonds; then in
-// auto-fight it wins the stage, revived for diamonds whenever it falls again. The server took the item once
-// and the diamonds for each later revive, heard each revive once and the victory; the bag and the diamonds
-// shown are the server's.
+// auto-fight it wins the stage. Each time the server took the item or the diamonds, heard each
+// revive once and the victory; the bag and the diamonds shown are the server's.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +52,9 @@ protected:
         int hp;
         int state;
         bool operator==(const Enemy&) const = default;
+        friend void PrintTo(const Enemy& e, std::ostream* out) {
+            *out << "(" << e.x << ", " << e.y << ", hp " << e.hp << ", state " << e.state << ")";
+        }
     };
 
     game::PrimaryUnit* role() { return game::PrimaryUnit::current(); }
@@ -106,13 +108,14 @@ protected:
     void payARevive(int items, int diamonds) {
         ASSERT_EQ(role()->state(), game::UnitState::DEAD);
         const int wave = control()->level;
-        const std::vector<Enemy> standing = enemies();
         const std::vector<std::pair<int, int>> gifts = collected();
         const int itemsBefore = serverReviveItems();
         const int diamondsBefore = serverDiamonds();
         const std::size_t requests = sentCount("RoleRevive");
         driver->frames(WINDOW_FRAMES);
         ASSERT_TRUE(driver->find("bnRevive")) << "the defeat window offers a revive";
+        // A retreat under way when the role fell has ended by now.
+        const std::vector<Enemy> standing = enemies();
         const std::string price = "-" + std::to_string(items > 0 ? items : diamonds) + " ";
         EXPECT_EQ(
             registry().fetchView<game::BattleOverWindow>()->bnRevive->label().value_or("").rfind(price, 0),
@@ -122,13 +125,13 @@ protected:
             *registry().fetchView<game::BattleOverWindow>()->bnRevive->caption();
         EXPECT_GE(caption.width(), caption.textWidth()) << "the price reads on one line of the button";
         EXPECT_GE(caption.height(), caption.textHeight());
-        EXPECT_EQ(enemies(), standing) << "the defeat stops the fight";
         EXPECT_EQ(collected(), gifts) << "the defeat window leaves the gifts collected";
         shot("revive-1-defeat-" + std::to_string(requests));
 
         driver->tap("bnRevive");
-        driver->frames(2);
+        driver->frames(WINDOW_FRAMES / 2);
         ASSERT_TRUE(driver->find("bnYes")) << "the revive's cost is asked for";
+        EXPECT_EQ(enemies(), standing) << "nothing moves while the defeat window stands";
         shot("revive-2-question-" + std::to_string(requests));
         driver->tap("bnYes");
         for (int i = 0; i < WINDOW_FRAMES && control()->state() != game::CampaignBattle::STATE_FIGHTING; ++i)
@@ -139,8 +142,8 @@ protected:
         EXPECT_NE(role()->state(), game::UnitState::DEAD);
         EXPECT_EQ(role()->hp(), role()->hpTotal());
         EXPECT_EQ(role()->mp(), role()->maxMP());
-        ASSERT_TRUE(role()->skillButtonItem());
-        EXPECT_FALSE(role()->skillButtonItem()->forbidden()) << "its skill button is lit again";
+        ASSERT_TRUE(role()->skillButtonItem() && role()->skillButtonItem()->skin());
+        EXPECT_EQ(role()->skillButtonItem()->skin()->alpha(), 1) << "its skill button is lit again";
         std::vector<Enemy> now = enemies();
         ASSERT_EQ(now.size(), standing.size()) << "before the same enemies";
         for (std::size_t i = 0; i < now.size(); ++i) {

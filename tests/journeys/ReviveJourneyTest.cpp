@@ -3,12 +3,14 @@
 // they drop gifts and then stands still until it falls. The defeat window offers the revive for
 // the item; paying it brings the role back on its feet in the same wave, with full HP, the enemies
 // as they stood and the gifts still collected. Fallen once more, it pays in diamonds; then in
-// auto-fight it wins the stage. Each time the server took the item or the diamonds, heard each
-// revive once and the victory; the bag and the diamonds shown are the server's.
+// auto-fight it wins the stage. A weaker role in auto-fight is revived in every wave it falls in
+// and wins as well. Each time the server took the item or the diamonds, heard each revive once
+// and the victory; the bag and the diamonds shown are the server's.
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ constexpr int WINDOW_FRAMES = 48;
 constexpr int ROLE_LEVEL = 7;
 constexpr int DIAMONDS = 100;
 constexpr int MAX_REVIVES = 5;
+/// A role that falls in every wave of the stage, and how often it may be revived there.
+constexpr int WEAK_LEVEL = 3;
+constexpr int MAX_AUTO_REVIVES = 10;
 /// How far an enemy may have moved in the frame in which the revive lets it go on.
 constexpr double ONE_STEP = 12;
 
@@ -236,6 +241,42 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     driver->frames(WINDOW_FRAMES * 2);
     EXPECT_EQ(driver->text("txtCurrency"), std::to_string(serverDiamonds()));
     shot("revive-5-hub");
+}
+
+// A weak role in auto-fight falls again and again, in the later waves too; bought back each time
+// for diamonds, it takes up the fight in the wave where it fell and wins in the end.
+TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
+    enterAsANewRole([](practice::RoleStore& roles, int role) {
+        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
+            roles.saveKeyPoint(role, keyPoint);
+        practice::Role weak = *roles.role(role);
+        weak.level = WEAK_LEVEL;
+        roles.saveRole(weak);
+        roles.store().setDiamond(weak.accountId, DIAMONDS);
+    });
+    openTheCampaignMap();
+    startTheStage(FIRST_STAGE);
+    driver->tap("bnAutoFight");
+    std::set<int> fellIn;
+    int revives = 0;
+    for (; revives <= MAX_AUTO_REVIVES; ++revives) {
+        ASSERT_TRUE(fightUntilOver());
+        if (role()->state() != game::UnitState::DEAD)
+            break;
+        fellIn.insert(control()->level);
+        ASSERT_NO_FATAL_FAILURE(payARevive(0, game::BattleOverWindow::REVIVE_DIAMOND_COST));
+        EXPECT_TRUE(control()->userCamp()->autoFighting()) << "the revived role fights on by itself";
+    }
+    ASSERT_LE(revives, MAX_AUTO_REVIVES);
+    EXPECT_GT(fellIn.size(), 1u) << "it fell in more than one wave";
+    EXPECT_EQ(control()->level, control()->maxLevel()) << "and beat the last";
+    driver->frames(WINDOW_FRAMES);
+    EXPECT_TRUE(sent("BattleFinish"));
+    EXPECT_EQ(sentCount("RoleRevive"), static_cast<std::size_t>(revives));
+    EXPECT_EQ(serverDiamonds(), DIAMONDS - revives * game::BattleOverWindow::REVIVE_DIAMOND_COST);
+    EXPECT_EQ(mainModel().diamond(), serverDiamonds());
+    EXPECT_EQ(bagShown(), bagOnTheServer());
+    shot("revive-auto-won");
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // A campaign fight paused and left on the built content, on a phone's processor, where the game
-// pauses when it loses the focus. In mid-fight, with a skill cooling down, the game goes behind:
-// the pause window shows and nothing on the field moves, not even when the game comes back to the
-// front, until its button resumes the fight where it stood. Then the exit button freezes the fight
-// behind its question; "no" goes on, "yes" leaves for the campaign map without a word to the
-// server, and a second battle starts cleanly.
+// pauses when it loses the focus. In mid-fight, with a skill cooling down and the stick held, the
+// game goes behind, which lets go of the stick: the pause window shows and nothing on the field
+// moves, not even when the game comes back to the front, until its button resumes the fight where
+// it stood. Then the exit button freezes the fight behind its question; "no" goes on, "yes" leaves
+// for the campaign map without a word to the server, and a second battle starts cleanly.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,11 @@ namespace {
 constexpr int PAUSED_FRAMES = 24 * 10;
 /// Frames of fight before the pause, so that the enemies have come up and struck.
 constexpr int FIGHT_BEFORE_PAUSE = 24 * 4;
+/// The stick's centre on a 1280 x 768 screen.
+constexpr double STICK_X = 150;
+constexpr double STICK_Y = 768 - 150;
+/// Long enough for the swordsman's skill to end.
+constexpr int SKILL_FRAMES = 36;
 /// Time enough for a window to build.
 constexpr int WINDOW_FRAMES = 24;
 
@@ -80,6 +85,7 @@ protected:
         }
         return false;
     }
+    game::PrimaryUnit& role() { return *game::PrimaryUnit::current(); }
     game::PauseWindow& pauseWindow() { return *registry().fetchView<game::PauseWindow>(); }
 };
 
@@ -90,10 +96,15 @@ TEST_F(PauseJourney, AFightPausedWhenTheGameGoesBehindResumesWhereItStoodAndCanB
     startTheStage(NEW_STAGE);
     driver->frames(FIGHT_BEFORE_PAUSE);
     ASSERT_TRUE(fireACooledSkill());
-    driver->frames(6);
+    driver->frames(SKILL_FRAMES);
     const std::size_t requests = driver->requests().size();
+    // The stick held to the right: the role runs.
+    driver->run("press " + std::to_string(STICK_X + 10) + " " + std::to_string(STICK_Y));
+    driver->run("move " + std::to_string(STICK_X + 45) + " " + std::to_string(STICK_Y));
+    driver->frames(6);
+    ASSERT_EQ(role().state(), game::UnitState::RUN);
 
-    // Behind: the pause window, and a fight that stands still.
+    // Behind: the pause window, and a fight that stands still. Going behind lets go of the stick.
     driver->host().stage().focusLost();
     // The window builds over a few frames, and pauses once it stands.
     for (int i = 0; i < WINDOW_FRAMES && !game::PauseWindow::isPaused(); ++i)
@@ -115,7 +126,10 @@ TEST_F(PauseJourney, AFightPausedWhenTheGameGoesBehindResumesWhereItStoodAndCanB
     EXPECT_EQ(control()->state(), game::CampaignBattle::STATE_FIGHTING);
     EXPECT_GE(cooledSkill().cdTicks(), paused.cdTicks) << "the cool-down goes on from where it stood";
     EXPECT_LE(cooledSkill().cdTicks(), paused.cdTicks + 1);
-    driver->frames(24);
+    for (int i = 0; i < 24; ++i) {
+        driver->frames(1);
+        ASSERT_NE(role().state(), game::UnitState::RUN) << "the stick was let go with the focus";
+    }
     EXPECT_NE(still(), paused) << "and the fight goes on";
     shot("pause-2-resumed");
 

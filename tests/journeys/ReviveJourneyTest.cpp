@@ -33,8 +33,9 @@
 namespace journeys {
 namespace {
 
-/// The attack button's centre on a 1280 x 768 screen.
-constexpr double ATTACK_X = 1280 - 112;
+/// The journey's screen is 1280 wide; the attack button's centre on it.
+constexpr double SCREEN_WIDTH = 1280;
+constexpr double ATTACK_X = SCREEN_WIDTH - 112;
 constexpr double ATTACK_Y = 768 - 112;
 /// Time enough for the defeat window to fade in, and for a revive's answer.
 constexpr int WINDOW_FRAMES = 48;
@@ -45,6 +46,8 @@ constexpr int MAX_REVIVES = 5;
 /// A role that falls in every wave of the stage, and how often it may be revived there.
 constexpr int WEAK_LEVEL = 3;
 constexpr int MAX_AUTO_REVIVES = 10;
+/// Well inside the time that the revived role's protection lasts.
+constexpr int PROTECTED_FRAMES = 24 * 4;
 /// How far an enemy may have moved in the frame in which the revive lets it go on.
 constexpr double ONE_STEP = 12;
 
@@ -165,6 +168,15 @@ protected:
         EXPECT_EQ(shownReviveItems(), serverReviveItems());
         EXPECT_EQ(bagShown(), bagOnTheServer());
         EXPECT_EQ(mainModel().diamond(), serverDiamonds());
+        // The revived are spared for a while.
+        for (int i = 0; i < PROTECTED_FRAMES; ++i) {
+            ASSERT_TRUE(role()->isUnbeatable()) << "after " << i << " frames";
+            ASSERT_EQ(role()->hp(), role()->hpTotal()) << "after " << i << " frames";
+            driver->frames(1);
+        }
+        const double onScreen = role()->x() + view().mapFieldX();
+        EXPECT_GE(onScreen, 0) << "the camera still has the role in view";
+        EXPECT_LE(onScreen, SCREEN_WIDTH);
     }
 
     /// Holds the attack button until the enemies have dropped gifts that reached the chest, or

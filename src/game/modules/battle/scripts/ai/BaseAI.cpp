@@ -506,7 +506,14 @@ double BaseAI::strikingX(const Unit& target) const {
     if (nearEdge <= 0 || farEdge < nearEdge)
         return target.x();
     const int side = unit->x() <= target.x() ? -1 : 1;
-    return target.x() + side * (nearEdge + farEdge) / 2.0;
+    const double reach = (nearEdge + farEdge) / 2.0;
+    const double ownSide = target.x() + side * reach;
+    // Nobody strikes from outside the battle area: a run ending there would stand on its aim for
+    // good, out of reach. Near the area's edge the run goes round to the target's other side.
+    BaseBattleControl* ctrl = battleCtrl();
+    if (ctrl && !ctrl->checkInBattleArea(ownSide) && ctrl->checkInBattleArea(target.x() - side * reach))
+        return target.x() - side * reach;
+    return ownSide;
 }
 
 void BaseAI::stepBy(double dx, double dy) {

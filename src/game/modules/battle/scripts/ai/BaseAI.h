@@ -203,7 +203,8 @@ protected:
     void _readyRun(double x);
     void _rushToUnit(Unit* target);
     bool _isTargetInAttackRange(Unit* target) const;
-    /// The x that a run makes for: where the normal attack's box holds the target.
+    /// The x that a run makes for: where the normal attack's box holds the target, inside the
+    /// battle area.
     double strikingX(const Unit& target) const;
     /// Moves the owner by a step of a run, a saunter or a move, keeping it on the road.
     void stepBy(double dx, double dy);

@@ -4,6 +4,11 @@
 // than the first did.
 #include <gtest/gtest.h>
 
+#include "game/modules/battle/views/BattleView.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/mvc/MVCCharge.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/Stage.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
 #include <map>
@@ -58,6 +63,32 @@ protected:
         ASSERT_NO_FATAL_FAILURE(run("wait KUI_CampaignStageItemUI"));
         ASSERT_NO_FATAL_FAILURE(run("frames 120"));
     }
+    /// Whether the last frame drawn is red near the left end of the object, halfway down.
+    static bool drawnIsRed(const rt::DisplayObject& object) {
+        rt::Rectangle box = object.getBounds(nullptr);
+        rt::Ref<rt::BitmapData> frame = orvane::OrvaneFactory::stage()->screenshot();
+        std::uint32_t argb = frame->getPixel32(static_cast<int>(box.x + box.width / 8),
+                                               static_cast<int>(box.y + box.height / 2));
+        std::uint32_t red = (argb >> 16) & 0xFF;
+        std::uint32_t green = (argb >> 8) & 0xFF;
+        std::uint32_t blue = argb & 0xFF;
+        return red > 2 * green && red > 2 * blue;
+    }
+    /// Whether the object lies on a layer of the game drawn over the battle's.
+    static bool standsOverTheBattle(const rt::DisplayObject& object) {
+        const rt::DisplayObject* battle = orvane::MVCCharge::Instance().fetchView<game::BattleView>().get();
+        const rt::DisplayObjectContainer* game = battle ? layerOf(*battle)->parent() : nullptr;
+        const rt::DisplayObject* layer = layerOf(object);
+        return game && layer->parent() == game &&
+               game->getChildIndex(*layer) > game->getChildIndex(*layerOf(*battle));
+    }
+    /// The child of the game that holds the object.
+    static const rt::DisplayObject* layerOf(const rt::DisplayObject& object) {
+        const rt::DisplayObject* layer = &object;
+        while (layer->parent() && !dynamic_cast<const game::Game*>(layer->parent()))
+            layer = layer->parent();
+        return layer;
+    }
     static std::string tapAt(double x, double y) {
         return "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y));
     }
@@ -73,6 +104,11 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     shot("battle-leave-1-fight");
     ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
     ASSERT_NO_FATAL_FAILURE(run("wait bnNo"));
+    EXPECT_TRUE(standsOverTheBattle(*driver->find("bnNo"))) << "the question shows over the fight";
+    // A shot shows the last frame drawn, and the tap made the question after it: the next one
+    // draws it.
+    ASSERT_NO_FATAL_FAILURE(run("frames 1"));
+    EXPECT_TRUE(drawnIsRed(*driver->find("imgBanner"))) << "the drawn frame shows the question's red banner";
     shot("battle-leave-2-question");
     ASSERT_NO_FATAL_FAILURE(run("tap bnNo"));
     ASSERT_NO_FATAL_FAILURE(run("frames 48"));

@@ -13,10 +13,10 @@
 namespace journeys {
 namespace {
 
-/// The mountain pass's stage with snow apes and rock men, and the fortress's with pests,
-/// pig-faced bats and succubi.
+/// The mountain pass's stage with snow apes and rock men, and the fortress's with pig-faced bats
+/// and pests.
 constexpr int PASS_STAGE = 900007;
-constexpr int FORTRESS_STAGE = 900011;
+constexpr int FORTRESS_STAGE = 900010;
 constexpr int FIRST_CAMPAIGN_STAGE = 900001;
 constexpr int SHOT_FRAMES = 24 * 90;
 

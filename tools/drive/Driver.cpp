@@ -168,6 +168,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     hostOptions.width = options_.width;
     hostOptions.height = options_.height;
     hostOptions.seed = options_.seed;
+    hostOptions.processorName = options_.processorName;
     hostOptions.transport = std::move(recorder);
     if (options_.accountService)
         hostOptions.accountService = options_.accountService();

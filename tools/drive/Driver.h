@@ -56,6 +56,8 @@ public:
         std::string gateway;
         /// Makes the store channel's account service of the device; none by default.
         std::function<std::unique_ptr<rt::AccountService>()> accountService;
+        /// The processor family the host reports; empty for the machine's own.
+        std::string processorName;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

@@ -56,6 +56,10 @@ protected:
     /// Longer than a stage of several waves takes in auto-fight.
     static constexpr int FIGHT_FRAMES = 24 * 60 * 5;
 
+    /// The processor family that the next game's host reports; empty for the machine's own. A
+    /// game on "ARM" pauses when it loses the focus.
+    std::string processorName;
+
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
     game::CampaignModel& campaigns() { return *registry().fetchModel<game::CampaignModel>(); }
@@ -75,6 +79,7 @@ protected:
         options.content = content;
         options.width = width;
         options.seed = seed;
+        options.processorName = processorName;
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
@@ -94,7 +99,10 @@ protected:
     /// Creates the role of a new account, lets `prepare` change it on the server (key points
     /// passed, items given) and enters the hub with it.
     void enterAsANewRole(const std::function<void(practice::RoleStore&, int roleId)>& prepare) {
-        startOn(builtContent());
+        drive::Driver::Options options;
+        options.content = builtContent();
+        options.processorName = processorName;
+        driver = std::make_unique<drive::Driver>(options);
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);

@@ -40,6 +40,9 @@ public:
     void setValue(double value);
     /// Either scale sets both.
     void setUniformScale(double scale);
+    /// Lays the row out at once rather than on the next frame, for a number that must read right
+    /// on the frame it appears.
+    void layoutNow() { layout(); }
 
     /// The row of character pictures (the element's only child).
     const rt::Ref<rt::Sprite>& characters() const { return characters_; }

@@ -50,7 +50,8 @@ TEST(MusicSourceTest, EveryShippedLoopIsGentleOfItsLengthAndJoinsWithoutAClick) 
         std::vector<MusicOrder> read = MusicSource::read(file);
         pieces.insert(pieces.end(), read.begin(), read.end());
     }
-    ASSERT_EQ(pieces.size(), 3u);
+    // The login's, the world map's and the city's loops, two fighting tunes and the boss theme.
+    ASSERT_EQ(pieces.size(), 6u);
     std::set<double> tempos;
     for (const MusicOrder& piece : pieces) {
         SCOPED_TRACE(piece.file);
@@ -64,7 +65,7 @@ TEST(MusicSourceTest, EveryShippedLoopIsGentleOfItsLengthAndJoinsWithoutAClick) 
         EXPECT_LT(joinJumpInSteps(signal.samples()), 4) << "the loop clicks where it joins";
         tempos.insert(piece.tempo);
     }
-    EXPECT_EQ(tempos.size(), 3u) << "the three moods share a pace";
+    EXPECT_EQ(tempos.size(), pieces.size()) << "no two moods share a pace";
 }
 
 TEST(MusicSourceTest, FoldingCarriesWhatRingsPastTheEndOntoTheStart) {

@@ -52,9 +52,10 @@ public:
     /// The animation documents of the two opening clips.
     static constexpr const char* READY_GO_CLIP = "BSReadyGOUI";
     static constexpr const char* GO_CLIP = "BSGOGOGOUI";
-    /// The GO arrow stands this far left of the screen's right edge, at this height.
+    /// The GO arrow stands this far left of the screen's right edge, at this height: below the
+    /// auto-fight tip, which it would hide.
     static constexpr int GO_RIGHT_SPACE = 250;
-    static constexpr int GO_Y = 210;
+    static constexpr int GO_Y = 300;
     /// Gifts leave for the ground one at a time, this many ms apart.
     static constexpr int GIFT_INTERVAL = 80;
     /// The cover while the map loads.
@@ -65,9 +66,10 @@ public:
     /// The call buttons and skill buttons of the HUD lists.
     static constexpr const char* CALL_ITEMS = "0-2";
     static constexpr const char* SKILL_ITEMS = "0-3";
-    /// The reinforcement's skill button, from the screen's right and bottom edges.
-    static constexpr int REINFORCEMENT_RIGHT_SPACE = 100;
-    static constexpr int REINFORCEMENT_BOTTOM_SPACE = 390;
+    /// The reinforcement's skill button, from the screen's right and bottom edges: at the left
+    /// end of the skill row, low enough to leave the fighters in sight.
+    static constexpr int REINFORCEMENT_RIGHT_SPACE = 590;
+    static constexpr int REINFORCEMENT_BOTTOM_SPACE = 96;
     static constexpr int AUTO_FIGHT_RIGHT_SPACE = 10;
     static constexpr int AUTO_FIGHT_CLIP_RIGHT_SPACE = 180;
     static constexpr int EXIT_RIGHT_SPACE = 20;

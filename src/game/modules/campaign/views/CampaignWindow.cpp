@@ -1,5 +1,8 @@
 #include "game/modules/campaign/views/CampaignWindow.h"
 
+#include <algorithm>
+
+#include "game/common/platform/Platform.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/windows/ScreenCentrePlacement.h"
 #include "game/modules/campaign/models/CampaignModel.h"
@@ -35,6 +38,7 @@ void CampaignWindow::declare(rt::Describer<CampaignWindow>& d) {
     d.variable("guideStart1stStage", &CampaignWindow::guideStart1stStage);
     d.variable("guideStart2ndStage", &CampaignWindow::guideStart2ndStage);
     d.variable("mcNewStageFlag", &CampaignWindow::mcNewStageFlag);
+    d.variable("imgBackdrop", &CampaignWindow::imgBackdrop);
     orvane::inject(d, "campainModel", &CampaignWindow::campainModel);
     orvane::binding<CampaignModel>(d, "campaignsOpened", "initCampaigns", &CampaignWindow::initCampaigns);
 }
@@ -149,6 +153,7 @@ void CampaignWindow::onShow() {
     GWindow::onShow();
     // Drawn around its centre, which goes to the screen's; the back button keeps to the corner.
     ScreenCentrePlacement::apply(*this, bnCloseWindow.get());
+    coverTheScreen();
     BGMnSE::Instance().playBGM(SoundSource(std::string(MUSIC)), true);
     if (completed(FIRST_BATTLE) || !completed(SECOND_BATTLE)) {
         guideWaiting_ = true;
@@ -159,6 +164,22 @@ void CampaignWindow::onShow() {
     }
     if (m_bListCompeted)
         callLater(orvane::handler(this, &CampaignWindow::scrollToLastPage));
+}
+
+void CampaignWindow::coverTheScreen() {
+    if (!imgBackdrop)
+        return;
+    imgBackdrop->setScaleX(1);
+    imgBackdrop->setScaleY(1);
+    double width = imgBackdrop->width();
+    double height = imgBackdrop->height();
+    if (width <= 0 || height <= 0)
+        return;
+    double scale = std::max(Platform::WIDTH() / width, Platform::HEIGHT() / height);
+    imgBackdrop->setScaleX(scale);
+    imgBackdrop->setScaleY(scale);
+    imgBackdrop->setX(-width * scale / 2);
+    imgBackdrop->setY(-height * scale / 2);
 }
 
 void CampaignWindow::waitForFirstPage() {
@@ -230,6 +251,7 @@ void CampaignWindow::releaseView() {
     CampaignStageItem::newFlag() = nullptr;
     guideStart1stStage = nullptr;
     guideStart2ndStage = nullptr;
+    imgBackdrop = nullptr;
     laidOut_ = false;
     guideWaiting_ = false;
     m_bListFirstItemCreated = false;

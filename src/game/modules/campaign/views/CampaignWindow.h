@@ -44,6 +44,8 @@ public:
     rt::Ref<orvane::KUIGuideTip> guideStart1stStage;
     rt::Ref<orvane::KUIGuideTip> guideStart2ndStage;
     rt::Ref<orvane::KUIBmpMC> mcNewStageFlag;
+    /// The table under the map, stretched over the whole screen.
+    rt::Ref<rt::DisplayObject> imgBackdrop;
     rt::Weak<CampaignModel> campainModel;
 
     /// Rebuilds the pages from the opened campaigns (bound to the model's "campaignsOpened").
@@ -65,6 +67,9 @@ protected:
 
 private:
     void takeNewStageFlag();
+    /// Scales the backdrop evenly until it covers the screen, around the body's origin (the
+    /// screen's centre).
+    void coverTheScreen();
     void setUpList();
     void onPageChanged(rt::Event& event);
     void showPage(int page);

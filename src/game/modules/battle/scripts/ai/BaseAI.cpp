@@ -158,8 +158,7 @@ rt::Ref<BaseSkill> BaseAI::createSkillOfCategory(BaseAI* ai, const rt::Ref<Battl
     case CATEGORY_TRAP_FROZEN: return rt::make<TrapFrozenSkill>(ai, skill, cfg);
     case CATEGORY_TARGET_PLACE: return rt::make<TargetPlaceSkill>(ai, skill, cfg);
     case CATEGORY_REATTACK_TARGET_PLACE: return rt::make<ReattackTargetPlaceSkill>(ai, skill, cfg);
-    // The flights are still to come; until then
-    // their skills act as the base does (a screen shake at most).
+    // A category without a kind of its own acts as the base does (a screen shake at most).
     default: return rt::make<BaseSkill>(ai, skill, cfg);
     }
 }
@@ -310,7 +309,7 @@ void BaseAI::removeEndAttack() {
 }
 
 void BaseAI::removeRunSteps() {
-    frames().remove(handler(this, &BaseAI::doTrack));
+    frames().remove(handler(this, &BaseAI::_trackUnit));
     frames().remove(handler(this, &BaseAI::doMove));
     frames().remove(handler(this, &BaseAI::doSaunter));
 }
@@ -453,14 +452,14 @@ void BaseAI::_rushToUnit(Unit* target) {
     m_nTrackFrames = framesOf(m_record ? m_record->trackTime : 0);
     _readyRun(target->x());
     int aim = rt::toInt(random() * AIM_SPREAD) - AIM_HALF;
-    frames().add(handler(this, &BaseAI::doTrack), rt::Ref<Unit>(target), aim);
+    frames().add(handler(this, &BaseAI::_trackUnit), rt::Ref<Unit>(target), aim);
 }
 
-void BaseAI::doTrack(const orvane::Arguments& args) {
+void BaseAI::_trackUnit(const orvane::Arguments& args) {
     Unit* unit = owner();
     rt::Ref<Unit> target = args.at(0).as<Unit>();
     int aim = args.at(1).toInt();
-    auto stop = [this] { frames().remove(handler(this, &BaseAI::doTrack)); };
+    auto stop = [this] { frames().remove(handler(this, &BaseAI::_trackUnit)); };
     if (!unit || unit->state() == UnitState::DEAD) {
         stop();
         return;
@@ -507,7 +506,14 @@ double BaseAI::strikingX(const Unit& target) const {
     if (nearEdge <= 0 || farEdge < nearEdge)
         return target.x();
     const int side = unit->x() <= target.x() ? -1 : 1;
-    return target.x() + side * (nearEdge + farEdge) / 2.0;
+    const double reach = (nearEdge + farEdge) / 2.0;
+    const double ownSide = target.x() + side * reach;
+    // Nobody strikes from outside the battle area: a run ending there would stand on its aim for
+    // good, out of reach. Near the area's edge the run goes round to the target's other side.
+    BaseBattleControl* ctrl = battleCtrl();
+    if (ctrl && !ctrl->checkInBattleArea(ownSide) && ctrl->checkInBattleArea(target.x() - side * reach))
+        return target.x() - side * reach;
+    return ownSide;
 }
 
 void BaseAI::stepBy(double dx, double dy) {
@@ -770,7 +776,7 @@ void BaseAI::moveTo(int x, int y) {
     if (!unit || unit->state() == UnitState::DEAD)
         return;
     removeStare();
-    frames().remove(handler(this, &BaseAI::doTrack));
+    frames().remove(handler(this, &BaseAI::_trackUnit));
     removeEndAttack();
     frames().remove(handler(this, &BaseAI::doMove));
     unit->faceToX(x);

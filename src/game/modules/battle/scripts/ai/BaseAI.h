@@ -203,7 +203,8 @@ protected:
     void _readyRun(double x);
     void _rushToUnit(Unit* target);
     bool _isTargetInAttackRange(Unit* target) const;
-    /// The x that a run makes for: where the normal attack's box holds the target.
+    /// The x that a run makes for: where the normal attack's box holds the target, inside the
+    /// battle area.
     double strikingX(const Unit& target) const;
     /// Moves the owner by a step of a run, a saunter or a move, keeping it on the road.
     void stepBy(double dx, double dy);
@@ -224,7 +225,7 @@ protected:
     // Frame steps and time-outs.
     void onStareOver(const orvane::Arguments& args);
     void doSaunter(const orvane::Arguments& args);
-    void doTrack(const orvane::Arguments& args);
+    void _trackUnit(const orvane::Arguments& args);
     void doMove(const orvane::Arguments& args);
     void onEndAttack(const orvane::Arguments& args);
     void onEndExpressSkill(const orvane::Arguments& args);

@@ -31,8 +31,7 @@ public:
         Whirlwind,
         ScalableHit,
         FlashRush,
-        // Kinds of the flight and placed skills, which this build does not have yet: a skill of
-        // one of them is made by the category of its row, with the skills file's settings.
+        // Kinds of the flight and placed skills.
         MultiPhaseStraightFlight,
         TargetPlace,
         Ingulf,

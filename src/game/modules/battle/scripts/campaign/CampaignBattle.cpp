@@ -186,7 +186,7 @@ void CampaignBattle::startBattle() {
     m_timerLoop->start();
     m_campBots->startBattle();
     m_campUser->startBattle();
-    resetCameraArea();
+    _resetCamreaArea();
     if (PrimaryUnit* role = PrimaryUnit::current())
         m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
     m_cameraMap->start();
@@ -218,7 +218,7 @@ void CampaignBattle::onLevelStart(Continuation continuation) {
 
 void CampaignBattle::onScrollTweenDone() {
     m_tween = nullptr;
-    resetCameraArea();
+    _resetCamreaArea();
 }
 
 rt::Rectangle CampaignBattle::fightingContainerArea(int wave, int screenWidth) {
@@ -233,7 +233,7 @@ rt::Rectangle CampaignBattle::walkingContainerArea(int wave, int screenWidth) {
     return rt::Rectangle{area.x, CONTAINER_TOP, right - area.x, -CONTAINER_TOP};
 }
 
-void CampaignBattle::resetCameraArea() {
+void CampaignBattle::_resetCamreaArea() {
     if (!m_cameraMap)
         return;
     m_cameraMap->followSpeed = FIGHT_FOLLOW_SPEED;
@@ -251,7 +251,7 @@ void CampaignBattle::mainLoop() {
     case STATE_FIGHTING:
         // The enemy side first: a tick in which both sides lose is a win.
         if (m_campBots->isFailed())
-            levelFinished();
+            _leveFinished();
         else if (m_campUser->isFailed())
             gameOver(false);
         break;
@@ -269,7 +269,7 @@ void CampaignBattle::mainLoop() {
     }
 }
 
-void CampaignBattle::levelFinished() {
+void CampaignBattle::_leveFinished() {
     m_campUser->onLevelEnd();
     // A role that fell with the last enemy of a wave before the last cannot walk on: the wave is
     // won, and the battle is lost until a revive brings the role back to walk on.

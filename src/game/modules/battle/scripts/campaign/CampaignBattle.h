@@ -129,8 +129,8 @@ private:
     void onLevelStart(Continuation continuation);
     void openFight();
     void onScrollTweenDone();
-    void resetCameraArea();
-    void levelFinished();
+    void _resetCamreaArea();
+    void _leveFinished();
     void nextLevel();
     void startCurrentLevel();
     void showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines);

@@ -50,8 +50,11 @@ void BattleCombHitsTip::refresh() {
     if (m_nCount < FIRST_SHOWN_COUNT || !skin())
         return;
     // The first hit opens the combo: the counter shows the hits that followed it.
-    if (txtCounts)
+    if (txtCounts) {
         txtCounts->setValue(m_nCount - 1);
+        // The tip may appear on this frame: it must not show the last combo's count first.
+        txtCounts->layoutNow();
+    }
     m_nShowFrames = 0;
     if (!visible()) {
         setVisible(true);

@@ -18,6 +18,7 @@ void BattleDirectionHandle::_initSkin() {
     own->graphics().beginFill(0, 0);
     own->graphics().drawRect(-STICK_X, STICK_FROM_BOTTOM - TOUCH_BAND, Platform::WIDTH_HALF(), TOUCH_BAND);
     own->graphics().endFill();
+    own->setAlpha(SEE_THROUGH_ALPHA);
     setMouseEnabled(true);
 }
 

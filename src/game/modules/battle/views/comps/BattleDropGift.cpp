@@ -7,6 +7,7 @@
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
+#include "runtime/display/GlowFilter.h"
 #include "runtime/event/Event.h"
 
 namespace game {
@@ -15,12 +16,18 @@ namespace {
 
 /// Item icons are this many pixels across; the gift's point is the icon's centre.
 constexpr double ICON_SIDE = 76;
+/// A gift lies under the fighters, among dust and blows: a dark rim and a golden halo pick it
+/// out on any ground.
+constexpr rt::GlowFilter GIFT_RIM{.color = 0x2e1a0c, .blurX = 2, .blurY = 2, .strength = 6};
+constexpr rt::GlowFilter GIFT_HALO{
+    .color = 0xffe27a, .blurX = 12, .blurY = 12, .strength = 2.5, .quality = 2};
 
 } // namespace
 
 BattleDropGift::BattleDropGift() {
     setMouseEnabled(false);
     setMouseChildren(false);
+    setFilters({GIFT_RIM, GIFT_HALO});
 }
 
 BattleDropGift::~BattleDropGift() = default;

@@ -2,7 +2,8 @@
 // The icon of one dropped gift on its way: thrown from the dead enemy onto the ground, resting
 // there a moment, then flying into the battle chest. It moves a fixed step a frame towards its
 // target and, on arrival, sends the event it was given (dropped on the ground, or gathered in the
-// chest). The picture is the item icon of its ledger entry.
+// chest). The picture is the item icon of its ledger entry, rimmed and haloed so that it reads
+// on the ground.
 
 #include <string>
 

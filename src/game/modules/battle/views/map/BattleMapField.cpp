@@ -54,7 +54,7 @@ void BattleMapField::readMap(const rt::Ref<BattleMapConfigVO>& map) {
     for (const rt::Ref<BattleMapCfgAdornVO>& adorn : map->backGround)
         if (adorn)
             addAdorn(adorn->asset, adorn->x, adorn->y, *m_mcBack);
-    m_nMapHeight = MAP_HEIGHT;
+    m_nMapHeight = ROAD_BOTTOM;
     m_nMapWidth = map->groundWidth;
     mapBgWidth_ = map->bgWidth;
     BattleMapAdorn::startLoadAssets(BattleMapAdorn::Completion::of(this, &BattleMapField::onAssetsLoaded));

@@ -26,6 +26,9 @@ class BattleMapField : public BaseMapField {
 public:
     /// Where the ground tiles stand.
     static constexpr int GROUND_Y = 368;
+    /// The lowest that fighters stand, the field's height for the battle: below it the buttons of
+    /// the head-up display keep to the road's near edge without hiding anyone.
+    static constexpr int ROAD_BOTTOM = 664;
 
     const std::vector<rt::Ref<BattleMapAdorn>>& adorns() const { return m_vtAdorns; }
     /// The map read by the last init(), none before it is read.

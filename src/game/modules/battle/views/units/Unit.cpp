@@ -42,6 +42,17 @@ double now() {
     return rt::Host::current().millis();
 }
 
+/// Half the width of the plain bubble of a state's tip, which is drawn around its point.
+constexpr double PLAIN_BUBBLE_HALF_WIDTH = 210;
+
+/// The point moved in from the screen's sides as far as a plain bubble needs to show whole.
+rt::Point withinTheScreen(rt::Point point) {
+    const double right = Platform::WIDTH() - PLAIN_BUBBLE_HALF_WIDTH;
+    if (right > PLAIN_BUBBLE_HALF_WIDTH)
+        point.x = std::clamp(point.x, PLAIN_BUBBLE_HALF_WIDTH, right);
+    return point;
+}
+
 double random() {
     return rt::Host::current().random();
 }
@@ -83,6 +94,9 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
                                                            .blurY = Unit::NUMBER_RIM_BLUR,
                                                            .strength = Unit::NUMBER_RIM_STRENGTH}});
         } else {
+            // A state's tip is wide: over a unit at the screen's side it moves in to be read.
+            rt::Point within = withinTheScreen(from);
+            start.x = end.x = within.x;
             QBubbleText::createSimple(text, seconds, start, end);
         }
     } catch (const std::exception& error) {

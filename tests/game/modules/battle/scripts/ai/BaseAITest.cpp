@@ -311,6 +311,57 @@ TEST_F(BaseAITest, FightersOnOneXWhoseBoxStartsAheadStepApartAndStrikeOnTheRoad)
     BattleView::setMapHeight(mapHeight);
 }
 
+/// The base battle area, 0 to 1536, both ends outside.
+class BaseAreaControl : public BaseBattleControl {
+    RT_CLASS(BaseAreaControl, BaseBattleControl, "game.test")
+};
+
+// A run makes for the side of its target from which the normal attack reaches it, unless that
+// point lies outside the battle area: the runner would stand there for good, neither striking
+// nor struck. It goes round to the other side then.
+TEST_F(BaseAITest, ARunAimsAtTheTargetsSideThatLiesInsideTheBattleArea) {
+    rt::Value settings = rt::Value::object();
+    settings.set(std::to_string(HIT), rt::Value::object()
+                                          .set("activeX", 30)
+                                          .set("left", 10)
+                                          .set("right", 80)
+                                          .set("top", 50)
+                                          .set("bottom", 50));
+    auto file = rt::make<rt::ByteArray>();
+    file->writeUTF("header");
+    file->writeObject(settings);
+    registry().fetchSingleton<MainModel>()->readSkillConfig(file->bytes());
+    // The box reaches from 20 to 110 px ahead: a run ends 65 px from its target.
+    struct Case {
+        double runner;
+        double target;
+        double aim;
+    };
+    const Case cases[] = {
+        {1000, 1200, 1135},
+        {1400, 1200, 1265},
+        // Near the right edge from the right, and near the left edge from the left: round.
+        {1530, 1500, 1435},
+        {10, 40, 105},
+        // On the edge's side of a target in the middle, the own side.
+        {1530, 1400, 1465},
+    };
+    auto control = rt::make<BaseAreaControl>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.runner) + " to " + std::to_string(c.target));
+        freshCamps();
+        Stats runner;
+        runner.x = c.runner;
+        Stats target;
+        target.x = c.target;
+        rt::Ref<test::OpenBot> unit = fighter(*mine, runner, waiting());
+        rt::Ref<test::OpenBot> aimedAt = fighter(*theirs, target, waiting());
+        unit->ai().setControl(control.get());
+        EXPECT_EQ(unit->ai().strikingX(*aimedAt), c.aim);
+    }
+    control->dispose();
+}
+
 TEST_F(BaseAITest, ARunAimedAboveATargetOnTheRoadsTopEdgeStaysOnTheRoad) {
     const int mapHeight = BattleView::mapHeight();
     BattleView::setMapHeight(BaseMapField::MAP_HEIGHT);

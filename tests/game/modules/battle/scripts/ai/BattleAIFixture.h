@@ -16,6 +16,7 @@
 #include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
+#include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/BotUnit.h"
 #include "game/modules/config/models/tables/CAI.h"
@@ -36,6 +37,9 @@ public:
     using BaseAI::_chooseWhatToDo;
     using BaseAI::_getMatchEnemy;
     using BaseAI::_setForAutoExpressSkill;
+    using BaseAI::strikingX;
+
+    void setControl(BaseBattleControl* control) { m_battleCtrl = rt::Ref<BaseBattleControl>(control); }
 
     bool stareWaiting() {
         return orvane::GTimerManager::Instance().hasTimeout(

@@ -273,6 +273,8 @@ TEST_F(ComboTest, TheCounterShowsFromTheThirdHitWithTheCountLessOne) {
     hit();
     EXPECT_TRUE(tip->showing());
     EXPECT_EQ(tip->shownNumber(), 2);
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 1)
+        << "the digit is drawn on the frame the tip appears";
     hit();
     EXPECT_EQ(tip->shownNumber(), 3);
     // It stays up for 20 frames after the last hit.
@@ -280,6 +282,18 @@ TEST_F(ComboTest, TheCounterShowsFromTheThirdHitWithTheCountLessOne) {
     EXPECT_TRUE(tip->showing());
     frames(1);
     EXPECT_FALSE(tip->showing());
+}
+
+TEST_F(ComboTest, ANewComboShowsItsOwnCountOnTheFrameItAppears) {
+    for (int i = 0; i < 12; ++i)
+        hit();
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 2) << "11";
+    frames(60);
+    ASSERT_FALSE(tip->showing());
+    for (int i = 0; i < 3; ++i)
+        hit();
+    ASSERT_TRUE(tip->showing());
+    EXPECT_EQ(tip->txtCounts->characters()->numChildren(), 1) << "2, not the last combo's 11";
 }
 
 TEST_F(ComboTest, AHitMoreThanTwoSecondsAfterTheLastStartsANewCombo) {

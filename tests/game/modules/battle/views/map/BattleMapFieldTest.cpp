@@ -83,7 +83,7 @@ TEST_F(BattleMapFieldTest, LaysTheTilesThenTheNearPicturesAndTheFarOnesWithTheMa
     load(*field);
     ASSERT_EQ(completions, 1) << failure;
     EXPECT_EQ(field->mapWidth(), 2560);
-    EXPECT_EQ(field->mapHeight(), 768);
+    EXPECT_EQ(field->mapHeight(), BattleMapField::ROAD_BOTTOM) << "the fighters stand above the buttons";
     EXPECT_EQ(field->mapBgWidth(), 1800);
     EXPECT_EQ(stage().color(), 0xFF336699U);
     const auto& adorns = field->adorns();

@@ -25,7 +25,7 @@ void IngulfEffect::_listenEnd() {
         return;
     if (!m_mc->hasFrameLabel(END_LABEL)) {
         // Nothing would end the whirl: it goes at once.
-        rt::log("IngulfEffect: the clip", url(), "has no label", END_LABEL, "; the whirl ends");
+        rt::log("IngulfEffect: the clip", url(), "lacks the label", END_LABEL, "and the whirl ends at once");
         _onEndEffect();
         return;
     }

@@ -1,7 +1,7 @@
 // The campaigns' ranged enemies on the built content: the veteran, with every stage before it won,
-// fights a stage of the mountain pass and one of the ruined fortress in auto-fight; their enemies
-// shoot straight and arcing shots at the role's side, and leaving the battle while shots are in
-// the air leaves none of them, nor their skills, alive.
+// starts a stage of the mountain pass and one of the ruined fortress and stands; their enemies
+// shoot straight and arcing shots at him, and leaving the battle while shots are in the air leaves
+// none of them, nor their skills, alive.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST_F(FlightJourney, RangedEnemiesShootStraightAndArcingShotsAndLeavingMidFligh
         SCOPED_TRACE(stage);
         ASSERT_NO_FATAL_FAILURE(enterBefore(stage));
         ASSERT_NO_FATAL_FAILURE(startTheStage(stage));
-        driver->tap("bnAutoFight");
+        // The role stands and lets the enemies come and shoot, so that every kind has its turn.
         bool straight = false;
         bool arcing = false;
         for (int i = 0; i < SHOT_FRAMES && !(straight && arcing) && control(); ++i) {

@@ -198,6 +198,9 @@ TEST_F(StateEffectTest, AStateTakesTheLevelOfTheSkillWhoseHitPutItOnAndNoneWitho
     // The value comes from the rule as a skill's does; a row without a rule is worth 0.
     EXPECT_EQ(Calculator::calcStateValue(100, *row(POISON), 4), 30);
     EXPECT_EQ(Calculator::calcStateValue(100, *rt::make<CStateVo>(), 4), 0);
+    auto curve = rt::make<CStateVo>();
+    curve->ratios = rt::Value::array({"10|10|1|0|1|5"}); // 10 / 10 × level + 5, in whole numbers
+    EXPECT_EQ(Calculator::calcStateValue(100, *curve, 4), 9);
 }
 
 } // namespace

@@ -91,24 +91,8 @@ protected:
     /// Signs the veteran in at any screen size.
     void enterTheHubAt(int width, int height) {
         screenWidth_ = width;
-        drive::Driver::Options options;
-        options.content = builtContent();
-        options.width = width;
-        options.height = height;
-        driver = std::make_unique<drive::Driver>(options);
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + VETERAN);
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run(std::string("type ") + PASSWORD);
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("KUI_RoleListUI.bnStart");
-        driver->frames(30);
-        driver->tap("KUI_RoleListUI.bnStart");
-        driver->wait("bnSetting");
-        driver->frames(60);
+        screenHeight = height;
+        enterTheHub(builtContent(), width);
     }
 
     /// The units on the field, the dead ones too when asked.

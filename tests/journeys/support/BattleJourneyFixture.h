@@ -59,6 +59,8 @@ protected:
     /// The processor family that the next game's host reports; empty for the machine's own. A
     /// game on "ARM" pauses when it loses the focus.
     std::string processorName;
+    /// The height of the screen that `enterTheHub` opens; its width is an argument.
+    int screenHeight = 768;
 
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
@@ -78,6 +80,7 @@ protected:
         drive::Driver::Options options;
         options.content = content;
         options.width = width;
+        options.height = screenHeight;
         options.seed = seed;
         options.processorName = processorName;
         driver = std::make_unique<drive::Driver>(options);

@@ -14,6 +14,20 @@ class BaseAITest : public test::BattleAIFixture {
 protected:
     /// A list whose stares and saunters last long enough to see what was chosen.
     static rt::Ref<CAIVo> waiting() { return aiRow({"100:100000", "0", "0"}); }
+    /// Settings of the normal attack whose box starts 20 px ahead of the feet and reaches 110.
+    void useABoxAheadOfTheFeet() {
+        rt::Value settings = rt::Value::object();
+        settings.set(std::to_string(HIT), rt::Value::object()
+                                              .set("activeX", 30)
+                                              .set("left", 10)
+                                              .set("right", 80)
+                                              .set("top", 50)
+                                              .set("bottom", 50));
+        auto file = rt::make<rt::ByteArray>();
+        file->writeUTF("header");
+        file->writeObject(settings);
+        registry().fetchSingleton<MainModel>()->readSkillConfig(file->bytes());
+    }
 };
 
 TEST_F(BaseAITest, ChoosesByTheRunningSumOfTheWeights) {
@@ -276,18 +290,7 @@ TEST_F(BaseAITest, AnAttackBegunWhilePausedDoesNotGoOnAfterADeathAndARevive) {
 // fighters standing one above the other must part to strike, not chase each other's aim point up
 // or down the screen for good.
 TEST_F(BaseAITest, FightersOnOneXWhoseBoxStartsAheadStepApartAndStrikeOnTheRoad) {
-    rt::Value settings = rt::Value::object();
-    settings.set(std::to_string(HIT), rt::Value::object()
-                                          .set("activeX", 30)
-                                          .set("left", 10)
-                                          .set("right", 80)
-                                          .set("top", 50)
-                                          .set("bottom", 50));
-    auto file = rt::make<rt::ByteArray>();
-    file->writeUTF("header");
-    file->writeObject(settings);
-    rt::Ref<MainModel> main = registry().fetchSingleton<MainModel>();
-    main->readSkillConfig(file->bytes());
+    useABoxAheadOfTheFeet();
     const int mapHeight = BattleView::mapHeight();
     BattleView::setMapHeight(BaseMapField::MAP_HEIGHT);
     Stats upper;
@@ -320,17 +323,7 @@ class BaseAreaControl : public BaseBattleControl {
 // point lies outside the battle area: the runner would stand there for good, neither striking
 // nor struck. It goes round to the other side then.
 TEST_F(BaseAITest, ARunAimsAtTheTargetsSideThatLiesInsideTheBattleArea) {
-    rt::Value settings = rt::Value::object();
-    settings.set(std::to_string(HIT), rt::Value::object()
-                                          .set("activeX", 30)
-                                          .set("left", 10)
-                                          .set("right", 80)
-                                          .set("top", 50)
-                                          .set("bottom", 50));
-    auto file = rt::make<rt::ByteArray>();
-    file->writeUTF("header");
-    file->writeObject(settings);
-    registry().fetchSingleton<MainModel>()->readSkillConfig(file->bytes());
+    useABoxAheadOfTheFeet();
     // The box reaches from 20 to 110 px ahead: a run ends 65 px from its target.
     struct Case {
         double runner;

@@ -2,50 +2,21 @@
 
 #include <cmath>
 
-#include "game/common/commands/ShowLoadingCommand.h"
-#include "game/common/language/Language.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/utils/GCamera.h"
 #include "game/modules/battle/commands/BattleOverCommand.h"
 #include "game/modules/battle/commands/ExitBattleCommand.h"
 #include "game/modules/battle/constant/BattleType.h"
-#include "game/modules/battle/models/BattleModel.h"
-#include "game/modules/battle/models/BattleStageLoader.h"
 #include "game/modules/battle/models/vo/BattleStageVO.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
 #include "game/modules/battle/views/BattleView.h"
-#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/city/views/BaseMapField.h"
-#include "orvane/framework/assistant/loader/GURLLoader.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
-#include "orvane/framework/assistant/ui/MsgBox.h"
-#include "orvane/mvc/Declare.h"
-#include "runtime/core/ClassAlias.h"
-#include "runtime/core/Log.h"
 
 namespace game {
-
-namespace {
-
-/// The camera's view: the screen's width, and tall enough never to move vertically.
-constexpr int CAMERA_HEIGHT_SCREENS = 100;
-/// The rectangles of the camera: a free band through the whole height, a container that never
-/// bounds vertically.
-constexpr double FREE_TOP = -1000;
-constexpr double FREE_HEIGHT = 99999;
-constexpr double CONTAINER_TOP = 999999;
-
-} // namespace
-
-void CampaignBattle::declare(rt::Describer<CampaignBattle>& d) {
-    orvane::inject(d, "battleModel", &CampaignBattle::battleModel);
-    orvane::inject(d, "campaignModel", &CampaignBattle::campaignModel);
-    orvane::inject(d, "plotWin", &CampaignBattle::plotWin);
-}
 
 CampaignBattle::CampaignBattle() {
     setType(BattleType::CAMPAIGN);
@@ -73,6 +44,10 @@ void CampaignBattle::init() {
 
 // Loading -------------------------------------------------------------------------------------
 
+int CampaignBattle::unreadableText() const {
+    return LANG_STAGE_UNREADABLE;
+}
+
 void CampaignBattle::loadStageCfg() {
     if (!m_cstageVO) {
         leaveUnreadable("no stage is chosen");
@@ -85,28 +60,7 @@ void CampaignBattle::loadStageCfg() {
         leaveUnreadable(error.what());
         return;
     }
-    m_stageLoader = rt::make<BattleStageLoader>();
-    m_stageLoader->load(url, BattleStageLoader::Loaded::of(this, &CampaignBattle::onStageCfgLoaded),
-                        BattleStageLoader::Failed::of(this, &CampaignBattle::leaveUnreadable));
-}
-
-void CampaignBattle::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage) {
-    std::vector<rt::Ref<CampaignUnitVO>> units;
-    for (const rt::Ref<BattleStageUnitVO>& entry : stage->units) {
-        rt::Ref<CampaignUnitVO> unit = battleModel->createCampaignUnitVO(rt::toPlain(rt::Value(entry)));
-        // An enemy needs its wave-unit row and that row's unit row to be made at all.
-        if (unit && unit->cwaveVO && battleModel->getCUnit(unit->cunitId))
-            units.push_back(unit);
-        else
-            rt::log("CampaignBattle: the enemy of wave unit", entry->id, "has no rows and is left out");
-    }
-    takeStageUnits(units);
-    if (!battleView || !battleView->battleField()) {
-        leaveUnreadable("the battle has no field");
-        return;
-    }
-    // A map that cannot be loaded the view tells the player of itself.
-    battleView->loadMap(stage->mapUrl());
+    StagedBattleControl::loadStageCfg(url);
 }
 
 void CampaignBattle::takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) {
@@ -128,120 +82,37 @@ std::vector<rt::Ref<CampaignUnitVO>> CampaignBattle::waveUnits(int wave) const {
     return found == m_objStageWaves.end() ? std::vector<rt::Ref<CampaignUnitVO>>{} : found->second;
 }
 
-void CampaignBattle::leaveUnreadable(const std::string& reason) {
-    if (m_bLeaving)
-        return;
-    m_bLeaving = true;
-    rt::log("CampaignBattle: the stage cannot be fought:", reason);
-    sendCommand<ShowLoadingCommand>(nullptr);
-    orvane::MsgBox::alert(Language::getDisplayText(LANG_STAGE_UNREADABLE),
-                          Language::getDisplayText(LANG_IMPORTANT), {},
-                          orvane::MsgBoxCallback::of(this, &CampaignBattle::onUnreadableClosed));
-}
-
-void CampaignBattle::onUnreadableClosed(orvane::MsgBoxEvent&) {
-    sendCommand<ExitBattleCommand>();
-}
-
 // Ready and start ------------------------------------------------------------------------------
 
 void CampaignBattle::readyBattle() {
-    m_nState = STATE_WAITING;
     level = 0;
-    initCamps();
-    makeCamera();
+    StagedBattleControl::readyBattle();
 }
 
-void CampaignBattle::initCamps() {
+void CampaignBattle::createCamps() {
     rt::Ref<BattleView> view = battleView.lock();
     m_campBots = rt::make<BotsCamp>(view);
     m_campUser = rt::make<UserCamp>(view);
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &CampaignBattle::mainLoop);
-    m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
-    m_campBots->createWaveUnits(waveUnits(0));
-    m_campUser->createPrimaryUnit(ROLE_X, ROLE_Y);
 }
 
-void CampaignBattle::makeCamera() {
-    const int width = Platform::WIDTH();
-    m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, -CONTAINER_TOP};
-    m_rectFreeArea = rt::Rectangle{width / 2.0, FREE_TOP, 0, FREE_HEIGHT};
-    rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
-    m_cameraMap = rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, m_rectFreeArea,
-                                    m_rectContainerArea);
-}
-
-void CampaignBattle::beginReadyGo() {
-    onLevelStart(Continuation::of(this, &CampaignBattle::openFight));
-}
-
-void CampaignBattle::openFight() {
-    BaseBattleControl::beginReadyGo();
-}
-
-void CampaignBattle::startBattle() {
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
-    _resetCamreaArea();
-    if (PrimaryUnit* role = PrimaryUnit::current())
-        m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
-    m_cameraMap->start();
-    m_nState = STATE_FIGHTING;
+std::vector<rt::Ref<CampaignUnitVO>> CampaignBattle::firstWaveUnits() const {
+    return waveUnits(0);
 }
 
 // Waves ----------------------------------------------------------------------------------------
 
-void CampaignBattle::onLevelStart(Continuation continuation) {
-    killTween();
-    if (rt::Ref<BattleView> view = battleView.lock()) {
-        rt::TweenOptions options;
-        options.onComplete = rt::Callback<void()>::of(this, &CampaignBattle::onScrollTweenDone);
-        m_tween = rt::Tween::to(view, WAVE_SCROLL_SECONDS,
-                                {rt::TweenProperty::of(&BattleView::mapFieldX, &BattleView::setMapFieldX,
-                                                       -double(STRETCH_WIDTH) * level)},
-                                std::move(options));
-    }
-    std::vector<rt::Ref<CPlotDialogVo>> lines =
-        campaignModel->getPlots(m_cstageVO->id, level, CampaignModel::PHASE_BEFORE);
-    if (lines.empty()) {
-        continuation();
-        return;
-    }
-    m_funPlotOver = continuation;
-    m_nState = STATE_PLOT;
-    showPlotWin(lines);
+int CampaignBattle::currentWave() const {
+    return level;
 }
 
-void CampaignBattle::onScrollTweenDone() {
-    m_tween = nullptr;
-    _resetCamreaArea();
-}
-
-rt::Rectangle CampaignBattle::fightingContainerArea(int wave, int screenWidth) {
-    const double right = -double(STRETCH_WIDTH) * wave;
-    const double left = std::min(right, screenWidth - (BATTLE_AREA_WIDTH + double(STRETCH_WIDTH) * wave));
-    return rt::Rectangle{left, CONTAINER_TOP, right - left, -CONTAINER_TOP};
+int CampaignBattle::plotStageId() const {
+    return m_cstageVO ? m_cstageVO->id : 0;
 }
 
 rt::Rectangle CampaignBattle::walkingContainerArea(int wave, int screenWidth) {
     const rt::Rectangle area = fightingContainerArea(wave, screenWidth);
     const double right = -double(STRETCH_WIDTH) * (wave - 1);
-    return rt::Rectangle{area.x, CONTAINER_TOP, right - area.x, -CONTAINER_TOP};
-}
-
-void CampaignBattle::_resetCamreaArea() {
-    if (!m_cameraMap)
-        return;
-    m_cameraMap->followSpeed = FIGHT_FOLLOW_SPEED;
-    m_rectFreeArea.x = Platform::WIDTH() / 2.0;
-    m_rectFreeArea.width = 0;
-    m_cameraMap->resetFreeArea(m_rectFreeArea);
-    m_rectContainerArea = fightingContainerArea(level, Platform::WIDTH());
-    m_cameraMap->resetContainerArea(m_rectContainerArea);
+    return rt::Rectangle{area.x, area.y, right - area.x, area.height};
 }
 
 void CampaignBattle::mainLoop() {
@@ -277,15 +148,7 @@ void CampaignBattle::_leveFinished() {
         gameOver(false);
         return;
     }
-    std::vector<rt::Ref<CPlotDialogVo>> lines =
-        campaignModel->getPlots(m_cstageVO->id, level, CampaignModel::PHASE_AFTER);
-    if (lines.empty()) {
-        nextLevel();
-        return;
-    }
-    m_funPlotOver = Continuation::of(this, &CampaignBattle::nextLevel);
-    m_nState = STATE_PLOT;
-    showPlotWin(lines);
+    playPlotsThen(CampaignModel::PHASE_AFTER, Continuation::of(this, &CampaignBattle::nextLevel));
 }
 
 void CampaignBattle::nextLevel() {
@@ -294,7 +157,7 @@ void CampaignBattle::nextLevel() {
         return;
     }
     battleView->showGO(true);
-    if (!campaignModel->getPlots(m_cstageVO->id, level + 1, CampaignModel::PHASE_BEFORE).empty())
+    if (!plotsOf(level + 1, CampaignModel::PHASE_BEFORE).empty())
         showPlotWin({});
     m_campUser->autoMoveTo((level + 1) * STRETCH_WIDTH + WALK_INTO_STRETCH, WALK_SPEED);
     m_nState = STATE_WALKING;
@@ -316,42 +179,7 @@ void CampaignBattle::startCurrentLevel() {
     m_campUser->onLevelBegin();
 }
 
-// Plots ----------------------------------------------------------------------------------------
-
-void CampaignBattle::showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines) {
-    rt::Ref<BattlePlotDialogWindow> window = plotWin.lock();
-    if (!window) {
-        plotOver();
-        return;
-    }
-    window->autoSkip = m_campUser && m_campUser->autoFighting();
-    window->showLines(lines);
-    if (battleView)
-        battleView->setMouseChildren(false);
-}
-
-void CampaignBattle::plotOver() {
-    if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isShow())
-        window->hide();
-    Continuation continuation = m_funPlotOver;
-    m_funPlotOver = nullptr;
-    if (continuation)
-        continuation();
-    if (battleView)
-        battleView->setMouseChildren(true);
-}
-
 // Endings --------------------------------------------------------------------------------------
-
-void CampaignBattle::stopFight() {
-    m_nState = STATE_OVER;
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
-}
 
 void CampaignBattle::gameOver(bool win) {
     stopFight();
@@ -398,40 +226,9 @@ int CampaignBattle::getBattleRight() const {
 
 // Release --------------------------------------------------------------------------------------
 
-void CampaignBattle::killTween() {
-    if (m_tween) {
-        m_tween->kill();
-        m_tween = nullptr;
-    }
-}
-
 void CampaignBattle::dispose() {
-    killTween();
-    if (m_stageLoader) {
-        m_stageLoader->dispose();
-        m_stageLoader = nullptr;
-    }
-    try {
-        if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isViewInited())
-            window->dispose();
-    } catch (const std::exception& error) {
-        rt::log("CampaignBattle: the plot window could not be released:", error.what());
-    }
-    if (m_campBots)
-        m_campBots->dispose();
-    if (m_campUser)
-        m_campUser->dispose();
-    m_campBots = nullptr;
-    m_campUser = nullptr;
-    if (m_timerLoop)
-        m_timerLoop->dispose();
-    m_timerLoop = nullptr;
-    if (m_cameraMap)
-        m_cameraMap->dispose();
-    m_cameraMap = nullptr;
-    m_funPlotOver = nullptr;
     m_objStageWaves.clear();
-    BaseBattleControl::dispose();
+    StagedBattleControl::dispose();
 }
 
 } // namespace game

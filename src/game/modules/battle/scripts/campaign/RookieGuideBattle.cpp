@@ -1,24 +1,15 @@
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
 
 #include "game/common/commands/OpenWindowCommand.h"
-#include "game/common/commands/ShowLoadingCommand.h"
-#include "game/common/language/Language.h"
-#include "game/common/platform/Platform.h"
-#include "game/common/utils/GCamera.h"
 #include "game/common/vo/WindowVO.h"
-#include "game/modules/battle/commands/ExitBattleCommand.h"
 #include "game/modules/battle/constant/BattleType.h"
 #include "game/modules/battle/constant/UnitState.h"
-#include "game/modules/battle/models/BattleModel.h"
-#include "game/modules/battle/models/BattleStageLoader.h"
 #include "game/modules/battle/models/vo/BattleStageVO.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/RookieBotsCamp.h"
 #include "game/modules/battle/scripts/ai/RookieUserCamp.h"
-#include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
-#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/battle/views/comps/RookieBattleOverWindow.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
@@ -31,34 +22,15 @@
 #include "orvane/assets/bmpMC/BuiltInAnimations.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
-#include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
-#include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/Declare.h"
-#include "runtime/core/ClassAlias.h"
 #include "runtime/core/Log.h"
 #include "runtime/load/ErrorEvent.h"
 
 namespace game {
 
-namespace {
-
-/// The camera's view: the screen's width, and tall enough never to move vertically.
-constexpr int CAMERA_HEIGHT_SCREENS = 100;
-/// The rectangles of the camera: a free band through the whole height, a container that never
-/// bounds vertically.
-constexpr double FREE_TOP = -1000;
-constexpr double FREE_HEIGHT = 99999;
-constexpr double CONTAINER_TOP = 999999;
-
-} // namespace
-
 void RookieGuideBattle::declare(rt::Describer<RookieGuideBattle>& d) {
     orvane::inject(d, "rookieModel", &RookieGuideBattle::rookieModel);
-    orvane::inject(d, "battleModel", &RookieGuideBattle::battleModel);
-    orvane::inject(d, "campaignModel", &RookieGuideBattle::campaignModel);
-    orvane::inject(d, "plotWin", &RookieGuideBattle::plotWin);
     orvane::inject(d, "overWin", &RookieGuideBattle::overWin);
 }
 
@@ -70,7 +42,15 @@ void RookieGuideBattle::init() {
     if (rt::Ref<RookieBattleOverWindow> window = overWin.lock())
         window->registerKUI(RookieBattleOverWindow::LAYOUT);
     buildFlyItem();
-    loadStageCfg();
+    loadStageCfg(STAGE_URL);
+}
+
+rt::Ref<RookieBotsCamp> RookieGuideBattle::botsCamp() const {
+    return rt::Ref<RookieBotsCamp>(static_cast<RookieBotsCamp*>(m_campBots.get()));
+}
+
+rt::Ref<RookieUserCamp> RookieGuideBattle::userCamp() const {
+    return rt::Ref<RookieUserCamp>(static_cast<RookieUserCamp*>(m_campUser.get()));
 }
 
 // Loading -------------------------------------------------------------------------------------
@@ -88,32 +68,12 @@ void RookieGuideBattle::buildFlyItem() {
     }
 }
 
-void RookieGuideBattle::loadStageCfg() {
-    m_stageLoader = rt::make<BattleStageLoader>();
-    m_stageLoader->load(STAGE_URL, BattleStageLoader::Loaded::of(this, &RookieGuideBattle::onStageCfgLoaded),
-                        BattleStageLoader::Failed::of(this, &RookieGuideBattle::leaveUnreadable));
-}
-
-void RookieGuideBattle::onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage) {
-    std::vector<rt::Ref<CampaignUnitVO>> units;
-    for (const rt::Ref<BattleStageUnitVO>& entry : stage->units) {
-        rt::Ref<CampaignUnitVO> unit = battleModel->createCampaignUnitVO(rt::toPlain(rt::Value(entry)));
-        // An enemy needs its wave-unit row and that row's unit row to be made at all.
-        if (unit && unit->cwaveVO && battleModel->getCUnit(unit->cunitId))
-            units.push_back(unit);
-        else
-            rt::log("RookieGuideBattle: the enemy of wave unit", entry->id, "has no rows and is left out");
-    }
-    takeStageUnits(units);
-    if (!battleView || !battleView->battleField()) {
-        leaveUnreadable("the battle has no field");
-        return;
-    }
-    // A map that cannot be loaded the view tells the player of itself and then leaves the battle,
-    // which for this kind reopens nothing: the way on to the hub is the control's.
+// A map that cannot be loaded the view tells the player of itself and then leaves the battle,
+// which for this kind reopens nothing: the way on to the hub is the control's.
+void RookieGuideBattle::loadStageMap(const BattleStageVO& stage) {
     battleView->battleField()->addEventListener(rt::IOErrorEvent::IO_ERROR,
                                                 rt::listener(this, &RookieGuideBattle::onMapFailed));
-    battleView->loadMap(stage->mapUrl());
+    StagedBattleControl::loadStageMap(stage);
 }
 
 void RookieGuideBattle::onMapFailed(rt::Event&) {
@@ -135,111 +95,41 @@ void RookieGuideBattle::takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>
     m_vtEnemies = units;
 }
 
-// A tutorial that cannot be fought must not hold the player: once told, the player goes on to the
-// hub. The key point stays open, so that the next entry offers the tutorial again.
-void RookieGuideBattle::leaveUnreadable(const std::string& reason) {
-    if (m_bLeaving)
-        return;
-    m_bLeaving = true;
-    rt::log("RookieGuideBattle: the tutorial cannot be fought:", reason);
-    sendCommand<ShowLoadingCommand>(nullptr);
-    orvane::MsgBox::alert(Language::getDisplayText(LANG_STAGE_UNREADABLE),
-                          Language::getDisplayText(LANG_IMPORTANT), {},
-                          orvane::MsgBoxCallback::of(this, &RookieGuideBattle::onUnreadableClosed));
+int RookieGuideBattle::unreadableText() const {
+    return LANG_STAGE_UNREADABLE;
 }
 
-void RookieGuideBattle::onUnreadableClosed(orvane::MsgBoxEvent&) {
+// A tutorial that cannot be fought must not hold the player: once told, the player goes on to the
+// hub. The key point stays open, so that the next entry offers the tutorial again.
+void RookieGuideBattle::onUnreadableClosed(orvane::MsgBoxEvent& event) {
     openHub();
-    sendCommand<ExitBattleCommand>();
+    StagedBattleControl::onUnreadableClosed(event);
 }
 
 // Ready and start ------------------------------------------------------------------------------
 
-void RookieGuideBattle::readyBattle() {
-    m_nState = STATE_WAITING;
-    initCamps();
-    makeCamera();
-}
-
-void RookieGuideBattle::initCamps() {
+void RookieGuideBattle::createCamps() {
     rt::Ref<BattleView> view = battleView.lock();
     m_campBots = rt::make<RookieBotsCamp>(view);
     m_campUser = rt::make<RookieUserCamp>(view);
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &RookieGuideBattle::mainLoop);
-    m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
-    m_campBots->createWaveUnits(m_vtEnemies);
-    m_campUser->createPrimaryUnit(ROLE_X, ROLE_Y);
 }
 
-void RookieGuideBattle::makeCamera() {
-    const int width = Platform::WIDTH();
-    m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, -CONTAINER_TOP};
-    m_rectFreeArea = rt::Rectangle{width / 2.0, FREE_TOP, 0, FREE_HEIGHT};
-    rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
-    m_cameraMap = rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, m_rectFreeArea,
-                                    m_rectContainerArea);
+std::vector<rt::Ref<CampaignUnitVO>> RookieGuideBattle::firstWaveUnits() const {
+    return m_vtEnemies;
 }
 
-void RookieGuideBattle::beginReadyGo() {
-    onLevelStart(Continuation::of(this, &RookieGuideBattle::readGO));
+// The tutorial's one wave is fought on the field's first stretch.
+int RookieGuideBattle::currentWave() const {
+    return PLOT_WAVE;
 }
 
-void RookieGuideBattle::onLevelStart(Continuation continuation) {
-    killTween();
-    if (rt::Ref<BattleView> view = battleView.lock()) {
-        rt::TweenOptions options;
-        options.onComplete = rt::Callback<void()>::of(this, &RookieGuideBattle::onScrollTweenDone);
-        m_tween =
-            rt::Tween::to(view, SCROLL_SECONDS,
-                          {rt::TweenProperty::of(&BattleView::mapFieldX, &BattleView::setMapFieldX, 0.0)},
-                          std::move(options));
-    }
-    std::vector<rt::Ref<CPlotDialogVo>> lines =
-        campaignModel ? campaignModel->getPlots(PLOT_ID, PLOT_WAVE, CampaignModel::PHASE_BEFORE)
-                      : std::vector<rt::Ref<CPlotDialogVo>>{};
-    if (lines.empty()) {
-        continuation();
-        return;
-    }
-    m_funPlotOver = continuation;
-    m_nState = STATE_PLOT;
-    showPlotWin(lines);
+int RookieGuideBattle::plotStageId() const {
+    return PLOT_ID;
 }
 
-void RookieGuideBattle::onScrollTweenDone() {
-    m_tween = nullptr;
-    resetCameraArea();
-}
-
-void RookieGuideBattle::readGO() {
-    BaseBattleControl::beginReadyGo();
+void RookieGuideBattle::openFight() {
+    StagedBattleControl::openFight();
     activeGuide(GUIDE_DIR_HANDLE);
-}
-
-void RookieGuideBattle::startBattle() {
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
-    resetCameraArea();
-    if (PrimaryUnit* role = PrimaryUnit::current())
-        m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
-    m_cameraMap->start();
-    m_nState = STATE_FIGHTING;
-}
-
-// The field is held to its first stretch's battle area.
-void RookieGuideBattle::resetCameraArea() {
-    if (!m_cameraMap)
-        return;
-    m_cameraMap->followSpeed = FOLLOW_SPEED;
-    m_rectFreeArea.x = Platform::WIDTH() / 2.0;
-    m_rectFreeArea.width = 0;
-    m_cameraMap->resetFreeArea(m_rectFreeArea);
-    m_rectContainerArea = CampaignBattle::fightingContainerArea(0, Platform::WIDTH());
-    m_cameraMap->resetContainerArea(m_rectContainerArea);
 }
 
 // The loop ------------------------------------------------------------------------------------
@@ -303,7 +193,7 @@ void RookieGuideBattle::checkRookieGuide() {
     if (!m_bReinforcemntSkillGuided && beast && beast->state() == UnitState::SKILL) {
         m_bReinforcemntSkillGuided = true;
         submitGuide(GUIDE_REINFORCEMENT_SKILL);
-        m_campBots->createUnitsLeft();
+        botsCamp()->createUnitsLeft();
     }
 }
 
@@ -438,26 +328,11 @@ void RookieGuideBattle::setHandleActive(bool active) {
 
 void RookieGuideBattle::levelFinished() {
     m_campUser->onLevelEnd();
-    std::vector<rt::Ref<CPlotDialogVo>> lines =
-        campaignModel ? campaignModel->getPlots(PLOT_ID, PLOT_WAVE, CampaignModel::PHASE_AFTER)
-                      : std::vector<rt::Ref<CPlotDialogVo>>{};
-    if (lines.empty()) {
-        gameOver();
-        return;
-    }
-    m_funPlotOver = Continuation::of(this, &RookieGuideBattle::gameOver);
-    m_nState = STATE_PLOT;
-    showPlotWin(lines);
+    playPlotsThen(CampaignModel::PHASE_AFTER, Continuation::of(this, &RookieGuideBattle::gameOver));
 }
 
 void RookieGuideBattle::gameOver() {
-    m_nState = STATE_OVER;
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
+    stopFight();
     if (rt::Ref<RookieBattleOverWindow> window = overWin.lock())
         window->show(false);
 }
@@ -468,28 +343,9 @@ void RookieGuideBattle::revive() {}
 
 // Plots ----------------------------------------------------------------------------------------
 
-void RookieGuideBattle::showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines) {
-    rt::Ref<BattlePlotDialogWindow> window = plotWin.lock();
-    if (!window) {
-        plotOver();
-        return;
-    }
-    // The tutorial's lines are read, never skipped, whatever a battle before it set.
-    window->autoSkip = false;
-    window->showLines(lines);
-    if (battleView)
-        battleView->setMouseChildren(false);
-}
-
-void RookieGuideBattle::plotOver() {
-    if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isShow())
-        window->hide();
-    Continuation continuation = m_funPlotOver;
-    m_funPlotOver = nullptr;
-    if (continuation)
-        continuation();
-    if (battleView)
-        battleView->setMouseChildren(true);
+// The tutorial's lines are read, never skipped, whatever a battle before it set.
+bool RookieGuideBattle::plotAutoSkip() const {
+    return false;
 }
 
 // Guide steps ----------------------------------------------------------------------------------
@@ -504,46 +360,15 @@ void RookieGuideBattle::submitGuide(const char* name) {
 
 // Release --------------------------------------------------------------------------------------
 
-void RookieGuideBattle::killTween() {
-    if (m_tween) {
-        m_tween->kill();
-        m_tween = nullptr;
-    }
-}
-
 void RookieGuideBattle::dispose() {
-    killTween();
-    if (m_stageLoader) {
-        m_stageLoader->dispose();
-        m_stageLoader = nullptr;
-    }
-    try {
-        if (rt::Ref<BattlePlotDialogWindow> window = plotWin.lock(); window && window->isViewInited())
-            window->dispose();
-    } catch (const std::exception& error) {
-        rt::log("RookieGuideBattle: the plot window could not be released:", error.what());
-    }
     stopListeningToField();
     removeFlyItem();
-    if (m_campBots)
-        m_campBots->dispose();
-    if (m_campUser)
-        m_campUser->dispose();
-    m_campBots = nullptr;
-    m_campUser = nullptr;
-    if (m_timerLoop)
-        m_timerLoop->dispose();
-    m_timerLoop = nullptr;
-    if (m_cameraMap)
-        m_cameraMap->dispose();
-    m_cameraMap = nullptr;
     // The victory window may be the one whose touch ends the battle: hiding releases it without
     // pulling it from under its own handler.
     if (rt::Ref<RookieBattleOverWindow> window = overWin.lock(); window && window->isShow())
         window->hide();
-    m_funPlotOver = nullptr;
     m_vtEnemies.clear();
-    BaseBattleControl::dispose();
+    StagedBattleControl::dispose();
 }
 
 } // namespace game

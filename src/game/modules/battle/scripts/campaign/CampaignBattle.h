@@ -13,9 +13,6 @@
 
 namespace game {
 
-class BotsCamp;
-class UserCamp;
-
 class CampaignBattle : public StagedBattleControl {
     RT_CLASS(CampaignBattle, StagedBattleControl, "game.modules.battle.scripts.campaign")
 
@@ -29,7 +26,7 @@ public:
     static constexpr double WALK_FOLLOW_SPEED = 0.09;
     static constexpr double WALK_FREE_X = 100;
     static constexpr double WALK_FREE_WIDTH = 10;
-    /// The text that tells the player that the stage cannot be loaded, and its title.
+    /// The text that tells the player that the stage cannot be loaded.
     static constexpr int LANG_STAGE_UNREADABLE = 891792;
 
     CampaignBattle();
@@ -64,8 +61,6 @@ public:
     /// from the wave before, so that the field can scroll all the way into the new stretch.
     static rt::Rectangle walkingContainerArea(int wave, int screenWidth);
 
-    const rt::Ref<BotsCamp>& botsCamp() const { return m_campBots; }
-    const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     void mainLoop() override;
 
 protected:

@@ -52,7 +52,7 @@ public:
     static constexpr const char* GUIDE_2ND_SKILL = "use2ndSkill";
     /// The step that follows the call: the beast's skill button, which the beast's skill ends.
     static constexpr const char* GUIDE_REINFORCEMENT_SKILL = "useReinforcementSkill";
-    /// The text that tells the player that the tutorial cannot be fought, and its title.
+    /// The text that tells the player that the tutorial cannot be fought.
     static constexpr int LANG_STAGE_UNREADABLE = 891793;
 
     RookieGuideBattle();
@@ -82,6 +82,7 @@ public:
     bool flyItemMovingIn() const { return m_bFlyingIn; }
     bool flyItemMovingOut() const { return m_bFlyingOut; }
 
+    /// The camps, as the tutorial's kinds.
     rt::Ref<RookieBotsCamp> botsCamp() const;
     rt::Ref<RookieUserCamp> userCamp() const;
     void mainLoop() override;

@@ -68,6 +68,8 @@ public:
     void dispose() override;
 
     int state() const { return m_nState; }
+    const rt::Ref<BotsCamp>& botsCamp() const { return m_campBots; }
+    const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     /// Takes the stage's enemies; the stage file's reader and the tests use it.
     virtual void takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) = 0;
     /// The main loop's step, run by the loop timer.

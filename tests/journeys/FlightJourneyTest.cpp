@@ -39,15 +39,8 @@ TEST_F(FlightJourney, RangedEnemiesShootStraightAndArcingShotsAndLeavingMidFligh
         shot("flight-" + std::to_string(stage));
         ASSERT_TRUE(control()) << "the fight is still on";
 
-        driver->tap("bnExit");
-        driver->wait("bnYes");
-        driver->tap("bnYes");
-        driver->wait("KUI_CampaignStageItemUI");
-        driver->frames(120);
-        settledObjects();
-        for (const char* kind : {"StraightFlightEffect", "CurveFlightEffect", "StraightFlightSkill",
-                                 "CurveFlightSkill", "LaunchEffect"})
-            EXPECT_EQ(alive(kind), 0u) << kind;
+        leaveTheFightLeavingNoneOf({"StraightFlightEffect", "CurveFlightEffect", "StraightFlightSkill",
+                                    "CurveFlightSkill", "LaunchEffect"});
         driver.reset();
     }
 }

@@ -40,15 +40,8 @@ TEST_F(StatesJourney, EnemiesWithPassivesPutStatesOnAndLeavingWhileTheyRunLeaves
     shot("states-" + std::to_string(FORTRESS_STAGE));
     ASSERT_TRUE(control()) << "the fight is still on";
 
-    driver->tap("bnExit");
-    driver->wait("bnYes");
-    driver->tap("bnYes");
-    driver->wait("KUI_CampaignStageItemUI");
-    driver->frames(120);
-    settledObjects();
-    for (const char* kind : {"StateEffect", "PassiveSkill", "PassiveSkillWithBuff", "PassiveSKill5",
-                             "PassiveSkill20", "PassiveSkill21", "TrapDurativeEffect"})
-        EXPECT_EQ(alive(kind), 0u) << kind;
+    leaveTheFightLeavingNoneOf({"StateEffect", "PassiveSkill", "PassiveSkillWithBuff", "PassiveSKill5",
+                                "PassiveSkill20", "PassiveSkill21", "TrapDurativeEffect"});
     driver.reset();
 }
 

@@ -200,6 +200,19 @@ protected:
         return count;
     }
 
+    /// Leaves the fight by its exit for the campaign map and expects that, once what was left has
+    /// been let go of, no object of the kinds lives.
+    void leaveTheFightLeavingNoneOf(std::initializer_list<const char*> kinds) {
+        driver->tap("bnExit");
+        driver->wait("bnYes");
+        driver->tap("bnYes");
+        driver->wait("KUI_CampaignStageItemUI");
+        driver->frames(120);
+        settledObjects();
+        for (const char* kind : kinds)
+            EXPECT_EQ(alive(kind), 0u) << kind;
+    }
+
     void openTheCampaignMap() {
         driver->tap("bnCampaign");
         for (int i = 0; i < 240 && !(registry().hasSingleton<game::CampaignWindow>() &&

@@ -33,6 +33,7 @@
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "tests/journeys/support/JourneyFixture.h"
+#include "tools/server/CampaignRules.h"
 #include "tools/server/PracticeServer.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
@@ -46,6 +47,7 @@ protected:
     static constexpr const char* PASSWORD = "s3cretpass";
     /// The account that `enterAsANewRole` creates.
     static constexpr const char* PUPIL = "pupil";
+    static constexpr const char* PUPILS_PASSWORD = "fresh_1";
     /// The stages of the first campaign: two won in the veteran's tutorial, a new one and the
     /// locked boss.
     static constexpr int FIRST_STAGE = 900001;
@@ -84,16 +86,57 @@ protected:
         options.seed = seed;
         options.processorName = processorName;
         driver = std::make_unique<drive::Driver>(options);
+        ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+        startTheRole();
+    }
+
+    /// Signs the veteran in with every stage before `stage` won, and opens the campaign map on the
+    /// stage's campaign, the newest.
+    void enterWithEveryStageWonBefore(int stage) {
+        drive::Driver::Options options;
+        options.content = builtContent();
+        driver = std::make_unique<drive::Driver>(options);
+        ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> account = store.findAccount(VETERAN);
+        ASSERT_TRUE(account);
+        std::vector<practice::Role> roles = practice::RoleStore(store).rolesOf(account->id);
+        ASSERT_FALSE(roles.empty());
+        practice::CampaignStore results(store);
+        for (int won = FIRST_STAGE; won < stage; ++won)
+            results.recordWin(roles.front().id, won, practice::CampaignRules::mostStars);
+        startTheRole();
+        ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+        // The map slides to the newest campaign's page before its markers can be tapped.
+        driver->frames(60);
+    }
+
+    /// Fills the login window with the account and its password and sends it, once the road has
+    /// brought the window up.
+    void signIn(const std::string& account, const std::string& password) {
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);
         driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + VETERAN);
+        driver->run("type " + account);
         driver->tap("KUI_LoginUI.txtPswd");
-        driver->run(std::string("type ") + PASSWORD);
+        driver->run("type " + password);
         driver->tap("KUI_LoginUI.bnOK");
+    }
+    /// Signs the veteran in, as far as the list of roles.
+    void signInAsTheVeteran() {
+        ASSERT_NO_FATAL_FAILURE(signIn(VETERAN, PASSWORD));
         driver->wait("KUI_RoleListUI.bnStart");
         driver->frames(30);
+    }
+    /// Signs the new account in, as far as the creator of roles.
+    void signInAsThePupil() {
+        ASSERT_NO_FATAL_FAILURE(signIn(PUPIL, PUPILS_PASSWORD));
+        driver->wait("bnRandom");
+        driver->frames(12);
+    }
+    /// Starts the game with the role the list shows and waits for the hub.
+    void startTheRole() {
         driver->tap("KUI_RoleListUI.bnStart");
         driver->wait("bnSetting");
         driver->frames(60);
@@ -106,16 +149,7 @@ protected:
         options.content = builtContent();
         options.processorName = processorName;
         driver = std::make_unique<drive::Driver>(options);
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + PUPIL);
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run("type fresh_1");
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("bnRandom");
-        driver->frames(12);
+        ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
         driver->tap("bnOK");
         driver->wait("KUI_RoleListUI.bnStart");
         driver->frames(12);
@@ -123,24 +157,13 @@ protected:
         std::optional<int> role = pupilsRole();
         ASSERT_TRUE(role);
         prepare(roles, *role);
-        driver->tap("KUI_RoleListUI.bnStart");
-        driver->wait("bnSetting");
-        driver->frames(60);
+        startTheRole();
     }
     /// Creates the role of a new account in that class's slot of the creator (0 to 2) and starts
     /// the game with it, which for a role before its first battle opens the tutorial battle.
     void startAsANewRoleOfClass(int classSlot, const std::filesystem::path& content = builtContent()) {
         startOn(content);
-        ASSERT_TRUE(runTheRoad());
-        driver->wait("KUI_LoginUI.bnOK");
-        driver->frames(10);
-        driver->tap("KUI_LoginUI.txtName");
-        driver->run(std::string("type ") + PUPIL);
-        driver->tap("KUI_LoginUI.txtPswd");
-        driver->run("type fresh_1");
-        driver->tap("KUI_LoginUI.bnOK");
-        driver->wait("bnRandom");
-        driver->frames(12);
+        ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
         driver->tap("listRoles.item" + std::to_string(classSlot));
         driver->frames(12);
         driver->tap("bnOK");
@@ -166,6 +189,28 @@ protected:
         if (list.size() != 1)
             return std::nullopt;
         return list.front().id;
+    }
+
+    /// The live objects of a class, by the end of its name.
+    static std::size_t alive(const std::string& name) {
+        std::size_t count = 0;
+        for (const auto& [className, live] : rt::Object::liveByClass())
+            if (className.ends_with(name))
+                count += live;
+        return count;
+    }
+
+    /// Leaves the fight by its exit for the campaign map and expects that, once what was left has
+    /// been let go of, no object of the kinds lives.
+    void leaveTheFightLeavingNoneOf(std::initializer_list<const char*> kinds) {
+        driver->tap("bnExit");
+        driver->wait("bnYes");
+        driver->tap("bnYes");
+        driver->wait("KUI_CampaignStageItemUI");
+        driver->frames(120);
+        settledObjects();
+        for (const char* kind : kinds)
+            EXPECT_EQ(alive(kind), 0u) << kind;
     }
 
     void openTheCampaignMap() {

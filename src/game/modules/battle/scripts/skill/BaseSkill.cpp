@@ -159,16 +159,21 @@ const SkillCfgVO& BaseSkill::cfgOrDefault() const {
 }
 
 void BaseSkill::_createHitEffect(Unit* target) {
+    const int value = sparkAndHurt(target);
+    Unit* unit = caster();
+    if (m_cState && value > 0 && unit && !disposed())
+        target->appendBuffDebuff(m_cState, unit, unit->attP(), true, skillLevel());
+}
+
+int BaseSkill::sparkAndHurt(Unit* target) {
     Unit* unit = caster();
     BaseAI* owner = ai();
     if (!target || !unit || !owner)
-        return;
+        return 0;
     rt::Ref<SkillEffect> spark = rt::make<SkillEffect>(this);
     addEffect(spark);
     spark->activeEffect(_getHitUrl(), unit, target);
-    const int value = owner->hurtTarget(target, m_skill.get(), 0);
-    if (m_cState && value > 0 && !disposed())
-        target->appendBuffDebuff(m_cState, unit, unit->attP(), true, skillLevel());
+    return owner->hurtTarget(target, m_skill.get(), 0);
 }
 
 // Moving the caster.

@@ -92,6 +92,9 @@ protected:
     virtual const SkillCfgVO& _getCfgObjApplied() const;
     /// The common hit on one target: spark, damage path, and the state on a landed hit.
     virtual void _createHitEffect(Unit* target);
+    /// The spark and the damage path on one target, without the state; what the damage path
+    /// settled, or 0 when the target, the caster or its AI is missing.
+    int sparkAndHurt(Unit* target);
 
     /// The common hit on every living target in the caster box of the applying settings; nothing
     /// when the caster is dead.

@@ -73,14 +73,7 @@ void CurveFlightSkill::onEffectDropped(CurveFlightEffect* projectile) {
 }
 
 void CurveFlightSkill::_createHitEffect(Unit* target) {
-    Unit* unit = caster();
-    BaseAI* owner = ai();
-    if (!target || !unit || !owner)
-        return;
-    auto spark = rt::make<SkillEffect>(this);
-    addEffect(spark);
-    spark->activeEffect(_getHitUrl(), unit, target);
-    owner->hurtTarget(target, m_skill.get(), 0);
+    sparkAndHurt(target);
 }
 
 } // namespace game

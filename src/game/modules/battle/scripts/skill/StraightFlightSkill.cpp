@@ -69,14 +69,7 @@ std::vector<rt::Ref<Unit>> StraightFlightSkill::attackableIn(int x1, int x2, int
 }
 
 void StraightFlightSkill::_createHitEffect(Unit* target) {
-    Unit* unit = caster();
-    BaseAI* owner = ai();
-    if (!target || !unit || !owner)
-        return;
-    auto spark = rt::make<SkillEffect>(this);
-    addEffect(spark);
-    spark->activeEffect(_getHitUrl(), unit, target);
-    owner->hurtTarget(target, m_skill.get(), 0);
+    sparkAndHurt(target);
 }
 
 } // namespace game

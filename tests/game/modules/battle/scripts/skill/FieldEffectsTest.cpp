@@ -5,47 +5,19 @@
 #include "game/modules/battle/constant/EffectUrl.h"
 #include "game/modules/battle/scripts/skill/NormalHitSkill.h"
 #include "game/modules/battle/scripts/skill/effects/ReviveEffect.h"
-#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
+#include "tests/game/modules/battle/scripts/skill/FieldSkillFixture.h"
 
 namespace game {
 namespace {
 
 /// Effects among the units of a real battle view's field.
-class FieldEffectsTest : public test::BattleViewFixture {
+class FieldEffectsTest : public test::FieldSkillFixture {
 protected:
     void SetUp() override {
-        BattleViewFixture::SetUp();
+        FieldSkillFixture::SetUp();
         writeFile(EffectUrl::MISS_EFFECT, package("Miss", document("Bmpd_9_Miss", plain(4))));
         writeFile(EffectUrl::REVIVE_EFFECT, package("Revive", document("Bmpd_9_Revive", plain(4))));
-        showBattle();
-        field()->complete();
-        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
-        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
-    }
-    void tearDownContent() override {
-        users->dispose();
-        bots->dispose();
-        users = nullptr;
-        bots = nullptr;
-        BattleViewFixture::tearDownContent();
-    }
-    struct FieldCamp : BaseCamp {
-        using BaseCamp::BaseCamp;
-        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
-    };
-    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y) {
-        auto row = rt::make<CUnitVo>();
-        row->resource = "assets/res/units/None.bin";
-        auto record = rt::make<UnitVO>();
-        record->hp = 100;
-        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
-        unit->setX(x);
-        unit->setY(y);
-        side.add(unit);
-        return unit;
+        showTheField();
     }
     /// The clips on the field's units layer that are no unit.
     std::vector<rt::DisplayObject*> effectsAmongUnits() const {
@@ -56,9 +28,6 @@ protected:
                 found.push_back(clip);
         return found;
     }
-
-    rt::Ref<FieldCamp> users;
-    rt::Ref<FieldCamp> bots;
 };
 
 TEST_F(FieldEffectsTest, AMissStandsAmongTheUnitsAtTheTargetsFeetUntilItsLastFrame) {

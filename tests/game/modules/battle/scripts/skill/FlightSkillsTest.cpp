@@ -10,14 +10,12 @@
 #include "game/modules/battle/scripts/skill/effects/CurveFlightEffect.h"
 #include "game/modules/battle/scripts/skill/effects/StraightFlightEffect.h"
 #include "game/modules/battle/views/units/VirtualUnit.h"
-#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
+#include "tests/game/modules/battle/scripts/skill/FieldSkillFixture.h"
 #include "tests/game/support/Tables.h"
 
 namespace game {
 namespace {
 
-constexpr int GROUND = 600;
 /// Projectile files: one that flies and explodes, one that explodes without its closing label,
 /// one without any label, and one that is not there.
 constexpr const char* BALL = "TestBall.bin";
@@ -26,36 +24,15 @@ constexpr const char* PLAIN_BALL = "TestPlainBall.bin";
 constexpr const char* MISSING_BALL = "TestMissingBall.bin";
 
 /// Projectiles on the top effect layer of a real battle view's field.
-class FlightSkillsTest : public test::BattleViewFixture {
+class FlightSkillsTest : public test::FieldSkillFixture {
 protected:
     void SetUp() override {
-        BattleViewFixture::SetUp();
+        FieldSkillFixture::SetUp();
         writeBall(BALL, {"fly", "", "", "explode", "", "end_explode"});
         writeBall(OPEN_BALL, {"fly", "", "", "explode", "", ""});
         writeBall(PLAIN_BALL, {"", "", ""});
-        showBattle();
-        field()->complete();
-        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
-        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
+        showTheField();
     }
-    void tearDownContent() override {
-        for (rt::Ref<BaseSkill>& skill : skills)
-            skill->dispose();
-        skills.clear();
-        users->dispose();
-        bots->dispose();
-        users = nullptr;
-        bots = nullptr;
-        VirtualUnit::clearUnits();
-        BattleViewFixture::tearDownContent();
-    }
-    struct FieldCamp : BaseCamp {
-        using BaseCamp::BaseCamp;
-        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
-    };
-
     void writeBall(const std::string& name, const std::vector<std::string>& labels) {
         std::vector<orvane::test::FramePlan> plan(labels.size());
         for (std::size_t i = 0; i < labels.size(); ++i)
@@ -63,17 +40,6 @@ protected:
                 plan[i].label = labels[i];
         const std::string stem = "Bmpd_9_" + name.substr(0, name.size() - 4);
         writeFile(StraightFlightSkill::EFFECTS_FOLDER + name, package(stem, document(stem, plan)));
-    }
-    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y = GROUND) {
-        auto row = rt::make<CUnitVo>();
-        row->resource = "assets/res/units/None.bin";
-        auto record = rt::make<UnitVO>();
-        record->hp = 1000;
-        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
-        unit->setX(x);
-        unit->setY(y);
-        side.add(unit);
-        return unit;
     }
     template <class Kind>
     rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg) {
@@ -116,10 +82,6 @@ protected:
     }
     /// Frames until the projectile's clip has come and stands on the field.
     void waitForClips() { frames(2); }
-
-    rt::Ref<FieldCamp> users;
-    rt::Ref<FieldCamp> bots;
-    std::vector<rt::Ref<BaseSkill>> skills;
 };
 
 TEST_F(FlightSkillsTest, AStraightProjectileFliesItsRangeFromTheLaunchPointEitherWay) {

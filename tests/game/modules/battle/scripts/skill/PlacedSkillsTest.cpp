@@ -16,15 +16,13 @@
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
 #include "runtime/host/Random.h"
-#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
+#include "tests/game/modules/battle/scripts/skill/FieldSkillFixture.h"
 
 namespace game {
 namespace {
 
 using orvane::test::FramePlan;
 
-constexpr int GROUND = 600;
 constexpr const char* TRAP_FILE = "Trap.bin";
 constexpr const char* AREA_FILE = "Area.bin";
 constexpr const char* WHIRL_FILE = "Whirl.bin";
@@ -40,40 +38,17 @@ std::string effectUrl(const std::string& name) {
 
 /// The placed, trap and pull skills on the field of a real battle view, whose control's battle
 /// area runs from BATTLE_LEFT to BATTLE_RIGHT.
-class PlacedSkillsTest : public test::BattleViewFixture {
+class PlacedSkillsTest : public test::FieldSkillFixture {
 protected:
     void SetUp() override {
-        BattleViewFixture::SetUp();
+        FieldSkillFixture::SetUp();
         writeClip(EffectUrl::NORMAL_HIT, "Spark", plain(SPARK_FRAMES));
         writeClip(effectUrl(TRAP_FILE), "Trap", plain(6));
         writeClip(effectUrl(AREA_FILE), "Area", plain(AREA_FRAMES));
         writeClip(effectUrl(WHIRL_FILE), "Whirl", whirlPlan());
         writeClip(effectUrl(NO_END_FILE), "NoEnd", plain(4));
-        showBattle();
-        field()->complete();
-        frames(1);
-        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
-        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
-        VirtualUnit::clearUnits();
+        showTheField();
     }
-    void tearDownContent() override {
-        for (rt::Ref<BaseSkill>& skill : made)
-            skill->dispose();
-        made.clear();
-        users->dispose();
-        bots->dispose();
-        users = nullptr;
-        bots = nullptr;
-        VirtualUnit::clearUnits();
-        BattleViewFixture::tearDownContent();
-    }
-
-    struct FieldCamp : BaseCamp {
-        using BaseCamp::BaseCamp;
-        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
-    };
 
     void writeClip(const std::string& url, const std::string& stem, const std::vector<FramePlan>& plan) {
         writeFile(url, package(stem, document("Bmpd_9_" + stem, plan)));
@@ -90,17 +65,6 @@ protected:
         return plan;
     }
 
-    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y = GROUND) {
-        auto row = rt::make<CUnitVo>();
-        row->resource = "assets/res/units/None.bin";
-        auto record = rt::make<UnitVO>();
-        record->hp = 1000;
-        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
-        unit->setX(x);
-        unit->setY(y);
-        side.add(unit);
-        return unit;
-    }
     /// A caster of the player's side whose animation has "skill_1", then "reattack" flowing into
     /// "skill_1_action".
     rt::Ref<test::SkillTestUnit> casterWithClip(double x) {
@@ -125,7 +89,7 @@ protected:
     template <class Kind>
     rt::Ref<Kind> skillOf(Unit& caster, rt::Ref<SkillCfgVO> cfg) {
         auto skill = rt::make<Kind>(caster.ctrlAI(), test::SkillFixture::pairing(), std::move(cfg));
-        made.push_back(skill);
+        skills.push_back(skill);
         return skill;
     }
     static rt::Ref<SkillCfgVO> areaCfg(int activeX = 0, int activeY = 0) {
@@ -164,10 +128,6 @@ protected:
         }
         return found;
     }
-
-    rt::Ref<FieldCamp> users;
-    rt::Ref<FieldCamp> bots;
-    std::vector<rt::Ref<BaseSkill>> made;
 };
 
 // Traps.
@@ -569,7 +529,7 @@ TEST_F(PlacedSkillsTest, SkillsThatGoWithTheirBattleLeaveNoTrapAreaOrWhirlBehind
         for (const rt::Ref<SkillEffect>& effect : skill->effects())
             left.emplace_back(effect.get());
     // A battle that ends disposes its units' skills; the traps, in no list, go on the next frame.
-    for (const rt::Ref<BaseSkill>& skill : made)
+    for (const rt::Ref<BaseSkill>& skill : skills)
         skill->dispose();
     frames(1);
     EXPECT_TRUE(amongUnits().empty());
@@ -592,7 +552,7 @@ TEST_F(PlacedSkillsTest, TheMagiciansBlowoutAndSwirlHitWhatTheirBoxesCover) {
     ASSERT_EQ(blowout.kind, HeroSkillSets::Kind::TargetPlace);
     rt::Ref<BaseSkill> placed =
         HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), blowout);
-    made.push_back(placed);
+    skills.push_back(placed);
     placed->active();
     frames(4);
     EXPECT_EQ(caster->recorder().hitsOn(inBlowout.get()), 1);
@@ -605,7 +565,7 @@ TEST_F(PlacedSkillsTest, TheMagiciansBlowoutAndSwirlHitWhatTheirBoxesCover) {
     rt::Ref<test::SkillTestUnit> inSwirl = unitAt(*bots, 900, GROUND - 50);
     rt::Ref<test::SkillTestUnit> belowSwirl = unitAt(*bots, 800, GROUND + 100);
     rt::Ref<BaseSkill> whirl = HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), swirl);
-    made.push_back(whirl);
+    skills.push_back(whirl);
     whirl->active();
     frames(3);
     EXPECT_EQ(caster->recorder().hitsOn(inSwirl.get()), 1) << "hurt on its first frame";

@@ -60,10 +60,36 @@ protected:
     rt::Ref<BaseAI> _createAI() override { return rt::make<RecordingAI>(rt::Ref<Unit>(this)); }
 };
 
+/// A side on the view's field, or on none.
 class SkillTestCamp : public BaseCamp {
 public:
-    explicit SkillTestCamp(int type) : BaseCamp(nullptr, type) {}
+    explicit SkillTestCamp(int type, rt::Ref<BattleView> view = nullptr) : BaseCamp(std::move(view), type) {}
     void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
+};
+
+/// The two sides of a skill test, each the other's target, and the skills it made, which the
+/// test's end lets go of.
+class SkillSides {
+protected:
+    void makeSides(const rt::Ref<BattleView>& view = nullptr) {
+        users = rt::make<SkillTestCamp>(UnitCamp::USER, view);
+        bots = rt::make<SkillTestCamp>(UnitCamp::AI, view);
+        users->setTargetCamp(bots.get());
+        bots->setTargetCamp(users.get());
+    }
+    void disposeSides() {
+        for (rt::Ref<BaseSkill>& skill : skills)
+            skill->dispose();
+        skills.clear();
+        users->dispose();
+        bots->dispose();
+        users = nullptr;
+        bots = nullptr;
+    }
+
+    rt::Ref<SkillTestCamp> users;
+    rt::Ref<SkillTestCamp> bots;
+    std::vector<rt::Ref<BaseSkill>> skills;
 };
 
 /// The battle area runs from LEFT to RIGHT, both ends outside.
@@ -83,7 +109,7 @@ public:
     std::vector<int> shakes;
 };
 
-class SkillFixture : public ScreenFixture {
+class SkillFixture : public ScreenFixture, protected SkillSides {
 protected:
     static constexpr int MAP_HEIGHT = 768;
     static constexpr int GROUND = 600;
@@ -98,20 +124,11 @@ protected:
         rt::Object::collect();
         ScreenFixture::SetUp();
         BattleView::setMapHeight(MAP_HEIGHT);
-        users = rt::make<SkillTestCamp>(UnitCamp::USER);
-        bots = rt::make<SkillTestCamp>(UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
+        makeSides();
         control = rt::make<SkillTestControl>();
     }
     void tearDownContent() override {
-        for (rt::Ref<BaseSkill>& skill : skills)
-            skill->dispose();
-        skills.clear();
-        users->dispose();
-        bots->dispose();
-        users = nullptr;
-        bots = nullptr;
+        disposeSides();
         control->dispose();
         control = nullptr;
         BattleView::setMapHeight(0);
@@ -186,10 +203,7 @@ protected:
         fillTable<CStateDBModel>(table(rows));
     }
 
-    rt::Ref<SkillTestCamp> users;
-    rt::Ref<SkillTestCamp> bots;
     rt::Ref<SkillTestControl> control;
-    std::vector<rt::Ref<BaseSkill>> skills;
 };
 
 } // namespace game::test

@@ -6,13 +6,11 @@
 #include "game/modules/battle/scripts/skill/effects/TrapDurativeEffect.h"
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "game/modules/config/models/tables/CSkill.h"
-#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
+#include "tests/game/modules/battle/scripts/skill/FieldSkillFixture.h"
 
 namespace game {
 namespace {
 
-constexpr int GROUND = 600;
 constexpr const char* TRAP_FILE = "KillTrap.bin";
 /// Trap passives that leave a trap on every kill and on none.
 constexpr int ALWAYS = 302100;
@@ -20,15 +18,10 @@ constexpr int NEVER = 302000;
 constexpr int TRAP_MS = 1000;
 
 /// The trap passive on the field of a real battle view.
-class TrapPassiveTest : public test::BattleViewFixture {
+class TrapPassiveTest : public test::FieldSkillFixture {
 protected:
-    struct FieldCamp : BaseCamp {
-        using BaseCamp::BaseCamp;
-        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
-    };
-
     void SetUp() override {
-        BattleViewFixture::SetUp();
+        FieldSkillFixture::SetUp();
         writeFile(std::string(EffectUrl::FOLDER) + TRAP_FILE,
                   package("KillTrap", document("Bmpd_9_KillTrap", std::vector<orvane::test::FramePlan>(6))));
         auto percent = [](int id, int hundredths) {
@@ -41,39 +34,13 @@ protected:
         test::fillTable<CSkillDBModel>(test::table(
             {{std::to_string(ALWAYS), percent(ALWAYS, 100)}, {std::to_string(NEVER), percent(NEVER, 0)}}));
         Calculator::init();
-        showBattle();
-        field()->complete();
-        frames(1);
-        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
-        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
-        VirtualUnit::clearUnits();
+        showTheField();
     }
     void tearDownContent() override {
-        for (rt::Ref<BaseSkill>& skill : made)
-            skill->dispose();
-        made.clear();
-        users->dispose();
-        bots->dispose();
-        users = nullptr;
-        bots = nullptr;
-        VirtualUnit::clearUnits();
         Calculator::release();
-        BattleViewFixture::tearDownContent();
+        FieldSkillFixture::tearDownContent();
     }
 
-    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y = GROUND) {
-        auto row = rt::make<CUnitVo>();
-        row->resource = "assets/res/units/None.bin";
-        auto record = rt::make<UnitVO>();
-        record->hp = 1000;
-        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
-        unit->setX(x);
-        unit->setY(y);
-        side.add(unit);
-        return unit;
-    }
     rt::Ref<PassiveSKill5> trapPassive(Unit& owner, int id) {
         auto cfg = SkillCfgVO::box(0, 0, 0, 0);
         cfg->trapEffectUrl = TRAP_FILE;
@@ -83,7 +50,7 @@ protected:
         rt::Ref<BattleUnitSkillVO> skill = test::SkillFixture::pairing(id, 5);
         skill->cdata->type = 2;
         auto made_ = rt::make<PassiveSKill5>(owner.ctrlAI(), skill, cfg);
-        made.push_back(made_);
+        skills.push_back(made_);
         return made_;
     }
     static void kill(Unit& unit) { unit.hurt(unit.hp(), 0, nullptr, false, false, false); }
@@ -96,10 +63,6 @@ protected:
                 found.push_back(clip);
         return found;
     }
-
-    rt::Ref<FieldCamp> users;
-    rt::Ref<FieldCamp> bots;
-    std::vector<rt::Ref<BaseSkill>> made;
 };
 
 TEST_F(TrapPassiveTest, AKillLeavesATrapWhereTheTargetFellThatHitsWhatStandsInItUntilItsTimeIsOver) {

@@ -1,0 +1,45 @@
+#pragma once
+// Skills on the field of a real battle view: the two sides of test units stand on its units layer
+// and the effects go to its layers, as in a battle. The map is in before a test begins.
+
+#include "game/modules/battle/views/units/VirtualUnit.h"
+#include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
+#include "tests/game/modules/battle/views/BattleViewFixture.h"
+
+namespace game::test {
+
+class FieldSkillFixture : public BattleViewFixture, protected SkillSides {
+protected:
+    static constexpr int GROUND = 600;
+
+    void tearDownContent() override {
+        disposeSides();
+        VirtualUnit::clearUnits();
+        BattleViewFixture::tearDownContent();
+    }
+
+    /// Shows the battle with its map in and makes the two sides on its field; no virtual unit
+    /// stands yet.
+    void showTheField() {
+        showBattle();
+        field()->complete();
+        frames(1);
+        makeSides(view);
+        VirtualUnit::clearUnits();
+    }
+
+    /// A unit of a side standing at (x, y), facing right.
+    rt::Ref<SkillTestUnit> unitAt(SkillTestCamp& side, double x, double y = GROUND, int hp = 1000) {
+        auto row = rt::make<CUnitVo>();
+        row->resource = "assets/res/units/None.bin";
+        auto record = rt::make<UnitVO>();
+        record->hp = hp;
+        auto unit = rt::make<SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
+        unit->setX(x);
+        unit->setY(y);
+        side.add(unit);
+        return unit;
+    }
+};
+
+} // namespace game::test

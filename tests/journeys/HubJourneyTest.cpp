@@ -8,12 +8,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -45,6 +48,8 @@ constexpr double FIRST_MAIL_Y = 305;
 /// How long a real exchange with a server of its own may take. Generous: with the sanitizers and
 /// every core busy with other tests, a sign-in has been seen to take over 20 s.
 constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(90);
+/// Ports tried for the server of its own before the journey gives up.
+constexpr int PORT_ATTEMPTS = 5;
 /// About fifteen seconds of the city, long enough for the other players to spread out.
 constexpr int WANDERING_FRAMES = 360;
 /// How long a wait on the in-process server may take, in frames.
@@ -268,23 +273,31 @@ protected:
         EXPECT_FALSE(lines_.empty());
     }
 
-    /// Starts the practice server as its own program on a free port of its choosing.
+    /// Starts the practice server as its own program on a port that nothing else holds.
     std::string startServerProcess() {
         std::string folder = ::testing::TempDir() + "hub-journey-" + std::to_string(::getpid());
-        port_ = 20000 + ::getpid() % 20000;
         storeFile_ = folder + ".sqlite";
         std::remove(storeFile_.c_str());
         std::remove((storeFile_ + ".log").c_str());
-        launchServer();
+        // A port guessed from the process id may be taken by another program of the same run:
+        // a server that cannot listen ends at once, and the next port is tried.
+        for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
+            port_ = 20000 + (::getpid() + attempt * 7919) % 20000;
+            if (!listening(port_) && launchServer())
+                break;
+        }
+        EXPECT_TRUE(listening(port_)) << "the server never listened";
         return "http://127.0.0.1:" + std::to_string(port_) + "/gateway.aspx";
     }
     /// Kills the server without warning and starts it again on the same store.
     void restartServerProcess() {
         ::kill(serverPid_, SIGKILL);
         ::waitpid(serverPid_, nullptr, 0);
-        launchServer();
+        EXPECT_TRUE(launchServer()) << "the server did not come back on its port";
     }
-    void launchServer() {
+    /// Starts the server and waits until it listens, however long reading the data base takes
+    /// on a busy machine; false when it ended without listening.
+    bool launchServer() {
         int port = port_;
         std::string store = storeFile_;
         serverPid_ = ::fork();
@@ -302,8 +315,30 @@ protected:
                     "--store", store.c_str(), static_cast<char*>(nullptr));
             std::_Exit(127);
         }
-        // The server listens once it has read the data base.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        auto until = std::chrono::steady_clock::now() + EXCHANGE_LIMIT;
+        while (std::chrono::steady_clock::now() < until) {
+            if (::waitpid(serverPid_, nullptr, WNOHANG) == serverPid_) {
+                serverPid_ = 0;
+                return false;
+            }
+            if (listening(port))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    /// Whether something accepts connections on the loopback port.
+    static bool listening(int port) {
+        int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (probe < 0)
+            return false;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bool open = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        return open;
     }
     void stopServerProcess() {
         if (serverPid_ <= 0)

@@ -99,7 +99,7 @@ const Reach REACHES[] = {
     {"monk combo 4", MONK, phase(3), -250, 255, -100, 100, 0},
     // The dash hits only at its end, 200 px either way about where the caster stopped.
     {"monk dash", MONK, express(1), -200, 200, -100, 100, 0},
-    // 160 px ahead, 160 behind that and 80 beyond.
+    // Its box stands 160 px ahead and reaches 160 px back from there and 80 px on.
     {"monk palm", MONK, express(2), 0, 240, -100, 100, 2},
     {"monk whirlwind", MONK, express(3), -10, 300, -100, 100, 2},
     // The wheel starts 80 px ahead and checks 20, 40, ... 520 px further (100 to 600 px from the

@@ -36,27 +36,10 @@ void LaunchEffect::_setInitLoaction() {
         rt::log("LaunchEffect:_setInitLoaction,初始坐标异常！！！！！", url());
         return;
     }
-    m_view = battleView();
-    if (BattleView* view = m_view.get())
-        view->addEffectMC(m_mc, TOP_LAYER);
+    putOnField(TOP_LAYER);
     m_mc->setX(x);
     m_mc->setY(y);
     m_placed = true;
-}
-
-void LaunchEffect::_recycleEffect() {
-    if (BattleView* view = m_view.get(); view && m_mc)
-        view->removeEffectMC(*m_mc);
-    m_view = nullptr;
-    SkillEffect::_recycleEffect();
-}
-
-BattleView* LaunchEffect::battleView() const {
-    if (BattleView* view = m_view.get())
-        return view;
-    Unit* caster = unitCaster();
-    BaseCamp* camp = caster ? caster->camp() : nullptr;
-    return camp ? camp->battleView() : nullptr;
 }
 
 } // namespace game

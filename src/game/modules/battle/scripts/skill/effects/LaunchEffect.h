@@ -8,8 +8,6 @@
 
 namespace game {
 
-class BattleView;
-
 class LaunchEffect : public SkillEffect {
     RT_CLASS(LaunchEffect, SkillEffect, "game.modules.battle.scripts.skill.effects")
 
@@ -25,12 +23,8 @@ protected:
     /// Puts the clip on the top effect layer at the launch point; not when the launch point comes
     /// out as (0, 0), which only a caster lost from the field gives (said in the log).
     void _setInitLoaction() override;
-    void _recycleEffect() override;
-
-    BattleView* battleView() const;
 
 private:
-    rt::Weak<BattleView> m_view;
     /// Whether the last placement found a launch point.
     bool m_placed = false;
 };

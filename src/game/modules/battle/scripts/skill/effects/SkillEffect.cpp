@@ -1,6 +1,8 @@
 #include "game/modules/battle/scripts/skill/effects/SkillEffect.h"
 
+#include "game/modules/battle/scripts/ai/BaseCamp.h"
 #include "game/modules/battle/scripts/skill/BaseSkill.h"
+#include "game/modules/battle/views/BattleView.h"
 #include "game/modules/battle/views/units/Unit.h"
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "orvane/framework/animotion/BmpMC.h"
@@ -109,9 +111,26 @@ void SkillEffect::returnClip() {
         return;
     clip->removeFrameAction(orvane::handler(this, &SkillEffect::onClipEnd), rt::Value(clip->totalFrames()));
     clip->gotoAndStop(1);
+    if (BattleView* view = m_fieldView.get())
+        view->removeEffectMC(*clip);
+    m_fieldView = nullptr;
     if (rt::DisplayObjectContainer* parent = clip->parent())
         parent->removeChild(*clip);
     orvane::BmpPlayer::Instance().returnMC(clip);
+}
+
+BattleView* SkillEffect::battleView() const {
+    if (BattleView* view = m_fieldView.get())
+        return view;
+    Unit* caster = unitCaster();
+    BaseCamp* camp = caster ? caster->camp() : nullptr;
+    return camp ? camp->battleView() : nullptr;
+}
+
+void SkillEffect::putOnField(int layer) {
+    m_fieldView = battleView();
+    if (BattleView* view = m_fieldView.get(); view && m_mc)
+        view->addEffectMC(m_mc, layer);
 }
 
 void SkillEffect::dispose() {

@@ -14,6 +14,7 @@
 namespace game {
 
 class BaseSkill;
+class BattleView;
 class Unit;
 
 class SkillEffect : public rt::Object {
@@ -54,6 +55,10 @@ protected:
     virtual void _recycleEffect();
 
     void setCaster(Unit* caster);
+    /// The battle view that the clip stands on, or the caster's camp's.
+    BattleView* battleView() const;
+    /// Puts the clip on a layer of the battle's field; returning the clip takes it off again.
+    void putOnField(int layer);
     /// Stops the clip at frame 1, takes it off the display list and returns it to the player.
     void returnClip();
     void onClipEnd(const orvane::Arguments& args);
@@ -75,6 +80,7 @@ private:
     rt::Weak<Unit> m_caster;
     rt::Ref<SkillCfgVO> m_cfg;
     bool m_irrevocable = false;
+    rt::Weak<BattleView> m_fieldView;
 };
 
 } // namespace game

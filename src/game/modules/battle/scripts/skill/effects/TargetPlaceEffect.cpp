@@ -18,14 +18,6 @@ void TargetPlaceEffect::activeEffect(const std::string& url, Unit* caster, IUnit
     SkillEffect::activeEffect(url, caster, target);
 }
 
-BattleView* TargetPlaceEffect::battleView() const {
-    if (BattleView* view = m_view.get())
-        return view;
-    Unit* caster = unitCaster();
-    BaseCamp* camp = caster ? caster->camp() : nullptr;
-    return camp ? camp->battleView() : nullptr;
-}
-
 void TargetPlaceEffect::_onMCLoaded(const rt::Ref<orvane::BmpMC>& clip) {
     m_mc = clip;
     clip->setMouseEnabled(false);
@@ -53,8 +45,7 @@ bool TargetPlaceEffect::placeFrom(double x, double y, int face) {
     if (control)
         placeX = std::clamp<double>(placeX, control->getBattleLeft(), control->getBattleRight());
     const double placeY = std::max<double>(MIN_Y, y + (cfg ? cfg->activeY : 0));
-    m_view = view;
-    view->addEffectMC(m_mc, TOP_LAYER);
+    putOnField(TOP_LAYER);
     m_mc->setX(placeX);
     m_mc->setY(placeY);
     m_shown = true;
@@ -80,9 +71,6 @@ void TargetPlaceEffect::onStopWatch(const orvane::Arguments&) {
 
 void TargetPlaceEffect::_recycleEffect() {
     orvane::EnterFrame::Instance().remove(orvane::handler(this, &TargetPlaceEffect::onStopWatch));
-    if (BattleView* view = m_view.get(); view && m_mc)
-        view->removeEffectMC(*m_mc);
-    m_view = nullptr;
     SkillEffect::_recycleEffect();
 }
 

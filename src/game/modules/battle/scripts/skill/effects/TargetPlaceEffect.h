@@ -7,8 +7,6 @@
 
 namespace game {
 
-class BattleView;
-
 class TargetPlaceEffect : public SkillEffect {
     RT_CLASS(TargetPlaceEffect, SkillEffect, "game.modules.battle.scripts.skill.effects")
 
@@ -38,13 +36,11 @@ protected:
     bool placeFrom(double x, double y, int face);
     /// Says that the area cannot stand, with the message of its kind, and ends it.
     void failPlacement(const char* message);
-    BattleView* battleView() const;
 
 private:
     void onStopWatch(const orvane::Arguments& args);
 
     bool m_shown = false;
-    rt::Weak<BattleView> m_view;
 };
 
 } // namespace game

@@ -7,8 +7,6 @@
 
 namespace game {
 
-class BattleView;
-
 class VirtualHitEffect : public SkillEffect {
     RT_CLASS(VirtualHitEffect, SkillEffect, "game.modules.battle.scripts.skill.effects")
 
@@ -21,12 +19,8 @@ public:
 protected:
     void _onMCLoaded(const rt::Ref<orvane::BmpMC>& clip) override;
     void _setInitLoaction() override;
-    void _recycleEffect() override;
-
-    BattleView* battleView() const;
 
 private:
-    rt::Weak<BattleView> m_view;
 };
 
 } // namespace game

@@ -11,15 +11,14 @@
 #include "game/modules/battle/scripts/skill/effects/IngulfEffect.h"
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "tests/game/modules/battle/scripts/ai/PlayerSideFixture.h"
+#include "tests/game/modules/battle/scripts/skill/FieldSkillFixture.h"
 #include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
-#include "tests/game/modules/battle/views/BattleViewFixture.h"
 
 namespace game {
 namespace {
 
 using orvane::test::FramePlan;
 
-constexpr int GROUND = 600;
 /// A caster facing right stands this far from the battle area's left end, one facing left as
 /// far from its right end, so that every reach of the sets lies inside the battle area.
 constexpr int MARGIN = 650;
@@ -127,68 +126,27 @@ std::vector<Probe> probesOf(const Reach& reach) {
 
 /// The hero sets' skills on the field of a real battle view, whose battle area runs from
 /// BATTLE_LEFT to BATTLE_RIGHT; every case casts on a field of its own with one enemy.
-class HeroSkillBoxesTest : public test::BattleViewFixture {
+class HeroSkillBoxesTest : public test::FieldSkillFixture {
 protected:
     static constexpr const char* SKILL_CLIP = "assets/res/units/SkillCaster.bin";
     static constexpr int LONGEST_DASH = 30;
 
     void SetUp() override {
-        BattleViewFixture::SetUp();
+        FieldSkillFixture::SetUp();
         writeClip(EffectUrl::NORMAL_HIT, "Spark", std::vector<FramePlan>(3));
         writeClip(effectUrl("BSAirBall.bin"), "AirBall", std::vector<FramePlan>(4));
         writeClip(effectUrl("BSRaidWheel.bin"), "RaidWheel", std::vector<FramePlan>(4));
         writeClip(effectUrl("BSBlowoutEffect.bin"), "Blowout", std::vector<FramePlan>(12));
-        writeClip(effectUrl("BSMagicianSwirl.bin"), "Swirl", swirlPlan());
-        showBattle();
-        field()->complete();
-        frames(1);
-    }
-    void tearDownContent() override {
-        clear();
-        VirtualUnit::clearUnits();
-        BattleViewFixture::tearDownContent();
-    }
-
-    struct FieldCamp : BaseCamp {
-        using BaseCamp::BaseCamp;
-        void add(const rt::Ref<Unit>& unit) { addUnit(unit); }
-    };
-
-    static std::string effectUrl(const std::string& name) { return std::string(EffectUrl::FOLDER) + name; }
-    void writeClip(const std::string& url, const std::string& stem, const std::vector<FramePlan>& plan) {
-        writeFile(url, package(stem, document("Bmpd_9_" + stem, plan)));
-    }
-    /// A swirl that loops once by itself, then hides and ends.
-    static std::vector<FramePlan> swirlPlan() {
-        std::vector<FramePlan> plan(8);
-        plan[1].label = IngulfEffect::LOOP_LABEL;
-        plan[3].script = "gotoAndPlay";
-        plan[3].argument = rt::Value(IngulfEffect::LOOP_LABEL);
-        plan[4].label = IngulfEffect::HIDE_LABEL;
-        plan[6].label = IngulfEffect::END_LABEL;
-        return plan;
-    }
-
-    rt::Ref<test::SkillTestUnit> unitAt(FieldCamp& side, double x, double y) {
-        auto row = rt::make<CUnitVo>();
-        row->resource = "assets/res/units/None.bin";
-        auto record = rt::make<UnitVO>();
-        record->hp = 1000;
-        auto unit = rt::make<test::SkillTestUnit>(rt::Ref<BaseCamp>(&side), row, record);
-        unit->setX(x);
-        unit->setY(y);
-        side.add(unit);
-        return unit;
+        writeClip(effectUrl("BSMagicianSwirl.bin"), "Swirl", whirlPlan());
+        showTheField();
     }
 
     /// Casts the reach's skill from a caster facing `face` at one enemy at the probe, and
     /// answers whether the enemy was hit.
     bool hits(const Reach& reach, int face, const Probe& probe) {
-        clear();
-        users = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::USER);
-        bots = rt::make<FieldCamp>(rt::Ref<BattleView>(view.get()), UnitCamp::AI);
-        users->setTargetCamp(bots.get());
-        bots->setTargetCamp(users.get());
+        disposeSides();
+        frames(1);
+        makeSides(view);
         const int x = face == Unit::FACE_RIGHT ? BaseBattleControl::BATTLE_LEFT + MARGIN
                                                : BaseBattleControl::BATTLE_RIGHT - MARGIN;
         rt::Ref<test::SkillTestUnit> caster = unitAt(*users, x, GROUND);
@@ -204,7 +162,9 @@ protected:
         std::optional<HeroSkillSets::Set> set = HeroSkillSets::of(reach.hero);
         const HeroSkillSets::Entry& entry =
             reach.slot.combo ? set->attack : set->expresses[static_cast<size_t>(reach.slot.index)];
-        skill = HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), entry);
+        rt::Ref<BaseSkill> skill =
+            HeroSkillSets::create(caster->ctrlAI(), test::SkillFixture::pairing(), entry);
+        skills.push_back(skill);
         if (reach.slot.combo) {
             dynamic_cast<IMultiPhaseSkill&>(*skill).setActivePhase(reach.slot.index);
             skill->active(std::nullopt);
@@ -257,22 +217,6 @@ protected:
             frames(1);
         ASSERT_TRUE(caster.isUILoaded());
     }
-
-    void clear() {
-        if (skill)
-            skill->dispose();
-        skill = nullptr;
-        for (rt::Ref<FieldCamp>* camp : {&users, &bots})
-            if (*camp) {
-                (*camp)->dispose();
-                *camp = nullptr;
-            }
-        frames(1);
-    }
-
-    rt::Ref<FieldCamp> users;
-    rt::Ref<FieldCamp> bots;
-    rt::Ref<BaseSkill> skill;
 };
 
 TEST_F(HeroSkillBoxesTest, EachHerosComboAndExpressSkillsHitWhatTheirBoxesCoverWhicheverWayTheyFace) {

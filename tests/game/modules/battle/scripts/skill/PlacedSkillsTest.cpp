@@ -32,10 +32,6 @@ constexpr const char* STOPPING_FILE = "Stops.bin";
 constexpr int AREA_FRAMES = 12;
 constexpr int SPARK_FRAMES = 3;
 
-std::string effectUrl(const std::string& name) {
-    return std::string(EffectUrl::FOLDER) + name;
-}
-
 /// The placed, trap and pull skills on the field of a real battle view, whose control's battle
 /// area runs from BATTLE_LEFT to BATTLE_RIGHT.
 class PlacedSkillsTest : public test::FieldSkillFixture {
@@ -48,21 +44,6 @@ protected:
         writeClip(effectUrl(WHIRL_FILE), "Whirl", whirlPlan());
         writeClip(effectUrl(NO_END_FILE), "NoEnd", plain(4));
         showTheField();
-    }
-
-    void writeClip(const std::string& url, const std::string& stem, const std::vector<FramePlan>& plan) {
-        writeFile(url, package(stem, document("Bmpd_9_" + stem, plan)));
-    }
-    /// Two frames, the loop of "else_start_1" to "else_hide_1" that returns by itself, then two
-    /// frames of hiding and the end.
-    static std::vector<FramePlan> whirlPlan() {
-        std::vector<FramePlan> plan(8);
-        plan[1].label = IngulfEffect::LOOP_LABEL;
-        plan[3].script = "gotoAndPlay";
-        plan[3].argument = rt::Value(IngulfEffect::LOOP_LABEL);
-        plan[4].label = IngulfEffect::HIDE_LABEL;
-        plan[6].label = IngulfEffect::END_LABEL;
-        return plan;
     }
 
     /// A caster of the player's side whose animation has "skill_1", then "reattack" flowing into

@@ -14,6 +14,7 @@ namespace journeys {
 namespace {
 
 constexpr int FRAMES_A_SECOND = 24;
+constexpr int LAST_WAVE_SHOT_SECONDS = 8;
 
 struct StageCase {
     int stage;
@@ -44,10 +45,17 @@ TEST_F(CampaignStagesJourney, TheVeteranWinsEveryStageInAutoFight) {
         ASSERT_NO_FATAL_FAILURE(startTheStage(c.stage));
         driver->tap("bnAutoFight");
         int frames = 0;
+        int lastWaveFrames = 0;
         bool states = false;
+        const std::string name = std::to_string(c.stage) + "-" + std::to_string(c.seed);
         ASSERT_TRUE(fightUntilOver([&] {
             ++frames;
             states = states || alive("StateEffect") > 0;
+            // The last wave in full swing.
+            if (control() && control()->level == control()->maxLevel() &&
+                control()->state() == game::CampaignBattle::STATE_FIGHTING &&
+                ++lastWaveFrames == LAST_WAVE_SHOT_SECONDS * FRAMES_A_SECOND)
+                shot("campaign-stage-last-wave-" + name);
         })) << "the fight ends";
         EXPECT_GE(frames, c.leastSeconds * FRAMES_A_SECOND)
             << "the fight lasted " << frames / FRAMES_A_SECOND << " s";
@@ -56,7 +64,7 @@ TEST_F(CampaignStagesJourney, TheVeteranWinsEveryStageInAutoFight) {
         }
         driver->frames(FRAMES_A_SECOND);
         EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES) << "won";
-        shot("campaign-stage-won-" + std::to_string(c.stage) + "-" + std::to_string(c.seed));
+        shot("campaign-stage-won-" + name);
         driver.reset();
     }
 }

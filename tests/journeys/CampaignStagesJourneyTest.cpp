@@ -35,39 +35,43 @@ constexpr StageCase STAGES[] = {
     {900011, 2, 45, true},  {900012, 2, 60, true},
 };
 
-using CampaignStagesJourney = BattleJourneyFixture;
+class CampaignStagesJourney : public BattleJourneyFixture, public ::testing::WithParamInterface<StageCase> {};
 
-TEST_F(CampaignStagesJourney, TheVeteranWinsEveryStageInAutoFight) {
+// One case a stage, so that the stages run side by side.
+TEST_P(CampaignStagesJourney, TheVeteranWinsTheStageInAutoFight) {
+    const StageCase& c = GetParam();
     rt::Object::trackLive(true);
-    for (const StageCase& c : STAGES) {
-        SCOPED_TRACE(std::to_string(c.stage) + " with seed " + std::to_string(c.seed));
-        ASSERT_NO_FATAL_FAILURE(enterWithEveryStageWonBefore(c.stage, c.seed));
-        ASSERT_NO_FATAL_FAILURE(startTheStage(c.stage));
-        driver->tap("bnAutoFight");
-        int frames = 0;
-        int lastWaveFrames = 0;
-        bool states = false;
-        const std::string name = std::to_string(c.stage) + "-" + std::to_string(c.seed);
-        ASSERT_TRUE(fightUntilOver([&] {
-            ++frames;
-            states = states || alive("StateEffect") > 0;
-            // The last wave in full swing.
-            if (control() && control()->level == control()->maxLevel() &&
-                control()->state() == game::CampaignBattle::STATE_FIGHTING &&
-                ++lastWaveFrames == LAST_WAVE_SHOT_SECONDS * FRAMES_A_SECOND)
-                shot("campaign-stage-last-wave-" + name);
-        })) << "the fight ends";
-        EXPECT_GE(frames, c.leastSeconds * FRAMES_A_SECOND)
-            << "the fight lasted " << frames / FRAMES_A_SECOND << " s";
-        if (c.states) {
-            EXPECT_TRUE(states) << "a state ran";
-        }
-        driver->frames(FRAMES_A_SECOND);
-        EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES) << "won";
-        shot("campaign-stage-won-" + name);
-        driver.reset();
+    ASSERT_NO_FATAL_FAILURE(enterWithEveryStageWonBefore(c.stage, c.seed));
+    ASSERT_NO_FATAL_FAILURE(startTheStage(c.stage));
+    driver->tap("bnAutoFight");
+    int frames = 0;
+    int lastWaveFrames = 0;
+    bool states = false;
+    const std::string name = std::to_string(c.stage) + "-" + std::to_string(c.seed);
+    ASSERT_TRUE(fightUntilOver([&] {
+        ++frames;
+        states = states || alive("StateEffect") > 0;
+        // The last wave in full swing.
+        if (control() && control()->level == control()->maxLevel() &&
+            control()->state() == game::CampaignBattle::STATE_FIGHTING &&
+            ++lastWaveFrames == LAST_WAVE_SHOT_SECONDS * FRAMES_A_SECOND)
+            shot("campaign-stage-last-wave-" + name);
+    })) << "the fight ends";
+    EXPECT_GE(frames, c.leastSeconds * FRAMES_A_SECOND)
+        << "the fight lasted " << frames / FRAMES_A_SECOND << " s";
+    if (c.states) {
+        EXPECT_TRUE(states) << "a state ran";
     }
+    driver->frames(FRAMES_A_SECOND);
+    EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES) << "won";
+    shot("campaign-stage-won-" + name);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, CampaignStagesJourney, ::testing::ValuesIn(STAGES),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 } // namespace
 } // namespace journeys

@@ -67,14 +67,20 @@ rt::Ref<rt::DisplayObject> layoutOrNothing(const std::string& name) {
     }
 }
 
+/// The bubble's text unwrapped, so that its box shrinks to the word around its centre.
+rt::TextField* fitTextToWord(orvane::KUISprite& skin) {
+    auto* word = dynamic_cast<rt::TextField*>(skin.namedChild(QBubbleText::TEXT_CHILD).get());
+    if (word)
+        word->setWordWrap(false);
+    return word;
+}
+
 /// A state's tip as wide as its word with a margin on either side, still centred on its point.
 void fitTipToWord(orvane::KUISprite& skin) {
-    auto* word = dynamic_cast<rt::TextField*>(skin.namedChild(QBubbleText::TEXT_CHILD).get());
+    rt::TextField* word = fitTextToWord(skin);
     rt::Ref<rt::DisplayObject> back = skin.namedChild(QBubbleText::BACKGROUND_CHILD);
     if (!word || !back)
         return;
-    // Unwrapped, the word's box shrinks to the word around its centre.
-    word->setWordWrap(false);
     const double width = word->width() + 2 * Unit::STATE_TIP_MARGIN;
     back->setWidth(width);
     back->setX(word->x() + word->width() / 2 - width / 2);
@@ -125,8 +131,10 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
             if (bubble->skin())
                 fitTipToWord(*bubble->skin());
         }
-        if (bubble->skin())
+        if (bubble->skin()) {
+            fitTextToWord(*bubble->skin());
             keepOnTheScreen(*bubble->skin(), from.x);
+        }
     } catch (const std::exception& error) {
         rt::log("Unit: bubble ", text, " ", error.what());
     }

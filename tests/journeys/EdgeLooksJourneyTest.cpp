@@ -142,6 +142,8 @@ TEST_F(EdgeLooksJourney, TheRoleDrivenBackToTheAreasLeftEdgeStandsClearOfTheStic
     const rt::Rectangle body = role()->clip()->getBounds(nullptr);
     const rt::Rectangle stick =
         view().directionHandle->skin()->getChildByName(STICK_PICTURE)->getBounds(nullptr);
+    EXPECT_GE(body.left(), 0) << "the whole role shows";
+    EXPECT_GT(role()->localToGlobal({0, 0}).x, stick.right()) << "its feet stand right of the stick";
     EXPECT_LE(coveredShare(body, stick), MOST_COVERED)
         << "the role at " << body.left() << ".." << body.right() << ", the stick at " << stick.left() << ".."
         << stick.right();

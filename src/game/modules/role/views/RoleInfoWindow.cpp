@@ -130,6 +130,7 @@ RoleViewParts::Slots RoleInfoWindow::slots() const {
 }
 
 void RoleInfoWindow::releaseView() {
+    RoleViewParts::disposeAll(slots());
     if (m_bar)
         m_bar->dispose();
     m_bar = nullptr;

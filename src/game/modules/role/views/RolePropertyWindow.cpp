@@ -101,6 +101,7 @@ void RolePropertyWindow::hide() {
 }
 
 void RolePropertyWindow::releaseView() {
+    RoleViewParts::disposeAll(slots());
     m_role = nullptr;
     IOSWindow::releaseView();
 }

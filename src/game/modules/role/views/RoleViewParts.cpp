@@ -33,4 +33,10 @@ void RoleViewParts::emptyAll(const Slots& slots) {
             slot->updateData(nullptr);
 }
 
+void RoleViewParts::disposeAll(const Slots& slots) {
+    for (RolePaneEqItem* slot : slots)
+        if (slot)
+            slot->dispose();
+}
+
 } // namespace game

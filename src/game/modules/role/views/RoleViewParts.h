@@ -28,6 +28,8 @@ public:
     /// Puts every piece the role wears into the slot of its kind.
     static void showWorn(const Slots& slots, const RoleVO& role);
     static void emptyAll(const Slots& slots);
+    /// The slots go with the body they were made over; each one's tip refers to the slot itself.
+    static void disposeAll(const Slots& slots);
 };
 
 } // namespace game

@@ -2,10 +2,10 @@
 
 #include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/vo/WindowVO.h"
-#include "game/modules/role/views/EquipmentDetailUI.h"
 #include "game/modules/role/views/RoleInfoWindow.h"
 #include "game/modules/role/views/RoleOtherInfoWindow.h"
 #include "game/modules/role/views/RolePropertyWindow.h"
+#include "game/modules/role/views/skill/RoleSkillWindow.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/mvc/Declare.h"
 
@@ -15,6 +15,7 @@ void RoleModule::declare(rt::Describer<RoleModule>& d) {
     orvane::inject(d, "rolePropUI", &RoleModule::rolePropUI);
     orvane::inject(d, "roleInfoUI", &RoleModule::roleInfoUI);
     orvane::inject(d, "otherRole", &RoleModule::otherRole);
+    orvane::inject(d, "roleSkill", &RoleModule::roleSkill);
 }
 
 void RoleModule::startUp(const std::string&) {
@@ -26,6 +27,7 @@ void RoleModule::doStartUp() {
     rolePropUI->registerKUI(RolePropertyWindow::LAYOUT);
     roleInfoUI->registerKUI(RoleInfoWindow::LAYOUT);
     otherRole->registerKUI(RoleOtherInfoWindow::LAYOUT);
+    roleSkill->registerKUI(RoleSkillWindow::LAYOUT);
     showPrimaryWin(prevData());
 }
 
@@ -52,6 +54,7 @@ void RoleModule::showOtherPlayer(const rt::Value& record) {
 
 void RoleModule::showOwnPropertiesWithSkills() {
     rolePropUI->show(false);
+    roleSkill->show(false);
 }
 
 void RoleModule::showOwnPropertiesWithBag() {

@@ -91,6 +91,13 @@ public:
     std::vector<Goods> skillUpgradeItems(int level) const;
     int skillTopLevel() const;
 
+    // Strengthening: a rule is keyed by the slot type times strengthenRuleSlot plus the level.
+    static constexpr int strengthenRuleSlot = 100;
+    /// Coins and materials that take a piece of the slot from this strengthen level to the next;
+    /// nothing at the top.
+    std::optional<int> strengthenCoins(int slot, int level) const;
+    std::vector<Goods> strengthenItems(int slot, int level) const;
+
     /// The Chinese text of a language id, or "".
     std::string text(int langId) const;
     /// The Chinese name of a unit, skill or item record.

@@ -1,6 +1,7 @@
 #include "tools/server/CommandTable.h"
 #include "tools/server/commands/BattleFinish.h"
 #include "tools/server/commands/BattleStart.h"
+#include "tools/server/commands/EquipmentStrengthen.h"
 #include "tools/server/commands/GameStart.h"
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
@@ -41,6 +42,7 @@ void registerCommands(CommandTable& table) {
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
     table.add<ItemSale>(ItemSale::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
+    table.add<EquipmentStrengthen>(EquipmentStrengthen::command);
     table.add<RoleRevive>(RoleRevive::command);
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);

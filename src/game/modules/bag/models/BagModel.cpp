@@ -15,6 +15,7 @@
 #include "game/modules/config/models/tables/CUtilityItem.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/strengthen/commands/StrengthenResultCommand.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/mvc/Declare.h"
@@ -428,7 +429,9 @@ void BagModel::sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>&) {}
 
 void BagModel::sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>&) {}
 
-void BagModel::sendStrengthenResultCommand(const rt::Ref<EquipmentVO>&) {}
+void BagModel::sendStrengthenResultCommand(const rt::Ref<EquipmentVO>& piece) {
+    sendCommand<StrengthenResultCommand>(rt::Value(piece));
+}
 
 void BagModel::dispose() {
     itemCache_.clear();

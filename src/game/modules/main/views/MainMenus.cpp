@@ -13,6 +13,7 @@
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/modules/strengthen/StrengthenModule.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -175,8 +176,9 @@ void MainMenus::openRoleSkills() {
         rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_SKILL))));
 }
 
-// The strengthening's issue opens StrengthenModule here.
-void MainMenus::openStrengthen() {}
+void MainMenus::openStrengthen() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<StrengthenModule>()));
+}
 
 // The shop's issue opens ShopModule here.
 void MainMenus::openShop() {}

@@ -1,5 +1,8 @@
 #include "game/modules/main/commands/SkillUpgradeResultCommand.h"
 
+#include "game/modules/beast/views/BeastPaneWindow.h"
+#include "orvane/mvc/MVCCharge.h"
+
 namespace game {
 
 void SkillUpgradeResultCommand::declare(rt::Describer<SkillUpgradeResultCommand>& d) {
@@ -22,8 +25,11 @@ void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>&) {
     // The role's skill window joins here with its onUpgradeResult.
 }
 
-void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>&) {
-    // The beast window joins here with its onUpgradeResult.
+void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>& skill) {
+    // Only the beast window's skill view asks for a beast's upgrade, so the window exists.
+    orvane::MVCCharge& charge = orvane::MVCCharge::Instance();
+    if (charge.hasView(rt::classInfo<BeastPaneWindow>()))
+        charge.fetchView<BeastPaneWindow>()->onUpgradeResult(skill);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/modules/main/commands/SkillUpgradeResultCommand.h"
 
+#include "game/modules/beast/views/BeastPaneWindow.h"
 #include "game/modules/role/views/skill/RoleSkillWindow.h"
 #include "orvane/mvc/MVCCharge.h"
 
@@ -28,8 +29,11 @@ void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>& skil
         registry.fetchView<RoleSkillWindow>()->onUpgradeResult(skill);
 }
 
-void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>&) {
-    // The beast window joins here with its onUpgradeResult.
+void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>& skill) {
+    // Only the beast window's skill view asks for a beast's upgrade, so the window exists.
+    orvane::MVCCharge& charge = orvane::MVCCharge::Instance();
+    if (charge.hasView(rt::classInfo<BeastPaneWindow>()))
+        charge.fetchView<BeastPaneWindow>()->onUpgradeResult(skill);
 }
 
 } // namespace game

@@ -57,6 +57,12 @@ TEST_F(RoleWindowsJourney, TheVeteranReadsTheOwnRoleAndTheWornPiecesWithTheirTip
     driver->frames(WINDOW_FRAMES);
     EXPECT_FALSE(propertyWindow().isShow()) << "the property pane closes with the bag";
     expectHoldingsAgree();
+
+    openTheSkills();
+    checkTheWornPieces(slotsOf(propertyWindow()));
+    shot("role-properties-skills");
+    closeTheSkills();
+    expectHoldingsAgree();
 }
 
 TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
@@ -118,6 +124,10 @@ TEST_P(RoleWindowsScreens, TheWindowsFitTheScreen) {
     closeTheRoleInfo();
     openTheProperties();
     shot("role-properties-" + size);
+    driver->tap("KUI_BagUI.bnQuitWindow");
+    driver->frames(WINDOW_FRAMES);
+    openTheSkills();
+    shot("role-properties-skills-" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RoleWindowsScreens,

@@ -102,6 +102,19 @@ protected:
         driver->frames(WINDOW_FRAMES);
         ASSERT_TRUE(propertyWindow().isShow());
     }
+    /// The skills button opens the own properties beside the skills.
+    void openTheSkills() {
+        driver->tap("bnSkill");
+        driver->wait("KUI_RoleSkillUI.bnQuitWindow");
+        driver->frames(WINDOW_FRAMES);
+        ASSERT_TRUE(propertyWindow().isShow());
+        EXPECT_EQ(propertyWindow().role(), registry().fetchModel<game::MainModel>()->currentRoleVO());
+    }
+    void closeTheSkills() {
+        driver->tap("KUI_RoleSkillUI.bnQuitWindow");
+        driver->frames(WINDOW_FRAMES);
+        EXPECT_FALSE(propertyWindow().isShow()) << "the property pane closes with the skills";
+    }
     /// Every piece the server says is worn stands in the slot of its kind, and no other.
     void checkTheWornPieces(game::RoleViewParts::Slots slots) {
         std::vector<int> worn(game::RoleViewParts::SLOT_COUNT, 0);

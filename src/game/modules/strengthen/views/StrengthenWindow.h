@@ -10,6 +10,7 @@
 
 #include "game/common/windows/GWindow.h"
 #include "game/service/vo/ItemVOs.h"
+#include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "runtime/text/TextField.h"
 
@@ -61,6 +62,8 @@ public:
     rt::Ref<orvane::ScrollPageList> listEq;
     rt::Ref<rt::DisplayObject> bnQuitWindow;
     rt::Ref<rt::DisplayObject> bnStrengthen;
+    /// The note over an empty list.
+    rt::Ref<rt::DisplayObject> txtNoPiece;
     rt::Ref<ExpendListItem> mcItem0;
     rt::Ref<ExpendListItem> mcItem1;
     rt::Ref<ExpendListItem> mcItem2;
@@ -120,6 +123,11 @@ private:
     /// Chooses the piece and draws it, or, when it cannot go a step further, says why and drops
     /// the choice.
     void choose(const rt::Ref<EquipmentVO>& piece);
+    void dropChoice();
+    /// The alert of a refused piece; the argument is the text's language id.
+    void alertRefusal(const orvane::Arguments& arguments);
+    /// The list's row of the piece shows its new record.
+    void showInItsRow(const rt::Ref<EquipmentVO>& piece);
     /// The reason the piece cannot be strengthened now (a language id), or 0.
     int refusalOf(const EquipmentVO& piece) const;
     rt::Ref<CEquipmentStrengthenRuleVo> ruleOf(const EquipmentVO& piece) const;

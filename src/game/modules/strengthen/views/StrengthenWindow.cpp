@@ -258,12 +258,14 @@ void StrengthenWindow::drawNames(const EquipmentVO& piece) {
         if (!recorded.isUndefined())
             quality = recorded.toInt();
     }
-    // The name is the player's piece's, as the server sends it: plain characters in the markup.
-    const std::string name = orvane::Markup::escape(piece.name) + LEVEL_MARK;
-    setMarkup(txtHasName,
-              EquipmentTools::GetColorStringByQuality(quality, name + std::to_string(piece.strengthenLevel)));
-    setMarkup(txtNextName, EquipmentTools::GetColorStringByQuality(
-                               quality, name + std::to_string(piece.strengthenLevel + 1)));
+    setMarkup(txtHasName, nameMarkup(quality, piece.name, piece.strengthenLevel));
+    setMarkup(txtNextName, nameMarkup(quality, piece.name, piece.strengthenLevel + 1));
+}
+
+// The name comes from the server: plain characters in the markup.
+std::string StrengthenWindow::nameMarkup(int quality, const std::string& name, int level) {
+    return EquipmentTools::GetColorStringByQuality(quality, orvane::Markup::escape(name) + LEVEL_MARK +
+                                                                std::to_string(level));
 }
 
 void StrengthenWindow::drawBaseProperties(const EquipmentVO& piece) {

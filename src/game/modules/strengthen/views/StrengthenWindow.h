@@ -7,6 +7,7 @@
 // piece that the panel does not show.
 
 #include <array>
+#include <string>
 
 #include "game/common/windows/GWindow.h"
 #include "game/service/vo/ItemVOs.h"
@@ -50,7 +51,7 @@ public:
     static constexpr int LANG_AT_ROLE_LEVEL = 890953;
     static constexpr int LANG_IMPORTANT = 890023;
     /// The piece's slot has no step beyond its present level.
-    static constexpr int LANG_AT_TOP_LEVEL = 890954;
+    static constexpr int LANG_AT_TOP_LEVEL = 890996;
 
     // Guide steps.
     static constexpr const char* GUIDE_SELECT_ITEM = "selecteItem";
@@ -97,6 +98,10 @@ public:
 
     /// The chosen piece, or null.
     const rt::Ref<EquipmentVO>& chosenPiece() const { return _eqVO; }
+
+    /// The markup of a piece's name at a strengthen level: in its quality's colour, the quality
+    /// word, the name as plain characters, "+" and the level.
+    static std::string nameMarkup(int quality, const std::string& name, int level);
 
     /// Clears the panel and empties the list before the window goes.
     void hide() override;

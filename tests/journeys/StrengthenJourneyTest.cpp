@@ -9,7 +9,9 @@
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/Calculator.h"
 #include "tests/journeys/support/StrengthenSteps.h"
+#include "tools/server/RoleStore.h"
 #include "tools/server/ServerState.h"
+#include "tools/server/Store.h"
 
 namespace journeys {
 namespace {
@@ -21,6 +23,9 @@ constexpr int ARMOUR = 700203;
 constexpr int BRACERS = 700124;
 constexpr int STONE = 110021;
 constexpr int STARDUST = 110024;
+/// A role above the sample's last rule, and a strengthen level that no rule of the sword's slot has.
+constexpr int TOP_ROLE_LEVEL = 40;
+constexpr int TOP_RULE_LEVEL = 30;
 /// Longer than a bubble stays.
 constexpr int BUBBLE_FRAMES = 40;
 
@@ -124,6 +129,8 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     const int armour = pieceOf(ARMOUR);
     ASSERT_NO_FATAL_FAILURE(choosePiece(armour));
     EXPECT_EQ(panelText(window.txtHasName), "传说九天金龙护心宝甲·镇岳+29");
+    EXPECT_FALSE(window.mcItem1->data().isNothing());
+    EXPECT_TRUE(window.mcItem2->data().isNothing()) << "a rule of two materials leaves the third cell empty";
     shot("strengthen-long-name");
     driver->frames(BUBBLE_FRAMES);
     std::size_t bubbles = game::QBubbleText::liveCount();
@@ -166,6 +173,38 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_EQ(serverHoldings().bag[STARDUST], 0);
     EXPECT_LT(serverHoldings().bag[STONE], 20);
     expectAllAgree("opened again");
+}
+
+// Above the sample's rules: a role of level 40 whose sword stands at 30, where no rule goes on.
+TEST_F(StrengthenJourney, APieceAtTheTopOfItsRulesIsToldSoAndNeverSpentOn) {
+    drive::Driver::Options options;
+    options.content = builtContent();
+    driver = std::make_unique<drive::Driver>(options);
+    ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+    practice::RoleStore roles(driver->server()->store());
+    practice::Role veteran = roles.rolesOf(driver->server()->store().findAccount(VETERAN)->id).front();
+    veteran.level = TOP_ROLE_LEVEL;
+    roles.saveRole(veteran);
+    for (const practice::ItemRow& item : roles.itemsOf(veteran.id))
+        if (item.cid == SWORD)
+            roles.setStrengthenLevel(item.id, TOP_RULE_LEVEL);
+    startTheRole();
+    ASSERT_NO_FATAL_FAILURE(openStrengthening());
+
+    const int sword = pieceOf(SWORD);
+    ASSERT_NO_FATAL_FAILURE(choosePiece(sword));
+    EXPECT_EQ(driver->text("KUI_MsgBoxUI.txtContent"), "这件装备已强化到最高等级。");
+    shot("strengthen-top-level");
+    ASSERT_NO_FATAL_FAILURE(dismissTheAlert());
+    EXPECT_FALSE(strengthenWindow().chosenPiece());
+    EXPECT_EQ(panelText(strengthenWindow().txtHasName), "");
+    std::size_t sent = requestsSent();
+    pressStrengthen();
+    EXPECT_EQ(requestsSent(), sent);
+    EXPECT_EQ(levelOf(sword), TOP_RULE_LEVEL);
+    // The next piece is drawn as before.
+    ASSERT_NO_FATAL_FAILURE(choosePiece(pieceOf(HELM)));
+    EXPECT_EQ(panelText(strengthenWindow().txtHasName), "史诗金龙盔+12");
 }
 
 TEST_F(StrengthenJourney, ANewRoleWithNothingToStrengthenSeesAnEmptyList) {

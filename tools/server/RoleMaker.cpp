@@ -36,6 +36,8 @@ constexpr int snowEgg = 220002;
 constexpr int fireBeast = 100006;
 constexpr int snowLeopard = 100010;
 constexpr int faerieDragon = 100049;
+/// A piece for a slot that the veteran leaves empty, so that the bag compares it with nothing.
+constexpr int bagSampleBoots = 700006;
 
 // What the veteran strengthens: pieces of quality 3 and above at several strengthen levels (one
 // worn, one a step below the role's level), and the materials of the higher steps but one.
@@ -186,6 +188,9 @@ void RoleMaker::giveVeteranHoldings(RoleStore& roles, const GameData& data, cons
                         Goods{fireEgg, 2}, Goods{snowEgg, 1}})
         if (data.itemRecord(goods.cid).isObject())
             roles.addItem(ItemRow{0, role.id, goods.cid, goods.qty, false, 0});
+    // What the bag shows besides.
+    if (data.itemRecord(bagSampleBoots).isObject())
+        roles.addItem(ItemRow{0, role.id, bagSampleBoots, 1, false, 0});
     // Strengthening.
     for (const StrengthenSample& sample : veteranStrengthenPieces)
         if (data.itemRecord(sample.cid).isObject())

@@ -11,6 +11,7 @@
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/ItemSale.h"
 #include "tools/server/commands/PlatformLogin.h"
 #include "tools/server/commands/RoleChangeEquipment.h"
 #include "tools/server/commands/RoleCreate.h"
@@ -39,6 +40,7 @@ void registerCommands(CommandTable& table) {
     table.add<TaskGetReward>(TaskGetReward::command);
     table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
+    table.add<ItemSale>(ItemSale::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
     table.add<EquipmentStrengthen>(EquipmentStrengthen::command);
     table.add<RoleRevive>(RoleRevive::command);

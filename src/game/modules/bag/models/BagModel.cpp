@@ -7,6 +7,7 @@
 #include "game/common/language/Language.h"
 #include "game/common/utils/Calculator.h"
 #include "game/modules/assets/vo/LoadingType.h"
+#include "game/modules/bag/commands/BagItemSaleCommond.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CEgg.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
@@ -19,6 +20,7 @@
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
@@ -419,7 +421,9 @@ void BagModel::replaceEquipment(const rt::Ref<EquipmentVO>& piece) {
 // The windows of the bag, the beasts and the strengthening come with their own features; until
 // then their answers end here, applied to the bag and the role.
 
-void BagModel::sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>&) {}
+void BagModel::sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>& sold) {
+    orvane::MVCCharge::Instance().sendCommand<BagItemSaleCommond>(rt::Value(sold));
+}
 
 void BagModel::sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>&) {}
 

@@ -7,14 +7,10 @@
 
 namespace game {
 
-class MainModel;
-
 class BagItem : public BaseBagItem {
     RT_CLASS(BagItem, BaseBagItem, "game.modules.bag.views")
 
 public:
-    rt::Weak<MainModel> mainModel;
-
     /// The tip of the record, read when a tip opens: for a piece of equipment the pair [the piece
     /// worn in its slot or null, the piece].
     rt::Value tipData() const override;
@@ -22,8 +18,6 @@ public:
     /// The name of a piece: its quality word, its name, and " +" with its strengthening level
     /// above 0. Text from the server is escaped.
     static std::string equipmentName(const EquipmentVO& piece, const std::string& name);
-
-    static void declare(rt::Describer<BagItem>& d);
 
 protected:
     void _initSkin() override;

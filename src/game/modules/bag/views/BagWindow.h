@@ -18,9 +18,8 @@ class BagWindow : public GWindow {
 
 public:
     static constexpr const char* LAYOUT = "KUI_BagUI";
-    /// The back button's place, from the screen's top left corner.
-    static constexpr int QUIT_LEFT = 21;
-    static constexpr int QUIT_TOP = 11;
+    /// The guide step that points at the back button once a piece is worn.
+    static constexpr const char* GUIDE_BACK_MAIN_UI = "backMainUI";
 
     BagWindow();
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/modules/bag/models/BagModel.h"
+#include "game/modules/bag/views/BaseBagItem.h"
 #include "orvane/framework/assistant/components/BaseComponent.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 
@@ -14,8 +15,6 @@ class CompEvent;
 }
 
 namespace game {
-
-class BaseBagItem;
 
 class BaseBag : public orvane::BaseComponent {
     RT_CLASS(BaseBag, orvane::BaseComponent, "game.modules.bag.views")

@@ -4,6 +4,9 @@
 // drawn again each time it is set, also when it is the same record. The bag list's item and the
 // items of the strengthening and feeding lists extend it.
 
+#include <optional>
+#include <string_view>
+
 #include "game/common/components/GoodsItemIcon.h"
 #include "game/modules/config/models/vo/ObjectVO.h"
 #include "game/service/vo/ItemVOs.h"
@@ -14,8 +17,6 @@
 #include "runtime/text/TextField.h"
 
 namespace game {
-
-class BagModel;
 
 class BaseBagItem : public orvane::ListItem {
     RT_CLASS(BaseBagItem, orvane::ListItem, "game.modules.bag.views")
@@ -38,7 +39,6 @@ public:
     rt::Ref<orvane::KUIBmpMC> mcGold;
     rt::Ref<orvane::KUIImage> txtIsWear;
     rt::Ref<orvane::KUIImage> mcSelectedIcon;
-    rt::Weak<BagModel> bagModel;
 
     /// The bag record shown (an EquipmentVO for a piece), or null.
     rt::Ref<BagItemVO> record() const;
@@ -64,8 +64,10 @@ protected:
     /// Draws the name text (subclasses may dress it after the base drawing).
     void setNameText(const std::string& text);
 
-    static rt::Point m_pntTip;
-    static bool m_pntTipSet;
+    /// A field of the static record shown; undefined without one.
+    rt::Value cField(std::string_view name) const;
+
+    static std::optional<rt::Point> m_pntTip;
 
 private:
     void showIcon(const std::string& icon);

@@ -10,7 +10,16 @@
 #include "orvane/framework/assistant/components/TabCard.h"
 #include "orvane/framework/assistant/components/TabCardGroup.h"
 #include "orvane/framework/kui/KUIButton.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "runtime/text/TextField.h"
+
+namespace rt {
+class MouseEvent;
+}
+
+namespace orvane {
+class MsgBoxEvent;
+}
 
 namespace game {
 
@@ -45,6 +54,8 @@ public:
     rt::Ref<orvane::TabCard> tabBn1;
     rt::Ref<orvane::TabCard> tabBn2;
     rt::Ref<orvane::TabCard> tabBn3;
+    /// The pointer of the first guide step, moved onto the piece to put on.
+    rt::Ref<orvane::KUIGuideTip> guideClickEqItem;
     rt::Weak<MainModel> mainModel;
     rt::Weak<RookieGuideModel> rookieModel;
 
@@ -77,16 +88,26 @@ protected:
 private:
     void setUpList();
     void setUpTabs();
+    void listenToButtons(bool on);
     void onTabChanged(rt::Event& event);
     static int kindOfTab(int index);
     void showCount();
-    void onPutOn();
-    void onSale();
-    void onSaleAnswered(int button);
-    void setWorn(const rt::Ref<EquipmentVO>& piece, bool worn);
-    void redrawItemOf(const rt::Ref<EquipmentVO>& piece);
-    void chooseItemAt(int index);
+    void onPutOnClick(rt::MouseEvent& event);
+    void onSaleClick(rt::MouseEvent& event);
+    void putOn();
+    void askToSell();
+    void onSaleAnswer(orvane::MsgBoxEvent& event);
+    void markWorn(const rt::Ref<EquipmentVO>& piece, bool worn);
+    void redrawItemOf(int pieceId, const rt::Ref<EquipmentVO>& piece);
+    rt::Ref<EquipmentVO> bagPieceOf(int pieceId) const;
+    void removeSoldItem(const rt::Ref<BaseBagItem>& item);
+    /// The tutorial's pointer goes to the first piece that could be put on, once it is drawn.
+    void pointGuideAtPiece(orvane::CompEvent& event);
+    bool bagGuidePassed() const;
 
+    /// The record that the open sale question is about.
+    rt::Ref<BagItemVO> m_saleRecord;
+    bool guideWaitsForList_ = false;
     rt::Ref<orvane::TabCardGroup> tabCardG_;
 };
 

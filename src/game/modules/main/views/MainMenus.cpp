@@ -9,6 +9,7 @@
 #include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/modules/main/views/SettingWindow.h"
+#include "game/modules/role/RoleModule.h"
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -165,11 +166,15 @@ void MainMenus::openArena() {
 // The beasts' issue opens BeastModule here, on the beast panel.
 void MainMenus::openBeasts() {}
 
-// The role windows' issue opens RoleModule here, on the properties.
-void MainMenus::openRoleProperties() {}
+void MainMenus::openRoleProperties() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_PROP))));
+}
 
-// The role windows' issue opens RoleModule here, on the skills.
-void MainMenus::openRoleSkills() {}
+void MainMenus::openRoleSkills() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_SKILL))));
+}
 
 void MainMenus::openStrengthen() {
     orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<StrengthenModule>()));

@@ -2,6 +2,9 @@
 #include "tools/server/commands/BattleFinish.h"
 #include "tools/server/commands/BattleStart.h"
 #include "tools/server/commands/EquipmentStrengthen.h"
+#include "tools/server/commands/BeastInOutBattle.h"
+#include "tools/server/commands/BeastRelease.h"
+#include "tools/server/commands/EggHatch.h"
 #include "tools/server/commands/GameStart.h"
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
@@ -43,6 +46,10 @@ void registerCommands(CommandTable& table) {
     table.add<ItemSale>(ItemSale::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
     table.add<EquipmentStrengthen>(EquipmentStrengthen::command);
+    // Beasts.
+    table.add<EggHatch>(EggHatch::command);
+    table.add<BeastInOutBattle>(BeastInOutBattle::command);
+    table.add<BeastRelease>(BeastRelease::command);
     table.add<RoleRevive>(RoleRevive::command);
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);

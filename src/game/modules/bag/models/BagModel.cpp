@@ -8,6 +8,7 @@
 #include "game/common/utils/Calculator.h"
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/bag/commands/BagItemSaleCommond.h"
+#include "game/modules/beast/commands/BeastBackCommands.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CEgg.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
@@ -425,13 +426,21 @@ void BagModel::sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>& sold) {
     orvane::MVCCharge::Instance().sendCommand<BagItemSaleCommond>(rt::Value(sold));
 }
 
-void BagModel::sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>&) {}
+void BagModel::sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>& hatched) {
+    sendCommand<BeastHatchBackCommand>(rt::Value(hatched));
+}
 
-void BagModel::sendBeastFeedBackCommand(const rt::Ref<FoodFeedingResultVO>&) {}
+void BagModel::sendBeastFeedBackCommand(const rt::Ref<FoodFeedingResultVO>& fed) {
+    sendCommand<BeastFeedBackCommand>(rt::Value(fed));
+}
 
-void BagModel::sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>&) {}
+void BagModel::sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>& answer) {
+    sendCommand<BeastEvolveBackCommand>(rt::Value(answer));
+}
 
-void BagModel::sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>&) {}
+void BagModel::sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>& released) {
+    sendCommand<BeastReleaseBackCommand>(rt::Value(released));
+}
 
 void BagModel::sendStrengthenResultCommand(const rt::Ref<EquipmentVO>& piece) {
     sendCommand<StrengthenResultCommand>(rt::Value(piece));

@@ -6,6 +6,7 @@
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/vo/WindowVO.h"
 #include "game/common/windows/GWindow.h"
+#include "game/modules/beast/BeastModule.h"
 #include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/modules/main/views/SettingWindow.h"
@@ -163,8 +164,10 @@ void MainMenus::openArena() {
     // The arena's issue opens ArenaModule here, with the parameter true.
 }
 
-// The beasts' issue opens BeastModule here, on the beast panel.
-void MainMenus::openBeasts() {}
+void MainMenus::openBeasts() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<BeastModule>(BeastModule::BEAST_PANE)));
+}
 
 void MainMenus::openRoleProperties() {
     orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(

@@ -240,6 +240,21 @@ int GameData::skillTopLevel() const {
     return static_cast<int>(rows("CSkillUpgradeRule").size()) + 1;
 }
 
+std::optional<int> GameData::strengthenCoins(int slot, int level) const {
+    const rt::Value& rule = row("CEquipmentStrengthenRule", slot * strengthenRuleSlot + level);
+    if (!rule.isObject())
+        return std::nullopt;
+    return rule["coins"].toInt();
+}
+
+std::vector<Goods> GameData::strengthenItems(int slot, int level) const {
+    std::vector<Goods> items;
+    for (const std::string& entry :
+         texts(row("CEquipmentStrengthenRule", slot * strengthenRuleSlot + level)["items"]))
+        items.push_back(readGoods(entry));
+    return items;
+}
+
 std::string GameData::text(int langId) const {
     const rt::Value& entry = row("CLanguage", langId);
     return entry.isObject() ? entry["zh_cn"].toString() : std::string();

@@ -258,6 +258,10 @@ void RoleStore::setWorn(std::int64_t id, bool worn) {
     store_.prepare("UPDATE items SET worn = ? WHERE id = ?").bind(1, worn ? 1 : 0).bind(2, id).run();
 }
 
+void RoleStore::setStrengthenLevel(std::int64_t id, int level) {
+    store_.prepare("UPDATE items SET strengthen_level = ? WHERE id = ?").bind(1, level).bind(2, id).run();
+}
+
 std::int64_t RoleStore::addMail(const MailRow& mail) {
     store_
         .prepare("INSERT INTO mails(role_id, subject, description, type, type_detail, sent_at) "

@@ -57,6 +57,7 @@ public:
     /// A quantity of 0 takes the row out.
     void setItemQty(std::int64_t id, int qty);
     void setWorn(std::int64_t id, bool worn);
+    void setStrengthenLevel(std::int64_t id, int level);
 
     std::int64_t addMail(const MailRow& mail);
     /// The mails the role still has: every plain mail and the reward mails not yet claimed.

@@ -1,6 +1,7 @@
 #include "game/modules/main/commands/SkillUpgradeResultCommand.h"
 
 #include "game/modules/beast/views/BeastPaneWindow.h"
+#include "game/modules/role/views/skill/RoleSkillWindow.h"
 #include "orvane/mvc/MVCCharge.h"
 
 namespace game {
@@ -21,8 +22,11 @@ void SkillUpgradeResultCommand::execute(const rt::Value& data) {
     SimpleCommand::execute(data);
 }
 
-void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>&) {
-    // The role's skill window joins here with its onUpgradeResult.
+void SkillUpgradeResultCommand::tellRoleSkillWindow(const rt::Ref<SkillVO>& skill) {
+    // Only the window that asked hears the answer; none is made for it.
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    if (registry.hasView(rt::classInfo<RoleSkillWindow>()))
+        registry.fetchView<RoleSkillWindow>()->onUpgradeResult(skill);
 }
 
 void SkillUpgradeResultCommand::tellBeastWindow(const rt::Ref<SkillVO>& skill) {

@@ -7,6 +7,7 @@
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/commands/SaveGuideKeyPointsCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/modules/strengthen/views/ExpendListItem.h"
 #include "game/service/vo/Envelopes.h"
 #include "orvane/framework/assistant/components/CompEvent.h"
 #include "orvane/mvc/Declare.h"
@@ -41,6 +42,12 @@ void putOwned(std::vector<rt::Ref<SkillVO>>& slots, std::size_t& next, const rt:
     slots[next++] = skill;
 }
 
+/// The server lists every skill of the unit, its plain attack and the skills not learnt yet too;
+/// the panel shows the learnt skills of the kind's lists, and a placeholder for the others.
+bool shownAsOwned(const SkillVO& skill, const CUnitVo* kind) {
+    return skill.locked == 0 && !(kind && skill.cid == kind->attackSkill);
+}
+
 } // namespace
 
 void SkillViewComp::declare(rt::Describer<SkillViewComp>& d) {
@@ -65,7 +72,7 @@ void SkillViewComp::setUpLists() {
     if (listUpItems) {
         listUpItems->setDirection(orvane::DynamicList::H);
         listUpItems->setSpace(COST_ITEM_SPACE);
-        listUpItems->setInitValue(COST_ITEM_LAYOUT);
+        listUpItems->setInitValue(ExpendListItem::LAYOUT, orvane::rendererOf<ExpendListItem>());
     }
 }
 
@@ -82,9 +89,16 @@ std::vector<rt::Ref<SkillVO>> SkillViewComp::slotEntries(const UnitVO& unit, con
     std::size_t nextAttack = 0;
     std::size_t nextDefence = ATTACK_SLOTS;
     if (const rt::ValueArray* owned = unit.skills.asArray())
-        for (const rt::Value& entry : owned->dense)
-            if (rt::Ref<SkillVO> skill = entry.as<SkillVO>())
-                putOwned(slots, skill->type == ATTACK_TYPE ? nextAttack : nextDefence, skill);
+        for (const rt::Value& entry : owned->dense) {
+            rt::Ref<SkillVO> skill = entry.as<SkillVO>();
+            if (!skill || !shownAsOwned(*skill, kind))
+                continue;
+            // An attack skill past the attack slots would cover a defence slot.
+            if (skill->type == ATTACK_TYPE && nextAttack < ATTACK_SLOTS)
+                putOwned(slots, nextAttack, skill);
+            else if (skill->type != ATTACK_TYPE)
+                putOwned(slots, nextDefence, skill);
+        }
     return slots;
 }
 

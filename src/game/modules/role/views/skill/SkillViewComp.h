@@ -34,8 +34,7 @@ public:
     static constexpr int ATTACK_TYPE = 1;
     /// Units of a kind above this are roles; the rest are beasts.
     static constexpr int ROLE_KIND_ABOVE = 999990;
-    /// A cost item of the next level.
-    static constexpr const char* COST_ITEM_LAYOUT = "KUI_IconWithNumBdUI";
+    /// The step from one cost item of the next level to the next.
     static constexpr int COST_ITEM_SPACE = 103;
     /// The guide step that points at the first skill.
     static constexpr const char* GUIDE_STEP = "clickSkill2";
@@ -56,8 +55,9 @@ public:
     const rt::Ref<SkillIconRender>& selectedSlot() const { return selected_; }
 
     /// The slots' entries of the unit: four attack entries (placeholders of its kind, cut or
-    /// padded with empty entries), the defence placeholders, then the owned skills over them in
-    /// order. An empty entry is null.
+    /// padded with empty entries), the defence placeholders, then the learnt skills over them in
+    /// order (not the kind's plain attack, nor a locked skill, nor an attack skill past the four
+    /// attack slots). An empty entry is null.
     static std::vector<rt::Ref<SkillVO>> slotEntries(const UnitVO& unit, const CUnitVo* kind);
     /// A rule's items as (item id, quantity) texts.
     static std::vector<std::pair<std::string, std::string>> costItems(const CSkillUpgradeRuleVo& rule);

@@ -18,6 +18,7 @@ constexpr int FIREBALL = 200006;
 constexpr int FROST = 200007;
 constexpr int METEOR = 200008;
 constexpr int WARD = 200010;
+constexpr int PLAIN_ATTACK = 200099;
 
 rt::Ref<SkillVO> owned(int id, int cid, int type, int level, int beastId = 0) {
     auto skill = rt::make<SkillVO>();
@@ -26,6 +27,11 @@ rt::Ref<SkillVO> owned(int id, int cid, int type, int level, int beastId = 0) {
     skill->type = type;
     skill->level = level;
     skill->beastId = beastId;
+    return skill;
+}
+
+rt::Ref<SkillVO> locked(rt::Ref<SkillVO> skill) {
+    skill->locked = 1;
     return skill;
 }
 
@@ -46,6 +52,7 @@ std::vector<std::string> shapeOf(const std::vector<rt::Ref<SkillVO>>& entries) {
 
 TEST(SkillViewCompTest, OwnedSkillsTakeTheNextSlotOfTheirKindOverTheClassPlaceholders) {
     auto kind = rt::make<CUnitVo>();
+    kind->attackSkill = PLAIN_ATTACK;
     kind->attatckSkills = rt::Value::array({FIREBALL, FROST, METEOR});
     kind->defenseSkills = rt::Value::array({WARD});
     struct Case {
@@ -67,6 +74,14 @@ TEST(SkillViewCompTest, OwnedSkillsTakeTheNextSlotOfTheirKindOverTheClassPlaceho
         {"more owned than placeholders grow the list",
          {owned(5, 1, 2, 1), owned(6, 2, 2, 1)},
          {"p200006", "p200007", "p200008", "-", "o1", "o2"}},
+        // The server lists the plain attack and the skills not learnt yet among the unit's skills.
+        {"neither the plain attack nor a locked skill is shown as learnt",
+         {owned(7, PLAIN_ATTACK, 1, 1), owned(8, FIREBALL, 1, 1), locked(owned(9, FROST, 1, 1))},
+         {"o200006", "p200007", "p200008", "-", "p200010"}},
+        {"an attack skill past the four attack slots covers no defence slot",
+         {owned(1, FIREBALL, 1, 1), owned(2, FROST, 1, 1), owned(3, METEOR, 1, 1), owned(4, 5, 1, 1),
+          owned(5, 6, 1, 1), owned(6, WARD, 2, 1)},
+         {"o200006", "o200007", "o200008", "o5", "o200010"}},
     };
     for (const Case& c : cases) {
         auto unit = rt::make<UnitVO>();

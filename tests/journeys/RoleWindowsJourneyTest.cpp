@@ -1,10 +1,11 @@
 // The role windows on the built content and the practice server: the veteran opens the own role's
 // info from the avatar and reads its name, level, stats and experience as the server counts them;
-// a role at the top level reads "MAX"; the bag button opens the property pane with the worn pieces
-// in their slots and a piece's detail tip; a tap on another player in the city shows that
-// player's window beside their properties, which close together, and the friendly challenge asks
-// the server once and leaves nothing waiting. Coins and bag agree on screen, in the client and on
-// the server after each step. The windows are looked at on the three screens the game is played on.
+// a role at the top level reads "MAX"; the bag button opens the property pane beside the bag with
+// the worn pieces in their slots and each piece's detail tip, and closing the bag closes both; a
+// tap on another player in the city shows that player's window beside their properties, which
+// close together, and the friendly challenge asks the server once and leaves nothing waiting.
+// Coins and bag agree on screen, in the client and on the server after each step. The windows are
+// looked at on the three screens the game is played on.
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,30 @@ TEST_F(RoleWindowsJourney, TheVeteranReadsTheOwnRoleAndTheWornPiecesWithTheirTip
     EXPECT_EQ(propertyWindow().role(), registry().fetchModel<game::MainModel>()->currentRoleVO());
     EXPECT_EQ(driver->text("KUI_RolePropertyUI.txtAttP"), std::to_string(ownRole().attP));
     shot("role-properties");
-    game::RolePaneEqItem& weapon = *propertyWindow().slotOf(1);
-    ASSERT_TRUE(weapon.data()) << "the veteran wears a weapon";
-    ASSERT_TRUE(pointAt(weapon));
-    checkTheTip(*weapon.data());
-    shot("role-properties-tip");
+    // Every worn piece has its tip, with the lines of its record; an empty slot has none.
+    game::RolePaneEqItem* empty = nullptr;
+    int tipsSeen = 0;
+    for (game::RolePaneEqItem* slot : slotsOf(propertyWindow())) {
+        if (!slot->data()) {
+            empty = empty ? empty : slot;
+            continue;
+        }
+        ASSERT_TRUE(pointAt(*slot));
+        checkTheTip(*slot->data());
+        shot("role-properties-tip-" + std::to_string(slot->data()->type));
+        moveThePointerAway();
+        ++tipsSeen;
+    }
+    EXPECT_GT(tipsSeen, 0) << "the veteran wears a piece";
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(pointAt(*empty)) << "an empty slot has no tip";
+    expectHoldingsAgree();
+
+    // The bag beside it closes, and the pane goes with it.
     moveThePointerAway();
-    game::RolePaneEqItem& head = *propertyWindow().slotOf(2);
-    EXPECT_FALSE(head.data());
-    EXPECT_FALSE(pointAt(head)) << "an empty slot has no tip";
+    driver->tap("KUI_BagUI.bnQuitWindow");
+    driver->frames(WINDOW_FRAMES);
+    EXPECT_FALSE(propertyWindow().isShow()) << "the property pane closes with the bag";
     expectHoldingsAgree();
 }
 

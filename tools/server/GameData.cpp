@@ -13,6 +13,8 @@ namespace practice {
 namespace {
 
 const rt::Value nothing;
+/// An egg's `childrenBeast` entry starts with the six digits of a unit id.
+constexpr std::size_t unitIdLength = 6;
 
 std::vector<std::string> texts(const rt::Value& list) {
     std::vector<std::string> out;
@@ -197,6 +199,28 @@ std::vector<std::string> GameData::taskFinishRules(int taskId) const {
     return texts(row("CTask", taskId)["finishRule"]);
 }
 
+std::vector<int> GameData::eggChildren(int eggCid) const {
+    std::vector<int> children;
+    for (const std::string& entry : texts(row("CEgg", eggCid)["childrenBeast"]))
+        if (int cunitId = rt::Value(entry.substr(0, unitIdLength)).toInt(); unitRecord(cunitId).isObject())
+            children.push_back(cunitId);
+    return children;
+}
+
+std::vector<Goods> GameData::beastReleaseReward(int level, int quality) const {
+    const rt::Value& rule = row("CBeastQualityExperienceLevelRule", level);
+    std::vector<Goods> reward;
+    if (!rule.isObject())
+        return reward;
+    const int times = std::max(1, rule["releaseRewardTimes"].toInt());
+    for (const std::string& entry : texts(rule["releaseReward" + std::to_string(quality)])) {
+        Goods goods = readGoods(entry);
+        goods.qty *= times;
+        reward.push_back(goods);
+    }
+    return reward;
+}
+
 std::optional<int> GameData::skillUpgradeCoins(int level) const {
     const rt::Value& rule = row("CSkillUpgradeRule", level);
     if (!rule.isObject())
@@ -214,6 +238,21 @@ std::vector<Goods> GameData::skillUpgradeItems(int level) const {
 int GameData::skillTopLevel() const {
     // A skill can rise from every level the upgrade table prices, so the top is one above its last.
     return static_cast<int>(rows("CSkillUpgradeRule").size()) + 1;
+}
+
+std::optional<int> GameData::strengthenCoins(int slot, int level) const {
+    const rt::Value& rule = row("CEquipmentStrengthenRule", slot * strengthenRuleSlot + level);
+    if (!rule.isObject())
+        return std::nullopt;
+    return rule["coins"].toInt();
+}
+
+std::vector<Goods> GameData::strengthenItems(int slot, int level) const {
+    std::vector<Goods> items;
+    for (const std::string& entry :
+         texts(row("CEquipmentStrengthenRule", slot * strengthenRuleSlot + level)["items"]))
+        items.push_back(readGoods(entry));
+    return items;
 }
 
 std::string GameData::text(int langId) const {

@@ -91,6 +91,18 @@ public:
     std::vector<Goods> skillUpgradeItems(int level) const;
     int skillTopLevel() const;
 
+    // Strengthening: a rule is keyed by the slot type times strengthenRuleSlot plus the level.
+    static constexpr int strengthenRuleSlot = 100;
+    /// Coins and materials that take a piece of the slot from this strengthen level to the next;
+    /// nothing at the top.
+    std::optional<int> strengthenCoins(int slot, int level) const;
+    std::vector<Goods> strengthenItems(int slot, int level) const;
+    // Beasts: what an egg hatches into, and what a beast's release gives.
+    /// The unit ids that the egg may hatch into, in table order.
+    std::vector<int> eggChildren(int eggCid) const;
+    /// The release reward of a beast of that level and quality, as the table gives it.
+    std::vector<Goods> beastReleaseReward(int level, int quality) const;
+
     /// The Chinese text of a language id, or "".
     std::string text(int langId) const;
     /// The Chinese name of a unit, skill or item record.

@@ -36,6 +36,23 @@ constexpr int snowEgg = 220002;
 constexpr int fireBeast = 100006;
 constexpr int snowLeopard = 100010;
 constexpr int faerieDragon = 100049;
+/// A piece for a slot that the veteran leaves empty, so that the bag compares it with nothing.
+constexpr int bagSampleBoots = 700006;
+
+// What the veteran strengthens: pieces of quality 3 and above at several strengthen levels (one
+// worn, one a step below the role's level), and the materials of the higher steps but one.
+struct StrengthenSample {
+    int cid;
+    bool worn;
+    int strengthenLevel;
+};
+constexpr std::array veteranStrengthenPieces{
+    StrengthenSample{700161, false, 0},
+    StrengthenSample{700202, true, 12},
+    StrengthenSample{700203, false, 29},
+    StrengthenSample{700124, false, 0},
+};
+constexpr Goods darkIronEssence{110028, 10};
 
 struct Rival {
     const char* name;
@@ -171,6 +188,15 @@ void RoleMaker::giveVeteranHoldings(RoleStore& roles, const GameData& data, cons
                         Goods{fireEgg, 2}, Goods{snowEgg, 1}})
         if (data.itemRecord(goods.cid).isObject())
             roles.addItem(ItemRow{0, role.id, goods.cid, goods.qty, false, 0});
+    // What the bag shows besides.
+    if (data.itemRecord(bagSampleBoots).isObject())
+        roles.addItem(ItemRow{0, role.id, bagSampleBoots, 1, false, 0});
+    // Strengthening.
+    for (const StrengthenSample& sample : veteranStrengthenPieces)
+        if (data.itemRecord(sample.cid).isObject())
+            roles.addItem(ItemRow{0, role.id, sample.cid, 1, sample.worn, sample.strengthenLevel});
+    if (data.itemRecord(darkIronEssence.cid).isObject())
+        roles.addItem(ItemRow{0, role.id, darkIronEssence.cid, darkIronEssence.qty, false, 0});
     for (const MailSample& sample : veteranMails)
         roles.addMail(MailRow{0, role.id, sample.subject, sample.description, sample.type, sample.rewards,
                               now - sample.ageMillis, false, false});

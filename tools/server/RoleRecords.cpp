@@ -164,6 +164,9 @@ rt::Value RoleRecords::bagItem(const ItemRow& item) const {
 rt::Value RoleRecords::equipment(const ItemRow& item) const {
     const rt::Value& record = data_.itemRecord(item.cid);
     EquipmentValue basic = RoleRules::basicValue(data_, item);
+    std::vector<EquipmentValue> advanced = RoleRules::advancedValues(data_, item);
+    advanced.resize(2);
+    EquipmentValue super = RoleRules::superValue(data_, item);
     return Wire::record("EquipmentVO", {
                                            {"id", static_cast<int>(item.id)},
                                            {"cid", item.cid},
@@ -185,12 +188,12 @@ rt::Value RoleRecords::equipment(const ItemRow& item) const {
                                            {"basic_property1_value", basic.value},
                                            {"basic_property2_name", record["baseProp2"].toString()},
                                            {"basic_property2_value", 0},
-                                           {"advance_property1_name", ""},
-                                           {"advance_property1_value", 0},
-                                           {"advance_property2_name", ""},
-                                           {"advance_property2_value", 0},
-                                           {"super_property_name", ""},
-                                           {"super_property_value", 0},
+                                           {"advance_property1_name", advanced[0].name},
+                                           {"advance_property1_value", advanced[0].value},
+                                           {"advance_property2_name", advanced[1].name},
+                                           {"advance_property2_value", advanced[1].value},
+                                           {"super_property_name", super.name},
+                                           {"super_property_value", super.value},
                                        });
 }
 

@@ -29,6 +29,43 @@ void addTo(UnitStats& stats, const EquipmentValue& value) {
         stats.mp += value.value;
 }
 
+/// A step's gain: a flat value below the threshold level, a curve of the level from there.
+struct StrengthCurve {
+    int threshold;
+    int below;
+    double factor;
+    double offset;
+    double divisor;
+};
+constexpr double strengthExponent = 2.6;
+constexpr StrengthCurve attackStrength{6, 1, 0.03551658892079005, 14, 3};
+constexpr StrengthCurve agilityCritStrength{3, 1, 0.009811386706666998, 4, 2};
+constexpr StrengthCurve defenseStrength{2, 1, 0.012461407553483808, 5, 3};
+constexpr StrengthCurve hpStrength{7, 7, 0.16477451051100234, 67, 2};
+
+const StrengthCurve* strengthCurve(std::string_view name) {
+    if (name == "attP")
+        return &attackStrength;
+    if (name == "agility" || name == "crit")
+        return &agilityCritStrength;
+    if (name == "defense")
+        return &defenseStrength;
+    if (name == "HP")
+        return &hpStrength;
+    return nullptr;
+}
+
+/// "name:value" as a value; an entry without its value gives nothing.
+EquipmentValue readValue(const rt::Value& entries) {
+    if (entries.size() == 0)
+        return {};
+    std::string entry = entries[0].toString();
+    std::size_t cut = entry.find(':');
+    if (cut == std::string::npos)
+        return {};
+    return EquipmentValue{entry.substr(0, cut), rt::Value(entry.substr(cut + 1)).toInt()};
+}
+
 } // namespace
 
 RoleRules::Energy RoleRules::energyAt(const Role& role, const GameData& data, double now) {
@@ -52,16 +89,50 @@ UnitStats RoleRules::statsOfLevel(int level) {
 EquipmentValue RoleRules::basicValue(const GameData& data, const ItemRow& piece) {
     const rt::Value& record = data.itemRecord(piece.cid);
     int quality = std::max(1, record["quality"].toInt());
+    // Strengthening raises the advanced values of a piece that has them, the basic one of any other.
+    int strengthened =
+        advancedValues(data, piece).empty() ? valuePerStrengthening * piece.strengthenLevel : 0;
     return EquipmentValue{record["baseProp1"].toString(),
                           (valueBase + valuePerLevel * record["useRoleLevel"].toInt()) * quality +
-                              valuePerStrengthening * piece.strengthenLevel};
+                              strengthened};
+}
+
+std::vector<EquipmentValue> RoleRules::advancedValues(const GameData& data, const ItemRow& piece) {
+    const rt::Value& record = data.itemRecord(piece.cid);
+    std::vector<EquipmentValue> values;
+    for (const char* column : {"advanceProp1", "advanceProp2"}) {
+        EquipmentValue value = readValue(record[column]);
+        if (value.value <= 0)
+            break;
+        for (int level = 0; level < piece.strengthenLevel; ++level)
+            value.value += strengthGain(value.name, level);
+        values.push_back(value);
+    }
+    return values;
+}
+
+EquipmentValue RoleRules::superValue(const GameData& data, const ItemRow& piece) {
+    return readValue(data.itemRecord(piece.cid)["superProp"]);
+}
+
+int RoleRules::strengthGain(std::string_view name, int level) {
+    const StrengthCurve* curve = strengthCurve(name);
+    if (!curve)
+        return 0;
+    if (level < curve->threshold)
+        return curve->below;
+    return rt::toInt(std::ceil((curve->factor * std::pow(level, strengthExponent) + curve->offset) / level /
+                               curve->divisor));
 }
 
 UnitStats RoleRules::statsOfRole(const Role& role, const GameData& data, const std::vector<ItemRow>& items) {
     UnitStats stats = statsOfLevel(role.level);
     for (const ItemRow& item : items)
-        if (item.worn)
+        if (item.worn) {
             addTo(stats, basicValue(data, item));
+            for (const EquipmentValue& advanced : advancedValues(data, item))
+                addTo(stats, advanced);
+        }
     return stats;
 }
 

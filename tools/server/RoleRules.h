@@ -4,6 +4,7 @@
 // raise the level and fill the bag.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/Value.h"
@@ -49,6 +50,16 @@ public:
     /// The piece's first basic value, which wearing it adds to the role.
     static EquipmentValue basicValue(const GameData& data, const ItemRow& piece);
     static UnitStats statsOfRole(const Role& role, const GameData& data, const std::vector<ItemRow>& items);
+
+    // Strengthening.
+    /// The piece's advanced values (the table's "name:value" of advanceProp1, then advanceProp2),
+    /// each raised by what every strengthening step below the piece's level gave it.
+    static std::vector<EquipmentValue> advancedValues(const GameData& data, const ItemRow& piece);
+    /// The piece's super value, in percent ("name:value" of superProp); strengthening leaves it.
+    static EquipmentValue superValue(const GameData& data, const ItemRow& piece);
+    /// What the step from that strengthen level adds to an advanced value of the name: the game's
+    /// own curve, so that the client's preview of a step is what the step gives.
+    static int strengthGain(std::string_view name, int level);
 
     /// Adds experience, raising the level as often as it fills, never past the table's top.
     static void addExperience(Role& role, const GameData& data, int experience);

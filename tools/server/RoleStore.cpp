@@ -206,6 +206,18 @@ std::optional<BeastRow> RoleStore::beast(std::int64_t id) const {
     return readById<BeastRow>(store_, "beasts", beastColumns, readBeast, id);
 }
 
+void RoleStore::setBeastInBattle(std::int64_t id, bool inBattle) {
+    store_.prepare("UPDATE beasts SET in_battle = ? WHERE id = ?")
+        .bind(1, inBattle ? 1 : 0)
+        .bind(2, id)
+        .run();
+}
+
+void RoleStore::deleteBeast(std::int64_t id) {
+    store_.prepare("DELETE FROM skills WHERE beast_id = ?").bind(1, id).run();
+    store_.prepare("DELETE FROM beasts WHERE id = ?").bind(1, id).run();
+}
+
 std::int64_t RoleStore::addItem(const ItemRow& item) {
     store_.prepare("INSERT INTO items(role_id, cid, qty, worn, strengthen_level) VALUES(?, ?, ?, ?, ?)")
         .bind(1, item.roleId)
@@ -244,6 +256,10 @@ void RoleStore::setItemQty(std::int64_t id, int qty) {
 
 void RoleStore::setWorn(std::int64_t id, bool worn) {
     store_.prepare("UPDATE items SET worn = ? WHERE id = ?").bind(1, worn ? 1 : 0).bind(2, id).run();
+}
+
+void RoleStore::setStrengthenLevel(std::int64_t id, int level) {
+    store_.prepare("UPDATE items SET strengthen_level = ? WHERE id = ?").bind(1, level).bind(2, id).run();
 }
 
 std::int64_t RoleStore::addMail(const MailRow& mail) {

@@ -44,6 +44,10 @@ public:
     std::int64_t addBeast(const BeastRow& beast);
     std::vector<BeastRow> beastsOf(std::int64_t roleId) const;
     std::optional<BeastRow> beast(std::int64_t id) const;
+    // A beast's place in battle, and its leaving the role.
+    void setBeastInBattle(std::int64_t id, bool inBattle);
+    /// The beast and its skills.
+    void deleteBeast(std::int64_t id);
 
     std::int64_t addItem(const ItemRow& item);
     std::vector<ItemRow> itemsOf(std::int64_t roleId) const;
@@ -53,6 +57,7 @@ public:
     /// A quantity of 0 takes the row out.
     void setItemQty(std::int64_t id, int qty);
     void setWorn(std::int64_t id, bool worn);
+    void setStrengthenLevel(std::int64_t id, int level);
 
     std::int64_t addMail(const MailRow& mail);
     /// The mails the role still has: every plain mail and the reward mails not yet claimed.

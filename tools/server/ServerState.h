@@ -29,6 +29,10 @@ struct ServerState {
     static constexpr int notFound = 31;
     static constexpr int cannotWear = 32;
     static constexpr int skillCannotRise = 33;
+    /// A worn piece offered for sale.
+    static constexpr int wornCannotBeSold = 36;
+    /// A piece below the strengthening quality, at the role's level, or with no step beyond its own.
+    static constexpr int cannotStrengthen = 38;
     /// A stage whose predecessor is not won yet.
     static constexpr int stageNotOpen = 40;
     static constexpr int notEnoughEnergy = 41;

@@ -118,6 +118,7 @@ public:
                                                  {"type", 1},
                                                  {"useRoleType", hero},
                                                  {"useRoleLevel", 1},
+                                                 {"price", 100},
                                                  {"baseProp1", "attP"}}),
                                          record({{"id", highWeapon},
                                                  {"quality", 3},

@@ -1,6 +1,10 @@
 #include "tools/server/CommandTable.h"
 #include "tools/server/commands/BattleFinish.h"
 #include "tools/server/commands/BattleStart.h"
+#include "tools/server/commands/BeastInOutBattle.h"
+#include "tools/server/commands/BeastRelease.h"
+#include "tools/server/commands/EggHatch.h"
+#include "tools/server/commands/EquipmentStrengthen.h"
 #include "tools/server/commands/GameStart.h"
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
@@ -10,6 +14,7 @@
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/ItemSale.h"
 #include "tools/server/commands/PlatformLogin.h"
 #include "tools/server/commands/RoleChangeEquipment.h"
 #include "tools/server/commands/RoleCreate.h"
@@ -38,7 +43,13 @@ void registerCommands(CommandTable& table) {
     table.add<TaskGetReward>(TaskGetReward::command);
     table.add<SaveGuideKeyPoints>(SaveGuideKeyPoints::command);
     table.add<RoleChangeEquipment>(RoleChangeEquipment::command);
+    table.add<ItemSale>(ItemSale::command);
     table.add<SkillUpgrade>(SkillUpgrade::command);
+    table.add<EquipmentStrengthen>(EquipmentStrengthen::command);
+    // Beasts.
+    table.add<EggHatch>(EggHatch::command);
+    table.add<BeastInOutBattle>(BeastInOutBattle::command);
+    table.add<BeastRelease>(BeastRelease::command);
     table.add<RoleRevive>(RoleRevive::command);
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);

@@ -7,6 +7,8 @@
 #include "game/common/language/Language.h"
 #include "game/common/utils/Calculator.h"
 #include "game/modules/assets/vo/LoadingType.h"
+#include "game/modules/bag/commands/BagItemSaleCommond.h"
+#include "game/modules/beast/commands/BeastBackCommands.h"
 #include "game/modules/config/models/IDType.h"
 #include "game/modules/config/models/tables/CEgg.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
@@ -15,9 +17,11 @@
 #include "game/modules/config/models/tables/CUtilityItem.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/strengthen/commands/StrengthenResultCommand.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
@@ -418,17 +422,29 @@ void BagModel::replaceEquipment(const rt::Ref<EquipmentVO>& piece) {
 // The windows of the bag, the beasts and the strengthening come with their own features; until
 // then their answers end here, applied to the bag and the role.
 
-void BagModel::sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>&) {}
+void BagModel::sendBagItemSaleCommond(const rt::Ref<ItemSaleResultVO>& sold) {
+    orvane::MVCCharge::Instance().sendCommand<BagItemSaleCommond>(rt::Value(sold));
+}
 
-void BagModel::sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>&) {}
+void BagModel::sendBeastHatchBackCommand(const rt::Ref<EggHatchResultVO>& hatched) {
+    sendCommand<BeastHatchBackCommand>(rt::Value(hatched));
+}
 
-void BagModel::sendBeastFeedBackCommand(const rt::Ref<FoodFeedingResultVO>&) {}
+void BagModel::sendBeastFeedBackCommand(const rt::Ref<FoodFeedingResultVO>& fed) {
+    sendCommand<BeastFeedBackCommand>(rt::Value(fed));
+}
 
-void BagModel::sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>&) {}
+void BagModel::sendBeastEvolveBackCommand(const rt::Ref<HTTPResponseVO>& answer) {
+    sendCommand<BeastEvolveBackCommand>(rt::Value(answer));
+}
 
-void BagModel::sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>&) {}
+void BagModel::sendBeastReleaseBackCommand(const rt::Ref<BeastReleaseResultVO>& released) {
+    sendCommand<BeastReleaseBackCommand>(rt::Value(released));
+}
 
-void BagModel::sendStrengthenResultCommand(const rt::Ref<EquipmentVO>&) {}
+void BagModel::sendStrengthenResultCommand(const rt::Ref<EquipmentVO>& piece) {
+    sendCommand<StrengthenResultCommand>(rt::Value(piece));
+}
 
 void BagModel::dispose() {
     itemCache_.clear();

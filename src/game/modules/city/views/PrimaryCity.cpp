@@ -15,6 +15,7 @@
 #include "game/modules/city/views/CityOtherRole.h"
 #include "game/modules/city/views/CityPrimaryRole.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/role/RoleModule.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "orvane/mvc/Declare.h"
@@ -273,10 +274,7 @@ void PrimaryCity::_onClick(rt::MouseEvent& event) {
 }
 
 void PrimaryCity::openRoleWindows(const rt::Ref<RoleAndBeastsVO>& record) {
-    // The role windows are a module of their own; until it is part of the game the bubble only
-    // closes.
-    if (const rt::ClassInfo* module = orvane::classNamed(ROLE_MODULE))
-        sendCommand<OpenWindowCommand>(rt::Value(rt::make<WindowVO>(module, rt::Value(record))));
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<RoleModule>(rt::Value(record))));
 }
 
 void PrimaryCity::_releaseSkin() {

@@ -35,8 +35,6 @@ public:
     static constexpr double OTHERS_SPAN_X = 1024;
     static constexpr double OTHERS_TOP = 500;
     static constexpr double OTHERS_SPAN_Y = 100;
-    /// The module that shows another player's role windows.
-    static constexpr const char* ROLE_MODULE = "game.modules.role.RoleModule";
 
     rt::Weak<MainModel> mainModel;
     rt::Weak<CityModel> cityModel;

@@ -1,5 +1,9 @@
 #include "game/modules/main/commands/EquipmentExchangeCommand.h"
 
+#include "game/modules/bag/views/BagWindow.h"
+#include "game/modules/main/model/MainModel.h"
+#include "orvane/mvc/MVCCharge.h"
+
 namespace game {
 
 void EquipmentExchangeCommand::declare(rt::Describer<EquipmentExchangeCommand>&) {}
@@ -10,8 +14,13 @@ void EquipmentExchangeCommand::execute(const rt::Value& data) {
     SimpleCommand::execute(data);
 }
 
-void EquipmentExchangeCommand::tellBagWindow(const rt::Ref<RoleVO>&) {
-    // The bag window joins here with its onExchangeResult; it is the only sender of the exchange.
+// The bag window is the only sender of the exchange; without it the role record is taken as is.
+void EquipmentExchangeCommand::tellBagWindow(const rt::Ref<RoleVO>& role) {
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    if (registry.hasSingleton<BagWindow>())
+        registry.fetchSingleton<BagWindow>()->onExchangeResult(role);
+    else
+        registry.fetchModel<MainModel>()->setCurrentRoleVO(role);
 }
 
 } // namespace game

@@ -1,9 +1,12 @@
 #include "game/modules/main/views/AvartarBarView.h"
 
+#include "game/common/commands/OpenWindowCommand.h"
+#include "game/common/vo/WindowVO.h"
 #include "game/modules/config/models/tables/CRoleExperienceLevelRule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/AvatarIconMC.h"
 #include "game/modules/main/views/ExpBarView.h"
+#include "game/modules/role/RoleModule.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
@@ -101,6 +104,10 @@ void AvartarBarView::_onMouseEvent(rt::MouseEvent& event) {
     if (event.type() == rt::MouseEvent::CLICK && mcAvatar && mcAvatar->skin() &&
         mcAvatar->skin()->contains(dynamic_cast<const rt::DisplayObject*>(event.target())))
         openRoleSymbol();
+}
+
+void AvartarBarView::openRoleSymbol() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_SYMBOL))));
 }
 
 void AvartarBarView::dispose() {

@@ -58,8 +58,8 @@ private:
     /// The experience from the level's start to the next, as the level rules give it.
     int experienceNeed(int level) const;
     void writeExperience();
-    // The role windows' issue opens RoleModule here, on the role's symbol.
-    void openRoleSymbol() {}
+    /// Opens the own role's info window.
+    void openRoleSymbol();
 
     rt::Ref<ExpBarView> bar_;
     int maxExp_ = 0;

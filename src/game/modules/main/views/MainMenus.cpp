@@ -6,12 +6,15 @@
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/vo/WindowVO.h"
 #include "game/common/windows/GWindow.h"
+#include "game/modules/beast/BeastModule.h"
 #include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
 #include "game/modules/main/views/SettingWindow.h"
+#include "game/modules/role/RoleModule.h"
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/modules/strengthen/StrengthenModule.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -161,17 +164,24 @@ void MainMenus::openArena() {
     // The arena's issue opens ArenaModule here, with the parameter true.
 }
 
-// The beasts' issue opens BeastModule here, on the beast panel.
-void MainMenus::openBeasts() {}
+void MainMenus::openBeasts() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<BeastModule>(BeastModule::BEAST_PANE)));
+}
 
-// The role windows' issue opens RoleModule here, on the properties.
-void MainMenus::openRoleProperties() {}
+void MainMenus::openRoleProperties() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_PROP))));
+}
 
-// The role windows' issue opens RoleModule here, on the skills.
-void MainMenus::openRoleSkills() {}
+void MainMenus::openRoleSkills() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<RoleModule>(rt::Value(RoleModule::ROLE_SKILL))));
+}
 
-// The strengthening's issue opens StrengthenModule here.
-void MainMenus::openStrengthen() {}
+void MainMenus::openStrengthen() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<StrengthenModule>()));
+}
 
 // The shop's issue opens ShopModule here.
 void MainMenus::openShop() {}

@@ -159,6 +159,9 @@ void BeastPaneWindow::onListComplete(orvane::CompEvent&) {
 
 void BeastPaneWindow::selectIndex(int index) {
     if (!listBeast || index < 0 || index >= listBeast->numItems()) {
+        // A removed entry must not stay the selection of an empty list.
+        if (listBeast)
+            listBeast->setSelectedIndex(orvane::BaseList::NO_INDEX);
         clearDetail();
         return;
     }

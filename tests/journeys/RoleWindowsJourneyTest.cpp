@@ -10,11 +10,37 @@
 #include <gtest/gtest.h>
 
 #include "tests/journeys/support/RoleSteps.h"
+#include "tools/server/RoleMaker.h"
 
 namespace journeys {
 namespace {
 
-class RoleWindowsJourney : public RoleSteps {};
+/// Twelve characters, as many as a role's name may have.
+constexpr const char* LONGEST_NAME = "无尽长夜里的流浪剑客之影";
+/// The other players' names, each followed by its own two digits: markup, and twelve characters.
+constexpr const char* MARKED_UP_NAME = "<i>客</i>长夜";
+
+class RoleWindowsJourney : public RoleSteps {
+protected:
+    void giveTheOtherPlayersMarkedUpNames() {
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> rivals = store.findAccount(practice::RoleMaker::rivalsAccount);
+        ASSERT_TRUE(rivals);
+        practice::RoleStore roles(store);
+        int digit = 0;
+        for (const practice::Role& role : roles.rolesOf(rivals->id))
+            rename(role.id, MARKED_UP_NAME + std::to_string(10 + digit++));
+    }
+    /// The server keeps a role's name as it was made; the store is changed behind it.
+    void rename(std::int64_t roleId, const std::string& name) {
+        driver->server()
+            ->store()
+            .prepare("UPDATE roles SET name = ? WHERE id = ?")
+            .bind(1, name)
+            .bind(2, roleId)
+            .run();
+    }
+};
 
 TEST_F(RoleWindowsJourney, TheVeteranReadsTheOwnRoleAndTheWornPiecesWithTheirTip) {
     enterTheHub();
@@ -80,6 +106,7 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
     role.level = topLevel();
     role.exp = 77;
     roles.saveRole(role);
+    rename(*id, LONGEST_NAME);
     for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
         roles.saveKeyPoint(*id, keyPoint);
     startTheRole();
@@ -87,6 +114,7 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
     EXPECT_EQ(ownRole().level, topLevel());
     checkTheRoleInfo();
     EXPECT_EQ(driver->text("KUI_RoleAvatarInfoUI.txtPrg"), "MAX");
+    EXPECT_EQ(driver->text("KUI_RoleAvatarInfoUI.txtName"), LONGEST_NAME);
     checkTheWornPieces(slotsOf(infoWindow()));
     shot("role-info-top-level");
     closeTheRoleInfo();
@@ -94,11 +122,19 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
 }
 
 TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertiesAndIsChallenged) {
-    enterTheHub();
+    drive::Driver::Options options;
+    options.content = builtContent();
+    driver = std::make_unique<drive::Driver>(options);
+    ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+    // The other players carry the longest names a role may have, with markup in them.
+    giveTheOtherPlayersMarkedUpNames();
+    startTheRole();
     driver->frames(120);
     rt::Ref<game::RoleAndBeastsVO> record = tapAnotherPlayer();
     ASSERT_TRUE(record);
     checkAnotherPlayer(*record);
+    EXPECT_TRUE(driver->text("KUI_RoleOtherWindowUI.txtName").starts_with(MARKED_UP_NAME))
+        << "a name is shown as it is";
     shot("role-other-player");
     closeAnotherPlayer();
     expectHoldingsAgree();

@@ -31,6 +31,22 @@ protected:
         for (const practice::Role& role : roles.rolesOf(rivals->id))
             rename(role.id, MARKED_UP_NAME + std::to_string(10 + digit++));
     }
+    /// Every other player with a beast fields three of its kind; the others field none.
+    void fillTheOtherPlayersBeastLists() {
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> rivals = store.findAccount(practice::RoleMaker::rivalsAccount);
+        ASSERT_TRUE(rivals);
+        practice::RoleStore roles(store);
+        for (const practice::Role& role : roles.rolesOf(rivals->id)) {
+            std::vector<practice::BeastRow> beasts = roles.beastsOf(role.id);
+            for (std::size_t more = beasts.size(); !beasts.empty() && more < 3; ++more) {
+                practice::BeastRow copy = beasts.front();
+                copy.id = 0;
+                copy.name += std::to_string(more);
+                roles.addBeast(copy);
+            }
+        }
+    }
     /// The server keeps a role's name as it was made; the store is changed behind it.
     void rename(std::int64_t roleId, const std::string& name) {
         driver->server()
@@ -128,9 +144,14 @@ TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertie
     ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
     // The other players carry the longest names a role may have, with markup in them.
     giveTheOtherPlayersMarkedUpNames();
+    fillTheOtherPlayersBeastLists();
     startTheRole();
     driver->frames(120);
-    rt::Ref<game::RoleAndBeastsVO> record = tapAnotherPlayer();
+    auto beastsOf = [](const game::RoleAndBeastsVO& player) {
+        return player.beasts.isArray() ? player.beasts.size() : 0;
+    };
+    rt::Ref<game::RoleAndBeastsVO> record =
+        tapAnotherPlayer([&](const game::RoleAndBeastsVO& player) { return beastsOf(player) == 3; });
     ASSERT_TRUE(record);
     checkAnotherPlayer(*record);
     EXPECT_TRUE(driver->text("KUI_RoleOtherWindowUI.txtName").starts_with(MARKED_UP_NAME))
@@ -138,6 +159,12 @@ TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertie
     shot("role-other-player");
     closeAnotherPlayer();
     expectHoldingsAgree();
+
+    record = tapAnotherPlayer([&](const game::RoleAndBeastsVO& player) { return beastsOf(player) == 0; });
+    ASSERT_TRUE(record);
+    checkAnotherPlayer(*record);
+    shot("role-other-player-no-beasts");
+    closeAnotherPlayer();
 
     record = tapAnotherPlayer();
     ASSERT_TRUE(record);

@@ -161,5 +161,29 @@ TEST_F(BagJourney, TheVeteranLooksThroughTheBagPutsAPieceOnSellsAndClosesWithThe
     shot("bag-closed");
 }
 
+// The bag stands beside the property window on a narrow and on a wide screen, its tip included.
+TEST_F(BagJourney, TheBagAndItsTipFitANarrowAndAWideScreen) {
+    struct Screen {
+        int width;
+        int height;
+        const char* name;
+    };
+    for (const Screen& screen : {Screen{1024, 768, "bag-1024"}, Screen{2340, 1080, "bag-2340"}}) {
+        SCOPED_TRACE(screen.name);
+        screenHeight = screen.height;
+        enterTheHub(builtContent(), screen.width);
+        ASSERT_NO_FATAL_FAILURE(openTheBag());
+        EXPECT_TRUE(propertyShown());
+        shot(screen.name);
+        showTab(game::GeneralBag::TAB_EQUIPMENT);
+        ASSERT_TRUE(tipOf(indexOf(pieceWhere(false))));
+        shot(std::string(screen.name) + "-tip");
+        moveThePointerAway();
+        closeTheBag();
+        EXPECT_FALSE(propertyShown());
+        driver.reset();
+    }
+}
+
 } // namespace
 } // namespace journeys

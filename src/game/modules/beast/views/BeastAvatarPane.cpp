@@ -1,5 +1,7 @@
 #include "game/modules/beast/views/BeastAvatarPane.h"
 
+#include <algorithm>
+
 #include "game/common/components/GoodsItemIcon.h"
 #include "game/common/language/Language.h"
 #include "game/modules/beast/views/BeastPaneWindow.h"
@@ -138,8 +140,9 @@ BeastAvatarPane::ExpLine BeastAvatarPane::expLineOf(const UnitVO& beast) const {
     };
     // A row holds the running total that ends its level; a level needs what its row adds.
     const int need = beast.level <= 1 ? total(1) : total(beast.level) - total(beast.level - 1);
-    const int percent =
+    const int share =
         need > 0 ? static_cast<int>(static_cast<double>(beast.exp) / need * ExpBarView::WHOLE) : 0;
+    const int percent = std::clamp(share, 0, ExpBarView::WHOLE);
     return {level + EXP_GAP + std::to_string(beast.exp) + "/" + std::to_string(need), percent};
 }
 

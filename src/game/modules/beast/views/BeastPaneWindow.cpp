@@ -41,6 +41,7 @@ void BeastPaneWindow::declare(rt::Describer<BeastPaneWindow>& d) {
     d.variable("bnActionState", &BeastPaneWindow::bnActionState);
     d.variable("bnJoinBattle", &BeastPaneWindow::bnJoinBattle);
     d.variable("bnRelease", &BeastPaneWindow::bnRelease);
+    d.variable("mcSkill", &BeastPaneWindow::mcSkill);
     orvane::inject(d, "mcAvatarPane", &BeastPaneWindow::mcAvatarPane);
     orvane::inject(d, "releasePane", &BeastPaneWindow::releasePane);
     orvane::inject(d, "mainModel", &BeastPaneWindow::mainModel);
@@ -216,8 +217,9 @@ void BeastPaneWindow::clearDetail() {
         bnRelease->setVisible(false);
 }
 
-void BeastPaneWindow::showSkills(const rt::Ref<UnitVO>&) {
-    // The skill view shows the beast's skills here.
+void BeastPaneWindow::showSkills(const rt::Ref<UnitVO>& beast) {
+    if (mcSkill)
+        mcSkill->setSkillData(beast);
 }
 
 void BeastPaneWindow::setButtonLabel(const rt::Ref<orvane::KUIButton>& button, const std::string& text) {
@@ -382,8 +384,9 @@ void BeastPaneWindow::releaseResult(const rt::Ref<BeastReleaseResultVO>& result)
         pane->show(result);
 }
 
-void BeastPaneWindow::onUpgradeResult(const rt::Ref<SkillVO>&) {
-    // The skill view takes the upgraded skill here.
+void BeastPaneWindow::onUpgradeResult(const rt::Ref<SkillVO>& skill) {
+    if (mcSkill && skill)
+        mcSkill->onUpgradeResult(skill);
 }
 
 void BeastPaneWindow::refreshSelectedItem() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/common/windows/GWindow.h"
+#include "game/modules/role/views/skill/SkillViewComp.h"
 #include "game/service/vo/BeastVOs.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "orvane/framework/kui/KUIButton.h"
@@ -24,7 +25,6 @@ class BeastAvatarPane;
 class BeastReleasePane;
 class MainModel;
 class RookieGuideModel;
-class SkillViewComp;
 
 class BeastPaneWindow : public GWindow {
     RT_CLASS(BeastPaneWindow, GWindow, "game.modules.beast.views")
@@ -65,7 +65,7 @@ public:
     rt::Ref<orvane::KUIButton> bnJoinBattle;
     rt::Ref<orvane::KUIButton> bnRelease;
     rt::Weak<BeastAvatarPane> mcAvatarPane;
-    rt::Weak<SkillViewComp> mcSkill;
+    rt::Ref<SkillViewComp> mcSkill;
     rt::Weak<BeastReleasePane> releasePane;
     rt::Weak<MainModel> mainModel;
     rt::Weak<BagModel> bagModel;

@@ -42,6 +42,7 @@ void BeastPaneWindow::declare(rt::Describer<BeastPaneWindow>& d) {
     d.variable("bnJoinBattle", &BeastPaneWindow::bnJoinBattle);
     d.variable("bnRelease", &BeastPaneWindow::bnRelease);
     d.variable("mcSkill", &BeastPaneWindow::mcSkill);
+    d.variable("mcNoBeast", &BeastPaneWindow::mcNoBeast);
     orvane::inject(d, "mcAvatarPane", &BeastPaneWindow::mcAvatarPane);
     orvane::inject(d, "releasePane", &BeastPaneWindow::releasePane);
     orvane::inject(d, "mainModel", &BeastPaneWindow::mainModel);
@@ -80,6 +81,8 @@ void BeastPaneWindow::onShow() {
     rt::Value data = buildListData();
     const bool empty = data.size() == 0;
     listBeast->setDataSource(std::move(data));
+    if (mcNoBeast)
+        mcNoBeast->setVisible(empty);
     // An empty list builds nothing and so selects nothing: the pane must not keep a beast that
     // is gone.
     if (empty) {
@@ -162,6 +165,8 @@ void BeastPaneWindow::selectIndex(int index) {
         // A removed entry must not stay the selection of an empty list.
         if (listBeast)
             listBeast->setSelectedIndex(orvane::BaseList::NO_INDEX);
+        if (mcNoBeast)
+            mcNoBeast->setVisible(!listBeast || listBeast->numItems() == 0);
         clearDetail();
         return;
     }
@@ -195,6 +200,8 @@ void BeastPaneWindow::showBeast(const rt::Ref<UnitVO>& beast) {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->show(beast);
     showSkills(beast);
+    if (bnActionState)
+        bnActionState->setVisible(true);
     setButtonLabel(bnActionState, isAtEvolutionCap(*beast) ? evolveText_ : feedText_);
     setButtonLabel(bnJoinBattle, beast->inBattle ? leaveText_ : joinText_);
 }
@@ -203,6 +210,8 @@ void BeastPaneWindow::showEgg(const rt::Ref<BagItemVO>& egg) {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->showEgg(egg);
     showSkills(nullptr);
+    if (bnActionState)
+        bnActionState->setVisible(true);
     setButtonLabel(bnActionState, hatchText_);
     if (bnJoinBattle)
         bnJoinBattle->setVisible(false);
@@ -214,6 +223,8 @@ void BeastPaneWindow::clearDetail() {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->clear();
     showSkills(nullptr);
+    if (bnActionState)
+        bnActionState->setVisible(false);
     if (bnJoinBattle)
         bnJoinBattle->setVisible(false);
     if (bnRelease)

@@ -64,6 +64,8 @@ public:
     rt::Ref<orvane::KUIButton> bnActionState;
     rt::Ref<orvane::KUIButton> bnJoinBattle;
     rt::Ref<orvane::KUIButton> bnRelease;
+    /// The hint over an empty list.
+    rt::Ref<rt::DisplayObject> mcNoBeast;
     rt::Weak<BeastAvatarPane> mcAvatarPane;
     rt::Ref<SkillViewComp> mcSkill;
     rt::Weak<BeastReleasePane> releasePane;

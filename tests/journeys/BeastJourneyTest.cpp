@@ -156,13 +156,11 @@ TEST_F(BeastJourney, WithoutEggsReleasingEveryBeastLeavesNothingToFeed) {
     EXPECT_EQ(driver->text("mcAvatarPane.txtExp"), "");
     shot("beast-empty");
 
-    // The buttons have nothing to act on.
-    const std::size_t sent = driver->requests().size();
-    driver->tap("KUI_BeastWindowUI.bnActionState");
-    driver->frames(ANSWER_FRAMES);
-    EXPECT_EQ(driver->requests().size(), sent);
+    // No button is left to act on nothing, and the list says that it is empty.
+    EXPECT_FALSE(window.bnActionState->visible());
     EXPECT_FALSE(window.bnJoinBattle->visible());
     EXPECT_FALSE(window.bnRelease->visible());
+    EXPECT_TRUE(window.mcNoBeast->visible());
     EXPECT_EQ(orvane::MsgBox::numChildren(), 0);
 }
 

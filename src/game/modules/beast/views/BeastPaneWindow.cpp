@@ -80,7 +80,7 @@ void BeastPaneWindow::onShow() {
     awaitingBuild_ = true;
     rt::Value data = buildListData();
     const bool empty = data.size() == 0;
-    listBeast->setDataSource(std::move(data));
+    listBeast->setDataSource(data);
     if (mcNoBeast)
         mcNoBeast->setVisible(empty);
     // An empty list builds nothing and so selects nothing: the pane must not keep a beast that
@@ -92,7 +92,7 @@ void BeastPaneWindow::onShow() {
     }
     if (rt::Ref<BeastReleasePane> pane = releasePane.lock())
         pane->close();
-    checkGuideOnShow();
+    checkGuideOnShow(data);
 }
 
 void BeastPaneWindow::layOut() {
@@ -140,14 +140,25 @@ rt::Value BeastPaneWindow::buildListData() const {
     return rt::Value::array(std::move(entries));
 }
 
-void BeastPaneWindow::checkGuideOnShow() {
+void BeastPaneWindow::checkGuideOnShow(const rt::Value& entries) {
     rt::Ref<RookieGuideModel> guide = rookieGuideModel.lock();
     if (!guide)
         return;
-    if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1)))
-        sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_EGG));
-    else if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3)))
-        sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_BEAST));
+    // A pointer confines the player's touches, so it points only where there is something to
+    // act on: an egg to hatch, a beast to feed.
+    bool hasEgg = false;
+    bool hasBeast = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        hasEgg = hasEgg || static_cast<bool>(entries[i].as<BagItemVO>());
+        hasBeast = hasBeast || static_cast<bool>(entries[i].as<UnitVO>());
+    }
+    if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1))) {
+        if (hasEgg)
+            sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_EGG));
+    } else if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3))) {
+        if (hasBeast)
+            sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_BEAST));
+    }
 }
 
 void BeastPaneWindow::onListComplete(orvane::CompEvent&) {

@@ -101,8 +101,10 @@ private:
     void redrawItemOf(int pieceId, const rt::Ref<EquipmentVO>& piece);
     rt::Ref<EquipmentVO> bagPieceOf(int pieceId) const;
     void removeSoldItem(const rt::Ref<BaseBagItem>& item);
+    void onItemsComplete(orvane::CompEvent& event);
     /// The tutorial's pointer goes to the first piece that could be put on, once it is drawn.
-    void pointGuideAtPiece(orvane::CompEvent& event);
+    void pointGuideAtPiece();
+    bool listDrawn() const;
     bool bagGuidePassed() const;
 
     /// The record that the open sale question is about.

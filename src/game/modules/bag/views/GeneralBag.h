@@ -42,7 +42,7 @@ public:
     /// The sale question, filled with the price of the whole record, and its title.
     static constexpr int LANG_SELL_FIRST = 890003;
     static constexpr int LANG_SELL_TITLE = 890005;
-    /// Put on, in the answer's operation.
+    /// Put on, as the request's operation.
     static constexpr int OPERATION_PUT_ON = 1;
     // The tutorial's steps in the bag.
     static constexpr const char* GUIDE_CLICK_EQ_ITEM = "clickEqItem";

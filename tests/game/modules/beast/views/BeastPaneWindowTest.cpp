@@ -259,6 +259,7 @@ TEST_F(BeastPaneWindowTest, ReleasingTheLastBeastClearsThePaneAndTheButtonsDoNot
     frames(2);
     orvane::MsgBox::clear();
     EXPECT_EQ(window->listBeast->numItems(), 0);
+    EXPECT_FALSE(window->listBeast->selection());
     EXPECT_FALSE(window->getCurrentBeast()) << "a released beast cannot be fed";
     EXPECT_FALSE(window->getCurrentEgg());
     EXPECT_EQ(textOf(pane()->txtName), "");

@@ -111,8 +111,21 @@ public:
                                         {"useRoleLevel", 1},
                                         {"price", 50}}),
                                 record({{"id", 110032}, {"type", 2}, {"useRoleLevel", 1}})}));
-        set.set("CEgg",
-                table({record({{"id", 220001}, {"quality", 2}}), record({{"id", 220002}, {"quality", 3}})}));
+        set.set(
+            "CEgg",
+            table({record({{"id", 220001}, {"quality", 2}, {"childrenBeast", texts({"100006", "100049"})}}),
+                   record({{"id", 220002}, {"quality", 3}, {"childrenBeast", texts({"100010"})}})}));
+        // A beast's release: coins below quality 4, stones from it on.
+        rt::Value beastLevels = rt::Value::object();
+        for (int level = 1; level <= 30; ++level)
+            beastLevels.set(std::to_string(level), record({{"maxExperience", 60 * level * level},
+                                                           {"releaseRewardTimes", 1},
+                                                           {"releaseReward1", texts({"150001:50"})},
+                                                           {"releaseReward2", texts({"150001:60"})},
+                                                           {"releaseReward3", texts({"150001:80"})},
+                                                           {"releaseReward4", texts({"110021:1"})},
+                                                           {"releaseReward5", texts({"110021:2"})}}));
+        set.set("CBeastQualityExperienceLevelRule", beastLevels);
         set.set("CEquipmentItem", table({record({{"id", weapon},
                                                  {"quality", 1},
                                                  {"type", 1},

@@ -2,6 +2,7 @@
 
 #include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/vo/WindowVO.h"
+#include "game/modules/bag/BagModule.h"
 #include "game/modules/role/views/RoleInfoWindow.h"
 #include "game/modules/role/views/RoleOtherInfoWindow.h"
 #include "game/modules/role/views/RolePropertyWindow.h"
@@ -59,6 +60,7 @@ void RoleModule::showOwnPropertiesWithSkills() {
 
 void RoleModule::showOwnPropertiesWithBag() {
     rolePropUI->show(false);
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<BagModule>()));
 }
 
 } // namespace game

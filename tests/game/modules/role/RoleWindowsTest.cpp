@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/common/components/ComplexTipVO.h"
+#include "game/common/components/LoadFailureNotice.h"
 #include "game/modules/arena/models/ArenaModel.h"
+#include "game/modules/bag/BagModule.h"
 #include "game/modules/bag/utils/EquipmentTools.h"
+#include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/role/RoleModule.h"
 #include "game/modules/role/views/EquipmentDetailUI.h"
 #include "game/modules/role/views/RoleInfoWindow.h"
@@ -10,11 +13,18 @@
 #include "game/modules/role/views/RolePropertyWindow.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/assistant/loader/GLoader.h"
 #include "runtime/net/AmfPacket.h"
 #include "tests/game/modules/role/RoleWindowsFixture.h"
 
 namespace game {
 namespace {
+
+/// The bag's library, which the properties opening starts loading.
+constexpr const char* BAG_CONFIG = R"(<data version="v1">
+  <dirs><ui value="assets/ui/"/></dirs>
+  <files><file id="BAG_UI" type="ui" url="bag.pkg" description="背包" platform="*"/></files>
+</data>)";
 
 // ---- the detail tip's texts ----
 
@@ -212,7 +222,10 @@ TEST_F(RoleWindowsTest, TheModuleShowsForEachOpeningItsWindowsAndNothingForAnUnk
     EXPECT_FALSE(property->isShow());
     info->hide();
 
+    registry().fetchSingleton<ConfigModel>()->parse(BAG_CONFIG);
     module().showPrimaryWin(rt::Value(RoleModule::ROLE_PROP));
+    EXPECT_TRUE(orvane::ModuleLocator::Instance().fetchModule<BagModule>()->isStarted())
+        << "the bag opens beside";
     frames(5);
     EXPECT_TRUE(property->isShow());
     EXPECT_EQ(property->role(), model->currentRoleVO());
@@ -224,6 +237,10 @@ TEST_F(RoleWindowsTest, TheModuleShowsForEachOpeningItsWindowsAndNothingForAnUnk
     EXPECT_FALSE(property->isShow());
     EXPECT_FALSE(info->isShow());
     EXPECT_FALSE(other->isShow());
+    // The bag's library is never written here: its load fails and tells the player.
+    orvane::ModuleLocator::Instance().fetchModule<BagModule>()->dispose();
+    LoadFailureNotice::dismiss();
+    orvane::GLoader::ClearQueue();
 }
 
 TEST_F(RoleWindowsTest, ASlotsTipShowsItsPieceAndAnEmptySlotHasNone) {

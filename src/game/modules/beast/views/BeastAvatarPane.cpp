@@ -1,5 +1,7 @@
 #include "game/modules/beast/views/BeastAvatarPane.h"
 
+#include <algorithm>
+
 #include "game/common/components/GoodsItemIcon.h"
 #include "game/common/language/Language.h"
 #include "game/modules/beast/views/BeastPaneWindow.h"
@@ -138,8 +140,9 @@ BeastAvatarPane::ExpLine BeastAvatarPane::expLineOf(const UnitVO& beast) const {
     };
     // A row holds the running total that ends its level; a level needs what its row adds.
     const int need = beast.level <= 1 ? total(1) : total(beast.level) - total(beast.level - 1);
-    const int percent =
+    const int share =
         need > 0 ? static_cast<int>(static_cast<double>(beast.exp) / need * ExpBarView::WHOLE) : 0;
+    const int percent = std::clamp(share, 0, ExpBarView::WHOLE);
     return {level + EXP_GAP + std::to_string(beast.exp) + "/" + std::to_string(need), percent};
 }
 
@@ -168,6 +171,20 @@ void BeastAvatarPane::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
     clip_->setY(0);
     ldBeast->addChild(clip_);
     clip_->gotoAndPlay(rt::Value(IDLE_LABEL));
+    _callLater(orvane::handler(this, &BeastAvatarPane::fitClip));
+}
+
+void BeastAvatarPane::fitClip() {
+    if (!clip_)
+        return;
+    clip_->setScaleX(1);
+    clip_->setScaleY(1);
+    const rt::Rectangle bounds = clip_->getBounds(clip_.get());
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    const double scale = std::min({1.0, STAGE_WIDTH / bounds.width, STAGE_HEIGHT / bounds.height});
+    clip_->setScaleX(scale);
+    clip_->setScaleY(scale);
 }
 
 void BeastAvatarPane::onClipFailed() {
@@ -190,6 +207,8 @@ void BeastAvatarPane::clearPicture() {
     awaitedClip_.clear();
     shownPicture_.clear();
     if (clip_) {
+        clip_->setScaleX(1);
+        clip_->setScaleY(1);
         if (ldBeast && clip_->parent() == ldBeast.get())
             ldBeast->removeChild(*clip_);
         clip_->returnToPlayer();

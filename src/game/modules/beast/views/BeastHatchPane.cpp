@@ -42,12 +42,15 @@ std::vector<int> BeastHatchPane::childUnitIds(const rt::Value& childrenBeast) {
 
 void BeastHatchPane::initView() {
     if (listBeast)
-        listBeast->setInitValue(SLOTS, orvane::rendererOf<SimpleCunitIconListItem>(), true);
+        listBeast->setInitValue(SLOTS, orvane::rendererOf<SimpleCunitIconListItem>());
     IOSWindow::initView();
 }
 
 void BeastHatchPane::onShow() {
     IOSWindow::onShow();
+    // The module shows it uncentred; its layout is drawn around its centre.
+    center_ = true;
+    toCenter();
     rt::Ref<BeastPaneWindow> pane = beastPane.lock();
     egg_ = pane ? pane->getCurrentEgg() : nullptr;
     if (egg_)

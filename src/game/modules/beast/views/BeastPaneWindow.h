@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/common/windows/GWindow.h"
+#include "game/modules/role/views/skill/SkillViewComp.h"
 #include "game/service/vo/BeastVOs.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "orvane/framework/kui/KUIButton.h"
@@ -24,7 +25,6 @@ class BeastAvatarPane;
 class BeastReleasePane;
 class MainModel;
 class RookieGuideModel;
-class SkillViewComp;
 
 class BeastPaneWindow : public GWindow {
     RT_CLASS(BeastPaneWindow, GWindow, "game.modules.beast.views")
@@ -64,8 +64,10 @@ public:
     rt::Ref<orvane::KUIButton> bnActionState;
     rt::Ref<orvane::KUIButton> bnJoinBattle;
     rt::Ref<orvane::KUIButton> bnRelease;
+    /// The hint over an empty list.
+    rt::Ref<rt::DisplayObject> mcNoBeast;
     rt::Weak<BeastAvatarPane> mcAvatarPane;
-    rt::Weak<SkillViewComp> mcSkill;
+    rt::Ref<SkillViewComp> mcSkill;
     rt::Weak<BeastReleasePane> releasePane;
     rt::Weak<MainModel> mainModel;
     rt::Weak<BagModel> bagModel;
@@ -100,7 +102,7 @@ private:
     void readButtonTexts();
     /// The bag's eggs in bag order, then the role's beasts in the role's order.
     rt::Value buildListData() const;
-    void checkGuideOnShow();
+    void checkGuideOnShow(const rt::Value& entries);
     void onListComplete(orvane::CompEvent& event);
     /// Selects the entry, or clears the detail pane when there is none at the index.
     void selectIndex(int index);

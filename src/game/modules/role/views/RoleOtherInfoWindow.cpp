@@ -75,7 +75,9 @@ void RoleOtherInfoWindow::hide() {
     if (listBeast)
         listBeast->setDataSource(rt::Value::array({}));
     m_record = nullptr;
-    sendCommand<HideRolePaneCommand>();
+    // Only a window that was shown has a property window beside it; a release hides it too.
+    if (isShow())
+        sendCommand<HideRolePaneCommand>();
     GWindow::hide();
 }
 

@@ -1,17 +1,16 @@
 #include "game/modules/strengthen/commands/StrengthenResultCommand.h"
 
 #include "game/modules/strengthen/views/StrengthenWindow.h"
-#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
-void StrengthenResultCommand::declare(rt::Describer<StrengthenResultCommand>& d) {
-    orvane::inject(d, "strengthen", &StrengthenResultCommand::strengthen);
-}
+void StrengthenResultCommand::declare(rt::Describer<StrengthenResultCommand>&) {}
 
 void StrengthenResultCommand::execute(const rt::Value& data) {
-    if (rt::Ref<StrengthenWindow> window = strengthen.lock())
-        window->strengthenBack(data.as<EquipmentVO>());
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    if (registry.hasSingleton<StrengthenWindow>())
+        registry.fetchSingleton<StrengthenWindow>()->strengthenBack(data.as<EquipmentVO>());
     SimpleCommand::execute(data);
 }
 

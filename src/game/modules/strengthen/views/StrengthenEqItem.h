@@ -1,6 +1,8 @@
 #pragma once
 // A row of the strengthening list: the bag row of a piece, named with the quality word of the
-// piece, its name and, once strengthened, " +" and its strengthen level. It has no tip.
+// piece, its name and, once strengthened, " +" and its strengthen level. It has no tip. Its layout
+// stands in the strengthening library, which is loaded while the window shows, with the children
+// of the bag's row.
 
 #include <string>
 
@@ -12,6 +14,8 @@ class StrengthenEqItem : public BaseBagItem {
     RT_CLASS(StrengthenEqItem, BaseBagItem, "game.modules.strengthen.views")
 
 public:
+    static constexpr const char* LAYOUT = "KUI_StrengthenItemUI";
+
     /// The row's name for a piece.
     static std::string nameOf(const EquipmentVO& piece);
 

@@ -20,6 +20,7 @@
 #include "game/modules/strengthen/views/StrengthenEqItem.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/framework/assistant/components/CompEvent.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/utils/Markup.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -37,6 +38,7 @@ constexpr const char* PROPERTY_MARK = "：+";
 constexpr const char* LINE_BREAK = "<br>";
 constexpr const char* LEVEL_MARK = "+";
 constexpr const char* PERCENT = "%";
+constexpr double MILLIS = 1000;
 
 std::string propertyLine(const std::string& name, int value) {
     return EquipmentTools::GetValueTypeString(name) + PROPERTY_MARK + std::to_string(value);
@@ -60,6 +62,7 @@ void StrengthenWindow::declare(rt::Describer<StrengthenWindow>& d) {
     d.variable("listEq", &Self::listEq);
     d.variable("bnQuitWindow", &Self::bnQuitWindow);
     d.variable("bnStrengthen", &Self::bnStrengthen);
+    d.variable("txtNoPiece", &Self::txtNoPiece);
     d.variable("mcItem0", &Self::mcItem0);
     d.variable("mcItem1", &Self::mcItem1);
     d.variable("mcItem2", &Self::mcItem2);
@@ -120,6 +123,8 @@ void StrengthenWindow::setUpList() {
     listEq->touchSlideBeginWithChildren = false;
     listEq->addEventListener(orvane::CompEvent::ITEM_SELECTED,
                              rt::listener(this, &StrengthenWindow::onItemSelected));
+    listEq->addEventListener(orvane::CompEvent::ITEMS_COMPLETE,
+                             rt::listener(this, &StrengthenWindow::onItemsComplete));
 }
 
 void StrengthenWindow::onShow() {
@@ -128,8 +133,6 @@ void StrengthenWindow::onShow() {
     ScreenCentrePlacement::apply(*this, bnQuitWindow.get());
     fillList();
     clearPanel();
-    if (!guideCompleted())
-        activateGuide();
 }
 
 void StrengthenWindow::fillList() {
@@ -138,6 +141,7 @@ void StrengthenWindow::fillList() {
     std::vector<rt::Value> pieces;
     for (const rt::Ref<EquipmentVO>& piece : bagModel->getEqForStrengthen())
         pieces.emplace_back(piece);
+    setShown(txtNoPiece, pieces.empty());
     listEq->setDataSource(rt::Value::array(std::move(pieces)));
 }
 
@@ -146,8 +150,19 @@ bool StrengthenWindow::guideCompleted() const {
     return !guide || guide->isGuideKLeyPointCompleted(STRENGTHEN_GUIDE);
 }
 
-void StrengthenWindow::activateGuide() {
+// The step confines the player's touches to the first row, so it waits for that row and never
+// comes with an empty list.
+void StrengthenWindow::onItemsComplete(orvane::CompEvent&) {
+    if (!guideCompleted())
+        callLater(orvane::handler(this, &StrengthenWindow::pointGuideAtFirstRow));
+}
+
+void StrengthenWindow::pointGuideAtFirstRow(const orvane::Arguments&) {
+    if (!isShow() || guideCompleted() || !listEq || listEq->allItems().empty())
+        return;
     sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECT_ITEM));
+    if (guideSelecteItem)
+        guideSelecteItem->focusAndMoveTo(listEq->allItems().front()->skin());
 }
 
 void StrengthenWindow::onItemSelected(orvane::CompEvent& event) {
@@ -162,15 +177,26 @@ void StrengthenWindow::choose(const rt::Ref<EquipmentVO>& piece) {
         return;
     }
     if (const int refusal = refusalOf(*piece)) {
-        // Nothing of the refused piece is drawn, and nothing that is not drawn may be spent on.
-        orvane::MsgBox::alert(Language::getDisplayText(refusal), Language::getDisplayText(LANG_IMPORTANT));
-        clearPanel();
-        if (listEq)
-            listEq->setSelectedIndex(orvane::BaseList::NO_INDEX);
+        dropChoice();
+        alertRefusal({rt::Value(refusal)});
         return;
     }
     _eqVO = piece;
     drawPanel(*piece, *ruleOf(*piece));
+}
+
+// Nothing of a refused piece is drawn, and nothing that is not drawn may be spent on.
+void StrengthenWindow::dropChoice() {
+    clearPanel();
+    if (listEq)
+        listEq->setSelectedIndex(orvane::BaseList::NO_INDEX);
+}
+
+void StrengthenWindow::alertRefusal(const orvane::Arguments& arguments) {
+    if (arguments.empty())
+        return;
+    orvane::MsgBox::alert(Language::getDisplayText(arguments[0].toInt()),
+                          Language::getDisplayText(LANG_IMPORTANT));
 }
 
 int StrengthenWindow::refusalOf(const EquipmentVO& piece) const {
@@ -243,12 +269,14 @@ void StrengthenWindow::drawNames(const EquipmentVO& piece) {
         if (!recorded.isUndefined())
             quality = recorded.toInt();
     }
-    // The name is the player's piece's, as the server sends it: plain characters in the markup.
-    const std::string name = orvane::Markup::escape(piece.name) + LEVEL_MARK;
-    setMarkup(txtHasName,
-              EquipmentTools::GetColorStringByQuality(quality, name + std::to_string(piece.strengthenLevel)));
-    setMarkup(txtNextName, EquipmentTools::GetColorStringByQuality(
-                               quality, name + std::to_string(piece.strengthenLevel + 1)));
+    setMarkup(txtHasName, nameMarkup(quality, piece.name, piece.strengthenLevel));
+    setMarkup(txtNextName, nameMarkup(quality, piece.name, piece.strengthenLevel + 1));
+}
+
+// The name comes from the server: plain characters in the markup.
+std::string StrengthenWindow::nameMarkup(int quality, const std::string& name, int level) {
+    return EquipmentTools::GetColorStringByQuality(quality, orvane::Markup::escape(name) + LEVEL_MARK +
+                                                                std::to_string(level));
 }
 
 void StrengthenWindow::drawBaseProperties(const EquipmentVO& piece) {
@@ -327,18 +355,32 @@ void StrengthenWindow::strengthenBack(const rt::Ref<EquipmentVO>& piece) {
     if (!piece)
         return;
     QBubbleText::createSimple(Language::getDisplayText(LANG_STRENGTHENED));
-    if (listEq)
-        for (const rt::Ref<orvane::ListItem>& item : listEq->allItems()) {
-            rt::Ref<EquipmentVO> shown = item ? item->data().as<EquipmentVO>() : nullptr;
-            if (shown && shown->id == piece->id)
-                item->setData(rt::Value(piece));
-        }
-    choose(piece);
+    showInItsRow(piece);
+    if (const int refusal = refusalOf(*piece)) {
+        // The step is told first; the alert that no further step is possible comes once the
+        // bubble has gone, and the piece is dropped at once.
+        dropChoice();
+        orvane::GTimerManager::Instance().addTimeout(orvane::handler(this, &StrengthenWindow::alertRefusal),
+                                                     QBubbleText::DEFAULT_SECONDS * MILLIS, refusal);
+    } else {
+        choose(piece);
+    }
     if (mcStrengthenEffect)
         mcStrengthenEffect->show();
 }
 
+void StrengthenWindow::showInItsRow(const rt::Ref<EquipmentVO>& piece) {
+    if (!listEq)
+        return;
+    for (const rt::Ref<orvane::ListItem>& item : listEq->allItems()) {
+        rt::Ref<EquipmentVO> shown = item ? item->data().as<EquipmentVO>() : nullptr;
+        if (shown && shown->id == piece->id)
+            item->setData(rt::Value(piece));
+    }
+}
+
 void StrengthenWindow::hide() {
+    orvane::GTimerManager::Instance().removeTimeout(orvane::handler(this, &StrengthenWindow::alertRefusal));
     clearPanel();
     if (listEq) {
         listEq->setDataSource(nullptr);
@@ -358,6 +400,7 @@ void StrengthenWindow::releaseView() {
 }
 
 void StrengthenWindow::dispose() {
+    orvane::GTimerManager::Instance().removeTimeout(orvane::handler(this, &StrengthenWindow::alertRefusal));
     _eqVO = nullptr;
     GWindow::dispose();
 }

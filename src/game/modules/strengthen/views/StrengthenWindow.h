@@ -7,9 +7,11 @@
 // piece that the panel does not show.
 
 #include <array>
+#include <string>
 
 #include "game/common/windows/GWindow.h"
 #include "game/service/vo/ItemVOs.h"
+#include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "runtime/text/TextField.h"
 
@@ -49,7 +51,7 @@ public:
     static constexpr int LANG_AT_ROLE_LEVEL = 890953;
     static constexpr int LANG_IMPORTANT = 890023;
     /// The piece's slot has no step beyond its present level.
-    static constexpr int LANG_AT_TOP_LEVEL = 890954;
+    static constexpr int LANG_AT_TOP_LEVEL = 890996;
 
     // Guide steps.
     static constexpr const char* GUIDE_SELECT_ITEM = "selecteItem";
@@ -61,6 +63,8 @@ public:
     rt::Ref<orvane::ScrollPageList> listEq;
     rt::Ref<rt::DisplayObject> bnQuitWindow;
     rt::Ref<rt::DisplayObject> bnStrengthen;
+    /// The note over an empty list.
+    rt::Ref<rt::DisplayObject> txtNoPiece;
     rt::Ref<ExpendListItem> mcItem0;
     rt::Ref<ExpendListItem> mcItem1;
     rt::Ref<ExpendListItem> mcItem2;
@@ -95,6 +99,10 @@ public:
     /// The chosen piece, or null.
     const rt::Ref<EquipmentVO>& chosenPiece() const { return _eqVO; }
 
+    /// The markup of a piece's name at a strengthen level: in its quality's colour, the quality
+    /// word, the name as plain characters, "+" and the level.
+    static std::string nameMarkup(int quality, const std::string& name, int level);
+
     /// Clears the panel and empties the list before the window goes.
     void hide() override;
     void dispose() override;
@@ -113,13 +121,19 @@ private:
     void onItemSelected(orvane::CompEvent& event);
     void onStrengthenClick();
     void fillList();
-    void activateGuide();
+    void onItemsComplete(orvane::CompEvent& event);
+    void pointGuideAtFirstRow(const orvane::Arguments& arguments);
     void submitGuide();
     bool guideCompleted() const;
 
     /// Chooses the piece and draws it, or, when it cannot go a step further, says why and drops
     /// the choice.
     void choose(const rt::Ref<EquipmentVO>& piece);
+    void dropChoice();
+    /// The alert of a refused piece; the argument is the text's language id.
+    void alertRefusal(const orvane::Arguments& arguments);
+    /// The list's row of the piece shows its new record.
+    void showInItsRow(const rt::Ref<EquipmentVO>& piece);
     /// The reason the piece cannot be strengthened now (a language id), or 0.
     int refusalOf(const EquipmentVO& piece) const;
     rt::Ref<CEquipmentStrengthenRuleVo> ruleOf(const EquipmentVO& piece) const;

@@ -162,7 +162,9 @@ TEST_F(SkillsJourney, TheWindowFitsTheScreensTheGameIsPlayedOn) {
         EXPECT_LE(bounds.x + bounds.width, screen.width);
         EXPECT_GE(bounds.y, 0);
         EXPECT_LE(bounds.y + bounds.height, screen.height);
-        shot("skills-window-" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        shot("skills-window-" + size);
+        checkAnOwnedSlotsTip(0, "skills-tip-" + size);
         closeTheSkills();
         driver.reset();
     }

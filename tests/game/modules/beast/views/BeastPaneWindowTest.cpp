@@ -2,6 +2,10 @@
 
 #include "game/modules/beast/commands/BeastBackCommands.h"
 #include "game/modules/beast/views/BeastReleaseConfirmView.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
+#include "orvane/framework/ModuleLocator.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "tests/game/modules/beast/views/BeastFixture.h"
 
 namespace game {
@@ -272,6 +276,32 @@ TEST_F(BeastPaneWindowTest, ReleasingTheLastBeastClearsThePaneAndTheButtonsDoNot
     close();
     open();
     EXPECT_FALSE(window->getCurrentBeast()) << "an empty list shows nothing on reopening";
+}
+
+TEST_F(BeastPaneWindowTest, TheGuidePointsOnlyWhereThereIsAnEggToHatchOrABeastToFeed) {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
+    struct Case {
+        const char* what;
+        std::vector<std::string> done;
+        bool egg;
+        const char* current;
+    };
+    const std::string first(RookieGuideKeyPointDefine::BEAST_GUIDE_1);
+    const std::string second(RookieGuideKeyPointDefine::BEAST_GUIDE_2);
+    for (const Case& c : {Case{"an egg to hatch", {second}, true, "selectedEgg"},
+                          Case{"no egg: nothing to point at", {second}, false, nullptr},
+                          Case{"hatched: feed the beast", {first, second}, false, "selectedBeast"},
+                          Case{"a beast not yet fielded", {first}, false, "clickAddBattle"}}) {
+        guide->setKeyPointsCompleted(c.done);
+        holding(c.egg ? std::vector<rt::Ref<BagItemVO>>{egg(30, FIRE_EGG, 1)}
+                      : std::vector<rt::Ref<BagItemVO>>{},
+                {beast(5, 3, 1)});
+        open();
+        for (const char* step : {"selectedEgg", "selectedBeast", "clickAddBattle"})
+            EXPECT_EQ(guide->isCurrentGuide(step), c.current && std::string(c.current) == step)
+                << c.what << ": " << step;
+        close();
+    }
 }
 
 } // namespace

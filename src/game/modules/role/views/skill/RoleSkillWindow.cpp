@@ -2,6 +2,7 @@
 
 #include "game/common/windows/ScreenCentrePlacement.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/role/commands/HideRolePaneCommand.h"
 #include "orvane/mvc/Declare.h"
 
 namespace game {
@@ -30,11 +31,10 @@ void RoleSkillWindow::onUpgradeResult(const rt::Ref<SkillVO>& skill) {
 }
 
 void RoleSkillWindow::hide() {
-    closePropertyWindow();
+    // The property pane beside it closes with it.
+    sendCommand<HideRolePaneCommand>();
     GWindow::hide();
 }
-
-void RoleSkillWindow::closePropertyWindow() {}
 
 void RoleSkillWindow::releaseView() {
     if (mcSkill)

@@ -31,9 +31,6 @@ public:
 protected:
     void onShow() override;
     void releaseView() override;
-
-private:
-    void closePropertyWindow();
 };
 
 } // namespace game

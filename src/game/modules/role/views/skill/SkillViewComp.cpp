@@ -119,7 +119,9 @@ void SkillViewComp::setSkillData(const rt::Ref<UnitVO>& unit) {
     if (listSkill)
         listSkill->setDataSource(rt::Value::array(std::move(entries)));
     selectFirstSlot();
-    if (unitIsRole() && !skillKeyPointDone())
+    // The guide confines touches to the upgrade button, which does nothing without a learnt skill
+    // chosen: the player would be held there.
+    if (unitIsRole() && !skillKeyPointDone() && canUpgrade())
         leadToFirstSkill();
 }
 
@@ -214,10 +216,14 @@ void SkillViewComp::_onMouseEvent(rt::MouseEvent& event) {
         upgrade();
 }
 
-void SkillViewComp::upgrade() {
+bool SkillViewComp::canUpgrade() const {
     // Only a skill that this unit owns now is asked for: a selection that survived a new unit may
     // stand on a placeholder, an empty slot or a skill of the unit shown before.
-    if (!selected_ || !selected_->owned() || !ownsSkill(selected_->skill()->id))
+    return selected_ && selected_->owned() && ownsSkill(selected_->skill()->id);
+}
+
+void SkillViewComp::upgrade() {
+    if (!canUpgrade())
         return;
     auto request = rt::make<IntVO>();
     request->value = selected_->skill()->id;

@@ -80,6 +80,8 @@ private:
     void showCost(int level);
     /// The level shown, the rule's coins and items; no rule shows no coins and no items.
     void showCostOf(const CSkillUpgradeRuleVo* rule, int level);
+    /// Whether the selection holds a skill that the unit shown owns.
+    bool canUpgrade() const;
     void upgrade();
     /// Whether the unit shown owns the skill record of that id.
     bool ownsSkill(int skillId) const;

@@ -11,6 +11,7 @@
 
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/scripts/ai/BotsCamp.h"
+#include "game/modules/battle/scripts/ai/PrimaryRoleAI.h"
 #include "game/modules/battle/scripts/ai/UserCamp.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
@@ -96,8 +97,11 @@ protected:
         driver->run("press " + std::to_string(ATTACK_X) + " " + std::to_string(ATTACK_Y));
         finger = Finger::ATTACK;
     }
-    /// Taps the first skill button that is ready; false when none is.
+    /// Taps the first skill button that is ready; false when none is, or when the role lacks the
+    /// mana for any (a player then fights on with the blade rather than tap in vain).
     bool fireAReadySkill() {
+        if (role().mp() < game::PrimaryRoleAI::EXPRESS_MP_COST)
+            return false;
         const auto& items = view().listRoleSkills->allItems();
         for (std::size_t i = 0; i < items.size(); ++i) {
             auto* skill = dynamic_cast<game::BattleUnitSkillItem*>(items[i].get());

@@ -28,7 +28,6 @@
 #include "game/modules/login/models/LoginModel.h"
 #include "game/modules/login/views/RoleChooseWindow.h"
 #include "orvane/mvc/MVCCharge.h"
-#include "runtime/core/Log.h"
 #include "tests/journeys/support/JourneyFixture.h"
 
 namespace journeys {
@@ -245,12 +244,7 @@ protected:
     }
 
     void playTheRoad() {
-        std::string leaked;
-        rt::LogSink previous = rt::setLogSink([&leaked, this](std::string_view line) {
-            if (line.find(PASSWORD) != std::string_view::npos)
-                leaked = line;
-            lines_.emplace_back(line);
-        });
+        captureLog();
         signIn();
         createAndDeleteARole();
         enterTheHub();
@@ -268,9 +262,8 @@ protected:
         enterTheHub();
         EXPECT_EQ(driver->text("txtGold"), coins) << "the claims were kept by the server";
         shot(std::string(real_ ? "process-" : "") + "hub-signed-in-again");
-        rt::setLogSink(previous);
-        EXPECT_EQ(leaked, "") << "no log line holds the password";
-        EXPECT_FALSE(lines_.empty());
+        EXPECT_EQ(lineHoldingThePassword(), "") << "no log line holds the password";
+        EXPECT_FALSE(logged.empty());
     }
 
     /// Starts the practice server as its own program on a port that nothing else holds.
@@ -349,6 +342,12 @@ protected:
         std::remove(storeFile_.c_str());
         std::remove((storeFile_ + ".log").c_str());
     }
+    std::string lineHoldingThePassword() const {
+        for (const std::string& line : logged)
+            if (line.find(PASSWORD) != std::string::npos)
+                return line;
+        return {};
+    }
     /// Whether the file holds the password's bytes anywhere.
     static bool holdsPassword(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -357,7 +356,6 @@ protected:
     }
 
     bool real_ = false;
-    std::vector<std::string> lines_;
     int port_ = 0;
     pid_t serverPid_ = 0;
     std::string storeFile_;

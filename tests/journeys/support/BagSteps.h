@@ -14,7 +14,9 @@
 #include "game/modules/bag/views/GeneralBag.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/role/views/RolePropertyWindow.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/input/MouseEvent.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
@@ -49,11 +51,12 @@ protected:
     /// Taps the hub's bag button and waits until the bag lists every record.
     void openTheBag() {
         driver->tap("bnBag");
-        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()); ++i)
+        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()) && !bagEmptyOnShow(); ++i)
             driver->frames(1);
         ASSERT_TRUE(bagShown()) << "the bag window opens";
         driver->frames(12);
     }
+    bool bagEmptyOnShow() { return bagShown() && bagList().mcList && bagModel().getAll().empty(); }
     bool listComplete() {
         if (!bagList().mcList)
             return false;
@@ -163,6 +166,22 @@ protected:
         driver->tap(yes ? "bnYes" : "bnNo");
         driver->frames(24);
         return question;
+    }
+
+    /// The tutorial step on show, or "".
+    std::string guideStep() {
+        rt::Ref<orvane::KUIGuideTip> tip = registry().fetchModel<game::RookieGuideModel>()->currentGuide();
+        return tip ? tip->data() : std::string();
+    }
+    /// Taps the middle of the focus of the step on show, the one place that the step lets through.
+    void tapTheGuide() {
+        rt::Ref<orvane::KUIGuideTip> tip = registry().fetchModel<game::RookieGuideModel>()->currentGuide();
+        ASSERT_TRUE(tip && tip->focus()) << "a step is on show";
+        tapObject(*tip->focus());
+        driver->frames(24);
+    }
+    std::vector<std::string> serverKeyPoints() {
+        return practice::RoleStore(driver->server()->store()).keyPointsOf(serverRole().id);
     }
 
     /// The worn marks that the list shows, by bag id.

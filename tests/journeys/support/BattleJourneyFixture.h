@@ -91,10 +91,11 @@ protected:
     }
 
     /// Signs the veteran in with every stage before `stage` won, and opens the campaign map on the
-    /// stage's campaign, the newest.
-    void enterWithEveryStageWonBefore(int stage) {
+    /// stage's campaign, the newest; `seed` seeds the game's random source.
+    void enterWithEveryStageWonBefore(int stage, std::uint64_t seed = 1) {
         drive::Driver::Options options;
         options.content = builtContent();
+        options.seed = seed;
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
         practice::Store& store = driver->server()->store();

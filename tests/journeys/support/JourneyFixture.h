@@ -9,13 +9,16 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 #include "game/Game.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/windows/IOSWindow.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
+#include "runtime/core/Log.h"
 #include "runtime/core/Object.h"
 #include "tools/drive/Driver.h"
 
@@ -39,6 +42,16 @@ protected:
             std::filesystem::remove_all(scratch_);
         rt::Object::collect();
         EXPECT_EQ(rt::Object::liveCount(), before_);
+        endLogCapture();
+    }
+
+    /// Keeps every log line in `logged` from now until the journey ends, however it ends: a road
+    /// cut short by a failed step must not leave the log writing into a test that is gone.
+    void captureLog() {
+        if (capturing_)
+            return;
+        capturing_ = true;
+        previousSink_ = rt::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
     }
 
     static std::filesystem::path builtContent() { return TQ_BUILT_CONTENT; }
@@ -104,10 +117,21 @@ protected:
     }
 
     std::unique_ptr<drive::Driver> driver;
+    /// The log lines since captureLog(), oldest first.
+    std::vector<std::string> logged;
 
 private:
+    void endLogCapture() {
+        if (!capturing_)
+            return;
+        rt::setLogSink(std::move(previousSink_));
+        capturing_ = false;
+    }
+
     std::size_t before_ = 0;
     std::filesystem::path scratch_;
+    bool capturing_ = false;
+    rt::LogSink previousSink_;
 };
 
 } // namespace journeys

@@ -37,7 +37,9 @@ void KUIImage::giveBitmapBack() {
     if (!shown)
         return;
     setBitmapData(nullptr);
-    KUIManager::Instance().recycleBitmapData(shown, this);
+    // A manager that is gone freed its bitmaps as it went; asking for one would make a new one.
+    if (KUIManager::exists())
+        KUIManager::Instance().recycleBitmapData(shown, this);
 }
 
 void KUIImage::dispose() {

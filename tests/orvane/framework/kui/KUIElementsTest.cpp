@@ -176,6 +176,24 @@ TEST_F(KUIElementsTest, AnImageHoldsItsBitmapOnlyWhileOnTheStage) {
     EXPECT_EQ(manager().bitmapCount("Bmp_Icon"), 0);
 }
 
+// A reset retires the manager before it takes the screens off the stage: an image that leaves
+// then has its bitmap freed already and must not make a new manager that nobody retires.
+TEST_F(KUIElementsTest, AnImageLeavingTheStageAfterTheManagerIsGoneMakesNoNewOne) {
+    auto part = manager().getSprite("KUI_Part");
+    auto image = rt::cast<KUIImage>(part->namedChild("imgIcon"));
+    ASSERT_TRUE(image);
+    stage().addChild(part);
+    rt::Ref<rt::BitmapData> shown = image->bitmapDataRef();
+    ASSERT_TRUE(shown);
+
+    manager().dispose();
+    stage().removeChild(*part);
+    EXPECT_FALSE(KUIManager::exists());
+    EXPECT_FALSE(image->bitmapData());
+    EXPECT_TRUE(shown->disposed());
+    part->dispose();
+}
+
 TEST_F(KUIElementsTest, AnEmptyContainerReportsItsDescriptorSizeUntilItHoldsSomething) {
     auto leaves = manager().getSprite("KUI_Leaves");
     auto box = rt::cast<KUIEmptySprite>(leaves->namedChild("ldPic"));

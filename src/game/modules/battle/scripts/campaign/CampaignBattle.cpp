@@ -208,20 +208,8 @@ void CampaignBattle::revive() {
 
 // The battle area ------------------------------------------------------------------------------
 
-bool CampaignBattle::checkInBattleArea(double x) const {
-    return x > getBattleLeft() && x < getBattleRight();
-}
-
 bool CampaignBattle::canMoveTo(double x) const {
     return m_nState == STATE_FIGHTING ? checkInBattleArea(x) : x > 0;
-}
-
-int CampaignBattle::getBattleLeft() const {
-    return STRETCH_WIDTH * level;
-}
-
-int CampaignBattle::getBattleRight() const {
-    return STRETCH_WIDTH * level + BATTLE_AREA_WIDTH;
 }
 
 // Release --------------------------------------------------------------------------------------

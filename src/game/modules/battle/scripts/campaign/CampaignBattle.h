@@ -1,9 +1,10 @@
 #pragma once
 // Runs one stage of a campaign. The stage's enemies stand along a long field cut into stretches of
-// 2048 px; a wave is every enemy of one stretch, fought in the first 1536 px of it. Plots may play
-// before and after each wave; between waves the role runs on into the next stretch while the
-// camera follows. Beating the last wave wins the stage, reported to the campaign model with the
-// stars; the role's death opens the defeat window.
+// 2048 px; a wave is every enemy of one stretch, fought in the stretch's battle area, from 280 to
+// 1536 px into it (the first 280 px lie under the joystick). Plots may play before and after each
+// wave; between waves the role runs on into the next stretch while the camera follows. Beating the
+// last wave wins the stage, reported to the campaign model with the stars; the role's death opens
+// the defeat window.
 
 #include <map>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     /// Between waves the role walks on to the next.
     static constexpr int STATE_WALKING = 3;
     /// The role runs this far into the next stretch at this speed, px a frame.
-    static constexpr int WALK_INTO_STRETCH = 256;
+    static constexpr int WALK_INTO_STRETCH = ROLE_X;
     static constexpr int WALK_SPEED = 40;
     /// While walking the camera holds the role near the left edge, so that the way ahead shows.
     static constexpr double WALK_FOLLOW_SPEED = 0.09;
@@ -41,12 +42,8 @@ public:
     void readyBattle() override;
     void forceEndGame() override;
     void revive() override;
-    /// Inside the current wave's battle area, both ends excluded.
-    bool checkInBattleArea(double x) const override;
     /// While fighting, inside the battle area; otherwise anywhere right of 0.
     bool canMoveTo(double x) const override;
-    int getBattleLeft() const override;
-    int getBattleRight() const override;
     void dispose() override;
 
     int maxLevel() const { return m_nMaxLevel; }

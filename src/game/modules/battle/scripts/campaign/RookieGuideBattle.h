@@ -37,7 +37,7 @@ public:
     static constexpr int PLOT_WAVE = 0;
     static constexpr const char* STAGE_URL = "assets/res/campaigns/rookie.tq418BattleStage";
     /// The guide steps begin once the role has walked this far.
-    static constexpr int GUIDE_START_X = 350;
+    static constexpr int GUIDE_START_X = ROLE_X + 120;
     /// The fly item: where it comes from, where it stops, and its speeds in px a frame.
     static constexpr double FLY_START_X = 1024;
     static constexpr double FLY_ABOVE_ROLE = 100;

@@ -165,6 +165,18 @@ rt::Rectangle StagedBattleControl::fightingContainerArea(int wave, int screenWid
     return rt::Rectangle{left, CONTAINER_TOP, right - left, -CONTAINER_TOP};
 }
 
+bool StagedBattleControl::checkInBattleArea(double x) const {
+    return x > getBattleLeft() && x < getBattleRight();
+}
+
+int StagedBattleControl::getBattleLeft() const {
+    return STRETCH_WIDTH * currentWave() + STICK_CLEARANCE;
+}
+
+int StagedBattleControl::getBattleRight() const {
+    return STRETCH_WIDTH * currentWave() + BATTLE_AREA_WIDTH;
+}
+
 void StagedBattleControl::_resetCamreaArea() {
     if (!m_cameraMap)
         return;

@@ -45,9 +45,14 @@ public:
     /// The field is cut into stretches; a wave fights in the first part of its stretch.
     static constexpr int STRETCH_WIDTH = 2048;
     static constexpr int BATTLE_AREA_WIDTH = 1536;
+    /// The room at the left of a stretch that its battle area leaves out. With the camera at the
+    /// stretch's start the joystick stands over it (240 px from the screen's left side, and half a
+    /// fighter beside that): a fighter there would be hidden under the stick, and the numbers
+    /// over it would crowd the screen's side.
+    static constexpr int STICK_CLEARANCE = 280;
     static constexpr int LOOP_MS = 100;
-    /// The role's place at the start.
-    static constexpr int ROLE_X = 230;
+    /// The role's place at the start: a step inside the battle area's left edge.
+    static constexpr int ROLE_X = STICK_CLEARANCE + 50;
     static constexpr int ROLE_Y = 680;
     /// The scroll of the field to a wave, seconds.
     static constexpr double WAVE_SCROLL_SECONDS = 1;
@@ -66,6 +71,12 @@ public:
     /// The plot window's last line has been passed: it closes and the battle goes on.
     void plotOver() override;
     void dispose() override;
+
+    /// The current wave's battle area, both ends excluded: from STICK_CLEARANCE to
+    /// BATTLE_AREA_WIDTH into its stretch.
+    bool checkInBattleArea(double x) const override;
+    int getBattleLeft() const override;
+    int getBattleRight() const override;
 
     int state() const { return m_nState; }
     const rt::Ref<BotsCamp>& botsCamp() const { return m_campBots; }

@@ -33,6 +33,7 @@
 #include "runtime/display/BitmapFilter.h"
 #include "runtime/event/Event.h"
 #include "runtime/host/Host.h"
+#include "runtime/text/TextField.h"
 #include "runtime/tween/Tween.h"
 
 namespace game {
@@ -40,17 +41,6 @@ namespace {
 
 double now() {
     return rt::Host::current().millis();
-}
-
-/// Half the width of the plain bubble of a state's tip, which is drawn around its point.
-constexpr double PLAIN_BUBBLE_HALF_WIDTH = 210;
-
-/// The point moved in from the screen's sides as far as a plain bubble needs to show whole.
-rt::Point withinTheScreen(rt::Point point) {
-    const double right = Platform::WIDTH() - PLAIN_BUBBLE_HALF_WIDTH;
-    if (right > PLAIN_BUBBLE_HALF_WIDTH)
-        point.x = std::clamp(point.x, PLAIN_BUBBLE_HALF_WIDTH, right);
-    return point;
 }
 
 double random() {
@@ -77,16 +67,59 @@ rt::Ref<rt::DisplayObject> layoutOrNothing(const std::string& name) {
     }
 }
 
+/// The bubble's text unwrapped, so that its box shrinks to the word around its centre.
+rt::TextField* fitTextToWord(orvane::KUISprite& skin) {
+    auto* word = dynamic_cast<rt::TextField*>(skin.namedChild(QBubbleText::TEXT_CHILD).get());
+    if (word)
+        word->setWordWrap(false);
+    return word;
+}
+
+/// A state's tip as wide as its word with a margin on either side, still centred on its point.
+void fitTipToWord(orvane::KUISprite& skin) {
+    rt::TextField* word = fitTextToWord(skin);
+    rt::Ref<rt::DisplayObject> back = skin.namedChild(QBubbleText::BACKGROUND_CHILD);
+    if (!word || !back)
+        return;
+    const double width = word->width() + 2 * Unit::STATE_TIP_MARGIN;
+    back->setWidth(width);
+    back->setX(word->x() + word->width() / 2 - width / 2);
+}
+
+/// How far a bubble drawn around screenX must move sideways to show whole at its full size
+/// between the screen's sides; one wider than the screen is centred on it.
+double shiftOntoTheScreen(double screenX, const rt::Rectangle& box) {
+    const double least = Unit::BUBBLE_SCREEN_MARGIN - (screenX + box.left());
+    const double most = Platform::WIDTH() - Unit::BUBBLE_SCREEN_MARGIN - (screenX + box.right());
+    if (least > most)
+        return (least + most) / 2;
+    return std::clamp(0.0, least, most);
+}
+
+/// The bubble's pictures move inside it rather than the bubble itself, so that its motion and its
+/// growth from the unit's point stay as they are.
+void keepOnTheScreen(orvane::KUISprite& skin, double screenX) {
+    const double shift = shiftOntoTheScreen(screenX, skin.getBounds(&skin));
+    if (shift == 0)
+        return;
+    for (int i = 0; i < skin.numChildren(); ++i) {
+        rt::DisplayObject& child = skin.getChildAt(i);
+        child.setX(child.x() + shift);
+    }
+}
+
 /// A bubble that cannot be built (its layout missing) is logged; the fight goes on without it.
-/// A number bubble grows as it rises; the plain one (a state's tip) keeps its size.
+/// A number bubble grows as it rises; the plain one (a state's tip) keeps its size. Either shows
+/// whole on the screen, also over a unit at its side.
 void showBubble(const std::string& text, const char* skin, double seconds, const rt::Point& from) {
     BubbleMotion start{.x = from.x, .y = from.y};
     BubbleMotion end{.x = from.x, .y = from.y - Unit::BUBBLE_RISE};
     try {
+        rt::Ref<QBubbleText> bubble;
         if (skin) {
             start.scale = Unit::BUBBLE_START_SCALE;
             end.scale = 1;
-            rt::Ref<QBubbleText> bubble = QBubbleText::create(text, skin, seconds, start, end);
+            bubble = QBubbleText::create(text, skin, seconds, start, end);
             // A dark rim keeps the number readable over any scenery.
             if (bubble->skin())
                 bubble->skin()->setFilters({rt::GlowFilter{.color = Unit::NUMBER_RIM_COLOUR,
@@ -94,10 +127,13 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
                                                            .blurY = Unit::NUMBER_RIM_BLUR,
                                                            .strength = Unit::NUMBER_RIM_STRENGTH}});
         } else {
-            // A state's tip is wide: over a unit at the screen's side it moves in to be read.
-            rt::Point within = withinTheScreen(from);
-            start.x = end.x = within.x;
-            QBubbleText::createSimple(text, seconds, start, end);
+            bubble = QBubbleText::createSimple(text, seconds, start, end);
+            if (bubble->skin())
+                fitTipToWord(*bubble->skin());
+        }
+        if (bubble->skin()) {
+            fitTextToWord(*bubble->skin());
+            keepOnTheScreen(*bubble->skin(), from.x);
         }
     } catch (const std::exception& error) {
         rt::log("Unit: bubble ", text, " ", error.what());

@@ -82,6 +82,10 @@ public:
     static constexpr double STATE_BUBBLE_SECONDS = 1;
     static constexpr double BUBBLE_RISE = 100;
     static constexpr double BUBBLE_START_SCALE = 0.5;
+    /// The room a state's tip leaves beside its word on either side.
+    static constexpr double STATE_TIP_MARGIN = 18;
+    /// The least room between a bubble over a unit and either side of the screen.
+    static constexpr double BUBBLE_SCREEN_MARGIN = 6;
     /// The dark rim around the numbers that rise over a unit.
     static constexpr std::uint32_t NUMBER_RIM_COLOUR = 0x2e1a0c;
     static constexpr double NUMBER_RIM_BLUR = 3;

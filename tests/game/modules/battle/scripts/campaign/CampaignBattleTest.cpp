@@ -46,19 +46,25 @@ TEST_F(CampaignBattleTest, GroupsTheStagesEnemiesIntoWavesByTheirStretch) {
     control->dispose();
 }
 
-TEST_F(CampaignBattleTest, TheBattleAreaIsTheFirst1536PxOfTheWavesStretchBothEndsExcluded) {
+/// The area leaves out the stretch's first 280 px, over which the joystick stands while the
+/// camera is at the stretch's start; the role starts and walks on to a step inside it.
+TEST_F(CampaignBattleTest, TheBattleAreaRunsFrom280To1536PxIntoTheWavesStretchBothEndsExcluded) {
     auto control = rt::make<Control>();
     struct Case {
         int wave;
         double x;
         bool inside;
     };
-    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{0, 1535, true}, Case{0, 1536, false},
-                          Case{1, 2048, false}, Case{1, 2049, true}, Case{1, 3583, true},
-                          Case{1, 3584, false}, Case{1, 1000, false}}) {
+    for (const Case& c :
+         {Case{0, 0, false}, Case{0, 200, false}, Case{0, 280, false}, Case{0, 281, true},
+          Case{0, 1535, true}, Case{0, 1536, false}, Case{1, 2049, false}, Case{1, 2328, false},
+          Case{1, 2329, true}, Case{1, 3583, true}, Case{1, 3584, false}, Case{1, 1000, false}}) {
         control->level = c.wave;
         EXPECT_EQ(control->checkInBattleArea(c.x), c.inside) << "wave " << c.wave << " x " << c.x;
-        EXPECT_EQ(control->getBattleLeft(), 2048 * c.wave);
+        EXPECT_TRUE(control->checkInBattleArea(2048 * c.wave + Control::ROLE_X)) << "the role starts inside";
+        EXPECT_TRUE(control->checkInBattleArea(2048 * c.wave + Control::WALK_INTO_STRETCH))
+            << "and walks on to inside";
+        EXPECT_EQ(control->getBattleLeft(), 2048 * c.wave + 280);
         EXPECT_EQ(control->getBattleRight(), 2048 * c.wave + 1536);
     }
     // Before the fight and while walking on, any x right of the field's start will do.

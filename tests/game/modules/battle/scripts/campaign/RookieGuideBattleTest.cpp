@@ -361,7 +361,7 @@ TEST_F(RookieGuideBattleTest, TheTutorialCannotBeLeftNorBoughtBack) {
     EXPECT_TRUE(view->isShow());
     EXPECT_FALSE(view->bnExit->visible());
     EXPECT_FALSE(view->bnAutoFight->visible());
-    EXPECT_EQ(control->getBattleLeft(), 0);
+    EXPECT_EQ(control->getBattleLeft(), Control::STICK_CLEARANCE);
     EXPECT_EQ(control->getBattleRight(), 1536);
 }
 

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "game/common/utils/Calculator.h"
 #include "game/modules/battle/scripts/skill/PassiveSkill20.h"
 #include "game/modules/battle/scripts/skill/PassiveSkill21.h"
 #include "game/modules/battle/scripts/skill/PassiveSkillWithBuff.h"
 #include "game/modules/battle/scripts/skill/effects/StateEffect.h"
 #include "game/modules/config/models/tables/CSkill.h"
+#include "game/modules/main/model/MainModel.h"
+#include "runtime/bytes/Amf3Reader.h"
+#include "runtime/bytes/Zlib.h"
 #include "tests/game/modules/battle/scripts/skill/SkillFixture.h"
 
 namespace game {
@@ -21,6 +28,16 @@ constexpr int ALWAYS = 301100;
 constexpr int BY_LEVEL = 301200;
 /// round(the record attack × 0.01): 1 for a record attack of 100.
 constexpr int BY_ATTACK = 301300;
+
+const std::filesystem::path BUILT = TQ_BUILT_CONTENT;
+/// The monk's passive in the built content, at the level that unlocks it.
+constexpr int MONKS_PASSIVE = 200014;
+constexpr int MONKS_PASSIVE_LEVEL = 15;
+
+rt::Bytes bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return rt::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 class PassiveSkillsTest : public test::SkillFixture {
 protected:
@@ -131,6 +148,50 @@ TEST_F(PassiveSkillsTest, ABuffPassivePutsItsStateOnALivingTargetWithItsChance) 
     rt::Ref<test::SkillTestUnit> other = unitAt(*bots, 1100);
     bare->doSkill(other.get());
     EXPECT_EQ(other->stateCount(Unit::STATE_SLOW), 0);
+}
+
+// The built content's monk: his passive is a buff passive whose settings name a state that works
+// on the enemy he hits, and with its chance it puts that state on.
+TEST_F(PassiveSkillsTest, TheMonksPassiveInTheBuiltContentWeakensTheEnemyItHits) {
+    const std::filesystem::path tablesFile = BUILT / "gameres/config/total.bin";
+    const std::filesystem::path skillsFile = BUILT / MainModel::SKILLS_PATH;
+    if (!std::filesystem::is_regular_file(tablesFile) || !std::filesystem::is_regular_file(skillsFile))
+        GTEST_SKIP() << "the content is not built yet";
+    rt::Value tables = rt::Amf3Reader::decode(rt::Zlib::inflate(bytesOf(tablesFile)));
+    test::fillTable<CSkillDBModel>(tables["CSkill"]);
+    rt::Ref<CStateDBModel> states = test::fillTable<CStateDBModel>(tables["CState"]);
+    rt::Ref<MainModel> main = orvane::MVCCharge::Instance().fetchModel<MainModel>();
+    main->readSkillConfig(bytesOf(skillsFile));
+    rt::Ref<CSkillVo> row =
+        orvane::MVCCharge::Instance().fetchSingleton<CSkillDBModel>()->getCSkillVo(MONKS_PASSIVE);
+    ASSERT_TRUE(row);
+    rt::Ref<SkillCfgVO> cfg = SkillCfgVO::fromValue(main->getSkillCfg(MONKS_PASSIVE));
+    ASSERT_TRUE(cfg);
+    rt::Ref<CStateVo> state = states->getCStateVo(cfg->stateId);
+    ASSERT_TRUE(state) << "the settings name a state of the table: " << cfg->stateId;
+    const int enemyFacing[] = {Unit::STATE_FROZEN,       Unit::STATE_SLOW,        StateEffect::TYPE_HARM,
+                               Unit::STATE_DEFENCE_DOWN, Unit::STATE_ATTACK_DOWN, Unit::STATE_CRIT_DOWN,
+                               Unit::STATE_AGILITY_DOWN};
+    EXPECT_NE(std::find(std::begin(enemyFacing), std::end(enemyFacing), state->type), std::end(enemyFacing))
+        << "state type " << state->type;
+
+    rt::Ref<test::SkillTestUnit> monk = unitAt(*users, 1000);
+    auto skill = rt::make<BattleUnitSkillVO>(row, rt::make<SkillVO>());
+    skill->data->cid = MONKS_PASSIVE;
+    skill->data->level = MONKS_PASSIVE_LEVEL;
+    rt::Ref<BaseSkill> made = BaseAI::createSkillOfCategory(monk->ctrlAI(), skill, cfg);
+    auto* passive = dynamic_cast<PassiveSkillWithBuff*>(made.get());
+    ASSERT_NE(passive, nullptr);
+    skills.push_back(made);
+    EXPECT_GT(passive->ratio(), 0);
+    EXPECT_LT(passive->ratio(), 1) << "a chance, not every hit";
+    rt::Ref<test::SkillTestUnit> foe = unitAt(*bots, 1100);
+    for (int hit = 0; hit < 200 && !foe->activeState(*state); ++hit)
+        passive->doSkill(foe.get());
+    StateEffect* weakened = foe->activeState(*state);
+    ASSERT_NE(weakened, nullptr) << "the state is put on";
+    EXPECT_EQ(weakened->unitCaster(), monk.get());
+    main->dispose();
 }
 
 TEST_F(PassiveSkillsTest, EachPassiveCategoryMakesItsKind) {

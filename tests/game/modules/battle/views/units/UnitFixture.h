@@ -115,11 +115,22 @@ protected:
                     .item("KUI_LoseHPBubbleUI", bubble("KUI_LoseHPBubbleUI"))
                     .item("KUI_CritHPBubbleUI", bubble("KUI_CritHPBubbleUI"))
                     .item("KUI_AddHPBubbleUI", bubble("KUI_AddHPBubbleUI"))
-                    .item("KUI_SimpleBubbleMotion", bubble("KUI_SimpleBubbleMotion"))
+                    .item("KUI_SimpleBubbleMotion", plainBubble())
                     .picture("Bmp_Fill", 61, 10)
                     .picture("Bmp_Dot", 4, 4)
                     .load();
         orvane::KUIManager::Instance();
+    }
+
+    /// The bubble of a state's tip: a background as wide as the widest tip, the text over it.
+    static rt::Ref<orvane::KUISpriteLibItemVO> plainBubble() {
+        using orvane::test::child;
+        auto text = child<orvane::KUILabelChildVO>("txtValue", "", -200, 10);
+        text->width = 400;
+        text->height = 28;
+        text->fontSize = 22;
+        return orvane::test::spriteItem("KUI_SimpleBubbleMotion",
+                                        {child<orvane::KUIImageChildVO>("mcBg", "Bmp_Fill", -210, 0), text});
     }
 
     /// Standing (looped), running (looped), the attack running on into standing, and the death

@@ -161,5 +161,81 @@ TEST_F(BagJourney, TheVeteranLooksThroughTheBagPutsAPieceOnSellsAndClosesWithThe
     shot("bag-closed");
 }
 
+// A new role at the bag's key point is led from the piece to the put-on button and back to the hub,
+// each step letting through only the control that it points at.
+TEST_F(BagJourney, ANewRoleIsGuidedToPutAPieceOnAndBackToTheHub) {
+    int spare = 0;
+    enterAsANewRole([&spare](practice::RoleStore& roles, int role) {
+        for (const char* point : {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle"})
+            roles.saveKeyPoint(role, point);
+        spare = static_cast<int>(roles.addItem(practice::ItemRow{0, role, 700001, 1, false, 0}));
+    });
+    if (guideStep() == "clickBagButton")
+        tapTheGuide();
+    else
+        ASSERT_NO_FATAL_FAILURE(openTheBag());
+    for (int i = 0; i < OPEN_FRAMES && guideStep() != "clickEqItem"; ++i)
+        driver->frames(1);
+    ASSERT_EQ(guideStep(), "clickEqItem");
+    driver->frames(6);
+    shot("bag-guide-piece");
+
+    // A tap beside the pointer is swallowed.
+    tapObject(*bagList().bnSale);
+    EXPECT_EQ(orvane::MsgBox::numChildren(), 0) << "the sale button is out of the step's reach";
+    tapTheGuide();
+    ASSERT_TRUE(bagList().crtSelectedItem());
+    EXPECT_EQ(bagList().crtSelectedItem()->record()->id, spare) << "the pointer rested on the unworn piece";
+    ASSERT_EQ(guideStep(), "clickPutOn");
+    shot("bag-guide-put-on");
+
+    tapTheGuide();
+    EXPECT_TRUE(sent("RoleChangeEquipment"));
+    EXPECT_TRUE(std::ranges::count(serverWorn(), spare)) << "the server says worn";
+    ASSERT_EQ(guideStep(), "backMainUI");
+    shot("bag-guide-back");
+    std::vector<std::string> points = serverKeyPoints();
+    EXPECT_TRUE(std::ranges::count(points, "bagGuide"));
+    EXPECT_TRUE(std::ranges::count(points, "bagGuideQuit"));
+
+    tapTheGuide();
+    EXPECT_FALSE(bagShown());
+    EXPECT_FALSE(propertyShown());
+    EXPECT_EQ(guideStep(), "") << "the bag leaves no step behind";
+
+    // Opened again, the bag leads nowhere; the new role has no eggs or prop items yet.
+    ASSERT_NO_FATAL_FAILURE(openTheBag());
+    EXPECT_EQ(guideStep(), "");
+    showTab(game::GeneralBag::TAB_OTHERS);
+    EXPECT_TRUE(shownRecords().empty());
+    EXPECT_EQ(bagList().txtCount->text(), "0/100");
+    shot("bag-empty");
+    closeTheBag();
+}
+
+// The bag stands beside the property window on a narrow and on a wide screen, its tip included.
+TEST_F(BagJourney, TheBagAndItsTipFitANarrowAndAWideScreen) {
+    struct Screen {
+        int width;
+        int height;
+        const char* name;
+    };
+    for (const Screen& screen : {Screen{1024, 768, "bag-1024"}, Screen{2340, 1080, "bag-2340"}}) {
+        SCOPED_TRACE(screen.name);
+        screenHeight = screen.height;
+        enterTheHub(builtContent(), screen.width);
+        ASSERT_NO_FATAL_FAILURE(openTheBag());
+        EXPECT_TRUE(propertyShown());
+        shot(screen.name);
+        showTab(game::GeneralBag::TAB_EQUIPMENT);
+        ASSERT_TRUE(tipOf(indexOf(pieceWhere(false))));
+        shot(std::string(screen.name) + "-tip");
+        moveThePointerAway();
+        closeTheBag();
+        EXPECT_FALSE(propertyShown());
+        driver.reset();
+    }
+}
+
 } // namespace
 } // namespace journeys

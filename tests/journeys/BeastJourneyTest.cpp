@@ -91,6 +91,22 @@ TEST_F(BeastJourney, TheVeteranLooksAtHisBeastsHatchesOneFieldsOneAndReleasesOne
         shot(std::string("beast-") + std::to_string(looks[i].cunitId));
     }
 
+    // A skill of the fire fox rises in the beast window's own panel, and its answer comes back to
+    // the panel through the beast window.
+    ASSERT_NO_FATAL_FAILURE(chooseEntry(2));
+    ASSERT_TRUE(window.mcSkill->selectedSlot());
+    rt::Ref<game::SkillVO> skill = window.mcSkill->selectedSlot()->skill();
+    ASSERT_TRUE(skill);
+    const int skillLevel = skill->level;
+    driver->tap("mcSkill.bnUpgrade");
+    driver->frames(ANSWER_FRAMES);
+    EXPECT_EQ(practice::RoleStore(driver->server()->store()).skill(skill->id)->level, skillLevel + 1);
+    ASSERT_TRUE(window.mcSkill->selectedSlot()->skill());
+    EXPECT_EQ(window.mcSkill->selectedSlot()->skill()->level, skillLevel + 1)
+        << "the panel shows the new level";
+    expectBeastsAgree("a beast's skill upgraded");
+    shot("beast-skill-upgraded");
+
     // Hatching one of the two fire eggs: the new beast last and chosen, one egg fewer.
     ASSERT_NO_FATAL_FAILURE(chooseEntry(0));
     const std::size_t beastsBefore = serverBeasts().size();
@@ -156,13 +172,11 @@ TEST_F(BeastJourney, WithoutEggsReleasingEveryBeastLeavesNothingToFeed) {
     EXPECT_EQ(driver->text("mcAvatarPane.txtExp"), "");
     shot("beast-empty");
 
-    // The buttons have nothing to act on.
-    const std::size_t sent = driver->requests().size();
-    driver->tap("KUI_BeastWindowUI.bnActionState");
-    driver->frames(ANSWER_FRAMES);
-    EXPECT_EQ(driver->requests().size(), sent);
+    // No button is left to act on nothing, and the list says that it is empty.
+    EXPECT_FALSE(window.bnActionState->visible());
     EXPECT_FALSE(window.bnJoinBattle->visible());
     EXPECT_FALSE(window.bnRelease->visible());
+    EXPECT_TRUE(window.mcNoBeast->visible());
     EXPECT_EQ(orvane::MsgBox::numChildren(), 0);
 }
 

@@ -10,11 +10,53 @@
 #include <gtest/gtest.h>
 
 #include "tests/journeys/support/RoleSteps.h"
+#include "tools/server/RoleMaker.h"
 
 namespace journeys {
 namespace {
 
-class RoleWindowsJourney : public RoleSteps {};
+/// Twelve characters, as many as a role's name may have.
+constexpr const char* LONGEST_NAME = "无尽长夜里的流浪剑客之影";
+/// The other players' names, each followed by its own two digits: markup, and twelve characters.
+constexpr const char* MARKED_UP_NAME = "<i>客</i>长夜";
+
+class RoleWindowsJourney : public RoleSteps {
+protected:
+    void giveTheOtherPlayersMarkedUpNames() {
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> rivals = store.findAccount(practice::RoleMaker::rivalsAccount);
+        ASSERT_TRUE(rivals);
+        practice::RoleStore roles(store);
+        int digit = 0;
+        for (const practice::Role& role : roles.rolesOf(rivals->id))
+            rename(role.id, MARKED_UP_NAME + std::to_string(10 + digit++));
+    }
+    /// Every other player with a beast fields three of its kind; the others field none.
+    void fillTheOtherPlayersBeastLists() {
+        practice::Store& store = driver->server()->store();
+        std::optional<practice::Account> rivals = store.findAccount(practice::RoleMaker::rivalsAccount);
+        ASSERT_TRUE(rivals);
+        practice::RoleStore roles(store);
+        for (const practice::Role& role : roles.rolesOf(rivals->id)) {
+            std::vector<practice::BeastRow> beasts = roles.beastsOf(role.id);
+            for (std::size_t more = beasts.size(); !beasts.empty() && more < 3; ++more) {
+                practice::BeastRow copy = beasts.front();
+                copy.id = 0;
+                copy.name += std::to_string(more);
+                roles.addBeast(copy);
+            }
+        }
+    }
+    /// The server keeps a role's name as it was made; the store is changed behind it.
+    void rename(std::int64_t roleId, const std::string& name) {
+        driver->server()
+            ->store()
+            .prepare("UPDATE roles SET name = ? WHERE id = ?")
+            .bind(1, name)
+            .bind(2, roleId)
+            .run();
+    }
+};
 
 TEST_F(RoleWindowsJourney, TheVeteranReadsTheOwnRoleAndTheWornPiecesWithTheirTip) {
     enterTheHub();
@@ -80,6 +122,7 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
     role.level = topLevel();
     role.exp = 77;
     roles.saveRole(role);
+    rename(*id, LONGEST_NAME);
     for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
         roles.saveKeyPoint(*id, keyPoint);
     startTheRole();
@@ -87,6 +130,7 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
     EXPECT_EQ(ownRole().level, topLevel());
     checkTheRoleInfo();
     EXPECT_EQ(driver->text("KUI_RoleAvatarInfoUI.txtPrg"), "MAX");
+    EXPECT_EQ(driver->text("KUI_RoleAvatarInfoUI.txtName"), LONGEST_NAME);
     checkTheWornPieces(slotsOf(infoWindow()));
     shot("role-info-top-level");
     closeTheRoleInfo();
@@ -94,14 +138,33 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
 }
 
 TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertiesAndIsChallenged) {
-    enterTheHub();
+    drive::Driver::Options options;
+    options.content = builtContent();
+    driver = std::make_unique<drive::Driver>(options);
+    ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+    // The other players carry the longest names a role may have, with markup in them.
+    giveTheOtherPlayersMarkedUpNames();
+    fillTheOtherPlayersBeastLists();
+    startTheRole();
     driver->frames(120);
-    rt::Ref<game::RoleAndBeastsVO> record = tapAnotherPlayer();
+    auto beastsOf = [](const game::RoleAndBeastsVO& player) {
+        return player.beasts.isArray() ? player.beasts.size() : 0;
+    };
+    rt::Ref<game::RoleAndBeastsVO> record =
+        tapAnotherPlayer([&](const game::RoleAndBeastsVO& player) { return beastsOf(player) == 3; });
     ASSERT_TRUE(record);
     checkAnotherPlayer(*record);
+    EXPECT_TRUE(driver->text("KUI_RoleOtherWindowUI.txtName").starts_with(MARKED_UP_NAME))
+        << "a name is shown as it is";
     shot("role-other-player");
     closeAnotherPlayer();
     expectHoldingsAgree();
+
+    record = tapAnotherPlayer([&](const game::RoleAndBeastsVO& player) { return beastsOf(player) == 0; });
+    ASSERT_TRUE(record);
+    checkAnotherPlayer(*record);
+    shot("role-other-player-no-beasts");
+    closeAnotherPlayer();
 
     record = tapAnotherPlayer();
     ASSERT_TRUE(record);

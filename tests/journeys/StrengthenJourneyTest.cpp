@@ -8,6 +8,7 @@
 
 #include "game/common/components/QBubbleText.h"
 #include "game/common/utils/Calculator.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "tests/journeys/support/StrengthenSteps.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/ServerState.h"
@@ -51,7 +52,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     // The list: every piece of quality 3 and above, the worn one first.
     std::vector<rt::Ref<game::EquipmentVO>> pieces = listedPieces();
     ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_EQ(pieces.front()->cid, HELM);
+    EXPECT_EQ(pieces.front()->cid, BRACERS);
     EXPECT_TRUE(pieces.front()->isWear);
     for (const rt::Ref<game::EquipmentVO>& piece : pieces)
         EXPECT_GE(piece->quality, game::BagModel::STRENGTHEN_MIN_QUALITY) << piece->cid;
@@ -205,6 +206,39 @@ TEST_F(StrengthenJourney, APieceAtTheTopOfItsRulesIsToldSoAndNeverSpentOn) {
     // The next piece is drawn as before.
     ASSERT_NO_FATAL_FAILURE(choosePiece(pieceOf(HELM)));
     EXPECT_EQ(panelText(strengthenWindow().txtHasName), "史诗金龙盔+12");
+}
+
+// A new role whose next key point is strengthening, with a piece of quality 3 and the stone its
+// first step needs: the guide points at the first row, then at the button, and the step's key
+// point is stored on the server.
+TEST_F(StrengthenJourney, TheTutorialLeadsANewRoleThroughItsFirstStep) {
+    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([](practice::RoleStore& roles, int role) {
+        for (const char* keyPoint :
+             {"rookieBattle", "beastGuide1", "beastGuide2", "bagGuide", "bagGuideQuit", "beastGuide3",
+              "beastGuide4", "firstCampaignBattle", "secondCampaignBattle"})
+            roles.saveKeyPoint(role, keyPoint);
+        roles.addItem(practice::ItemRow{0, role, SWORD, 1, false, 0});
+        roles.addItem(practice::ItemRow{0, role, STONE, 2, false, 0});
+    }));
+    ASSERT_NO_FATAL_FAILURE(openStrengthening());
+    game::RookieGuideModel& guide = *registry().fetchModel<game::RookieGuideModel>();
+    EXPECT_TRUE(guide.isCurrentGuide(game::StrengthenWindow::GUIDE_SELECT_ITEM));
+    shot("strengthen-guide-choose");
+
+    ASSERT_NO_FATAL_FAILURE(choosePiece(pieceOf(SWORD)));
+    ASSERT_TRUE(strengthenWindow().chosenPiece()) << "the guide lets the first row be tapped";
+    driver->frames(4);
+    EXPECT_TRUE(guide.isCurrentGuide(game::StrengthenWindow::GUIDE_CLICK_START));
+    shot("strengthen-guide-start");
+
+    pressStrengthen();
+    EXPECT_EQ(levelOf(pieceOf(SWORD)), 1) << "the guide lets the button be tapped";
+    EXPECT_FALSE(guide.currentGuide());
+    practice::RoleStore roles(driver->server()->store());
+    std::vector<std::string> keyPoints = roles.keyPointsOf(serverRole().id);
+    EXPECT_NE(std::find(keyPoints.begin(), keyPoints.end(), "strengthenGuide"), keyPoints.end());
+    EXPECT_TRUE(guide.isGuideKLeyPointCompleted("strengthenGuide"));
+    expectAllAgree("after the guided step");
 }
 
 TEST_F(StrengthenJourney, ANewRoleWithNothingToStrengthenSeesAnEmptyList) {

@@ -14,7 +14,9 @@
 #include "game/modules/bag/views/GeneralBag.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/role/views/RolePropertyWindow.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/input/MouseEvent.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
@@ -30,6 +32,8 @@ protected:
     /// The middle of a row of the list, in the row.
     static constexpr double ROW_MIDDLE_X = 210;
     static constexpr double ROW_MIDDLE_Y = 46;
+    static constexpr int DRAG_STEPS = 10;
+    static constexpr int MOST_DRAGS = 8;
 
     game::BagWindow& bagWindow() { return *registry().fetchView<game::BagWindow>(); }
     game::GeneralBag& bagList() { return *registry().fetchSingleton<game::GeneralBag>(); }
@@ -47,11 +51,12 @@ protected:
     /// Taps the hub's bag button and waits until the bag lists every record.
     void openTheBag() {
         driver->tap("bnBag");
-        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()); ++i)
+        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()) && !bagEmptyOnShow(); ++i)
             driver->frames(1);
         ASSERT_TRUE(bagShown()) << "the bag window opens";
         driver->frames(12);
     }
+    bool bagEmptyOnShow() { return bagShown() && bagList().mcList && bagModel().getAll().empty(); }
     bool listComplete() {
         if (!bagList().mcList)
             return false;
@@ -97,15 +102,35 @@ protected:
         driver->tapAt(at.x, at.y);
         driver->frames(4);
     }
-    /// The list's page index may stand where an earlier filling left it, so the row's place decides.
+    /// Drags the list as a player does, a row at a time, until the row stands wholly inside it.
     void bringIntoView(int index) {
-        rt::Ref<orvane::ScrollPageList>& list = bagList().mcList;
+        for (int attempt = 0; attempt < MOST_DRAGS && !rowInView(index); ++attempt) {
+            const rt::Ref<orvane::ScrollPageList>& list = bagList().mcList;
+            const double top = list->skin()->localToGlobal({0, 0}).y;
+            const double row = itemAt(index).skin()->localToGlobal({0, 0}).y;
+            dragList(row < top ? game::GeneralBag::ROW_SPACE : -game::GeneralBag::ROW_SPACE);
+        }
+        ASSERT_TRUE(rowInView(index)) << "row " << index << " can be brought into the list";
+    }
+    bool rowInView(int index) {
+        const rt::Ref<orvane::ScrollPageList>& list = bagList().mcList;
         const double top = list->skin()->localToGlobal({0, 0}).y;
         const double row = itemAt(index).skin()->localToGlobal({0, 0}).y;
-        if (row >= top && row + game::GeneralBag::ROW_SPACE <= top + game::GeneralBag::PAGE_HEIGHT)
-            return;
-        list->setIndexPage(index / game::GeneralBag::ROWS);
-        driver->frames(24);
+        return row >= top - 1 && row + game::GeneralBag::ROW_SPACE <= top + game::GeneralBag::PAGE_HEIGHT + 1;
+    }
+    /// Presses in the list, moves by dy in small steps and lets go slowly, so that it hardly glides.
+    void dragList(double dy) {
+        rt::Point start = driver->host().stage().stageToWindow().transformPoint(
+            bagList().mcList->skin()->localToGlobal({ROW_MIDDLE_X, game::GeneralBag::PAGE_HEIGHT / 2.0}));
+        driver->host().press(start.x, start.y);
+        driver->frames(1);
+        for (int step = 1; step <= DRAG_STEPS; ++step) {
+            driver->host().move(start.x, start.y + dy * step / DRAG_STEPS);
+            driver->frames(1);
+        }
+        driver->frames(6);
+        driver->host().release(start.x, start.y + dy);
+        driver->frames(36);
     }
     /// Moves the pointer over the item and waits for its tip; answers the tip's skin on the stage.
     rt::DisplayObjectContainer* tipOf(int index) {
@@ -141,6 +166,22 @@ protected:
         driver->tap(yes ? "bnYes" : "bnNo");
         driver->frames(24);
         return question;
+    }
+
+    /// The tutorial step on show, or "".
+    std::string guideStep() {
+        rt::Ref<orvane::KUIGuideTip> tip = registry().fetchModel<game::RookieGuideModel>()->currentGuide();
+        return tip ? tip->data() : std::string();
+    }
+    /// Taps the middle of the focus of the step on show, the one place that the step lets through.
+    void tapTheGuide() {
+        rt::Ref<orvane::KUIGuideTip> tip = registry().fetchModel<game::RookieGuideModel>()->currentGuide();
+        ASSERT_TRUE(tip && tip->focus()) << "a step is on show";
+        tapObject(*tip->focus());
+        driver->frames(24);
+    }
+    std::vector<std::string> serverKeyPoints() {
+        return practice::RoleStore(driver->server()->store()).keyPointsOf(serverRole().id);
     }
 
     /// The worn marks that the list shows, by bag id.

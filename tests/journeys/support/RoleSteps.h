@@ -171,12 +171,16 @@ protected:
 
     // ---- another player ----
 
-    /// Taps another player in the city and then the bubble over them; answers the player tapped.
-    rt::Ref<game::RoleAndBeastsVO> tapAnotherPlayer() {
+    /// Taps another player in the city (the first on screen that the test accepts) and then the
+    /// bubble over them; answers the player tapped.
+    rt::Ref<game::RoleAndBeastsVO>
+    tapAnotherPlayer(const std::function<bool(const game::RoleAndBeastsVO&)>& accepts = {}) {
         game::PrimaryCity& city = *registry().fetchSingleton<game::PrimaryCity>();
         for (const rt::Ref<game::CityUnit>& unit : city.units()) {
             auto* other = dynamic_cast<game::CityOtherRole*>(unit.get());
-            if (!other || !other->clip() || !other->clip()->stage())
+            if (!other || !other->clip() || !other->clip()->stage() || !other->RoleAndBeastVO())
+                continue;
+            if (accepts && !accepts(*other->RoleAndBeastVO()))
                 continue;
             rt::Point feet = other->clip()->localToGlobal({0, -40});
             if (feet.x < 60 || feet.x > 1220 || feet.y < 200)
@@ -192,7 +196,7 @@ protected:
             driver->frames(WINDOW_FRAMES);
             return record;
         }
-        ADD_FAILURE() << "no other player to tap in the city";
+        ADD_FAILURE() << "no such player to tap in the city";
         return nullptr;
     }
     /// Name, level and beasts of the player, and the player's stats in the property pane.

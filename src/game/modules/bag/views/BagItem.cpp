@@ -34,11 +34,7 @@ void BagItem::_updateUI() {
     tip->locationMethod = ComplexTipVO::Place([] { return tipPlace(); });
     if (rt::Ref<EquipmentVO> piece = m_objData.as<EquipmentVO>()) {
         setTipClass(orvane::GTip::kind<EquipmentsCompareTips>());
-        if (txtName) {
-            txtName->setHtmlText(
-                equipmentName(*piece, Language::getDisplayText(cField("name_lang_id").toInt())));
-            txtName->setCacheAsBitmap(true);
-        }
+        setNameMarkup(equipmentName(*piece, Language::getDisplayText(cField("name_lang_id").toInt())));
     } else {
         setTipClass(orvane::GTip::kind<BagCommonTipsUI>());
         tip->content = rt::Value(shown);

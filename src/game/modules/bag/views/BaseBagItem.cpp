@@ -13,6 +13,8 @@ namespace {
 // The tip stands left of the list, over the property window beside the bag.
 constexpr int TIP_LEFT_OF_CENTRE = 446;
 constexpr int TIP_ABOVE_CENTRE = 212;
+/// What a text field keeps free around its text.
+constexpr double NAME_MARGIN = 4;
 
 } // namespace
 
@@ -83,8 +85,31 @@ void BaseBagItem::_updateUI() {
 }
 
 void BaseBagItem::setNameText(const std::string& text) {
-    if (txtName)
-        txtName->setText(text);
+    if (!txtName)
+        return;
+    txtName->setText(text);
+    fitName();
+}
+
+void BaseBagItem::setNameMarkup(const std::string& markup) {
+    if (!txtName)
+        return;
+    txtName->setHtmlText(markup);
+    fitName();
+}
+
+void BaseBagItem::fitName() {
+    if (!nameSize_)
+        nameSize_ = txtName->defaultTextFormat().size;
+    if (!nameSize_)
+        return;
+    rt::TextFormat format;
+    for (double size = *nameSize_;; --size) {
+        format.size = size;
+        txtName->setTextFormat(format);
+        if (txtName->textWidth() <= txtName->width() - NAME_MARGIN || size <= MIN_NAME_SIZE)
+            break;
+    }
 }
 
 void BaseBagItem::showIcon(const std::string& icon) {

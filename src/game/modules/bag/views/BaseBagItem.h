@@ -29,6 +29,8 @@ public:
     static constexpr int NEUTRAL_FRAME = 1;
     /// The lowest level shown.
     static constexpr int LOWEST_LEVEL = 1;
+    /// The smallest size a long name is drawn at.
+    static constexpr double MIN_NAME_SIZE = 14;
 
     rt::Ref<orvane::KUIBmpMC> mcIconBG;
     rt::Ref<rt::TextField> txtName;
@@ -63,6 +65,8 @@ protected:
 
     /// Draws the name text (subclasses may dress it after the base drawing).
     void setNameText(const std::string& text);
+    /// Draws the name as markup, escaped by the caller where it holds outside text.
+    void setNameMarkup(const std::string& markup);
 
     /// A field of the static record shown; undefined without one.
     rt::Value cField(std::string_view name) const;
@@ -73,9 +77,13 @@ private:
     void showIcon(const std::string& icon);
     void clearIcon();
     void cacheTexts();
+    /// A long name is drawn smaller, down to MIN_NAME_SIZE, so that it is never cut.
+    void fitName();
 
     rt::Ref<ObjectVO> cVO_;
     rt::Ref<GoodsItemIcon> icon_;
+    /// The name's size as the layout gives it.
+    std::optional<double> nameSize_;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/modules/bag/views/GeneralBag.h"
 
+#include <algorithm>
+
 #include "game/common/language/Language.h"
 #include "game/modules/bag/views/BagItem.h"
 #include "game/modules/main/model/MainModel.h"
@@ -68,7 +70,7 @@ void GeneralBag::setUpList() {
     mcList->forceToPageIndex = false;
     mcList->touchSlideBeginWithChildren = false;
     mcList->addEventListener(orvane::CompEvent::ITEMS_COMPLETE,
-                             rt::listener(this, &GeneralBag::pointGuideAtPiece));
+                             rt::listener(this, &GeneralBag::onItemsComplete));
 }
 
 void GeneralBag::setUpTabs() {
@@ -104,8 +106,17 @@ void GeneralBag::show() {
         _showType(KIND_ALL);
     if (!bagGuidePassed()) {
         guideWaitsForList_ = true;
-        orvane::MVCCharge::Instance().sendCommand<ActiveGuideCommand>(std::string(GUIDE_CLICK_EQ_ITEM));
+        if (listDrawn())
+            pointGuideAtPiece();
     }
+}
+
+bool GeneralBag::listDrawn() const {
+    if (!mcList)
+        return false;
+    const std::vector<rt::Ref<orvane::ListItem>>& items = mcList->allItems();
+    return std::ranges::all_of(items,
+                               [](const rt::Ref<orvane::ListItem>& item) { return item && item->skin(); });
 }
 
 void GeneralBag::onTabChanged(rt::Event&) {
@@ -124,9 +135,13 @@ void GeneralBag::showCount() {
     txtCount->setText(countText(shown ? static_cast<int>(shown->dense.size()) : 0));
 }
 
-// The pointer rests on the first unworn piece, which the player can put on; failing that on the
-// first piece. The list draws its items over several frames, so this waits for the last one.
-void GeneralBag::pointGuideAtPiece(orvane::CompEvent&) {
+// The guide's first step starts once the list is drawn, over several frames, and its pointer rests
+// on the first unworn piece, which the player can put on; failing that on the first piece.
+void GeneralBag::onItemsComplete(orvane::CompEvent&) {
+    pointGuideAtPiece();
+}
+
+void GeneralBag::pointGuideAtPiece() {
     if (!guideWaitsForList_ || !guideClickEqItem || !mcList)
         return;
     guideWaitsForList_ = false;
@@ -142,8 +157,11 @@ void GeneralBag::pointGuideAtPiece(orvane::CompEvent&) {
             break;
         }
     }
-    if (target && target->skin())
-        guideClickEqItem->focusAndMoveTo(rt::Ref<rt::DisplayObject>(target->skin()));
+    // Without a piece the step could not be done, and it would hold the player's input.
+    if (!target || !target->skin())
+        return;
+    orvane::MVCCharge::Instance().sendCommand<ActiveGuideCommand>(std::string(GUIDE_CLICK_EQ_ITEM));
+    guideClickEqItem->focusAndMoveTo(rt::Ref<rt::DisplayObject>(target->skin()));
 }
 
 void GeneralBag::onPutOnClick(rt::MouseEvent&) {
@@ -279,7 +297,7 @@ void GeneralBag::_releaseSkin() {
     }
     if (mcList)
         mcList->removeEventListener(orvane::CompEvent::ITEMS_COMPLETE,
-                                    rt::listener(this, &GeneralBag::pointGuideAtPiece));
+                                    rt::listener(this, &GeneralBag::onItemsComplete));
     BaseBag::_releaseSkin();
 }
 

@@ -42,7 +42,7 @@ public:
     /// The sale question, filled with the price of the whole record, and its title.
     static constexpr int LANG_SELL_FIRST = 890003;
     static constexpr int LANG_SELL_TITLE = 890005;
-    /// Put on, in the answer's operation.
+    /// Put on, as the request's operation.
     static constexpr int OPERATION_PUT_ON = 1;
     // The tutorial's steps in the bag.
     static constexpr const char* GUIDE_CLICK_EQ_ITEM = "clickEqItem";
@@ -101,8 +101,10 @@ private:
     void redrawItemOf(int pieceId, const rt::Ref<EquipmentVO>& piece);
     rt::Ref<EquipmentVO> bagPieceOf(int pieceId) const;
     void removeSoldItem(const rt::Ref<BaseBagItem>& item);
+    void onItemsComplete(orvane::CompEvent& event);
     /// The tutorial's pointer goes to the first piece that could be put on, once it is drawn.
-    void pointGuideAtPiece(orvane::CompEvent& event);
+    void pointGuideAtPiece();
+    bool listDrawn() const;
     bool bagGuidePassed() const;
 
     /// The record that the open sale question is about.

@@ -171,6 +171,20 @@ void BeastAvatarPane::onClipArrived(const rt::Ref<orvane::BmpMC>& clip) {
     clip_->setY(0);
     ldBeast->addChild(clip_);
     clip_->gotoAndPlay(rt::Value(IDLE_LABEL));
+    _callLater(orvane::handler(this, &BeastAvatarPane::fitClip));
+}
+
+void BeastAvatarPane::fitClip() {
+    if (!clip_)
+        return;
+    clip_->setScaleX(1);
+    clip_->setScaleY(1);
+    const rt::Rectangle bounds = clip_->getBounds(clip_.get());
+    if (bounds.width <= 0 || bounds.height <= 0)
+        return;
+    const double scale = std::min({1.0, STAGE_WIDTH / bounds.width, STAGE_HEIGHT / bounds.height});
+    clip_->setScaleX(scale);
+    clip_->setScaleY(scale);
 }
 
 void BeastAvatarPane::onClipFailed() {
@@ -193,6 +207,8 @@ void BeastAvatarPane::clearPicture() {
     awaitedClip_.clear();
     shownPicture_.clear();
     if (clip_) {
+        clip_->setScaleX(1);
+        clip_->setScaleY(1);
         if (ldBeast && clip_->parent() == ldBeast.get())
             ldBeast->removeChild(*clip_);
         clip_->returnToPlayer();

@@ -37,6 +37,9 @@ public:
     static constexpr int LANG_IN_BATTLE = 890751;
     /// The label a unit's animation plays from.
     static constexpr const char* IDLE_LABEL = "idle_1";
+    /// A unit's picture is scaled down to stand inside the stage, above its feet.
+    static constexpr double STAGE_WIDTH = 270;
+    static constexpr double STAGE_HEIGHT = 180;
 
     rt::Ref<rt::TextField> txtName;
     rt::Ref<Star5Render> mcQuality;
@@ -103,6 +106,8 @@ private:
     void clearPicture();
     void onClipArrived(const rt::Ref<orvane::BmpMC>& clip);
     void onClipFailed();
+    /// Scales the clip down, once it has drawn its first picture, so that it fits the stage.
+    void fitClip();
     static void playEffect(const rt::Ref<BlingTipEffect>& effect);
 
     rt::Ref<UnitVO> currentUnit_;

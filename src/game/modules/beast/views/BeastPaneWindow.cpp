@@ -42,6 +42,7 @@ void BeastPaneWindow::declare(rt::Describer<BeastPaneWindow>& d) {
     d.variable("bnJoinBattle", &BeastPaneWindow::bnJoinBattle);
     d.variable("bnRelease", &BeastPaneWindow::bnRelease);
     d.variable("mcSkill", &BeastPaneWindow::mcSkill);
+    d.variable("mcNoBeast", &BeastPaneWindow::mcNoBeast);
     orvane::inject(d, "mcAvatarPane", &BeastPaneWindow::mcAvatarPane);
     orvane::inject(d, "releasePane", &BeastPaneWindow::releasePane);
     orvane::inject(d, "mainModel", &BeastPaneWindow::mainModel);
@@ -79,7 +80,9 @@ void BeastPaneWindow::onShow() {
     awaitingBuild_ = true;
     rt::Value data = buildListData();
     const bool empty = data.size() == 0;
-    listBeast->setDataSource(std::move(data));
+    listBeast->setDataSource(data);
+    if (mcNoBeast)
+        mcNoBeast->setVisible(empty);
     // An empty list builds nothing and so selects nothing: the pane must not keep a beast that
     // is gone.
     if (empty) {
@@ -89,7 +92,7 @@ void BeastPaneWindow::onShow() {
     }
     if (rt::Ref<BeastReleasePane> pane = releasePane.lock())
         pane->close();
-    checkGuideOnShow();
+    checkGuideOnShow(data);
 }
 
 void BeastPaneWindow::layOut() {
@@ -137,14 +140,25 @@ rt::Value BeastPaneWindow::buildListData() const {
     return rt::Value::array(std::move(entries));
 }
 
-void BeastPaneWindow::checkGuideOnShow() {
+void BeastPaneWindow::checkGuideOnShow(const rt::Value& entries) {
     rt::Ref<RookieGuideModel> guide = rookieGuideModel.lock();
     if (!guide)
         return;
-    if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1)))
-        sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_EGG));
-    else if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3)))
-        sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_BEAST));
+    // A pointer confines the player's touches, so it points only where there is something to
+    // act on: an egg to hatch, a beast to feed.
+    bool hasEgg = false;
+    bool hasBeast = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        hasEgg = hasEgg || static_cast<bool>(entries[i].as<BagItemVO>());
+        hasBeast = hasBeast || static_cast<bool>(entries[i].as<UnitVO>());
+    }
+    if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1))) {
+        if (hasEgg)
+            sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_EGG));
+    } else if (!guide->isGuideKLeyPointCompleted(std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3))) {
+        if (hasBeast)
+            sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECTED_BEAST));
+    }
 }
 
 void BeastPaneWindow::onListComplete(orvane::CompEvent&) {
@@ -162,6 +176,8 @@ void BeastPaneWindow::selectIndex(int index) {
         // A removed entry must not stay the selection of an empty list.
         if (listBeast)
             listBeast->setSelectedIndex(orvane::BaseList::NO_INDEX);
+        if (mcNoBeast)
+            mcNoBeast->setVisible(!listBeast || listBeast->numItems() == 0);
         clearDetail();
         return;
     }
@@ -195,6 +211,8 @@ void BeastPaneWindow::showBeast(const rt::Ref<UnitVO>& beast) {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->show(beast);
     showSkills(beast);
+    if (bnActionState)
+        bnActionState->setVisible(true);
     setButtonLabel(bnActionState, isAtEvolutionCap(*beast) ? evolveText_ : feedText_);
     setButtonLabel(bnJoinBattle, beast->inBattle ? leaveText_ : joinText_);
 }
@@ -203,6 +221,8 @@ void BeastPaneWindow::showEgg(const rt::Ref<BagItemVO>& egg) {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->showEgg(egg);
     showSkills(nullptr);
+    if (bnActionState)
+        bnActionState->setVisible(true);
     setButtonLabel(bnActionState, hatchText_);
     if (bnJoinBattle)
         bnJoinBattle->setVisible(false);
@@ -214,6 +234,8 @@ void BeastPaneWindow::clearDetail() {
     if (rt::Ref<BeastAvatarPane> pane = mcAvatarPane.lock())
         pane->clear();
     showSkills(nullptr);
+    if (bnActionState)
+        bnActionState->setVisible(false);
     if (bnJoinBattle)
         bnJoinBattle->setVisible(false);
     if (bnRelease)

@@ -64,6 +64,8 @@ public:
     rt::Ref<orvane::KUIButton> bnActionState;
     rt::Ref<orvane::KUIButton> bnJoinBattle;
     rt::Ref<orvane::KUIButton> bnRelease;
+    /// The hint over an empty list.
+    rt::Ref<rt::DisplayObject> mcNoBeast;
     rt::Weak<BeastAvatarPane> mcAvatarPane;
     rt::Ref<SkillViewComp> mcSkill;
     rt::Weak<BeastReleasePane> releasePane;
@@ -100,7 +102,7 @@ private:
     void readButtonTexts();
     /// The bag's eggs in bag order, then the role's beasts in the role's order.
     rt::Value buildListData() const;
-    void checkGuideOnShow();
+    void checkGuideOnShow(const rt::Value& entries);
     void onListComplete(orvane::CompEvent& event);
     /// Selects the entry, or clears the detail pane when there is none at the index.
     void selectIndex(int index);

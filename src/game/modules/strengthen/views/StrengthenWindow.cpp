@@ -123,6 +123,8 @@ void StrengthenWindow::setUpList() {
     listEq->touchSlideBeginWithChildren = false;
     listEq->addEventListener(orvane::CompEvent::ITEM_SELECTED,
                              rt::listener(this, &StrengthenWindow::onItemSelected));
+    listEq->addEventListener(orvane::CompEvent::ITEMS_COMPLETE,
+                             rt::listener(this, &StrengthenWindow::onItemsComplete));
 }
 
 void StrengthenWindow::onShow() {
@@ -131,8 +133,6 @@ void StrengthenWindow::onShow() {
     ScreenCentrePlacement::apply(*this, bnQuitWindow.get());
     fillList();
     clearPanel();
-    if (!guideCompleted())
-        activateGuide();
 }
 
 void StrengthenWindow::fillList() {
@@ -150,8 +150,19 @@ bool StrengthenWindow::guideCompleted() const {
     return !guide || guide->isGuideKLeyPointCompleted(STRENGTHEN_GUIDE);
 }
 
-void StrengthenWindow::activateGuide() {
+// The step confines the player's touches to the first row, so it waits for that row and never
+// comes with an empty list.
+void StrengthenWindow::onItemsComplete(orvane::CompEvent&) {
+    if (!guideCompleted())
+        callLater(orvane::handler(this, &StrengthenWindow::pointGuideAtFirstRow));
+}
+
+void StrengthenWindow::pointGuideAtFirstRow(const orvane::Arguments&) {
+    if (!isShow() || guideCompleted() || !listEq || listEq->allItems().empty())
+        return;
     sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECT_ITEM));
+    if (guideSelecteItem)
+        guideSelecteItem->focusAndMoveTo(listEq->allItems().front()->skin());
 }
 
 void StrengthenWindow::onItemSelected(orvane::CompEvent& event) {

@@ -121,7 +121,8 @@ private:
     void onItemSelected(orvane::CompEvent& event);
     void onStrengthenClick();
     void fillList();
-    void activateGuide();
+    void onItemsComplete(orvane::CompEvent& event);
+    void pointGuideAtFirstRow(const orvane::Arguments& arguments);
     void submitGuide();
     bool guideCompleted() const;
 

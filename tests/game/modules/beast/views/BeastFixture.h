@@ -174,6 +174,14 @@ protected:
     rt::Ref<RookieGuideModel> guide;
     rt::Ref<rt::Package> beastSkins;
 
+    static rt::Ref<orvane::KUIGuideTipChildVO> tip(const std::string& step, const std::string& target) {
+        auto vo = orvane::test::child<orvane::KUIGuideTipChildVO>("guide_" + step, "KUI_TestTip", 0, 0);
+        vo->data = step;
+        vo->relativeTarget = target;
+        vo->autoSubmit = true;
+        return vo;
+    }
+
 private:
     void fillBeastTables() {
         fillTable<CLanguageDBModel>(table({
@@ -249,7 +257,8 @@ private:
              part("mcAvatarPane", "KUI_BeastAvatarPaneUI", -300, -194), button("bnRelease", -200, 200),
              button("bnActionState", 100, 200), button("bnJoinBattle", 200, 200),
              picture("bnQuitWindow", "Bmp_Face", 0, 0),
-             part("releasePane", "KUI_BeastReleasePaneUI", -250, -165)});
+             part("releasePane", "KUI_BeastReleasePaneUI", -250, -165), tip("selectedEgg", "bnActionState"),
+             tip("selectedBeast", "bnActionState"), tip("clickAddBattle", "bnJoinBattle")});
         add("KUI_BeastHatchSlotUI", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
         add("KUI_BeastHatchSlots",
             {part("item0", "KUI_BeastHatchSlotUI"), part("item1", "KUI_BeastHatchSlotUI", 106),
@@ -258,6 +267,10 @@ private:
             {picture("bg", "Bmp_Pane", -319, -217), text("txtName", -280, 10),
              clip("mcBg", "KUI_ItemBgWithColor", -208, -100), empty("ldIcon", -208, -100, 76, 76),
              part("listBeast", "KUI_BeastHatchSlots", 50, -138), button("bnOK", -74, 120)});
+        library.item("KUI_TestTip",
+                     spriteItem<orvane::KUIGuideTipLibItemVO>(
+                         "KUI_TestTip", {picture("arrowFlag", "Bmp_Star", 0, 0), text("txtContent", 0, 0),
+                                         picture("focusFlag", "Bmp_Star", 0, 0)}));
         library.picture("Bmp_Entry", 96, 96).picture("Bmp_Star", 30, 30).picture("Bmp_Bar", 198, 10);
         return library;
     }

@@ -2,6 +2,10 @@
 
 #include "game/modules/beast/commands/BeastBackCommands.h"
 #include "game/modules/beast/views/BeastReleaseConfirmView.h"
+#include "game/modules/rookieGuide/RookieGuideModule.h"
+#include "orvane/framework/ModuleLocator.h"
+#include "orvane/framework/OrvaneFactory.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "tests/game/modules/beast/views/BeastFixture.h"
 
 namespace game {
@@ -272,6 +276,71 @@ TEST_F(BeastPaneWindowTest, ReleasingTheLastBeastClearsThePaneAndTheButtonsDoNot
     close();
     open();
     EXPECT_FALSE(window->getCurrentBeast()) << "an empty list shows nothing on reopening";
+}
+
+TEST_F(BeastPaneWindowTest, AFeedAnswerReplacesTheChosenBeastAndAnEvolveAnswerOnlyOnSuccessRaisesItsQuality) {
+    holding({}, {beast(5, 20, 2), beast(6, 4, 1)});
+    guide->setKeyPointsCompleted({std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1),
+                                  std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_2),
+                                  std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3)});
+    open();
+    select(1);
+    auto fed = rt::make<FoodFeedingResultVO>();
+    fed->beastVO = beast(6, 5, 1);
+    fed->beastVO->exp = 10;
+    registry().sendCommand<BeastFeedBackCommand>(rt::Value(fed));
+    frames(2);
+    EXPECT_EQ(entry(1).data().as<UnitVO>(), fed->beastVO);
+    EXPECT_EQ(window->getCurrentBeast(), fed->beastVO);
+    EXPECT_EQ(textOf(pane()->txtExp).rfind("LV:5    ", 0), 0u);
+    EXPECT_EQ(commandsSent(), std::vector<std::string>{"SaveGuideKeyPoints"}) << "the last beast key point";
+
+    select(0);
+    ASSERT_EQ(label(window->bnActionState), "进化");
+    struct Case {
+        int state;
+        int quality;
+        const char* action;
+    };
+    for (const Case& c : {Case{64, 2, "进化"}, Case{0, 3, "喂养"}}) {
+        auto evolved = rt::make<BeastEvolveResultVO>();
+        evolved->quality = 3;
+        auto answer = rt::make<HTTPResponseVO>();
+        answer->state = c.state;
+        answer->data = rt::Value(evolved);
+        registry().sendCommand<BeastEvolveBackCommand>(rt::Value(answer));
+        frames(2);
+        EXPECT_EQ(main->beasts()[0]->quality, c.quality) << c.state;
+        EXPECT_EQ(frameOf(entry(0).mcBg), c.quality) << c.state;
+        EXPECT_EQ(pane()->mcQuality->shown(), c.quality) << c.state;
+        EXPECT_EQ(label(window->bnActionState), c.action) << c.state;
+    }
+}
+
+TEST_F(BeastPaneWindowTest, TheGuidePointsOnlyWhereThereIsAnEggToHatchOrABeastToFeed) {
+    orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
+    struct Case {
+        const char* what;
+        std::vector<std::string> done;
+        bool egg;
+        const char* current;
+    };
+    const std::string first(RookieGuideKeyPointDefine::BEAST_GUIDE_1);
+    const std::string second(RookieGuideKeyPointDefine::BEAST_GUIDE_2);
+    for (const Case& c : {Case{"an egg to hatch", {second}, true, "selectedEgg"},
+                          Case{"no egg: nothing to point at", {second}, false, nullptr},
+                          Case{"hatched: feed the beast", {first, second}, false, "selectedBeast"},
+                          Case{"a beast not yet fielded", {first}, false, "clickAddBattle"}}) {
+        guide->setKeyPointsCompleted(c.done);
+        holding(c.egg ? std::vector<rt::Ref<BagItemVO>>{egg(30, FIRE_EGG, 1)}
+                      : std::vector<rt::Ref<BagItemVO>>{},
+                {beast(5, 3, 1)});
+        open();
+        for (const char* step : {"selectedEgg", "selectedBeast", "clickAddBattle"})
+            EXPECT_EQ(guide->isCurrentGuide(step), c.current && std::string(c.current) == step)
+                << c.what << ": " << step;
+        close();
+    }
 }
 
 } // namespace

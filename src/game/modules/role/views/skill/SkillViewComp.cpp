@@ -139,10 +139,10 @@ void SkillViewComp::selectFirstSlot() {
         first->setSelected(true);
         return;
     }
-    // The selection stays where it was; its slot may hold another skill now, or none of this
-    // unit's, and then nothing is to be upgraded.
-    if (selected_ && selected_->owned() && ownsSkill(selected_->skill()->id))
-        showCost(selected_->skill()->level);
+    // The selection stays where it was; its slot may hold another skill now, marked again with its
+    // cost, or none of this unit's, and then nothing is to be upgraded.
+    if (canUpgrade())
+        selected_->setSelected(true);
     else
         showCostOf(nullptr, 0);
 }

@@ -1,14 +1,17 @@
-// The whole tutorial road of a new player, from the tutorial battle to the first skill upgrade, by
-// taps where the guide points alone: the hub prompts each feature in turn, and each window leads
-// him through what it teaches with what the server gave him for it. A tap beside the pointer is
+// The tutorial road of a new player, from the tutorial battle to the first skill upgrade, by taps
+// where the guide points alone: the hub prompts each feature in turn, and each window leads him
+// through what it teaches with what the server gave him for it. A tap beside the pointer is
 // swallowed. He signs out and in again between key points, and the game goes on at the right
 // prompt. After each key point the server holds it, and the coins and bag on the screen are the
-// server's.
+// server's. A role of level 1 does not win the first guided battle yet, so the road is played in
+// three stretches: up to the first guided battle's fight, and from each guided battle on, with the
+// battles played on the server as their wins would have been.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/modules/bag/models/BagModel.h"
@@ -202,7 +205,7 @@ protected:
     /// hatched and its beast fielded, the guided stages won with what their wins give, and the key
     /// points passed. The two guided battles cannot be won by a new role yet (see below).
     void passOnTheServer(practice::RoleStore& roles, int roleId, std::size_t stagesWon,
-                         std::initializer_list<const char*> keyPoints) {
+                         std::initializer_list<std::string_view> keyPoints) {
         const practice::GameData& data = driver->server()->gameData();
         practice::Role role = *roles.role(roleId);
         for (const practice::ItemRow& item : roles.itemsOf(roleId))
@@ -223,9 +226,14 @@ protected:
                  practice::TutorialGifts::forWin(data, rules, roles, role, stage, false))
                 gains.push_back(gift);
             results.recordWin(roleId, stage, practice::CampaignRules::mostStars);
-            practice::RoleRules::give(role, roles, data, gains);
+            practice::RoleRules::Gained gained = practice::RoleRules::give(role, roles, data, gains);
+            // The bag step puts on the piece that the first win brought.
+            const bool worn = std::ranges::find(keyPoints, std::string_view("bagGuide")) != keyPoints.end();
+            if (i == 0 && worn)
+                for (std::size_t piece = 0; piece < gained.bagItems.size(); ++piece)
+                    roles.setWorn(gained.bagItems[piece]["id"].toInt(), true);
         }
-        for (const char* keyPoint : keyPoints)
+        for (std::string_view keyPoint : keyPoints)
             roles.saveKeyPoint(roleId, keyPoint);
     }
 
@@ -245,6 +253,8 @@ const std::vector<std::string> BEFORE_STRENGTHENING{"rookieBattle",         "bea
 const RoadPart HATCHING{"beastGuide1", {"clickBeastButton1", "selectedEgg", "confirmHatch"}};
 const RoadPart FIELDING{"beastGuide2", {"clickAddBattle"}};
 const RoadPart WEARING{"bagGuideQuit", {"clickBagButton", "clickEqItem", "clickPutOn", "backMainUI"}};
+const RoadPart FEEDING{
+    "beastGuide4", {"clickBeastButton2", "selectedBeast", "selecteEqItem", "clickFeed", "beastBackMainUI2"}};
 const RoadPart STRENGTHENING{"strengthenGuide", {"clickStrengthenButton", "selecteItem", "clickStart"}};
 const RoadPart SKILL{"SkillUpgrade", {"clickSkillButton", "clickSkill2"}};
 
@@ -291,29 +301,23 @@ TEST_F(TutorialRoadJourney, APlayerPastTheFirstBattlePutsOnTheCapThatItBroughtAn
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton2", passed));
 }
 
-// Past both guided battles: the hub prompts the beast, whose window points at the beast to feed.
-TEST_F(TutorialRoadJourney, APlayerPastBothBattlesIsLedToFeedHisBeast) {
+// Past both guided battles, which brought a spare weapon, a coat of quality 3 and the coins and
+// stones of one strengthening and one skill upgrade: the beast eats the spare, the coat is
+// strengthened and the first skill raised; then the hub prompts nothing.
+TEST_F(TutorialRoadJourney,
+       APlayerPastBothBattlesFeedsHisBeastStrengthensTheCoatRaisesASkillAndIsLedNoFurther) {
     ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
         passOnTheServer(roles, role, 2,
                         {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide",
                          "bagGuideQuit", "secondCampaignBattle"});
     }));
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton2", BEFORE_FEEDING));
-    ASSERT_NO_FATAL_FAILURE(
-        playThePart(RoadPart{"secondCampaignBattle", {"clickBeastButton2", "selectedBeast"}}));
-}
+    ASSERT_NO_FATAL_FAILURE(playThePart(FEEDING));
 
-// Past the feeding: the coat of quality 3 that the second battle brought is strengthened with the
-// coins and stones that came with it, and the first skill raised; then the hub prompts nothing.
-TEST_F(TutorialRoadJourney, APlayerPastTheFeedingStrengthensTheCoatAndRaisesASkillAndIsLedNoFurther) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
-        passOnTheServer(roles, role, 2,
-                        {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide",
-                         "bagGuideQuit", "secondCampaignBattle", "beastGuide3", "beastGuide4"});
-    }));
+    ASSERT_NO_FATAL_FAILURE(signOutAndIn());
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickStrengthenButton", BEFORE_STRENGTHENING));
     ASSERT_NO_FATAL_FAILURE(playThePart(STRENGTHENING));
-    ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_StrengthenUI.bnQuitWindow"));
+    ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_StrengthenWindowUI.bnQuitWindow"));
 
     std::vector<std::string> passed = BEFORE_STRENGTHENING;
     passed.push_back("strengthenGuide");

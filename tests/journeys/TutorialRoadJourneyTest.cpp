@@ -37,8 +37,6 @@ constexpr int STEP_FRAMES = 24 * 20;
 /// A pointer moves onto its control on the frame after it is built, and its focus may wait for it.
 constexpr int ALIGN_FRAMES = 4;
 constexpr int ANSWER_FRAMES = 12;
-constexpr double SCREEN_WIDTH = 1280;
-constexpr double SCREEN_HEIGHT = 768;
 /// The screen's middle, where no pointer of the hub stands.
 constexpr double BESIDE_X = 640;
 constexpr double BESIDE_Y = 300;
@@ -94,9 +92,9 @@ protected:
         const double x = focus.x + focus.width / 2;
         const double y = focus.y + focus.height / 2;
         EXPECT_GE(x, 0);
-        EXPECT_LT(x, SCREEN_WIDTH);
+        EXPECT_LT(x, screenWidth);
         EXPECT_GE(y, 0);
-        EXPECT_LT(y, SCREEN_HEIGHT);
+        EXPECT_LT(y, screenHeight);
         EXPECT_FALSE(tip.content()->text().empty());
         if (tip.relativeTarget().empty() || !tip.parent())
             return;
@@ -238,6 +236,7 @@ protected:
     }
 
     int shots_ = 0;
+    int screenWidth = 1280;
 };
 
 const std::vector<std::string> BEFORE_THE_FIRST_BATTLE{"rookieBattle", "beastGuide1", "beastGuide2"};
@@ -341,6 +340,46 @@ TEST_F(TutorialRoadJourney,
     EXPECT_EQ(clientHoldings(), server)
         << "client: " << describe(clientHoldings()) << "\nserver: " << describe(server);
     shot("road-end");
+}
+
+// Each of the hub's prompts stands on its button, with its text on the screen, on a narrow, the
+// usual and a wide screen.
+TEST_F(TutorialRoadJourney, EachPromptOfTheHubStandsOnItsButtonOnEveryScreen) {
+    const std::vector<std::pair<std::string, std::string>> prompts{
+        {"beastGuide1", "clickBeastButton1"}, {"firstCampaignBattle", "clickBattleButton1"},
+        {"bagGuide", "clickBagButton"},       {"secondCampaignBattle", "clickBattleButton2"},
+        {"beastGuide3", "clickBeastButton2"}, {"strengthenGuide", "clickStrengthenButton"},
+        {"SkillUpgrade", "clickSkillButton"}};
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(width);
+        screenWidth = width;
+        screenHeight = height;
+        drive::Driver::Options options;
+        options.content = builtContent();
+        options.width = width;
+        options.height = height;
+        driver = std::make_unique<drive::Driver>(options);
+        ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
+        driver->tap("bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(12);
+        practice::RoleStore roles(driver->server()->store());
+        roles.saveKeyPoint(*pupilsRole(), "rookieBattle");
+        startTheRole();
+        std::vector<std::string> passed{"rookieBattle"};
+        for (const auto& [keyPoint, step] : prompts) {
+            // The hub has prompted the first by itself.
+            if (passed.size() > 1) {
+                guides().setKeyPointsCompleted(passed);
+                drawer().showRookieGuide();
+            }
+            ASSERT_EQ(nextStep(""), step);
+            expectThePointerOnItsControl(*readyTip());
+            shot("road-prompt-" + std::to_string(width) + "-" + step);
+            passed.push_back(keyPoint);
+        }
+        driver.reset();
+    }
 }
 
 } // namespace

@@ -116,6 +116,9 @@ TEST_F(BeastJourney, TheVeteranLooksAtHisBeastsHatchesOneFieldsOneAndReleasesOne
     ASSERT_EQ(shown.size(), 6u);
     EXPECT_EQ(shown[0]->txtQty->text(), "×1");
     EXPECT_EQ(window.listBeast->selectedIndex(), 5);
+    EXPECT_EQ(window.listBeast->verticalPosition(),
+              6 * game::BeastPaneWindow::LIST_ROW_SPACE - game::BeastPaneWindow::LIST_PAGE_HEIGHT)
+        << "the list shows its end, where the new beast stands";
     ASSERT_TRUE(window.getCurrentBeast());
     EXPECT_EQ(window.getCurrentBeast()->id, serverBeasts().back().id);
     EXPECT_EQ(window.getCurrentBeast()->level, 1);

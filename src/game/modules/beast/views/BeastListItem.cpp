@@ -19,6 +19,7 @@ constexpr const char* QTY_PREFIX = "×";
 void BeastListItem::declare(rt::Describer<BeastListItem>& d) {
     d.variable("mcIsBattle", &BeastListItem::mcIsBattle);
     d.variable("txtQty", &BeastListItem::txtQty);
+    d.variable("imgQtyPlate", &BeastListItem::imgQtyPlate);
 }
 
 void BeastListItem::refresh() {
@@ -38,6 +39,8 @@ void BeastListItem::_updateUI() {
 void BeastListItem::drawBeast(const UnitVO& beast) {
     if (txtQty)
         txtQty->setText("");
+    if (imgQtyPlate)
+        imgQtyPlate->setVisible(false);
     if (mcIsBattle)
         mcIsBattle->setVisible(beast.inBattle);
     auto unit =
@@ -50,6 +53,8 @@ void BeastListItem::drawBeast(const UnitVO& beast) {
 void BeastListItem::drawEgg(const BagItemVO& egg) {
     if (txtQty)
         txtQty->setText(QTY_PREFIX + std::to_string(egg.qty));
+    if (imgQtyPlate)
+        imgQtyPlate->setVisible(true);
     if (mcIsBattle)
         mcIsBattle->setVisible(false);
     auto record =

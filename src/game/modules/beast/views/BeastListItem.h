@@ -19,6 +19,8 @@ public:
 
     rt::Ref<rt::DisplayObject> mcIsBattle;
     rt::Ref<rt::TextField> txtQty;
+    /// The plate under the quantity, shown with it.
+    rt::Ref<rt::DisplayObject> imgQtyPlate;
 
     /// Redraws the entry from its datum, which may have changed in place.
     void refresh();

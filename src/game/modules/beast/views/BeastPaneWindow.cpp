@@ -1,6 +1,6 @@
 #include "game/modules/beast/views/BeastPaneWindow.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/language/LangKeyWords.h"
@@ -423,7 +423,8 @@ void BeastPaneWindow::refreshSelectedItem() {
 
 void BeastPaneWindow::scrollToEnd() {
     if (listBeast)
-        listBeast->setVerticalPosition(std::numeric_limits<int>::max());
+        listBeast->setVerticalPosition(
+            std::max(0, listBeast->numItems() * LIST_ROW_SPACE - LIST_PAGE_HEIGHT));
 }
 
 void BeastPaneWindow::releaseView() {

@@ -233,7 +233,7 @@ private:
         add("KUI_BeastIconItemUI",
             {picture("bg", "Bmp_Entry", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 10, 10),
              empty("ldIcon", 10, 10, 76, 76), picture("mcIsBattle", "Bmp_Face", 60, 2),
-             text("txtQty", 14, 64, 70)});
+             picture("imgQtyPlate", "Bmp_Face", 24, 66), text("txtQty", 14, 64, 70)});
         add("KUI_BeastList", {empty("mcContainer", 0, 0, 100, 400)});
         add("KUI_BeastStars", {picture("star0", "Bmp_Star", 0, 0), picture("star1", "Bmp_Star", 34, 0),
                                picture("star2", "Bmp_Star", 68, 0), picture("star3", "Bmp_Star", 102, 0),

@@ -111,11 +111,13 @@ TEST_F(BeastPaneWindowTest, AReusedEntryAndPaneKeepNothingOfThePreviousRecord) {
     BeastListItem& first = entry(0);
     first.setData(rt::Value(main->beasts()[0]));
     EXPECT_EQ(textOf(first.txtQty), "") << "no egg count on a beast";
+    EXPECT_FALSE(first.imgQtyPlate->visible());
     EXPECT_TRUE(first.mcIsBattle->visible());
     EXPECT_EQ(frameOf(first.mcBg), 3);
     first.setData(bag->bagData()->eggs[0]);
     EXPECT_EQ(textOf(first.txtQty), "×2");
     EXPECT_FALSE(first.mcIsBattle->visible());
+    EXPECT_TRUE(first.imgQtyPlate->visible());
     EXPECT_EQ(frameOf(first.mcBg), 1);
 
     main->beasts()[0]->exp = 30;

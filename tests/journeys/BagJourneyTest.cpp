@@ -202,6 +202,15 @@ TEST_F(BagJourney, ANewRoleIsGuidedToPutAPieceOnAndBackToTheHub) {
     EXPECT_FALSE(bagShown());
     EXPECT_FALSE(propertyShown());
     EXPECT_EQ(guideStep(), "") << "the bag leaves no step behind";
+
+    // Opened again, the bag leads nowhere; the new role has no eggs or prop items yet.
+    ASSERT_NO_FATAL_FAILURE(openTheBag());
+    EXPECT_EQ(guideStep(), "");
+    showTab(game::GeneralBag::TAB_OTHERS);
+    EXPECT_TRUE(shownRecords().empty());
+    EXPECT_EQ(bagList().txtCount->text(), "0/100");
+    shot("bag-empty");
+    closeTheBag();
 }
 
 // The bag stands beside the property window on a narrow and on a wide screen, its tip included.

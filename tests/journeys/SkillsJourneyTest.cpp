@@ -1,8 +1,10 @@
 // The road of the skills window on the built content: the veteran opens it from the hub beside the
 // property pane, looks at the learnt and the locked slots and their tips, chooses a skill and reads
 // the cost of its next level, upgrades it (the slot shows the new level, the unlock plays, coins and
-// stones agree with the server) and is refused the next step when his coins run short. The window
-// is looked at on the screens the game is played on.
+// stones agree with the server) and is refused the next step when his coins run short. A new role
+// of level 10 sees the skills it will learn locked and is guided to its first upgrade; one of level
+// 1, with nothing learnt, is not held by the guide. The window is looked at on the screens the game
+// is played on.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
         giveTheVeteranCoins(coins);
         startTheRole();
+    }
+    static void passEveryKeyPointButTheSkills(practice::RoleStore& roles, int role) {
+        for (const char* keyPoint : {"rookieBattle", "beastGuide1", "beastGuide2", "bagGuide", "bagGuideQuit",
+                                     "beastGuide3", "beastGuide4", "strengthenGuide", "firstCampaignBattle",
+                                     "secondCampaignBattle", "new3rdBattleSkill", "new4thBattleSkill"})
+            roles.saveKeyPoint(role, keyPoint);
     }
     /// The first locked slot, or -1.
     int firstLockedSlot() {
@@ -88,10 +96,7 @@ TEST_F(SkillsJourney, TheVeteranUpgradesASkillAndIsRefusedTheNextStepWhenHisCoin
 // guide points at the upgrade button, whose tap asks for the first skill and passes the key point.
 TEST_F(SkillsJourney, ANewRoleSeesItsLockedSkillsAndIsGuidedToItsFirstUpgrade) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "beastGuide1", "beastGuide2", "bagGuide", "bagGuideQuit",
-                                     "beastGuide3", "beastGuide4", "strengthenGuide", "firstCampaignBattle",
-                                     "secondCampaignBattle", "new3rdBattleSkill", "new4thBattleSkill"})
-            roles.saveKeyPoint(role, keyPoint);
+        passEveryKeyPointButTheSkills(roles, role);
         practice::Role row = roles.role(role).value();
         row.level = LEARNT_TWO_LEVEL;
         row.coins = COINS_FOR_ONE_STEP;
@@ -126,6 +131,23 @@ TEST_F(SkillsJourney, ANewRoleSeesItsLockedSkillsAndIsGuidedToItsFirstUpgrade) {
     closeTheSkills();
 }
 
+// A role that has learnt no skill of its class yet has nothing to upgrade: the guide does not hold
+// it at the upgrade button, and the back button takes it out.
+TEST_F(SkillsJourney, ARoleWithNothingLearntIsNotHeldByTheGuide) {
+    enterAsANewRole([](practice::RoleStore& roles, int role) { passEveryKeyPointButTheSkills(roles, role); });
+    ASSERT_NO_FATAL_FAILURE(openTheSkills());
+    checkTheSlots();
+    EXPECT_EQ(firstLockedSlot(), 0) << "a level-1 warrior has learnt none of his class's skills";
+    EXPECT_FALSE(skillPanel().selectedSlot());
+    EXPECT_FALSE(guideShown());
+    EXPECT_EQ(textOf(skillPanel().txtGold), "0");
+    EXPECT_TRUE(skillPanel().listUpItems->allItems().empty());
+    shot("skills-nothing-learnt");
+    tapUpgrade();
+    EXPECT_FALSE(sent("SkillUpgrade")) << "nothing to ask for";
+    closeTheSkills();
+}
+
 TEST_F(SkillsJourney, TheWindowFitsTheScreensTheGameIsPlayedOn) {
     struct Screen {
         int width;
@@ -140,7 +162,9 @@ TEST_F(SkillsJourney, TheWindowFitsTheScreensTheGameIsPlayedOn) {
         EXPECT_LE(bounds.x + bounds.width, screen.width);
         EXPECT_GE(bounds.y, 0);
         EXPECT_LE(bounds.y + bounds.height, screen.height);
-        shot("skills-window-" + std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        shot("skills-window-" + size);
+        checkAnOwnedSlotsTip(0, "skills-tip-" + size);
         closeTheSkills();
         driver.reset();
     }

@@ -52,7 +52,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     // The list: every piece of quality 3 and above, the worn one first.
     std::vector<rt::Ref<game::EquipmentVO>> pieces = listedPieces();
     ASSERT_EQ(pieces.size(), 4u);
-    EXPECT_EQ(pieces.front()->cid, HELM);
+    EXPECT_EQ(pieces.front()->cid, BRACERS);
     EXPECT_TRUE(pieces.front()->isWear);
     for (const rt::Ref<game::EquipmentVO>& piece : pieces)
         EXPECT_GE(piece->quality, game::BagModel::STRENGTHEN_MIN_QUALITY) << piece->cid;

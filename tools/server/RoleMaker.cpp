@@ -40,7 +40,8 @@ constexpr int faerieDragon = 100049;
 constexpr int bagSampleBoots = 700006;
 
 // What the veteran strengthens: pieces of quality 3 and above at several strengthen levels (one
-// worn, one a step below the role's level), and the materials of the higher steps but one.
+// worn, on the wrists, which the role windows and the bag leave to strengthening; one a step
+// below the role's level), and the materials of the higher steps but one.
 struct StrengthenSample {
     int cid;
     bool worn;
@@ -48,9 +49,9 @@ struct StrengthenSample {
 };
 constexpr std::array veteranStrengthenPieces{
     StrengthenSample{700161, false, 0},
-    StrengthenSample{700202, true, 12},
+    StrengthenSample{700202, false, 12},
     StrengthenSample{700203, false, 29},
-    StrengthenSample{700124, false, 0},
+    StrengthenSample{700124, true, 0},
 };
 constexpr Goods darkIronEssence{110028, 10};
 

@@ -51,11 +51,12 @@ protected:
     /// Taps the hub's bag button and waits until the bag lists every record.
     void openTheBag() {
         driver->tap("bnBag");
-        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()); ++i)
+        for (int i = 0; i < OPEN_FRAMES && !(bagShown() && listComplete()) && !bagEmptyOnShow(); ++i)
             driver->frames(1);
         ASSERT_TRUE(bagShown()) << "the bag window opens";
         driver->frames(12);
     }
+    bool bagEmptyOnShow() { return bagShown() && bagList().mcList && bagModel().getAll().empty(); }
     bool listComplete() {
         if (!bagList().mcList)
             return false;

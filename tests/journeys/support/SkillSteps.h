@@ -16,7 +16,9 @@
 #include "game/modules/role/views/RolePropertyWindow.h"
 #include "game/modules/role/views/skill/RoleSkillWindow.h"
 #include "game/modules/role/views/skill/SkillTipClass.h"
+#include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "runtime/text/TextField.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
 #include "tools/server/RoleStore.h"
@@ -211,10 +213,10 @@ protected:
         game::SkillIconRender& slot = skillSlot(index);
         return slot.mcUnLock && slot.mcUnLock->parent() == slot.skin();
     }
-    /// The guide's tip over the upgrade button, shown or not.
+    /// Whether the guide's step of the skills is the current one, its tip built over the button.
     bool guideShown() {
-        rt::DisplayObject* tip = driver->find("mcSkill.guideUpgrade");
-        return tip && tip->visible() && tip->stage();
+        rt::Ref<orvane::KUIGuideTip> tip = registry().fetchModel<game::RookieGuideModel>()->currentGuide();
+        return tip && tip->data() == game::SkillViewComp::GUIDE_STEP && tip->isBuilt() && tip->stage();
     }
     bool serverKeyPointSaved(const std::string& keyPoint) {
         for (const std::string& saved : serverRoles().keyPointsOf(serverRole().id))

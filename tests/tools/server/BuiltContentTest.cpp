@@ -33,7 +33,7 @@ TEST_F(BuiltContentTest, TheVeteransRoleBagMailsGiftAndTaskAreAllClaimable) {
     ASSERT_EQ(start["state"].toInt(), ServerState::success);
     const rt::Value& role = start["data"]["roleVO"];
     EXPECT_FALSE(role["skills"][0]["name"].toString().empty()) << "skill names come from the language table";
-    EXPECT_EQ(role["equipments"].size(), 2u) << "the weapon and the helm to strengthen";
+    EXPECT_EQ(role["equipments"].size(), 2u) << "the weapon and the bracers to strengthen";
     EXPECT_EQ(start["data"]["beasts"].size(), 3u);
     EXPECT_FALSE(start["data"]["bagDataVO"]["Items"][0]["name"].toString().empty());
 

@@ -1,5 +1,7 @@
 #include "game/modules/beast/BeastModule.h"
 
+#include "game/modules/beast/views/BeastEvolvePane.h"
+#include "game/modules/beast/views/BeastFeedWindow.h"
 #include "game/modules/beast/views/BeastHatchPane.h"
 #include "game/modules/beast/views/BeastPaneWindow.h"
 #include "orvane/mvc/Declare.h"
@@ -8,6 +10,8 @@ namespace game {
 
 void BeastModule::declare(rt::Describer<BeastModule>& d) {
     orvane::inject(d, "beastPane", &BeastModule::beastPane);
+    orvane::inject(d, "feedWindow", &BeastModule::feedWindow);
+    orvane::inject(d, "evolvePane", &BeastModule::evolvePane);
     orvane::inject(d, "hatchPane", &BeastModule::hatchPane);
 }
 
@@ -18,7 +22,8 @@ void BeastModule::startUp(const std::string&) {
 void BeastModule::doStartUp() {
     QModule::doStartUp();
     beastPane->registerKUI(BeastPaneWindow::LAYOUT);
-    // The feed window registers FEED_LAYOUT here, and the evolve window EVOLVE_LAYOUT.
+    feedWindow->registerKUI(BeastFeedWindow::LAYOUT);
+    evolvePane->registerKUI(BeastEvolvePane::LAYOUT);
     hatchPane->registerKUI(BeastHatchPane::LAYOUT);
     showPrimaryWin(prevData());
 }
@@ -28,12 +33,8 @@ void BeastModule::showPrimaryWin(const rt::Value& param) {
         return;
     switch (param.toInt()) {
     case BEAST_PANE: beastPane->show(false); break;
-    case FEED_WIN:
-        // The feed window shows here.
-        break;
-    case EVOLVE_WIN:
-        // The evolve window shows here.
-        break;
+    case FEED_WIN: feedWindow->show(false); break;
+    case EVOLVE_WIN: evolvePane->show(false); break;
     case HATCH_WIN: hatchPane->show(false); break;
     default: break;
     }

@@ -8,8 +8,10 @@
 
 namespace game {
 
-class BeastPaneWindow;
+class BeastEvolvePane;
+class BeastFeedWindow;
 class BeastHatchPane;
+class BeastPaneWindow;
 
 class BeastModule : public QModule {
     RT_CLASS(BeastModule, QModule, "game.modules.beast")
@@ -23,14 +25,10 @@ public:
     static constexpr int EVOLVE_WIN = 13;
     static constexpr int HATCH_WIN = 14;
 
-    // The layouts of the feed and evolve windows, named here so that the library knows them
-    // before those windows join.
-    static constexpr const char* FEED_LAYOUT = "KUI_BeastFeedWinUI";
-    static constexpr const char* EVOLVE_LAYOUT = "KUI_BeastEvolveWinUI";
-
     rt::Weak<BeastPaneWindow> beastPane;
+    rt::Weak<BeastFeedWindow> feedWindow;
+    rt::Weak<BeastEvolvePane> evolvePane;
     rt::Weak<BeastHatchPane> hatchPane;
-    // The feed window (FEED_WIN) and the evolve window (EVOLVE_WIN) are injected here.
 
     /// Always with the beast library, whatever is asked.
     void startUp(const std::string& fileId = {}) override;

@@ -49,7 +49,11 @@ void RoleModule::showPrimaryWin(const rt::Value& param) {
 }
 
 void RoleModule::showOtherPlayer(const rt::Value& record) {
-    rolePropUI->show(false, rt::Value(record.as<RoleAndBeastsVO>()->role));
+    const rt::Ref<RoleVO>& role = record.as<RoleAndBeastsVO>()->role;
+    // Without a role the property window would show the own one beside a stranger's name.
+    if (!role)
+        return;
+    rolePropUI->show(false, rt::Value(role));
     otherRole->show(false, record);
 }
 

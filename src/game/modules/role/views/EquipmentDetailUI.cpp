@@ -46,20 +46,14 @@ void EquipmentDetailUI::_initSkin() {
         if (text)
             text->setMouseEnabled(false);
     if (mcGold)
-        mcGold->gotoAndStop(1);
+        mcGold->gotoAndStop(COIN_FRAME);
 }
 
 void EquipmentDetailUI::updateUI() {
     ComplexTip::updateUI();
     clearIcon();
-    equipment_ = nullptr;
     cData_ = nullptr;
-    if (rt::Ref<ComplexTipVO> vo = content().as<ComplexTipVO>()) {
-        if (rt::Ref<RolePaneEqItem> slot = vo->content.as<RolePaneEqItem>())
-            equipment_ = slot->data();
-    } else {
-        equipment_ = content().as<EquipmentVO>();
-    }
+    equipment_ = equipmentOf(content());
     if (equipment_)
         cData_ = rt::cast<CEquipmentItemVo>(
             orvane::MVCCharge::Instance().fetchModel<BagModel>()->GetCItemByCid(equipment_->cid));
@@ -67,6 +61,14 @@ void EquipmentDetailUI::updateUI() {
         showNothing();
     else
         showEquipment();
+}
+
+rt::Ref<EquipmentVO> EquipmentDetailUI::equipmentOf(const rt::Value& content) {
+    rt::Ref<ComplexTipVO> vo = content.as<ComplexTipVO>();
+    if (!vo)
+        return content.as<EquipmentVO>();
+    rt::Ref<RolePaneEqItem> slot = vo->content.as<RolePaneEqItem>();
+    return slot ? slot->data() : nullptr;
 }
 
 void EquipmentDetailUI::showNothing() {

@@ -26,6 +26,8 @@ public:
     static constexpr int SUPER_HEADING = 890912;
     /// The frame of no quality.
     static constexpr int EMPTY_FRAME = 1;
+    /// The coin among the currency pictures.
+    static constexpr int COIN_FRAME = 1;
 
     EquipmentDetailUI();
 
@@ -57,6 +59,8 @@ protected:
     void _initSkin() override;
 
 private:
+    /// The piece itself, or the piece of the slot whose tip record the content is.
+    static rt::Ref<EquipmentVO> equipmentOf(const rt::Value& content);
     void showNothing();
     void showEquipment();
     void clearIcon();

@@ -19,6 +19,7 @@ constexpr int FROST = 200007;
 constexpr int METEOR = 200008;
 constexpr int WARD = 200010;
 constexpr int PLAIN_ATTACK = 200099;
+constexpr int BEAST_KIND = 100006;
 
 rt::Ref<SkillVO> owned(int id, int cid, int type, int level, int beastId = 0) {
     auto skill = rt::make<SkillVO>();
@@ -203,6 +204,9 @@ private:
             {"200010", skillRecord(WARD, 891210, 891310, 2, 20, rt::Value::array({"20|50|1|0|1|8"}))},
         }));
         test::fillTable<CUnitDBModel>(table({
+            {"100006", record({{"id", BEAST_KIND},
+                               {"attatckSkills", rt::Value::array({FIREBALL})},
+                               {"defenseSkills", rt::Value::array({WARD})}})},
             {"999992", record({{"id", MAGE},
                                {"attatckSkills", rt::Value::array({FIREBALL, FROST, METEOR})},
                                {"defenseSkills", rt::Value::array({WARD})}})},
@@ -344,6 +348,37 @@ TEST_F(SkillPanelTest, TheAnswerRedrawsOnlyTheChosenSlotPlaysTheUnlockAndShowsTh
     EXPECT_EQ(cost(), (std::vector<std::string>{"3", "600", "110001:1"}));
     frames(8);
     EXPECT_FALSE(slot(0)->mcUnLock->parent()) << "and leaves it at its last frame";
+}
+
+// A beast's panel: a placeholder that turns into the beast's own skill plays the unlock, and an
+// upgrade leads no guide and saves no key point, which belong to the role.
+TEST_F(SkillPanelTest, ABeastsLearntSkillUnlocksItsSlotAndItsUpgradeSavesNoKeyPoint) {
+    guide->setKeyPointsCompleted({});
+    showRole({owned(51, FIREBALL, 1, 1)});
+    auto beast = rt::make<UnitVO>();
+    beast->id = 30;
+    beast->cunitId = BEAST_KIND;
+    beast->skills = skillList({});
+    panel().setSkillData(beast);
+    frames(2);
+    EXPECT_TRUE(slot(0)->mcLock->visible());
+    EXPECT_FALSE(slot(0)->mcUnLock->parent());
+
+    auto grown = rt::make<UnitVO>();
+    grown->id = 30;
+    grown->cunitId = BEAST_KIND;
+    grown->skills = skillList({owned(70, FIREBALL, 1, 1, 30)});
+    panel().setSkillData(grown);
+    frames(1);
+    EXPECT_FALSE(slot(0)->mcLock->visible());
+    EXPECT_EQ(slot(0)->mcUnLock->parent(), slot(0)->skin())
+        << "the placeholder of the same beast turned learnt";
+    EXPECT_EQ(panel().selectedSlot(), slot(0));
+
+    tapUpgrade();
+    EXPECT_EQ(commandsSent(), std::vector<std::string>{"SkillUpgrade"});
+    EXPECT_EQ(lastIntSent(), 70);
+    EXPECT_FALSE(guide->isGuideKLeyPointCompleted("SkillUpgrade"));
 }
 
 TEST_F(SkillPanelTest, TheTipWorksTheValuesOfThisLevelAndTheNextIntoTheDescription) {

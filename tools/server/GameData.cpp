@@ -207,6 +207,10 @@ std::vector<int> GameData::eggChildren(int eggCid) const {
     return children;
 }
 
+int GameData::beastLevelEndExperience(int level) const {
+    return level < 1 ? 0 : row("CBeastQualityExperienceLevelRule", level)["maxExperience"].toInt();
+}
+
 std::vector<Goods> GameData::beastReleaseReward(int level, int quality) const {
     const rt::Value& rule = row("CBeastQualityExperienceLevelRule", level);
     std::vector<Goods> reward;

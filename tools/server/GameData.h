@@ -102,6 +102,10 @@ public:
     std::vector<int> eggChildren(int eggCid) const;
     /// The release reward of a beast of that level and quality, as the table gives it.
     std::vector<Goods> beastReleaseReward(int level, int quality) const;
+    /// The running total of a beast's experience that ends the level; 0 below level 1.
+    int beastLevelEndExperience(int level) const;
+    /// The row of the fighting-value formulas, or null.
+    const rt::Value& attributeFormula(int id) const { return row("CAttributeFormulaRatio", id); }
 
     /// The Chinese text of a language id, or "".
     std::string text(int langId) const;

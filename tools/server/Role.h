@@ -41,6 +41,8 @@ struct BeastRow {
     int quality = 1;
     int level = 1;
     bool inBattle = false;
+    /// The experience gained within its level.
+    int exp = 0;
 };
 
 /// One piece of equipment, or one stack of prop items or eggs.

@@ -1,5 +1,6 @@
 #include "tools/server/RoleRecords.h"
 
+#include "tools/server/BeastRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Wire.h"
@@ -112,9 +113,13 @@ rt::Value RoleRecords::role(const Role& role) const {
 }
 
 rt::Value RoleRecords::beast(const BeastRow& beast) const {
-    return unit("UnitVO", static_cast<int>(beast.id), static_cast<int>(beast.roleId), beast.cunitId,
-                beast.name, beast.quality, beast.level, beast.inBattle,
-                skillsOf(beast.roleId, beast.id, beast.level), RoleRules::statsOfLevel(beast.level));
+    rt::Value record =
+        unit("UnitVO", static_cast<int>(beast.id), static_cast<int>(beast.roleId), beast.cunitId, beast.name,
+             beast.quality, beast.level, beast.inBattle, skillsOf(beast.roleId, beast.id, beast.level),
+             BeastRules::statsOf(data_, beast.cunitId, beast.level));
+    // A beast grows by feeding, so it carries its experience within its level.
+    Wire::extend(record, {{"exp", beast.exp}});
+    return record;
 }
 
 rt::Value RoleRecords::beasts(const Role& role) const {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* roleColumns = "id, account_id, name, cunit_id, level, exp, coins, energy, "
                                     "energy_counted_at, score, login_gift_id, login_gift_due_at";
 constexpr const char* skillColumns = "id, role_id, beast_id, cid, level";
-constexpr const char* beastColumns = "id, role_id, cunit_id, name, quality, level, in_battle";
+constexpr const char* beastColumns = "id, role_id, cunit_id, name, quality, level, in_battle, exp";
 constexpr const char* itemColumns = "id, role_id, cid, qty, worn, strengthen_level";
 constexpr const char* mailColumns =
     "id, role_id, subject, description, type, type_detail, sent_at, read, claimed";
@@ -24,8 +24,8 @@ SkillRow readSkill(const Statement& row) {
     return SkillRow{row.integer(0), row.integer(1), row.integer(2), row.number(3), row.number(4)};
 }
 BeastRow readBeast(const Statement& row) {
-    return BeastRow{row.integer(0), row.integer(1), row.number(2),     row.text(3),
-                    row.number(4),  row.number(5),  row.number(6) != 0};
+    return BeastRow{row.integer(0), row.integer(1), row.number(2),      row.text(3),
+                    row.number(4),  row.number(5),  row.number(6) != 0, row.number(7)};
 }
 ItemRow readItem(const Statement& row) {
     return ItemRow{row.integer(0), row.integer(1),     row.number(2),
@@ -183,14 +183,15 @@ void RoleStore::setSkillLevel(std::int64_t id, int level) {
 
 std::int64_t RoleStore::addBeast(const BeastRow& beast) {
     store_
-        .prepare(
-            "INSERT INTO beasts(role_id, cunit_id, name, quality, level, in_battle) VALUES(?, ?, ?, ?, ?, ?)")
+        .prepare("INSERT INTO beasts(role_id, cunit_id, name, quality, level, in_battle, exp) VALUES(?, ?, "
+                 "?, ?, ?, ?, ?)")
         .bind(1, beast.roleId)
         .bind(2, beast.cunitId)
         .bind(3, beast.name)
         .bind(4, beast.quality)
         .bind(5, beast.level)
         .bind(6, beast.inBattle ? 1 : 0)
+        .bind(7, beast.exp)
         .run();
     return store_.lastInsertId();
 }
@@ -211,6 +212,18 @@ void RoleStore::setBeastInBattle(std::int64_t id, bool inBattle) {
         .bind(1, inBattle ? 1 : 0)
         .bind(2, id)
         .run();
+}
+
+void RoleStore::setBeastGrowth(std::int64_t id, int level, int exp) {
+    store_.prepare("UPDATE beasts SET level = ?, exp = ? WHERE id = ?")
+        .bind(1, level)
+        .bind(2, exp)
+        .bind(3, id)
+        .run();
+}
+
+void RoleStore::setBeastQuality(std::int64_t id, int quality) {
+    store_.prepare("UPDATE beasts SET quality = ? WHERE id = ?").bind(1, quality).bind(2, id).run();
 }
 
 void RoleStore::deleteBeast(std::int64_t id) {

@@ -46,6 +46,9 @@ public:
     std::optional<BeastRow> beast(std::int64_t id) const;
     // A beast's place in battle, and its leaving the role.
     void setBeastInBattle(std::int64_t id, bool inBattle);
+    // A beast's growth by feeding, and its evolution.
+    void setBeastGrowth(std::int64_t id, int level, int exp);
+    void setBeastQuality(std::int64_t id, int quality);
     /// The beast and its skills.
     void deleteBeast(std::int64_t id);
 

@@ -33,6 +33,10 @@ struct ServerState {
     static constexpr int wornCannotBeSold = 36;
     /// A piece below the strengthening quality, at the role's level, or with no step beyond its own.
     static constexpr int cannotStrengthen = 38;
+    /// A meal of a worn piece, or for a beast at the level where it must evolve.
+    static constexpr int cannotFeed = 42;
+    /// A beast below the level where it evolves, or at the top quality.
+    static constexpr int cannotEvolve = 43;
     /// A stage whose predecessor is not won yet.
     static constexpr int stageNotOpen = 40;
     static constexpr int notEnoughEnergy = 41;

@@ -107,6 +107,9 @@ CREATE TABLE stage_results(
     stars INTEGER NOT NULL,
     PRIMARY KEY(role_id, stage_cid));
 )sql",
+    R"sql(
+ALTER TABLE beasts ADD COLUMN exp INTEGER NOT NULL DEFAULT 0;
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

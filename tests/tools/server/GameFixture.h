@@ -64,19 +64,21 @@ public:
 
     static rt::Value tables() {
         rt::Value set = rt::Value::object();
-        set.set(
-            "CUnit",
-            table(
-                {record({{"id", hero},
-                         {"name_lang_id", 891001},
-                         {"quality", 1},
-                         {"series", 1},
-                         {"attackSkill", 200001},
-                         {"attatckSkills", texts({"200002"})},
-                         {"defenseSkills", texts({"200005"})}}),
-                 record(
-                     {{"id", beastKind}, {"name_lang_id", 891007}, {"quality", 2}, {"attackSkill", 200029}}),
-                 record({{"id", 100010}, {"quality", 3}}), record({{"id", 100049}, {"quality", 4}})}));
+        set.set("CUnit",
+                table({record({{"id", hero},
+                               {"name_lang_id", 891001},
+                               {"quality", 1},
+                               {"series", 1},
+                               {"attackSkill", 200001},
+                               {"attatckSkills", texts({"200002"})},
+                               {"defenseSkills", texts({"200005"})}}),
+                       record({{"id", beastKind},
+                               {"name_lang_id", 891007},
+                               {"quality", 2},
+                               {"attackSkill", 200029},
+                               {"evolveItems", texts({"110021:2"})},
+                               {"evolveCoins", 2000}}),
+                       record({{"id", 100010}, {"quality", 3}}), record({{"id", 100049}, {"quality", 4}})}));
         set.set("CSkill", table({record({{"id", 200001}, {"type", 1}, {"unlockLevel", 1}}),
                                  record({{"id", 200002}, {"type", 1}, {"unlockLevel", 3}}),
                                  record({{"id", 200005}, {"type", 2}, {"unlockLevel", 20}}),

@@ -1,10 +1,12 @@
 #include "tools/server/CommandTable.h"
 #include "tools/server/commands/BattleFinish.h"
 #include "tools/server/commands/BattleStart.h"
+#include "tools/server/commands/BeastEvolve.h"
 #include "tools/server/commands/BeastInOutBattle.h"
 #include "tools/server/commands/BeastRelease.h"
 #include "tools/server/commands/EggHatch.h"
 #include "tools/server/commands/EquipmentStrengthen.h"
+#include "tools/server/commands/FoodFeeding.h"
 #include "tools/server/commands/GameStart.h"
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
@@ -50,6 +52,9 @@ void registerCommands(CommandTable& table) {
     table.add<EggHatch>(EggHatch::command);
     table.add<BeastInOutBattle>(BeastInOutBattle::command);
     table.add<BeastRelease>(BeastRelease::command);
+    // Feeding and evolving beasts.
+    table.add<FoodFeeding>(FoodFeeding::command);
+    table.add<BeastEvolve>(BeastEvolve::command);
     table.add<RoleRevive>(RoleRevive::command);
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);

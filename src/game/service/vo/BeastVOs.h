@@ -68,7 +68,7 @@ class BeastEvolveResultVO : public AMF3VO {
 public:
     /// The beast's new quality.
     int quality = 0;
-    /// Not read by the client.
+    /// The role's coins after paying for the evolution.
     int coins = 0;
     /// ItemChangeResultVO records.
     rt::Value itemsChangeList = nullptr;

@@ -369,8 +369,11 @@ void BagModel::replaceBeast(const rt::Ref<UnitVO>& beast) {
 }
 
 void BagModel::onEvolveBack(const rt::Ref<HTTPResponseVO>& answer) {
-    if (auto evolved = answer->data.as<BeastEvolveResultVO>())
+    if (auto evolved = answer->state == 0 ? answer->data.as<BeastEvolveResultVO>() : nullptr) {
         changeItems(evolved->itemsChangeList);
+        // The answer's coins are the role's balance after paying for the evolution.
+        mainModel->setCoins(evolved->coins);
+    }
     sendBeastEvolveBackCommand(answer);
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/modules/bag/utils/EquipmentTools.h"
 #include "game/modules/beast/views/BeastFeedWindow.h"
-#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace game {
@@ -13,9 +13,7 @@ constexpr const char* LEVEL_MARK = " +";
 
 } // namespace
 
-void BeastFeedEqItem::declare(rt::Describer<BeastFeedEqItem>& d) {
-    orvane::inject(d, "feedWindow", &BeastFeedEqItem::feedWindow);
-}
+void BeastFeedEqItem::declare(rt::Describer<BeastFeedEqItem>&) {}
 
 int BeastFeedEqItem::id() const {
     rt::Ref<BagItemVO> shown = record();
@@ -46,7 +44,8 @@ void BeastFeedEqItem::_onMouseEvent(rt::MouseEvent& event) {
 void BeastFeedEqItem::updataSelect() {
     selected_ = !selected_;
     showMark();
-    rt::Ref<BeastFeedWindow> window = feedWindow.lock();
+    // Rows are made by the list, not the registry; the window is the registry's singleton.
+    rt::Ref<BeastFeedWindow> window = orvane::MVCCharge::Instance().fetchView<BeastFeedWindow>();
     if (!window)
         return;
     if (selected_)

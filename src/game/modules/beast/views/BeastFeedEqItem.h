@@ -1,7 +1,7 @@
 #pragma once
 // A row of the feed list: the bag row of an unworn piece, named with the quality word of the
 // piece, its name and, once strengthened, " +" and its strengthen level. Clicking it picks the
-// piece for the beast's meal or drops it again, and tells the feed window.
+// piece for the beast's meal or drops it again, and tells the feed window (the registry's one).
 
 #include <string>
 
@@ -15,8 +15,6 @@ class BeastFeedEqItem : public BaseBagItem {
     RT_CLASS(BeastFeedEqItem, BaseBagItem, "game.modules.beast.views")
 
 public:
-    rt::Weak<BeastFeedWindow> feedWindow;
-
     /// The bag id of the piece shown; 0 for none.
     int id() const;
     /// Whether the piece is picked.

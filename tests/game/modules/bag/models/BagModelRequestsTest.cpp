@@ -167,13 +167,15 @@ TEST_F(BagModelRequestsTest, FeedingRemovesTheEatenPiecesAndReplacesTheBeast) {
     EXPECT_EQ(mainModel->beasts()[1]->level, 4);
 }
 
-TEST_F(BagModelRequestsTest, EvolvingSpendsTheMaterials) {
+TEST_F(BagModelRequestsTest, EvolvingSpendsTheMaterialsAndTheCoins) {
     auto evolved = rt::make<BeastEvolveResultVO>();
     evolved->itemsChangeList = rt::Value::array({change(POTION, 2)});
+    evolved->coins = 4;
     answerWith(evolved);
     bag->requestEvolve(intVO(5));
     frames();
     EXPECT_EQ(potion->qty, 2);
+    EXPECT_EQ(mainModel->coins(), 4) << "the answer's coins are the new balance";
 }
 
 TEST_F(BagModelRequestsTest, ReleasingRemovesTheBeastAndAppliesTheGains) {

@@ -37,6 +37,8 @@ protected:
         enterAsANewRole([&](practice::RoleStore& roles, int role) {
             for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
                 roles.saveKeyPoint(role, keyPoint);
+            for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
+                roles.saveKeyPoint(role, keyPoint);
             if (reviveItems > 0)
                 roles.addItem({.roleId = role, .cid = REVIVE_ITEM, .qty = reviveItems});
         });

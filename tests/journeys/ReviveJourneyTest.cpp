@@ -195,6 +195,8 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     enterAsANewRole([](practice::RoleStore& roles, int role) {
         for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
             roles.saveKeyPoint(role, keyPoint);
+        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
+            roles.saveKeyPoint(role, keyPoint);
         practice::ItemRow reviveItem;
         reviveItem.roleId = role;
         reviveItem.cid = game::IDType::REVIVE_ITEM;
@@ -260,6 +262,8 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
 TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
         for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
+            roles.saveKeyPoint(role, keyPoint);
+        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
             roles.saveKeyPoint(role, keyPoint);
         practice::Role weak = *roles.role(role);
         weak.level = WEAK_LEVEL;

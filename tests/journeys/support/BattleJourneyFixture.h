@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -48,6 +50,12 @@ protected:
     /// The account that `enterAsANewRole` creates.
     static constexpr const char* PUPIL = "pupil";
     static constexpr const char* PUPILS_PASSWORD = "fresh_1";
+    /// The key points of the hub's tutorial prompts but the two guided battles: a role that holds
+    /// them is prompted to nothing but the campaign, and to nothing once past the battles too. A
+    /// prompt lets the player tap its own button alone.
+    static constexpr std::array<const char*, 8> HUB_KEY_POINTS_BUT_THE_BATTLES{
+        "beastGuide1", "beastGuide2", "bagGuide",        "bagGuideQuit",
+        "beastGuide3", "beastGuide4", "strengthenGuide", "SkillUpgrade"};
     /// The stages of the first campaign: two won in the veteran's tutorial, a new one and the
     /// locked boss.
     static constexpr int FIRST_STAGE = 900001;

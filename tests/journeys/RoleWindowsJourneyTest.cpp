@@ -123,7 +123,11 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
     role.exp = 77;
     roles.saveRole(role);
     rename(*id, LONGEST_NAME);
-    for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
+    // Past the whole tutorial, so that no guide step covers the avatar.
+    for (const char* keyPoint :
+         {"rookieBattle", "beastGuide1", "beastGuide2", "bagGuide", "bagGuideQuit", "beastGuide3",
+          "beastGuide4", "strengthenGuide", "SkillUpgrade", "firstCampaignBattle", "secondCampaignBattle",
+          "new3rdBattleSkill", "new4thBattleSkill"})
         roles.saveKeyPoint(*id, keyPoint);
     startTheRole();
     openTheRoleInfo();

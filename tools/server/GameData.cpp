@@ -285,4 +285,16 @@ std::vector<int> GameData::equipmentFor(int cunitId, int slot) const {
     return ids;
 }
 
+std::vector<int> GameData::equipmentOfKind(int cunitId) const {
+    std::vector<std::pair<int, int>> found;
+    for (const rt::Value* piece : rows("CEquipmentItem"))
+        if ((*piece)["useRoleType"].toInt() == cunitId)
+            found.emplace_back((*piece)["useRoleLevel"].toInt(), (*piece)["id"].toInt());
+    std::sort(found.begin(), found.end());
+    std::vector<int> ids;
+    for (const auto& entry : found)
+        ids.push_back(entry.second);
+    return ids;
+}
+
 } // namespace practice

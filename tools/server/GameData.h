@@ -118,6 +118,8 @@ public:
     const rt::Value& itemRecord(int cid) const;
     /// The equipment of one slot type for one role kind, lowest level first.
     std::vector<int> equipmentFor(int cunitId, int slot) const;
+    /// Every piece for one role kind, lowest level first (by id within a level).
+    std::vector<int> equipmentOfKind(int cunitId) const;
 
     /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
     std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }

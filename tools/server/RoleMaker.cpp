@@ -9,6 +9,7 @@
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Store.h"
+#include "tools/server/TutorialGifts.h"
 
 namespace practice {
 namespace {
@@ -127,6 +128,13 @@ Role RoleMaker::makeRole(RoleStore& roles, const GameData& data, std::int64_t ac
         roles.addSkill(SkillRow{0, role.id, 0, skill, 1});
     giveStartingWeapon(roles, data, role);
     giveFirstTask(roles, data, role, firstTaskDone);
+    return role;
+}
+
+Role RoleMaker::makeNewPlayer(RoleStore& roles, const GameData& data, std::int64_t accountId,
+                              const std::string& name, int cunitId, double now) {
+    Role role = makeRole(roles, data, accountId, name, cunitId, firstLevel, now);
+    RoleRules::give(role, roles, data, TutorialGifts::forNewRole(data));
     return role;
 }
 

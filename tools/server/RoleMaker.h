@@ -21,12 +21,17 @@ public:
     static constexpr const char* rivalsAccount = "~rivals";
     static constexpr int startingCoins = 1000;
     static constexpr int veteranLevel = 30;
+    static constexpr int firstLevel = 1;
 
     /// A role of the kind at the level, with its kind's skills, its starting weapon worn and the
     /// first main-line task; its first login gift is due at once.
     static Role makeRole(RoleStore& roles, const GameData& data, std::int64_t accountId,
                          const std::string& name, int cunitId, int level, double now,
                          bool firstTaskDone = false);
+    /// A new player's role: one of the kind at the first level, holding what the tutorial's first
+    /// steps teach with.
+    static Role makeNewPlayer(RoleStore& roles, const GameData& data, std::int64_t accountId,
+                              const std::string& name, int cunitId, double now);
     /// The veteran's role, named for the account (with a number after it when a player has the name).
     static Role makeVeteran(RoleStore& roles, const GameData& data, std::int64_t accountId, double now);
     /// Makes the rival roles unless the store has them already.

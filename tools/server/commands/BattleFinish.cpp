@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/server/CampaignRules.h"
+#include "tools/server/TutorialGifts.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -48,6 +49,9 @@ Reply BattleFinish::handleRole(InPlay& play) const {
     for (const Goods& reward :
          rules.allowedRewards(stageCid, goodsOf(record["rewards"]), killsOf(goodsOf(record["killWaves"]))))
         gains.push_back(reward);
+    for (const Goods& gift : TutorialGifts::forWin(play.context.gameData(), rules, play.roles, play.role,
+                                                   stageCid, stars.count(stageCid) > 0))
+        gains.push_back(gift);
     RoleRules::Gained gained = RoleRules::give(play.role, play.roles, play.context.gameData(), gains);
     return Reply::of(result(getThings(play, gained), opened.campaignCid, opened.stageCid,
                             std::min(win, CampaignRules::mostStars)));

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::size_t maxRoles = 4;
 constexpr std::size_t maxNameCharacters = 12;
-constexpr int firstLevel = 1;
 
 /// Counts the characters of a UTF-8 text; nothing when it is not UTF-8 or holds a space or a
 /// control character.
@@ -58,8 +57,7 @@ Reply RoleCreate::handle(CommandContext& context) const {
         return Reply::refused(ServerState::tooManyRoles);
     if (roles.nameTaken(name))
         return Reply::refused(ServerState::roleNameTaken);
-    Role role =
-        RoleMaker::makeRole(roles, context.gameData(), account.id, name, kind, firstLevel, context.now());
+    Role role = RoleMaker::makeNewPlayer(roles, context.gameData(), account.id, name, kind, context.now());
     context.store().setDefaultRole(account.id, role.id);
     return Reply::of(RoleRecords(roles, context.gameData(), context.now()).role(role));
 }

@@ -87,7 +87,7 @@ void BeastPaneWindow::onShow() {
     // is gone.
     if (empty) {
         awaitingBuild_ = false;
-        rememberedIndex_ = -1;
+        rememberedIndex_ = orvane::BaseList::NO_INDEX;
         clearDetail();
     }
     if (rt::Ref<BeastReleasePane> pane = releasePane.lock())
@@ -167,7 +167,7 @@ void BeastPaneWindow::onListComplete(orvane::CompEvent&) {
     awaitingBuild_ = false;
     const int last = listBeast->numItems() - 1;
     const int index = rememberedIndex_ >= 0 ? std::min(rememberedIndex_, last) : 0;
-    rememberedIndex_ = -1;
+    rememberedIndex_ = orvane::BaseList::NO_INDEX;
     selectIndex(index);
 }
 

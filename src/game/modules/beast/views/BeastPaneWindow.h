@@ -129,7 +129,7 @@ private:
     bool laidOut_ = false;
     /// Set from a show until the list has built its renderers.
     bool awaitingBuild_ = false;
-    int rememberedIndex_ = -1;
+    int rememberedIndex_ = orvane::BaseList::NO_INDEX;
     std::string feedText_;
     std::string joinText_;
     std::string leaveText_;

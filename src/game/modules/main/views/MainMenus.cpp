@@ -91,7 +91,9 @@ void MainMenus::slideTo(int position) {
 
 void MainMenus::showRookieGuide() {
     rt::Ref<RookieGuideModel> guide = rookieGuideModel.lock();
-    if (!guide)
+    // The prompt's pointer lies on the drawer and confines touches to its button: while the drawer
+    // is out of the screen, the player could tap nothing. It prompts again when it comes back.
+    if (!guide || !open_)
         return;
     for (const auto& prompt : RookieGuideKeyPointDefine::HUB_PROMPTS) {
         if (!guide->isGuideKLeyPointCompleted(std::string(prompt.keyPoint))) {

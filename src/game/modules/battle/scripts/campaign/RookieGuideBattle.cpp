@@ -127,8 +127,8 @@ int RookieGuideBattle::plotStageId() const {
     return PLOT_ID;
 }
 
-void RookieGuideBattle::openFight() {
-    StagedBattleControl::openFight();
+void RookieGuideBattle::readGO() {
+    StagedBattleControl::readGO();
     activeGuide(GUIDE_DIR_HANDLE);
 }
 

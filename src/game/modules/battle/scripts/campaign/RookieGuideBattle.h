@@ -102,7 +102,7 @@ protected:
     /// The tutorial's lines are read, never skipped.
     bool plotAutoSkip() const override;
     /// Ready-GO, and the first guide step: the stick.
-    void openFight() override;
+    void readGO() override;
 
 private:
     void onMapFailed(rt::Event& event);

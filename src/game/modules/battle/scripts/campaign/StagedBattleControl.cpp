@@ -121,10 +121,10 @@ void StagedBattleControl::makeCamera() {
 }
 
 void StagedBattleControl::beginReadyGo() {
-    onLevelStart(Continuation::of(this, &StagedBattleControl::openFight));
+    onLevelStart(Continuation::of(this, &StagedBattleControl::readGO));
 }
 
-void StagedBattleControl::openFight() {
+void StagedBattleControl::readGO() {
     BaseBattleControl::beginReadyGo();
 }
 

@@ -118,7 +118,7 @@ protected:
     /// Whether the plot window passes its lines by itself.
     virtual bool plotAutoSkip() const;
     /// Ready-GO plays once the plots before the first wave are over.
-    virtual void openFight();
+    virtual void readGO();
 
     /// Scrolls the field to the current wave and plays its plots before continuing.
     void onLevelStart(Continuation continuation);

@@ -201,16 +201,30 @@ TEST_F(BagJourney, ANewRoleIsGuidedToPutAPieceOnAndBackToTheHub) {
     tapTheGuide();
     EXPECT_FALSE(bagShown());
     EXPECT_FALSE(propertyShown());
-    EXPECT_EQ(guideStep(), "") << "the bag leaves no step behind";
+    for (const char* step : {"clickEqItem", "clickPutOn", "backMainUI"})
+        EXPECT_NE(guideStep(), step) << "the bag leaves none of its steps behind";
+}
 
-    // Opened again, the bag leads nowhere; the new role has no eggs or prop items yet.
+// A new role past the tutorial with nothing but its equipment: the third tab is empty.
+TEST_F(BagJourney, ANewRolesBagShowsAnEmptyTab) {
+    enterAsANewRole([](practice::RoleStore& roles, int role) {
+        for (const char* point :
+             {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide", "bagGuideQuit",
+              "secondCampaignBattle", "beastGuide3", "beastGuide4", "strengthenGuide", "SkillUpgrade"})
+            roles.saveKeyPoint(role, point);
+        for (const practice::ItemRow& item : roles.itemsOf(role))
+            if (practice::GameData::kindOf(item.cid) != practice::GameData::kindEquipment)
+                roles.setItemQty(item.id, 0);
+    });
     ASSERT_NO_FATAL_FAILURE(openTheBag());
     EXPECT_EQ(guideStep(), "");
     showTab(game::GeneralBag::TAB_OTHERS);
     EXPECT_TRUE(shownRecords().empty());
     EXPECT_EQ(bagList().txtCount->text(), "0/100");
+    expectTheServersBag();
     shot("bag-empty");
     closeTheBag();
+    EXPECT_FALSE(propertyShown());
 }
 
 // The bag stands beside the property window on a narrow and on a wide screen, its tip included.

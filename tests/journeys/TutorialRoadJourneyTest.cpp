@@ -1,14 +1,17 @@
-// The whole tutorial road of a new player, from the tutorial battle to the first skill upgrade, by
-// taps where the guide points alone: the hub prompts each feature in turn, and each window leads
-// him through what it teaches with what the server gave him for it. A tap beside the pointer is
+// The tutorial road of a new player, from the tutorial battle to the first skill upgrade, by taps
+// where the guide points alone: the hub prompts each feature in turn, and each window leads him
+// through what it teaches with what the server gave him for it. A tap beside the pointer is
 // swallowed. He signs out and in again between key points, and the game goes on at the right
 // prompt. After each key point the server holds it, and the coins and bag on the screen are the
-// server's.
+// server's. A role of level 1 does not win the first guided battle yet, so the road is played in
+// three stretches: up to the first guided battle's fight, and from each guided battle on, with the
+// battles played on the server as their wins would have been.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/modules/bag/models/BagModel.h"
@@ -34,8 +37,6 @@ constexpr int STEP_FRAMES = 24 * 20;
 /// A pointer moves onto its control on the frame after it is built, and its focus may wait for it.
 constexpr int ALIGN_FRAMES = 4;
 constexpr int ANSWER_FRAMES = 12;
-constexpr double SCREEN_WIDTH = 1280;
-constexpr double SCREEN_HEIGHT = 768;
 /// The screen's middle, where no pointer of the hub stands.
 constexpr double BESIDE_X = 640;
 constexpr double BESIDE_Y = 300;
@@ -91,9 +92,9 @@ protected:
         const double x = focus.x + focus.width / 2;
         const double y = focus.y + focus.height / 2;
         EXPECT_GE(x, 0);
-        EXPECT_LT(x, SCREEN_WIDTH);
+        EXPECT_LT(x, screenWidth);
         EXPECT_GE(y, 0);
-        EXPECT_LT(y, SCREEN_HEIGHT);
+        EXPECT_LT(y, screenHeight);
         EXPECT_FALSE(tip.content()->text().empty());
         if (tip.relativeTarget().empty() || !tip.parent())
             return;
@@ -202,7 +203,7 @@ protected:
     /// hatched and its beast fielded, the guided stages won with what their wins give, and the key
     /// points passed. The two guided battles cannot be won by a new role yet (see below).
     void passOnTheServer(practice::RoleStore& roles, int roleId, std::size_t stagesWon,
-                         std::initializer_list<const char*> keyPoints) {
+                         std::initializer_list<std::string_view> keyPoints) {
         const practice::GameData& data = driver->server()->gameData();
         practice::Role role = *roles.role(roleId);
         for (const practice::ItemRow& item : roles.itemsOf(roleId))
@@ -223,13 +224,19 @@ protected:
                  practice::TutorialGifts::forWin(data, rules, roles, role, stage, false))
                 gains.push_back(gift);
             results.recordWin(roleId, stage, practice::CampaignRules::mostStars);
-            practice::RoleRules::give(role, roles, data, gains);
+            practice::RoleRules::Gained gained = practice::RoleRules::give(role, roles, data, gains);
+            // The bag step puts on the piece that the first win brought.
+            const bool worn = std::ranges::find(keyPoints, std::string_view("bagGuide")) != keyPoints.end();
+            if (i == 0 && worn)
+                for (std::size_t piece = 0; piece < gained.bagItems.size(); ++piece)
+                    roles.setWorn(gained.bagItems[piece]["id"].toInt(), true);
         }
-        for (const char* keyPoint : keyPoints)
+        for (std::string_view keyPoint : keyPoints)
             roles.saveKeyPoint(roleId, keyPoint);
     }
 
     int shots_ = 0;
+    int screenWidth = 1280;
 };
 
 const std::vector<std::string> BEFORE_THE_FIRST_BATTLE{"rookieBattle", "beastGuide1", "beastGuide2"};
@@ -245,6 +252,8 @@ const std::vector<std::string> BEFORE_STRENGTHENING{"rookieBattle",         "bea
 const RoadPart HATCHING{"beastGuide1", {"clickBeastButton1", "selectedEgg", "confirmHatch"}};
 const RoadPart FIELDING{"beastGuide2", {"clickAddBattle"}};
 const RoadPart WEARING{"bagGuideQuit", {"clickBagButton", "clickEqItem", "clickPutOn", "backMainUI"}};
+const RoadPart FEEDING{
+    "beastGuide4", {"clickBeastButton2", "selectedBeast", "selecteEqItem", "clickFeed", "beastBackMainUI2"}};
 const RoadPart STRENGTHENING{"strengthenGuide", {"clickStrengthenButton", "selecteItem", "clickStart"}};
 const RoadPart SKILL{"SkillUpgrade", {"clickSkillButton", "clickSkill2"}};
 
@@ -291,29 +300,23 @@ TEST_F(TutorialRoadJourney, APlayerPastTheFirstBattlePutsOnTheCapThatItBroughtAn
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton2", passed));
 }
 
-// Past both guided battles: the hub prompts the beast, whose window points at the beast to feed.
-TEST_F(TutorialRoadJourney, APlayerPastBothBattlesIsLedToFeedHisBeast) {
+// Past both guided battles, which brought a spare weapon, a coat of quality 3 and the coins and
+// stones of one strengthening and one skill upgrade: the beast eats the spare, the coat is
+// strengthened and the first skill raised; then the hub prompts nothing.
+TEST_F(TutorialRoadJourney,
+       APlayerPastBothBattlesFeedsHisBeastStrengthensTheCoatRaisesASkillAndIsLedNoFurther) {
     ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
         passOnTheServer(roles, role, 2,
                         {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide",
                          "bagGuideQuit", "secondCampaignBattle"});
     }));
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton2", BEFORE_FEEDING));
-    ASSERT_NO_FATAL_FAILURE(
-        playThePart(RoadPart{"secondCampaignBattle", {"clickBeastButton2", "selectedBeast"}}));
-}
+    ASSERT_NO_FATAL_FAILURE(playThePart(FEEDING));
 
-// Past the feeding: the coat of quality 3 that the second battle brought is strengthened with the
-// coins and stones that came with it, and the first skill raised; then the hub prompts nothing.
-TEST_F(TutorialRoadJourney, APlayerPastTheFeedingStrengthensTheCoatAndRaisesASkillAndIsLedNoFurther) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
-        passOnTheServer(roles, role, 2,
-                        {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide",
-                         "bagGuideQuit", "secondCampaignBattle", "beastGuide3", "beastGuide4"});
-    }));
+    ASSERT_NO_FATAL_FAILURE(signOutAndIn());
     ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickStrengthenButton", BEFORE_STRENGTHENING));
     ASSERT_NO_FATAL_FAILURE(playThePart(STRENGTHENING));
-    ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_StrengthenUI.bnQuitWindow"));
+    ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_StrengthenWindowUI.bnQuitWindow"));
 
     std::vector<std::string> passed = BEFORE_STRENGTHENING;
     passed.push_back("strengthenGuide");
@@ -337,6 +340,46 @@ TEST_F(TutorialRoadJourney, APlayerPastTheFeedingStrengthensTheCoatAndRaisesASki
     EXPECT_EQ(clientHoldings(), server)
         << "client: " << describe(clientHoldings()) << "\nserver: " << describe(server);
     shot("road-end");
+}
+
+// Each of the hub's prompts stands on its button, with its text on the screen, on a narrow, the
+// usual and a wide screen.
+TEST_F(TutorialRoadJourney, EachPromptOfTheHubStandsOnItsButtonOnEveryScreen) {
+    const std::vector<std::pair<std::string, std::string>> prompts{
+        {"beastGuide1", "clickBeastButton1"}, {"firstCampaignBattle", "clickBattleButton1"},
+        {"bagGuide", "clickBagButton"},       {"secondCampaignBattle", "clickBattleButton2"},
+        {"beastGuide3", "clickBeastButton2"}, {"strengthenGuide", "clickStrengthenButton"},
+        {"SkillUpgrade", "clickSkillButton"}};
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{2340, 1080}}) {
+        SCOPED_TRACE(width);
+        screenWidth = width;
+        screenHeight = height;
+        drive::Driver::Options options;
+        options.content = builtContent();
+        options.width = width;
+        options.height = height;
+        driver = std::make_unique<drive::Driver>(options);
+        ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
+        driver->tap("bnOK");
+        driver->wait("KUI_RoleListUI.bnStart");
+        driver->frames(12);
+        practice::RoleStore roles(driver->server()->store());
+        roles.saveKeyPoint(*pupilsRole(), "rookieBattle");
+        startTheRole();
+        std::vector<std::string> passed{"rookieBattle"};
+        for (const auto& [keyPoint, step] : prompts) {
+            // The hub has prompted the first by itself.
+            if (passed.size() > 1) {
+                guides().setKeyPointsCompleted(passed);
+                drawer().showRookieGuide();
+            }
+            ASSERT_EQ(nextStep(""), step);
+            expectThePointerOnItsControl(*readyTip());
+            shot("road-prompt-" + std::to_string(width) + "-" + step);
+            passed.push_back(keyPoint);
+        }
+        driver.reset();
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "game/service/vo/BeastVOs.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/input/MouseEvent.h"
 
@@ -53,6 +54,7 @@ void BeastFeedWindow::declare(rt::Describer<BeastFeedWindow>& d) {
     d.variable("txtQty", &BeastFeedWindow::txtQty);
     d.variable("txtAddExp", &BeastFeedWindow::txtAddExp);
     d.variable("listEquipment", &BeastFeedWindow::listEquipment);
+    d.variable("guideSelecteEqItem", &BeastFeedWindow::guideSelecteEqItem);
     d.variable("btnOK", &BeastFeedWindow::btnOK);
     d.variable("bnClose", &BeastFeedWindow::bnClose);
     d.variable("txtNoPiece", &BeastFeedWindow::txtNoPiece);
@@ -87,6 +89,8 @@ void BeastFeedWindow::setUpList() {
     listEquipment->forceArea = true;
     listEquipment->forceToPageIndex = false;
     listEquipment->touchSlideBeginWithChildren = false;
+    listEquipment->addEventListener(orvane::CompEvent::ITEMS_COMPLETE,
+                                    rt::listener(this, &BeastFeedWindow::pointGuideAtPiece));
 }
 
 void BeastFeedWindow::onShow() {
@@ -101,9 +105,34 @@ void BeastFeedWindow::onShow() {
     picks_.clear();
     pickedExp_ = 0;
     showPicks();
-    fillList();
-    if (!guideCompleted())
+    if (!guideCompleted()) {
+        guideWaitsForList_ = true;
         sendCommand<ActiveGuideCommand>(std::string(GUIDE_SELECT_EQ_ITEM));
+    }
+    fillList();
+}
+
+// The tutorial's strengthening comes next and needs a piece of its quality: the pointer rests on
+// the first piece below it, failing that on the first piece, so that the beast does not eat the
+// piece that the next step teaches with.
+void BeastFeedWindow::pointGuideAtPiece(orvane::CompEvent&) {
+    if (!guideWaitsForList_ || !guideSelecteEqItem || !listEquipment)
+        return;
+    guideWaitsForList_ = false;
+    rt::Ref<orvane::ListItem> target;
+    for (const rt::Ref<orvane::ListItem>& item : listEquipment->allItems()) {
+        rt::Ref<EquipmentVO> piece = item ? item->data().as<EquipmentVO>() : nullptr;
+        if (!piece)
+            continue;
+        if (!target)
+            target = item;
+        if (piece->quality < BagModel::STRENGTHEN_MIN_QUALITY) {
+            target = item;
+            break;
+        }
+    }
+    if (target && target->skin())
+        guideSelecteEqItem->focusAndMoveTo(rt::Ref<rt::DisplayObject>(target->skin()));
 }
 
 void BeastFeedWindow::drawBeast(const UnitVO& beast) {
@@ -298,8 +327,13 @@ void BeastFeedWindow::hide() {
 void BeastFeedWindow::releaseView() {
     stopScroll();
     clearIcon();
-    if (listEquipment)
+    guideWaitsForList_ = false;
+    guideSelecteEqItem = nullptr;
+    if (listEquipment) {
+        listEquipment->removeEventListener(orvane::CompEvent::ITEMS_COMPLETE,
+                                           rt::listener(this, &BeastFeedWindow::pointGuideAtPiece));
         listEquipment->dispose();
+    }
     bar_ = nullptr;
     beast_ = nullptr;
     IOSWindow::releaseView();

@@ -85,6 +85,7 @@ public:
     rt::Ref<rt::DisplayObject> bnClose;
     /// The note over an empty list.
     rt::Ref<rt::DisplayObject> txtNoPiece;
+    rt::Ref<orvane::KUIGuideTip> guideSelecteEqItem;
 
     rt::Weak<BeastPaneWindow> beastPane;
     rt::Weak<BagModel> bagModel;
@@ -133,6 +134,8 @@ private:
     void stopScroll();
     void onFeedClick();
     bool guideCompleted() const;
+    /// Once the list has drawn its rows, lays the pointer on the row to feed.
+    void pointGuideAtPiece(orvane::CompEvent& event);
     /// The running total that ends the level; 0 below level 1.
     int totalAtEnd(int level) const;
 
@@ -142,6 +145,7 @@ private:
     rt::Ref<UnitVO> beast_;
     std::vector<int> picks_;
     int pickedExp_ = 0;
+    bool guideWaitsForList_ = false;
 };
 
 } // namespace game

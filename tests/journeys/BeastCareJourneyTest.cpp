@@ -181,6 +181,40 @@ TEST_F(BeastCareJourney, TheVeteranFeedsALeopardIsToldOfAnOverflowAndEvolvesAFox
     expectBeastsAgree("refused");
 }
 
+TEST_F(BeastCareJourney, TheGuideLeadsFromTheBeastToAPieceAndToFeeding) {
+    // The feeding part of the tutorial comes again: no eggs, and the first beast far from its cap.
+    ASSERT_NO_FATAL_FAILURE(enterTheHubAfter([](practice::RoleStore& roles, const practice::Role& role) {
+        roles.forgetKeyPoint(role.id, "beastGuide3");
+        for (const practice::ItemRow& item : roles.itemsOf(role.id))
+            if (practice::GameData::kindOf(item.cid) == practice::GameData::kindEgg)
+                roles.setItemQty(item.id, 0);
+        roles.setBeastGrowth(roles.beastsOf(role.id).front().id, 5, 0);
+    }));
+    ASSERT_NO_FATAL_FAILURE(openBeasts());
+    ASSERT_TRUE(guideTipOver("KUI_BeastWindowUI.guideSelectedBeast", *beastWindow().bnActionState));
+    driver->tap("KUI_BeastWindowUI.bnActionState");
+    driver->wait(std::string(FEED) + ".btnOK");
+    driver->frames(20);
+
+    // The tip points at the first piece; tapping it moves the tip to the feed button.
+    ASSERT_FALSE(feedRows().empty());
+    game::BeastFeedEqItem& first = *feedRows().front();
+    ASSERT_TRUE(guideTipOver(std::string(FEED) + ".guideSelecteEqItem", *first.skin()));
+    shot("beast-feed-guide-piece");
+    rt::Rectangle row = first.skin()->getBounds(nullptr);
+    driver->tapAt(row.x + row.width / 2, row.y + row.height / 2);
+    driver->frames(20);
+    EXPECT_EQ(feedText("txtQty"), "X1");
+    ASSERT_TRUE(guideTipOver(std::string(FEED) + ".guideClickFeed", *feedWindow().btnOK));
+    shot("beast-feed-guide-button");
+    pressFeed();
+    EXPECT_TRUE(sent("FoodFeeding"));
+    std::vector<std::string> saved =
+        practice::RoleStore(driver->server()->store()).keyPointsOf(serverRole().id);
+    EXPECT_NE(std::ranges::find(saved, "beastGuide3"), saved.end()) << "the key point is saved";
+    expectBeastsAgree("fed by the guide");
+}
+
 TEST_F(BeastCareJourney, TheWindowsWithAnEmptyListAndALongNameFitEveryScreen) {
     struct Screen {
         int width, height;

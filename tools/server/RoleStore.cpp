@@ -349,6 +349,13 @@ void RoleStore::saveKeyPoint(std::int64_t roleId, std::string_view name) {
         .run();
 }
 
+void RoleStore::forgetKeyPoint(std::int64_t roleId, std::string_view name) {
+    store_.prepare("DELETE FROM key_points WHERE role_id = ? AND name = ?")
+        .bind(1, roleId)
+        .bind(2, name)
+        .run();
+}
+
 std::vector<std::string> RoleStore::keyPointsOf(std::int64_t roleId) const {
     Statement query = store_.prepare("SELECT name FROM key_points WHERE role_id = ? ORDER BY rowid");
     query.bind(1, roleId);

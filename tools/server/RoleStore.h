@@ -78,6 +78,8 @@ public:
 
     /// Saving a key point twice keeps one.
     void saveKeyPoint(std::int64_t roleId, std::string_view name);
+    /// Takes a key point back, so that its part of the tutorial comes again.
+    void forgetKeyPoint(std::int64_t roleId, std::string_view name);
     std::vector<std::string> keyPointsOf(std::int64_t roleId) const;
 
     /// The store it works on, for the stores of other records.

@@ -16,6 +16,7 @@
 #include "game/modules/beast/views/BeastFeedWindow.h"
 #include "game/modules/main/views/ExpBarView.h"
 #include "game/modules/strengthen/views/ExpendListItem.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "tests/journeys/support/BeastSteps.h"
 #include "tools/server/BeastRules.h"
 
@@ -155,6 +156,29 @@ protected:
             EXPECT_EQ(beastPane().mcQuality->shown(), server.quality);
         }
     }
+    /// Whether the guide tip of that name shows with its focus frame over the middle of the target.
+    bool guideTipOver(const std::string& tipName, const rt::DisplayObject& target) {
+        auto built = [&] {
+            auto* tip = dynamic_cast<orvane::KUIGuideTip*>(driver->find(tipName));
+            return tip && tip->isBuilt() && tip->stage();
+        };
+        for (int i = 0; i < 120 && !built(); ++i)
+            driver->frames(1);
+        if (!built())
+            return false;
+        driver->frames(2); // it moves over its target on the frame after it is built
+        rt::DisplayObject* tip = driver->find(tipName);
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(tip);
+        rt::DisplayObject* focus = box ? box->getChildByName("focusFlag") : nullptr;
+        rt::Rectangle area = (focus ? focus : tip)->getBounds(nullptr);
+        rt::Rectangle aim = target.getBounds(nullptr);
+        const double x = aim.x + aim.width / 2, y = aim.y + aim.height / 2;
+        EXPECT_TRUE(x >= area.x && x <= area.right() && y >= area.y && y <= area.bottom())
+            << tipName << " frames " << area.x << "," << area.y << " " << area.width << "x" << area.height
+            << ", its target's middle is " << x << "," << y;
+        return true;
+    }
+
     /// The refusal's text shows in an alert, which the player closes.
     void closeTheAlert(int textId) {
         driver->wait("KUI_MsgBoxUI.bnOK");

@@ -229,6 +229,9 @@ void BeastFeedWindow::addEqID(int id) {
     showPicks();
     if (beast_ && overflows(*beast_, pickedExp_))
         alertOverflow();
+    // The guide's pointer at the first row gives way to the one at the feed button.
+    if (!guideCompleted())
+        sendCommand<SubmitGuideCommand>(std::string(GUIDE_SELECT_EQ_ITEM));
     scrollOneRow();
 }
 

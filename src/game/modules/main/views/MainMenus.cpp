@@ -12,6 +12,7 @@
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/modules/shop/ShopModule.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -173,8 +174,9 @@ void MainMenus::openRoleSkills() {}
 // The strengthening's issue opens StrengthenModule here.
 void MainMenus::openStrengthen() {}
 
-// The shop's issue opens ShopModule here.
-void MainMenus::openShop() {}
+void MainMenus::openShop() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<ShopModule>()));
+}
 
 void MainMenus::openSettings() {
     orvane::MVCCharge::Instance().fetchView<SettingWindow>()->show(false);

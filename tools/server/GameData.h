@@ -103,6 +103,9 @@ public:
     /// The equipment of one slot type for one role kind, lowest level first.
     std::vector<int> equipmentFor(int cunitId, int slot) const;
 
+    /// The shop's goods row, or null.
+    const rt::Value& storeGoodsRecord(int id) const { return row("CStoreGoods", id); }
+
     /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
     std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }
     const rt::Value& campaignRecord(int id) const { return row("CCampaign", id); }

@@ -37,7 +37,8 @@ void ShopModel::splitGoods() {
 
 void ShopModel::requestBuy(const rt::Ref<IntVO>& goodsId) {
     HTTPSevice::Instance().send(HTTPCommands::requestShopping, rt::Value(goodsId),
-                                HTTPSevice::CallBack::of(this, &ShopModel::onBuyAnswer), LoadingType::WAITTING);
+                                HTTPSevice::CallBack::of(this, &ShopModel::onBuyAnswer),
+                                LoadingType::WAITTING);
 }
 
 void ShopModel::onBuyAnswer(const rt::Ref<HTTPResponseVO>& answer) {

@@ -87,8 +87,8 @@ void ShopWindow::onClick(rt::MouseEvent& event) {
 void ShopWindow::askBuy() {
     if (!mcList || !mcList->selectedData().as<CStoreGoodsVo>())
         return;
-    orvane::MsgBox::ask(Language::getDisplayText(LANG_ASK_BUY), Language::getDisplayText(LANG_ASK_BUY_TITLE), "",
-                        orvane::MsgBoxCallback::of(this, &ShopWindow::onBuyAnswer));
+    orvane::MsgBox::ask(Language::getDisplayText(LANG_ASK_BUY), Language::getDisplayText(LANG_ASK_BUY_TITLE),
+                        "", orvane::MsgBoxCallback::of(this, &ShopWindow::onBuyAnswer));
 }
 
 void ShopWindow::onBuyAnswer(orvane::MsgBoxEvent& event) {

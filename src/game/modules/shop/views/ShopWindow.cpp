@@ -20,6 +20,7 @@ void ShopWindow::declare(rt::Describer<ShopWindow>& d) {
     d.variable("bnScore", &ShopWindow::bnScore);
     d.variable("btnBuy", &ShopWindow::btnBuy);
     d.variable("bnQuitWindow", &ShopWindow::bnQuitWindow);
+    d.variable("txtEmpty", &ShopWindow::txtEmpty);
     orvane::inject(d, "shopModel", &ShopWindow::shopModel);
 }
 
@@ -73,9 +74,12 @@ void ShopWindow::onTabChange(rt::Event&) {
     rt::Ref<ShopModel> model = shopModel.lock();
     if (!mcList || !model)
         return;
+    const rt::Value& goods =
+        tabs_->selectedIndex() == ShopModule::TYPE_SCORE ? model->getArenaScore() : model->getAllItem();
+    if (txtEmpty)
+        txtEmpty->setVisible(goods.size() == 0);
     // Setting the data also clears the selection, so a buy needs a row tapped on this tab.
-    mcList->setDataSource(tabs_->selectedIndex() == ShopModule::TYPE_SCORE ? model->getArenaScore()
-                                                                           : model->getAllItem());
+    mcList->setDataSource(goods);
 }
 
 void ShopWindow::onClick(rt::MouseEvent& event) {

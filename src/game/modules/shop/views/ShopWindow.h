@@ -40,6 +40,8 @@ public:
     rt::Ref<orvane::TabCard> bnScore;
     rt::Ref<rt::DisplayObject> btnBuy;
     rt::Ref<rt::DisplayObject> bnQuitWindow;
+    /// Says that the tab has no goods, over its empty list.
+    rt::Ref<rt::DisplayObject> txtEmpty;
     rt::Weak<ShopModel> shopModel;
 
     /// The index of the tab shown, TabCardGroup::NO_INDEX before the first show.

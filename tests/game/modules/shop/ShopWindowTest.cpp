@@ -173,6 +173,12 @@ TEST_F(ShopWindowTest, AnOpeningShowsTheTabItNamesAndOneThatNamesNoneKeepsTheLas
     EXPECT_EQ(idsListed(), (std::vector<int>{300001, 300003, 300004}));
 }
 
+TEST_F(ShopWindowTest, AFirstOpeningOnATabThatTheWindowLacksShowsAllGoods) {
+    show(rt::Value(7));
+    EXPECT_EQ(window->selectedTab(), ShopModule::TYPE_ALL);
+    EXPECT_EQ(idsListed(), (std::vector<int>{300001, 300003, 300004}));
+}
+
 TEST_F(ShopWindowTest, BuyAsksAboutTheTappedRowAndATabChangeLeavesNoRowToBuy) {
     show();
     tapBuy();

@@ -66,7 +66,8 @@ void ShopWindow::showTabOfOpening() {
     const rt::Value& param = dataFromShow();
     if (!param.isNothing())
         tabs_->setSelectedIndex(param.toInt());
-    else if (tabs_->selectedIndex() == orvane::TabCardGroup::NO_INDEX)
+    // The first opening without a tab, or with one that the window lacks, shows all goods.
+    if (tabs_->selectedIndex() == orvane::TabCardGroup::NO_INDEX)
         tabs_->setSelectedIndex(ShopModule::TYPE_ALL);
 }
 

@@ -73,7 +73,7 @@ TEST_F(ShopJourney, TheVeteranBuysWithEachCurrencyAndTheTopBarAndTheServerAgree)
     shot("shop-all-goods");
 
     for (int id : {POTION_FOR_COINS, REVIVAL_STONE_FOR_DIAMONDS, EGG_FOR_DIAMONDS}) {
-        ASSERT_NO_FATAL_FAILURE(buy(id));
+        ASSERT_NO_FATAL_FAILURE(buy(id, id == POTION_FOR_COINS ? "shop-question" : ""));
         EXPECT_EQ(readTheRefusal(), "") << id;
         wealth = afterBuying(wealth, *goods(id));
         EXPECT_EQ(expectTheSameOnScreenAndOnTheServer("after buying " + std::to_string(id)), wealth);

@@ -94,13 +94,16 @@ protected:
         driver->frames(2);
         ASSERT_TRUE(row->selected()) << "the tapped row is chosen";
     }
-    /// Taps the row and the buy button, says yes, and waits for the answer.
-    void buy(int goods) {
+    /// Taps the row and the buy button, says yes, and waits for the answer; a name pictures the
+    /// question first.
+    void buy(int goods, const std::string& shotOfTheQuestion = {}) {
         ASSERT_NO_FATAL_FAILURE(tapGoods(goods));
         const std::size_t sent = sentCount("Shopping");
         driver->tap("btnBuy");
         driver->frames(2);
         ASSERT_TRUE(driver->find("bnYes")) << "the shop asks first";
+        if (!shotOfTheQuestion.empty())
+            shot(shotOfTheQuestion);
         driver->tap("bnYes");
         for (int i = 0; i < ANSWER_FRAMES && sentCount("Shopping") == sent; ++i)
             driver->frames(1);

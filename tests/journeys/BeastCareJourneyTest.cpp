@@ -196,12 +196,14 @@ TEST_F(BeastCareJourney, TheGuideLeadsFromTheBeastToAPieceAndToFeeding) {
     driver->wait(std::string(FEED) + ".btnOK");
     driver->frames(20);
 
-    // The tip points at the first piece; tapping it moves the tip to the feed button.
+    // The tip points at a piece that the strengthening after it does not need; tapping that
+    // piece moves the tip to the feed button.
     ASSERT_FALSE(feedRows().empty());
-    game::BeastFeedEqItem& first = *feedRows().front();
-    ASSERT_TRUE(guideTipOver(std::string(FEED) + ".guideSelecteEqItem", *first.skin()));
+    game::BeastFeedEqItem* pointed = rowUnderTheTip(std::string(FEED) + ".guideSelecteEqItem");
+    ASSERT_TRUE(pointed);
+    ASSERT_TRUE(guideTipOver(std::string(FEED) + ".guideSelecteEqItem", *pointed->skin()));
     shot("beast-feed-guide-piece");
-    rt::Rectangle row = first.skin()->getBounds(nullptr);
+    rt::Rectangle row = pointed->skin()->getBounds(nullptr);
     driver->tapAt(row.x + row.width / 2, row.y + row.height / 2);
     driver->frames(20);
     EXPECT_EQ(feedText("txtQty"), "X1");

@@ -179,6 +179,26 @@ protected:
         return true;
     }
 
+    /// The feed row whose middle the guide tip's focus frame covers, or null.
+    game::BeastFeedEqItem* rowUnderTheTip(const std::string& tipName) {
+        for (int i = 0; i < 120; ++i) {
+            auto* tip = dynamic_cast<orvane::KUIGuideTip*>(driver->find(tipName));
+            if (tip && tip->isBuilt() && tip->stage() && tip->focus()) {
+                driver->frames(2);
+                rt::Rectangle area = tip->focus()->getBounds(nullptr);
+                for (game::BeastFeedEqItem* row : feedRows()) {
+                    rt::Rectangle bounds = row->skin()->getBounds(nullptr);
+                    const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+                    if (x >= area.x && x <= area.right() && y >= area.y && y <= area.bottom())
+                        return row;
+                }
+                return nullptr;
+            }
+            driver->frames(1);
+        }
+        return nullptr;
+    }
+
     /// The refusal's text shows in an alert, which the player closes.
     void closeTheAlert(int textId) {
         driver->wait("KUI_MsgBoxUI.bnOK");

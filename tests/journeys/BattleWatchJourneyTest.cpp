@@ -427,7 +427,7 @@ TEST_F(BattleWatchJourney, TheVeteransAutoFightThroughANewStageAndItsBossReadsCl
 }
 
 TEST_F(BattleWatchJourney, ANewRolesDefeatReadsClearly) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole({"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"}));
+    ASSERT_NO_FATAL_FAILURE(enterAsANewRole(passTheHubsLessons));
     ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
     ASSERT_NO_FATAL_FAILURE(startTheStage(FIRST_STAGE));
     Sightings seen = watch("watch-defeat");

@@ -193,8 +193,7 @@ protected:
 
 TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAndWins) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
+        passTheHubsLessons(roles, role);
         practice::ItemRow reviveItem;
         reviveItem.roleId = role;
         reviveItem.cid = game::IDType::REVIVE_ITEM;
@@ -259,8 +258,7 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
 // for diamonds, it takes up the fight in the wave where it fell and wins in the end.
 TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
+        passTheHubsLessons(roles, role);
         practice::Role weak = *roles.role(role);
         weak.level = WEAK_LEVEL;
         roles.saveRole(weak);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/battle/models/BattleModel.h"
@@ -29,6 +30,7 @@
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -173,6 +175,23 @@ protected:
         driver->tap("KUI_RoleListUI.bnStart");
     }
     /// The same with only the key points passed.
+    /// Saves the key points of the tutorial's lessons outside the campaign (the beasts, the bag,
+    /// strengthening, skills), so that the hub leads the role only to the campaign's guided stages.
+    static void passTheLessonsOutsideTheCampaign(practice::RoleStore& roles, int role) {
+        using Points = game::RookieGuideKeyPointDefine;
+        for (std::string_view keyPoint : {Points::ROOKIE_BATTLE, Points::BEAST_GUIDE_1, Points::BEAST_GUIDE_2,
+                                          Points::BAG_GUIDE, Points::BAG_GUIDE_QUIT, Points::BEAST_GUIDE_3,
+                                          Points::BEAST_GUIDE_4, Points::STRENGTHEN, Points::ROOKIE_SKILL})
+            roles.saveKeyPoint(role, keyPoint);
+    }
+    /// Saves the key points of every lesson the hub prompts for, the campaign's too: the hub leads
+    /// the role nowhere.
+    static void passTheHubsLessons(practice::RoleStore& roles, int role) {
+        passTheLessonsOutsideTheCampaign(roles, role);
+        using Points = game::RookieGuideKeyPointDefine;
+        for (std::string_view keyPoint : {Points::FIRST_CAMPAIGN_BATTLE, Points::SECOND_CAMPAIGN_BATTLE})
+            roles.saveKeyPoint(role, keyPoint);
+    }
     void enterAsANewRole(std::initializer_list<const char*> keyPoints) {
         enterAsANewRole([&](practice::RoleStore& roles, int role) {
             for (const char* keyPoint : keyPoints)

@@ -427,12 +427,7 @@ TEST_F(BattleWatchJourney, TheVeteransAutoFightThroughANewStageAndItsBossReadsCl
 }
 
 TEST_F(BattleWatchJourney, ANewRolesDefeatReadsClearly) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
-        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
-            roles.saveKeyPoint(role, keyPoint);
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterAsANewRole(passTheHubsLessons));
     ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
     ASSERT_NO_FATAL_FAILURE(startTheStage(FIRST_STAGE));
     Sightings seen = watch("watch-defeat");

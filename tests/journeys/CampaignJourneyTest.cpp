@@ -110,7 +110,7 @@ TEST_F(CampaignJourney, TheVeteranOpensTheCampaignMapStartsTheNewStageAndFightsI
 // A role past the tutorial's battle but not its first campaign battle is guided: the guide points
 // at the first stage and then at the stage window's start, and the battle hides its exit button.
 TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
-    enterAsANewRole({"rookieBattle", "beastGuide1", "beastGuide2"});
+    enterAsANewRole(passTheLessonsOutsideTheCampaign);
     openTheCampaignMap();
     driver->frames(10);
     EXPECT_EQ(campaigns().startCampainBattleGuideData, "firstCampaignBattle");
@@ -145,12 +145,7 @@ TEST_F(CampaignJourney, ARolePastTheTutorialsBattleIsGuidedIntoTheFirstStage) {
 // A new role past the tutorial falls in the first stage; giving up is reported to the server as a
 // loss, after which the campaign map comes back.
 TEST_F(CampaignJourney, AFallenRoleGivesUpAndTheServerHearsOfTheLoss) {
-    enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
-        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
-            roles.saveKeyPoint(role, keyPoint);
-    });
+    enterAsANewRole(passTheHubsLessons);
     openTheCampaignMap();
     EXPECT_EQ(campaigns().startCampainBattleGuideData, "");
     tapStage(900001);

@@ -35,10 +35,7 @@ protected:
     /// that many kinds of gift put in the ledger in mid-fight, until it falls.
     void fallInTheFirstStage(int gifts, int reviveItems) {
         enterAsANewRole([&](practice::RoleStore& roles, int role) {
-            for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-                roles.saveKeyPoint(role, keyPoint);
-            for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
-                roles.saveKeyPoint(role, keyPoint);
+            passTheHubsLessons(roles, role);
             if (reviveItems > 0)
                 roles.addItem({.roleId = role, .cid = REVIVE_ITEM, .qty = reviveItems});
         });

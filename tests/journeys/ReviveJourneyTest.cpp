@@ -193,10 +193,7 @@ protected:
 
 TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAndWins) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
-        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
-            roles.saveKeyPoint(role, keyPoint);
+        passTheHubsLessons(roles, role);
         practice::ItemRow reviveItem;
         reviveItem.roleId = role;
         reviveItem.cid = game::IDType::REVIVE_ITEM;
@@ -261,10 +258,7 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
 // for diamonds, it takes up the fight in the wave where it fell and wins in the end.
 TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
-        for (const char* keyPoint : {"rookieBattle", "firstCampaignBattle", "secondCampaignBattle"})
-            roles.saveKeyPoint(role, keyPoint);
-        for (const char* keyPoint : HUB_KEY_POINTS_BUT_THE_BATTLES)
-            roles.saveKeyPoint(role, keyPoint);
+        passTheHubsLessons(roles, role);
         practice::Role weak = *roles.role(role);
         weak.level = WEAK_LEVEL;
         roles.saveRole(weak);

@@ -121,6 +121,9 @@ public:
     /// Every piece for one role kind, lowest level first (by id within a level).
     std::vector<int> equipmentOfKind(int cunitId) const;
 
+    /// The shop's goods row, or null.
+    const rt::Value& storeGoodsRecord(int id) const { return row("CStoreGoods", id); }
+
     /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
     std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }
     const rt::Value& campaignRecord(int id) const { return row("CCampaign", id); }

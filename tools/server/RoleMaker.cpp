@@ -27,6 +27,8 @@ constexpr std::size_t veteranStagesWon = 2;
 constexpr int veteranCoins = 25'000;
 constexpr int veteranEnergyShort = 20;
 constexpr int veteranSkillLevel = 5;
+/// Arena score won before, which the shop's score goods are bought with.
+constexpr int veteranArenaScore = 1'500;
 constexpr double dayMillis = 86'400'000;
 
 constexpr int potion = 110001;
@@ -212,6 +214,10 @@ void RoleMaker::giveVeteranHoldings(RoleStore& roles, const GameData& data, cons
     for (const char* keyPoint : tutorialKeyPoints)
         roles.saveKeyPoint(role.id, keyPoint);
     giveVeteranStages(roles, data, role);
+    // The shop's: arena score to spend.
+    Role scored = roles.role(role.id).value_or(role);
+    scored.score = veteranArenaScore;
+    roles.saveRole(scored);
 }
 
 void RoleMaker::giveVeteranStages(RoleStore& roles, const GameData& data, const Role& role) {

@@ -40,6 +40,10 @@ struct ServerState {
     /// A stage whose predecessor is not won yet.
     static constexpr int stageNotOpen = 40;
     static constexpr int notEnoughEnergy = 41;
+    // The shop.
+    static constexpr int notEnoughArenaScore = 50;
+    /// The role's level is below the one that the goods are sold from.
+    static constexpr int levelTooLow = 51;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -16,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "game/modules/bag/models/BagModel.h"
 #include "game/modules/battle/models/BattleModel.h"
@@ -31,6 +30,7 @@
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -50,12 +50,6 @@ protected:
     /// The account that `enterAsANewRole` creates.
     static constexpr const char* PUPIL = "pupil";
     static constexpr const char* PUPILS_PASSWORD = "fresh_1";
-    /// The key points of the hub's tutorial prompts but the two guided battles: a role that holds
-    /// them is prompted to nothing but the campaign, and to nothing once past the battles too. A
-    /// prompt lets the player tap its own button alone.
-    static constexpr std::array<const char*, 8> HUB_KEY_POINTS_BUT_THE_BATTLES{
-        "beastGuide1", "beastGuide2", "bagGuide",        "bagGuideQuit",
-        "beastGuide3", "beastGuide4", "strengthenGuide", "SkillUpgrade"};
     /// The stages of the first campaign: two won in the veteran's tutorial, a new one and the
     /// locked boss.
     static constexpr int FIRST_STAGE = 900001;
@@ -181,6 +175,23 @@ protected:
         driver->tap("KUI_RoleListUI.bnStart");
     }
     /// The same with only the key points passed.
+    /// Saves the key points of the tutorial's lessons outside the campaign (the beasts, the bag,
+    /// strengthening, skills), so that the hub leads the role only to the campaign's guided stages.
+    static void passTheLessonsOutsideTheCampaign(practice::RoleStore& roles, int role) {
+        using Points = game::RookieGuideKeyPointDefine;
+        for (std::string_view keyPoint : {Points::ROOKIE_BATTLE, Points::BEAST_GUIDE_1, Points::BEAST_GUIDE_2,
+                                          Points::BAG_GUIDE, Points::BAG_GUIDE_QUIT, Points::BEAST_GUIDE_3,
+                                          Points::BEAST_GUIDE_4, Points::STRENGTHEN, Points::ROOKIE_SKILL})
+            roles.saveKeyPoint(role, keyPoint);
+    }
+    /// Saves the key points of every lesson the hub prompts for, the campaign's too: the hub leads
+    /// the role nowhere.
+    static void passTheHubsLessons(practice::RoleStore& roles, int role) {
+        passTheLessonsOutsideTheCampaign(roles, role);
+        using Points = game::RookieGuideKeyPointDefine;
+        for (std::string_view keyPoint : {Points::FIRST_CAMPAIGN_BATTLE, Points::SECOND_CAMPAIGN_BATTLE})
+            roles.saveKeyPoint(role, keyPoint);
+    }
     void enterAsANewRole(std::initializer_list<const char*> keyPoints) {
         enterAsANewRole([&](practice::RoleStore& roles, int role) {
             for (const char* keyPoint : keyPoints)

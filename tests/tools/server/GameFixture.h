@@ -36,6 +36,14 @@ public:
     static constexpr int firstTask = 260001;
     static constexpr int secondTask = 260002;
     static constexpr double hourMillis = 3'600'000;
+    // The shop's goods.
+    static constexpr int goodsForCoins = 300001;
+    static constexpr int goodsForDiamonds = 300002;
+    static constexpr int goodsForScore = 300003;
+    static constexpr int goodsFromLevel20 = 300004;
+    static constexpr int goodsPack = 300005;
+    static constexpr int goodsOfNothing = 300006;
+    static constexpr int goodsOfNoCurrency = 300007;
 
     using Fields = std::initializer_list<std::pair<std::string_view, rt::Value>>;
 
@@ -146,6 +154,38 @@ public:
                                                  {"type", 1},
                                                  {"useRoleType", 999992},
                                                  {"useRoleLevel", 1}})}));
+        // The shop: a row for each currency, one with a level, a pack, and rows that sell nothing.
+        set.set("CStoreGoods", table({record({{"id", goodsForCoins},
+                                              {"price", 10},
+                                              {"currency", 1},
+                                              {"buyLevel", 1},
+                                              {"cidList", texts({"110001"})}}),
+                                      record({{"id", goodsForDiamonds},
+                                              {"price", 30},
+                                              {"currency", 2},
+                                              {"cidList", texts({"220001"})}}),
+                                      record({{"id", goodsForScore},
+                                              {"goodType", 3},
+                                              {"price", 200},
+                                              {"currency", 3},
+                                              {"cidList", texts({"110021:2"})}}),
+                                      record({{"id", goodsFromLevel20},
+                                              {"price", 10},
+                                              {"currency", 1},
+                                              {"buyLevel", 20},
+                                              {"cidList", texts({"110001"})}}),
+                                      record({{"id", goodsPack},
+                                              {"price", 50},
+                                              {"currency", 1},
+                                              {"cidList", texts({"110001:3", "700001"})}}),
+                                      record({{"id", goodsOfNothing},
+                                              {"price", 10},
+                                              {"currency", 1},
+                                              {"cidList", texts({"999999"})}}),
+                                      record({{"id", goodsOfNoCurrency},
+                                              {"price", 10},
+                                              {"currency", 7},
+                                              {"cidList", texts({"110001"})}})}));
         set.set("CLanguage", table({record({{"id", 891001}, {"zh_cn", "剑士"}}),
                                     record({{"id", 891401}, {"zh_cn", "小瓶生命药水"}})}));
         return set;

@@ -23,6 +23,7 @@
 #include "tools/server/commands/RoleDelete.h"
 #include "tools/server/commands/RoleRevive.h"
 #include "tools/server/commands/SaveGuideKeyPoints.h"
+#include "tools/server/commands/Shopping.h"
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
 #include "tools/server/commands/UserLogin.h"
@@ -59,6 +60,7 @@ void registerCommands(CommandTable& table) {
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
+    table.add<Shopping>(Shopping::command);
 }
 
 } // namespace practice

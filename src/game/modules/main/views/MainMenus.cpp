@@ -14,6 +14,7 @@
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
 #include "game/modules/rookieGuide/commands/ActiveGuideCommand.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
+#include "game/modules/shop/ShopModule.h"
 #include "game/modules/strengthen/StrengthenModule.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
@@ -185,8 +186,9 @@ void MainMenus::openStrengthen() {
     orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<StrengthenModule>()));
 }
 
-// The shop's issue opens ShopModule here.
-void MainMenus::openShop() {}
+void MainMenus::openShop() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<ShopModule>()));
+}
 
 void MainMenus::openSettings() {
     orvane::MVCCharge::Instance().fetchView<SettingWindow>()->show(false);

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/components/BlingTipEffect.h"
+#include "game/common/vo/WindowVO.h"
 #include "game/modules/config/models/tables/CRoleExperienceLevelRule.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/shop/ShopModule.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
 
@@ -132,6 +136,10 @@ void TopBarView::_onMouseEvent(rt::MouseEvent& event) {
     HubComponent::_onMouseEvent(event);
     if (event.type() == rt::MouseEvent::CLICK && (hits(bnAddGlod, event) || hits(bnAddEnergy, event)))
         openShop();
+}
+
+void TopBarView::openShop() {
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<ShopModule>()));
 }
 
 } // namespace game

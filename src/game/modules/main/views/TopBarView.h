@@ -58,8 +58,7 @@ private:
     void writeCoins();
     void writeDiamond();
     void writeEnergy();
-    // The shop's issue opens ShopModule here.
-    void openShop() {}
+    void openShop();
 
     bool valuesShown_ = false;
 };

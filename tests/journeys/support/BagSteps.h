@@ -23,7 +23,7 @@
 
 namespace journeys {
 
-class BagSteps : public BattleJourneyFixture {
+class BagSteps : public virtual BattleJourneyFixture {
 protected:
     /// Long enough for the bag library to load and the list to build its items.
     static constexpr int OPEN_FRAMES = 240;

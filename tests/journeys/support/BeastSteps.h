@@ -23,7 +23,7 @@
 
 namespace journeys {
 
-class BeastSteps : public BattleJourneyFixture {
+class BeastSteps : public virtual BattleJourneyFixture {
 protected:
     /// Enough for a request and its answer on the server inside the process.
     static constexpr int ANSWER_FRAMES = 10;

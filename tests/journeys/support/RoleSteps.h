@@ -26,7 +26,7 @@
 
 namespace journeys {
 
-class RoleSteps : public BattleJourneyFixture {
+class RoleSteps : public virtual BattleJourneyFixture {
 protected:
     /// Frames for a window that builds one step a frame, and for its roll-over tip.
     static constexpr int WINDOW_FRAMES = 12;

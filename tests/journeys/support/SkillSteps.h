@@ -25,7 +25,7 @@
 
 namespace journeys {
 
-class SkillSteps : public BattleJourneyFixture {
+class SkillSteps : public virtual BattleJourneyFixture {
 protected:
     /// Frames for a window that builds one step a frame, for a roll-over tip, and for an answer.
     static constexpr int WINDOW_FRAMES = 12;

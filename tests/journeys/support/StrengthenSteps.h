@@ -22,7 +22,7 @@
 
 namespace journeys {
 
-class StrengthenSteps : public BattleJourneyFixture {
+class StrengthenSteps : public virtual BattleJourneyFixture {
 protected:
     /// Enough for a request and its answer on the server inside the process, and less than a
     /// bubble stays.

@@ -1,47 +1,52 @@
 #include "game/modules/beast/commands/BeastBackCommands.h"
 
 #include "game/modules/beast/views/BeastPaneWindow.h"
-#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
+namespace {
 
-void BeastHatchBackCommand::declare(rt::Describer<BeastHatchBackCommand>& d) {
-    orvane::inject(d, "beastPane", &BeastHatchBackCommand::beastPane);
+BeastPaneWindow* builtBeastPane() {
+    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
+    return registry.hasSingleton<BeastPaneWindow>() ? registry.fetchSingleton<BeastPaneWindow>().get()
+                                                    : nullptr;
 }
+
+} // namespace
+
+void BeastHatchBackCommand::declare(rt::Describer<BeastHatchBackCommand>&) {}
 
 void BeastHatchBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<EggHatchResultVO> result = data.as<EggHatchResultVO>())
-        beastPane->hatchResult(result);
+        if (BeastPaneWindow* window = builtBeastPane())
+            window->hatchResult(result);
     SimpleCommand::execute(data);
 }
 
-void BeastFeedBackCommand::declare(rt::Describer<BeastFeedBackCommand>& d) {
-    orvane::inject(d, "beastPane", &BeastFeedBackCommand::beastPane);
-}
+void BeastFeedBackCommand::declare(rt::Describer<BeastFeedBackCommand>&) {}
 
 void BeastFeedBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<FoodFeedingResultVO> result = data.as<FoodFeedingResultVO>())
-        beastPane->feedResult(result);
+        if (BeastPaneWindow* window = builtBeastPane())
+            window->feedResult(result);
     SimpleCommand::execute(data);
 }
 
-void BeastEvolveBackCommand::declare(rt::Describer<BeastEvolveBackCommand>& d) {
-    orvane::inject(d, "beastPane", &BeastEvolveBackCommand::beastPane);
-}
+void BeastEvolveBackCommand::declare(rt::Describer<BeastEvolveBackCommand>&) {}
 
 void BeastEvolveBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<HTTPResponseVO> answer = data.as<HTTPResponseVO>())
-        beastPane->evolveResult(answer);
+        if (BeastPaneWindow* window = builtBeastPane())
+            window->evolveResult(answer);
     SimpleCommand::execute(data);
 }
 
-void BeastReleaseBackCommand::declare(rt::Describer<BeastReleaseBackCommand>& d) {
-    orvane::inject(d, "beastPane", &BeastReleaseBackCommand::beastPane);
-}
+void BeastReleaseBackCommand::declare(rt::Describer<BeastReleaseBackCommand>&) {}
 
 void BeastReleaseBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<BeastReleaseResultVO> result = data.as<BeastReleaseResultVO>())
-        beastPane->releaseResult(result);
+        if (BeastPaneWindow* window = builtBeastPane())
+            window->releaseResult(result);
     SimpleCommand::execute(data);
 }
 

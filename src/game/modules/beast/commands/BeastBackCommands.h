@@ -1,20 +1,18 @@
 #pragma once
 // The four one-shot commands by which the bag model hands a beast answer, once it has applied it
-// to the bag and the role, to the beast window: hatching, feeding, evolving and releasing.
+// to the bag and the role, to the beast window: hatching, feeding, evolving and releasing. Only the
+// beast window's own windows send these requests, so an answer finds it built; one that comes
+// without it (the window gone with a reset) builds none.
 
 #include "orvane/mvc/SimpleCommand.h"
 
 namespace game {
-
-class BeastPaneWindow;
 
 /// Takes an EggHatchResultVO to BeastPaneWindow::hatchResult.
 class BeastHatchBackCommand : public orvane::SimpleCommand {
     RT_CLASS(BeastHatchBackCommand, orvane::SimpleCommand, "game.modules.beast.commands")
 
 public:
-    rt::Weak<BeastPaneWindow> beastPane;
-
     void execute(const rt::Value& data) override;
 
     static void declare(rt::Describer<BeastHatchBackCommand>& d);
@@ -25,8 +23,6 @@ class BeastFeedBackCommand : public orvane::SimpleCommand {
     RT_CLASS(BeastFeedBackCommand, orvane::SimpleCommand, "game.modules.beast.commands")
 
 public:
-    rt::Weak<BeastPaneWindow> beastPane;
-
     void execute(const rt::Value& data) override;
 
     static void declare(rt::Describer<BeastFeedBackCommand>& d);
@@ -37,8 +33,6 @@ class BeastEvolveBackCommand : public orvane::SimpleCommand {
     RT_CLASS(BeastEvolveBackCommand, orvane::SimpleCommand, "game.modules.beast.commands")
 
 public:
-    rt::Weak<BeastPaneWindow> beastPane;
-
     void execute(const rt::Value& data) override;
 
     static void declare(rt::Describer<BeastEvolveBackCommand>& d);
@@ -49,8 +43,6 @@ class BeastReleaseBackCommand : public orvane::SimpleCommand {
     RT_CLASS(BeastReleaseBackCommand, orvane::SimpleCommand, "game.modules.beast.commands")
 
 public:
-    rt::Weak<BeastPaneWindow> beastPane;
-
     void execute(const rt::Value& data) override;
 
     static void declare(rt::Describer<BeastReleaseBackCommand>& d);

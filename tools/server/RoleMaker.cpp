@@ -5,6 +5,7 @@
 #include <sodium.h>
 
 #include "tools/server/CampaignRules.h"
+#include "tools/server/GiftRules.h"
 #include "tools/server/PasswordHash.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
@@ -29,6 +30,10 @@ constexpr int veteranEnergyShort = 20;
 constexpr int veteranSkillLevel = 5;
 /// Arena score won before, which the shop's score goods are bought with.
 constexpr int veteranArenaScore = 1'500;
+/// The veteran's account has recharged (a sum that nobody paid) and is a super-VIP with free
+/// diamonds waiting.
+constexpr int veteranRechargeSum = 648;
+constexpr int veteranFreeDiamonds = 300;
 constexpr double dayMillis = 86'400'000;
 
 constexpr int potion = 110001;
@@ -218,6 +223,8 @@ void RoleMaker::giveVeteranHoldings(RoleStore& roles, const GameData& data, cons
     Role scored = roles.role(role.id).value_or(role);
     scored.score = veteranArenaScore;
     roles.saveRole(scored);
+    // Digging and the gifts: the recharge and super-VIP flags.
+    GiftStore(roles.store()).setRechargeFlags(role.accountId, true, veteranRechargeSum, veteranFreeDiamonds);
 }
 
 void RoleMaker::giveVeteranStages(RoleStore& roles, const GameData& data, const Role& role) {

@@ -1,6 +1,7 @@
 #include "tools/server/RoleRecords.h"
 
 #include "tools/server/BeastRules.h"
+#include "tools/server/GiftRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Wire.h"
@@ -83,6 +84,7 @@ rt::Value RoleRecords::role(const Role& role) const {
     for (const std::string& name : roles_.keyPointsOf(role.id))
         keyPoints.push(name);
     RoleRules::Energy energy = RoleRules::energyAt(role, data_, now_);
+    const GiftState gifts = GiftStore(roles_.store()).stateOf(role.id);
     int id = static_cast<int>(role.id);
     rt::Value record =
         unit("RoleVO", id, id, role.cunitId, role.name, data_.unitQuality(role.cunitId), role.level, false,
@@ -100,14 +102,14 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"challengeTimesToday", 0},
                              {"heroTrainingTime", date(longAgo)},
                              {"heroTrainingTimeSpan", 0},
-                             {"coinDiggingDailyTimes", 0},
-                             {"coinDiggingTime", date(longAgo)},
-                             {"diamondDiggingTime", date(longAgo)},
+                             {"coinDiggingDailyTimes", GiftRules::coinDigsOn(gifts, now_)},
+                             {"coinDiggingTime", date(gifts.coinDigAt)},
+                             {"diamondDiggingTime", date(gifts.diamondDigAt)},
                              {"equipments", worn},
                              {"guideKeyPoints", keyPoints},
-                             {"svipLoginGiftsTime", date(longAgo)},
-                             {"svipGiftsEggs", 0},
-                             {"svipGiftsEquipLevel", 0},
+                             {"svipLoginGiftsTime", date(gifts.svipDailyDueAt)},
+                             {"svipGiftsEggs", gifts.svipEggClaimed ? 1 : 0},
+                             {"svipGiftsEquipLevel", GiftRules::weaponLevelOf(gifts, role.level)},
                          });
     return record;
 }

@@ -44,6 +44,20 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // Treasure digging and the gifts.
+    /// A free dig asked for before its wait has passed.
+    static constexpr int freeDigNotDue = 80;
+    /// The day's free gold digs are used up.
+    static constexpr int freeDigsUsedUp = 81;
+    /// A super-VIP's gift asked for by an account that is none.
+    static constexpr int notSuperVip = 82;
+    /// The first-recharge gift asked for by an account that has never recharged.
+    static constexpr int noRecharge = 83;
+    /// The next weapon of the super-VIP is for a level that the role has not reached.
+    static constexpr int weaponNotYet = 84;
+    static constexpr int noFreeDiamonds = 85;
+    /// The super-VIP's daily gift has been claimed today.
+    static constexpr int dailyGiftTaken = 86;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -110,6 +110,18 @@ CREATE TABLE stage_results(
     R"sql(
 ALTER TABLE beasts ADD COLUMN exp INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // Treasure digging and the gifts of a recharge and of the super-VIP.
+    R"sql(
+CREATE TABLE role_gifts(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    coin_digs_today INTEGER NOT NULL DEFAULT 0,
+    coin_dig_day INTEGER NOT NULL DEFAULT -1,
+    coin_dig_at REAL NOT NULL DEFAULT 0,
+    diamond_dig_at REAL NOT NULL DEFAULT 0,
+    svip_daily_due_at REAL NOT NULL DEFAULT 0,
+    svip_egg_claimed INTEGER NOT NULL DEFAULT 0,
+    svip_weapon_level INTEGER NOT NULL DEFAULT 0);
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

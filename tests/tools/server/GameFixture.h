@@ -33,6 +33,8 @@ public:
     static constexpr int weapon = 700001;
     static constexpr int highWeapon = 700002;
     static constexpr int otherKindsWeapon = 700041;
+    /// The weapon of the hero kind at level 30, which a super-VIP of that level is given.
+    static constexpr int level30Weapon = 700172;
     static constexpr int firstTask = 260001;
     static constexpr int secondTask = 260002;
     static constexpr double hourMillis = 3'600'000;
@@ -153,7 +155,17 @@ public:
                                                  {"quality", 1},
                                                  {"type", 1},
                                                  {"useRoleType", 999992},
-                                                 {"useRoleLevel", 1}})}));
+                                                 {"useRoleLevel", 1}}),
+                                         record({{"id", level30Weapon},
+                                                 {"quality", 4},
+                                                 {"type", 1},
+                                                 {"useRoleType", hero},
+                                                 {"useRoleLevel", 30}})}));
+        // Treasure digging: the gold dig finds potions or stones, the diamond dig eggs.
+        set.set("CGiftPool", table({record({{"id", 81}, {"items", texts({"110001", "110021"})}}),
+                                    record({{"id", 83}, {"items", texts({"220001", "220002"})}})}));
+        set.set("CGiftRule", table({record({{"id", 81}, {"item1", texts({"81:1:3:100"})}}),
+                                    record({{"id", 82}, {"item1", texts({"83:1:1:100"})}})}));
         // The shop: a row for each currency, one with a level, a pack, and rows that sell nothing.
         set.set("CStoreGoods", table({record({{"id", goodsForCoins},
                                               {"price", 10},

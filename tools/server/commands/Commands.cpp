@@ -11,9 +11,11 @@
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
 #include "tools/server/commands/GetEmails.h"
+#include "tools/server/commands/GetFirstRechargeGifts.h"
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
+#include "tools/server/commands/GetSvipGifts.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/ItemSale.h"
@@ -26,6 +28,7 @@
 #include "tools/server/commands/Shopping.h"
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
+#include "tools/server/commands/TreasuresDigging.h"
 #include "tools/server/commands/UserLogin.h"
 
 namespace practice {
@@ -61,6 +64,10 @@ void registerCommands(CommandTable& table) {
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
     table.add<Shopping>(Shopping::command);
+    // Treasure digging and the gifts.
+    table.add<TreasuresDigging>(TreasuresDigging::command);
+    table.add<GetFirstRechargeGifts>(GetFirstRechargeGifts::command);
+    table.add<GetSvipGifts>(GetSvipGifts::command);
 }
 
 } // namespace practice

@@ -5,7 +5,9 @@
 #include "game/common/vo/WindowVO.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/operation/OperationModule.h"
 #include "game/modules/task/TaskModule.h"
+#include "game/modules/wabao/WabaoModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/Declare.h"
@@ -216,8 +218,9 @@ void MainLeftBtnContainer::openHeroTraining() {
     // The hero training's issue opens HeroTrainingModule here.
 }
 
-// The treasure digging's issue opens WabaoModule here.
-void MainLeftBtnContainer::openTreasureDigging() {}
+void MainLeftBtnContainer::openTreasureDigging() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<WabaoModule>()));
+}
 
 void MainLeftBtnContainer::openTasks() {
     sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<TaskModule>()));
@@ -226,11 +229,15 @@ void MainLeftBtnContainer::openTasks() {
 // The rankings' issue opens RankListModule here.
 void MainLeftBtnContainer::openRankList() {}
 
-// The events' issue opens OperationModule here, on the first-recharge gift.
-void MainLeftBtnContainer::openFirstRecharge() {}
+void MainLeftBtnContainer::openFirstRecharge() {
+    sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<OperationModule>(rt::Value(OperationModule::FIRST))));
+}
 
-// The events' issue opens OperationModule here, on the super-VIP gift.
-void MainLeftBtnContainer::openSuperVip() {}
+void MainLeftBtnContainer::openSuperVip() {
+    sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<OperationModule>(rt::Value(OperationModule::SUPER_VIP))));
+}
 
 void MainLeftBtnContainer::dispose() {
     stopTicker();

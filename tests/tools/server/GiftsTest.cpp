@@ -34,6 +34,13 @@ TEST_F(GiftsTest, TheVeteranHasRechargedAndIsASuperVipWithoutAnyPayment) {
     EXPECT_GT(account.rechargeSum, 0);
     EXPECT_EQ(account.firstRechargeGifts, 1) << "its first-recharge gift waits";
     EXPECT_GT(account.svipRechargeFreediamond, 0);
+
+    // The very first sign-in, which makes the veteran, already tells the client so.
+    startServer(":memory:");
+    rt::Value user = signIn("veteran")["data"]["userVO"];
+    EXPECT_EQ(user["isSVIP"].toInt(), 1);
+    EXPECT_EQ(user["firstRechargeGifts"].toInt(), 1);
+    EXPECT_EQ(user["svipRechargeFreediamond"].toInt(), account.svipRechargeFreediamond);
 }
 
 TEST_F(GiftsTest, TheFirstRechargeGiftComesOnceAndOnlyAfterARecharge) {

@@ -35,7 +35,8 @@ std::optional<Account> UserLogin::signIn(CommandContext& context, const std::str
         RoleStore roles(store);
         Role veteran = RoleMaker::makeVeteran(roles, context.gameData(), made.id, context.now());
         store.setDefaultRole(made.id, veteran.id);
-        made.defaultRoleId = static_cast<int>(veteran.id);
+        // Read back with the rest of what making the veteran gave the account (its flags).
+        made = store.accountById(made.id).value_or(made);
     }
     return made;
 }

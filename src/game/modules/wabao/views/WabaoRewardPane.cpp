@@ -106,6 +106,8 @@ void WabaoRewardPane::close() {
     all_ = rt::Value::array();
     stage_ = Stage::HIDDEN;
     setRevealScale(1);
+    if (mcBgAnimation)
+        mcBgAnimation->setVisible(false);
     if (mcRewardPane)
         mcRewardPane->hide();
     setVisible(false);

@@ -17,6 +17,8 @@ namespace {
 constexpr int LEVEL_30_WEAPON = 700172;
 constexpr int SVIP_EGG = 220002;
 constexpr const char* ALREADY_CLAIMED = "这份奖励已经领取过了。";
+/// Longer than the bubble of a claim stays.
+constexpr int BUBBLE_FRAMES = 48;
 
 class GiftsJourney : public GiftSteps {
 protected:
@@ -47,6 +49,7 @@ TEST_F(GiftsJourney, TheVeteranClaimsTheFirstRechargeGiftAndEachSuperVipGiftOnce
     EXPECT_EQ(readTheRefusal(), "");
     purse = expectThePurseOnScreenAndOnTheServer("after the first-recharge gift");
     EXPECT_EQ(driver->server()->store().findAccount(VETERAN)->firstRechargeGifts, 2);
+    driver->frames(BUBBLE_FRAMES);
     ASSERT_NO_FATAL_FAILURE(claim("bnGetReward", "GetFirstRechargeGifts"));
     shot("gift-first-recharge-again");
     EXPECT_EQ(readTheRefusal(), ALREADY_CLAIMED) << "the second claim is refused";

@@ -192,15 +192,12 @@ void BeastAvatarPane::onClipFailed() {
 }
 
 void BeastAvatarPane::showEggPicture(const std::string& icon) {
-    if (icon == shownPicture_ && eggIcon_)
+    if (icon == shownPicture_ && eggIcon_.icon())
         return;
     clearPicture();
     shownPicture_ = icon;
-    if (icon.empty() || !ldIcon)
-        return;
-    eggIcon_ = rt::make<GoodsItemIcon>(icon);
-    eggIcon_->autoDispose = false;
-    ldIcon->addChild(eggIcon_);
+    if (!icon.empty())
+        eggIcon_.show(ldIcon, rt::make<GoodsItemIcon>(icon));
 }
 
 void BeastAvatarPane::clearPicture() {
@@ -214,12 +211,7 @@ void BeastAvatarPane::clearPicture() {
         clip_->returnToPlayer();
         clip_ = nullptr;
     }
-    if (eggIcon_) {
-        if (ldIcon && eggIcon_->parent() == ldIcon.get())
-            ldIcon->removeChild(*eggIcon_);
-        eggIcon_->dispose();
-        eggIcon_ = nullptr;
-    }
+    eggIcon_.clear();
 }
 
 void BeastAvatarPane::playLevelUpEffect() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/common/components/BlingTipEffect.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/modules/login/views/Star5Render.h"
 #include "game/modules/main/views/ExpBarView.h"
 #include "game/service/vo/ItemVOs.h"
@@ -20,7 +21,6 @@ class BmpMC;
 
 namespace game {
 
-class BmpMCIcon;
 class CBeastQualityExperienceLevelRuleDBModel;
 class CEggDBModel;
 class CUnitDBModel;
@@ -116,7 +116,7 @@ private:
     rt::Ref<orvane::BmpMC> clip_;
     /// The path of the clip asked for and not yet arrived; empty when none is awaited.
     std::string awaitedClip_;
-    rt::Ref<BmpMCIcon> eggIcon_;
+    HeldIcon eggIcon_;
     rt::Ref<ExpBarView> bar_;
 };
 

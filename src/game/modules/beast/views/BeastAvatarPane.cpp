@@ -62,6 +62,7 @@ void BeastAvatarPane::show(const rt::Ref<UnitVO>& beast) {
         emptyTexts();
         return;
     }
+    stopEffectsUnlessShowing(beast.get(), nullptr);
     currentEgg_ = nullptr;
     currentUnit_ = beast;
     rt::Ref<CUnitDBModel> units = unitDB.lock();
@@ -77,6 +78,7 @@ void BeastAvatarPane::show(const rt::Ref<UnitVO>& beast) {
 void BeastAvatarPane::showEgg(const rt::Ref<BagItemVO>& egg) {
     if (!egg)
         return;
+    stopEffectsUnlessShowing(nullptr, egg.get());
     currentUnit_ = nullptr;
     currentEgg_ = egg;
     rt::Ref<CEggDBModel> eggs = eggDB.lock();
@@ -92,6 +94,7 @@ void BeastAvatarPane::showEgg(const rt::Ref<BagItemVO>& egg) {
 }
 
 void BeastAvatarPane::clear() {
+    stopEffectsUnlessShowing(nullptr, nullptr);
     currentUnit_ = nullptr;
     currentEgg_ = nullptr;
     emptyTexts();
@@ -229,6 +232,17 @@ void BeastAvatarPane::playHatchUpEffect() {
 void BeastAvatarPane::playEffect(const rt::Ref<BlingTipEffect>& effect) {
     if (effect)
         effect->show();
+}
+
+void BeastAvatarPane::stopEffectsUnlessShowing(const UnitVO* beast, const BagItemVO* egg) {
+    // A beast's answers show the same beast anew (its id kept) while its effect plays on.
+    const bool sameBeast = beast && currentUnit_ && beast->id == currentUnit_->id;
+    const bool sameEgg = egg && currentEgg_ && egg->id == currentEgg_->id;
+    if (sameBeast || sameEgg)
+        return;
+    for (const rt::Ref<BlingTipEffect>& effect : {mcLevelUpEffect, mcEvolutionEffect, mcHatchEffect})
+        if (effect)
+            effect->stop();
 }
 
 void BeastAvatarPane::_releaseSkin() {

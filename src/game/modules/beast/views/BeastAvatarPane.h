@@ -109,6 +109,8 @@ private:
     /// Scales the clip down, once it has drawn its first picture, so that it fits the stage.
     void fitClip();
     static void playEffect(const rt::Ref<BlingTipEffect>& effect);
+    /// Ends the effects still playing for the record shown before, when another takes its place.
+    void stopEffectsUnlessShowing(const UnitVO* beast, const BagItemVO* egg);
 
     rt::Ref<UnitVO> currentUnit_;
     rt::Ref<BagItemVO> currentEgg_;

@@ -1,16 +1,12 @@
 #include "game/modules/operation/commands/SVIPRewardCommand.h"
 
 #include "game/modules/operation/views/SuperVIPWindow.h"
-#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
-void SVIPRewardCommand::declare(rt::Describer<SVIPRewardCommand>& d) {
-    orvane::inject(d, "superVIPWindow", &SVIPRewardCommand::superVIPWindow);
-}
-
 void SVIPRewardCommand::execute(const rt::Value& data) {
-    rt::Ref<SuperVIPWindow> window = superVIPWindow.lock();
+    rt::Ref<SuperVIPWindow> window = orvane::MVCCharge::Instance().builtSingleton<SuperVIPWindow>();
     if (window && window->isShow() && window->isViewInited()) {
         window->RefreshUI();
         if (data.isArray())

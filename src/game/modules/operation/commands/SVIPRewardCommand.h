@@ -1,23 +1,17 @@
 #pragma once
 // After a super-VIP gift is granted: the super-VIP window is worked out again from the updated
 // records and, when the data is a list of shown items (the daily gift's), its first item shows
-// in the window's reward pane. Nothing happens to a window that is not shown.
+// in the window's reward pane. Nothing happens to a window that is not built or not shown.
 
 #include "orvane/mvc/SimpleCommand.h"
 
 namespace game {
 
-class SuperVIPWindow;
-
 class SVIPRewardCommand : public orvane::SimpleCommand {
     RT_CLASS(SVIPRewardCommand, orvane::SimpleCommand, "game.modules.operation.commands")
 
 public:
-    rt::Weak<SuperVIPWindow> superVIPWindow;
-
     void execute(const rt::Value& data) override;
-
-    static void declare(rt::Describer<SVIPRewardCommand>& d);
 };
 
 } // namespace game

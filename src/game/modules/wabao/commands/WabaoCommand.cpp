@@ -1,16 +1,12 @@
 #include "game/modules/wabao/commands/WabaoCommand.h"
 
 #include "game/modules/wabao/views/WabaoWindow.h"
-#include "orvane/mvc/Declare.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
-void WabaoCommand::declare(rt::Describer<WabaoCommand>& d) {
-    orvane::inject(d, "wabaoWindow", &WabaoCommand::wabaoWindow);
-}
-
 void WabaoCommand::execute(const rt::Value& data) {
-    if (rt::Ref<WabaoWindow> window = wabaoWindow.lock())
+    if (rt::Ref<WabaoWindow> window = orvane::MVCCharge::Instance().builtSingleton<WabaoWindow>())
         window->resultShow(data);
     SimpleCommand::execute(data);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/components/GoodsItemIcon.h"
 #include "game/common/utils/ClickTarget.h"
 #include "game/common/utils/ServerDateTime.h"
 #include "game/common/windows/ScreenCentrePlacement.h"
@@ -105,24 +106,17 @@ void SuperVIPWindow::showWeapon(const UserVO& user, const RoleVO& role) {
     const int level = user.isSVIP == 0 ? std::max(1, role.level / WEAPON_LEVEL_STEP * WEAPON_LEVEL_STEP)
                                        : role.svipGiftsEquipLevel;
     rt::Ref<CEquipmentItemVo> piece = weaponOf(role.cunitId, level);
-    if (piece == weapon_ && weaponIcon_)
+    if (piece == weapon_ && weaponIcon_.icon())
         return;
     // Without a weapon at that level nothing shows, rather than the weapon claimed before.
     clearWeapon();
     weapon_ = piece;
-    if (!piece || !ldWeapon)
-        return;
-    weaponIcon_ = rt::make<GoodsItemIcon>(piece->icon);
-    weaponIcon_->autoDispose = false;
-    ldWeapon->addChild(weaponIcon_);
+    if (piece)
+        weaponIcon_.show(ldWeapon, rt::make<GoodsItemIcon>(piece->icon));
 }
 
 void SuperVIPWindow::clearWeapon() {
-    if (ldWeapon)
-        ldWeapon->removeChildren();
-    if (weaponIcon_)
-        weaponIcon_->dispose();
-    weaponIcon_ = nullptr;
+    weaponIcon_.clear();
     weapon_ = nullptr;
 }
 

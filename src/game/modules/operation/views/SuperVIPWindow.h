@@ -5,7 +5,7 @@
 // every gift disabled, and the weapon of the role's own ten levels. Claimability is worked out at
 // each show and after each claim, never while the window simply stays open.
 
-#include "game/common/components/GoodsItemIcon.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/common/windows/GWindow.h"
 #include "game/modules/operation/views/SvipDailyRewardPane.h"
 #include "runtime/text/TextField.h"
@@ -73,7 +73,7 @@ private:
 
     bool built_ = false;
     rt::Ref<CEquipmentItemVo> weapon_;
-    rt::Ref<GoodsItemIcon> weaponIcon_;
+    HeldIcon weaponIcon_;
 };
 
 } // namespace game

@@ -58,7 +58,7 @@ Reply TreasuresDigging::handleRole(InPlay& play) const {
         return Reply::refused(ServerState::notFound);
     if (int refusal = takeFreeTurn(kind, state, now); refusal != ServerState::success)
         return Reply::refused(refusal);
-    if (int refusal = pay(play, *dig); refusal != ServerState::success)
+    if (int refusal = payFor(play, *dig); refusal != ServerState::success)
         return Reply::refused(refusal);
     gifts.save(play.role.id, state);
     return answer(play, rollAll(play.context.gameData(), *dig), dig->diamonds);
@@ -82,13 +82,12 @@ int TreasuresDigging::takeFreeTurn(int kind, GiftState& state, double now) {
     return ServerState::success;
 }
 
-int TreasuresDigging::pay(InPlay& play, const Dig& dig) {
-    if (play.role.coins < dig.coins)
-        return ServerState::notEnoughCoins;
+int TreasuresDigging::payFor(InPlay& play, const Dig& dig) {
     Account account = play.context.account();
     if (account.diamond < dig.diamonds)
         return ServerState::notEnoughDiamonds;
-    play.role.coins -= dig.coins;
+    if (int refusal = pay(play, dig.coins, {}).refusal; refusal != ServerState::success)
+        return refusal;
     if (dig.diamonds > 0) {
         account.diamond -= dig.diamonds;
         play.context.store().setDiamond(account.id, account.diamond);

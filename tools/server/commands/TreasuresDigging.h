@@ -40,7 +40,8 @@ private:
     static std::optional<Dig> digOf(int kind);
     /// Takes the free dig's turn, or answers why it is not due.
     static int takeFreeTurn(int kind, GiftState& state, double now);
-    static int pay(InPlay& play, const Dig& dig);
+    /// Takes the dig's price, or answers the state that refuses it and takes nothing.
+    static int payFor(InPlay& play, const Dig& dig);
     static std::vector<Goods> rollAll(const GameData& data, const Dig& dig);
     static Reply answer(InPlay& play, const std::vector<Goods>& found, int diamondsSpent);
 };

@@ -25,7 +25,7 @@ TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
     {
         Store store(file_);
-        EXPECT_EQ(store.schemaVersion(), 5);
+        EXPECT_EQ(store.schemaVersion(), Store::latestSchemaVersion());
         Store::Transaction transaction(store);
         id = store.createAccount("mira", "hash", 1.0).id;
         store.createChannelAccount("tarvisel", "u7", 1.0);
@@ -33,7 +33,7 @@ TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), 5);
+    EXPECT_EQ(again.schemaVersion(), Store::latestSchemaVersion());
     EXPECT_TRUE(again.findChannelAccount("tarvisel", "u7"));
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);

@@ -15,6 +15,7 @@
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
+#include "tools/server/commands/GetWudishouxues.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/ItemSale.h"
 #include "tools/server/commands/PlatformLogin.h"
@@ -27,6 +28,8 @@
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
 #include "tools/server/commands/UserLogin.h"
+#include "tools/server/commands/WudishouxueFinish.h"
+#include "tools/server/commands/WudishouxueStart.h"
 
 namespace practice {
 
@@ -60,6 +63,10 @@ void registerCommands(CommandTable& table) {
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
+    // The beast cave.
+    table.add<GetWudishouxues>(GetWudishouxues::command);
+    table.add<WudishouxueStart>(WudishouxueStart::command);
+    table.add<WudishouxueFinish>(WudishouxueFinish::command);
     table.add<Shopping>(Shopping::command);
 }
 

@@ -69,7 +69,7 @@ void WudishouxueWindow::setUpLists() {
                                      rt::listener(this, &WudishouxueWindow::onLevelSelected));
     }
     if (listBeast)
-        listBeast->setInitValue(BEAST_SLOTS, orvane::rendererOf<SimpleBeastIconListItem>(), true);
+        listBeast->setInitValue(BEAST_SLOTS, orvane::rendererOf<SimpleBeastIconListItem>());
 }
 
 // The pane waits hidden at the window's middle, which is the screen's.

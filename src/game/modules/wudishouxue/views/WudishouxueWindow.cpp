@@ -81,9 +81,10 @@ void WudishouxueWindow::takeSweepPane() {
     m_sweepHolder = mcSweep->skin()->parent();
 }
 
+// Placed first, so that the modal cover is drawn from the window's final place.
 void WudishouxueWindow::doLayoutLater() {
-    GWindow::doLayoutLater();
     ScreenCentrePlacement::apply(*this, bnQuitWindow.get());
+    GWindow::doLayoutLater();
 }
 
 // ---- showing ----

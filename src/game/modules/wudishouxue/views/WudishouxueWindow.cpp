@@ -55,6 +55,7 @@ void WudishouxueWindow::initView() {
     GWindow::initView();
     if (rt::Ref<WudishouxueModel> model = wudiModel.lock())
         model->requestInitData();
+    m_fetchedOnBuild = true;
 }
 
 void WudishouxueWindow::setUpLists() {
@@ -94,8 +95,9 @@ void WudishouxueWindow::onShow() {
     rt::Ref<WudishouxueModel> model = wudiModel.lock();
     // A fetch that was refused, or never answered, is asked again rather than leaving the cave
     // empty for the rest of the run.
-    if (model && !model->dataReceived() && isViewInited() && m_sweepHolder)
+    if (model && !model->dataReceived() && !m_fetchedOnBuild)
         model->requestInitData();
+    m_fetchedOnBuild = false;
     if (model && model->DataChanged)
         refreshLevels();
     showBeasts();

@@ -83,6 +83,8 @@ private:
     /// The sweep pane's own place in the window, where each sweep puts it back.
     rt::DisplayObjectContainer* m_sweepHolder = nullptr;
     bool m_listening = false;
+    /// The show that builds the window has asked for the levels already.
+    bool m_fetchedOnBuild = false;
 };
 
 } // namespace game

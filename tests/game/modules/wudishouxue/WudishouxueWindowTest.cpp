@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
+#include "game/modules/battle/views/comps/WudishouxueMidRewardsWindow.h"
 #include "game/modules/config/models/tables/CGiftPool.h"
 #include "game/modules/config/models/tables/CGiftRule.h"
 #include "game/modules/config/models/tables/Cwudishouxue.h"
@@ -216,6 +218,18 @@ TEST_F(WudishouxueWindowTest, AnAnswerOrARowThatComesAfterTheWindowClosedLeavesI
 
     show();
     EXPECT_EQ(window->currentLevel(), model->arData()[0]) << "the next show builds and chooses";
+}
+
+TEST_F(WudishouxueWindowTest, AFightsReportAnsweredAfterTheRunWasLeftOpensNoWindow) {
+    model->takeLevels(rt::Value::array({state(11, FIRST, false)}));
+    model->wudishouxueStart(model->arData()[0]);
+    ASSERT_EQ(model->crtFightingType(), WudishouxueModel::TYPE_FIGHT);
+    model->onMidRewardsAnswer(answer(finishResult(0, 0)));
+    model->onFinishAnswer(answer(finishResult(21, SECOND)));
+    EXPECT_FALSE(registry().hasSingleton<WudishouxueMidRewardsWindow>()) << "no mid-run window";
+    EXPECT_FALSE(registry().hasSingleton<BattleOverWindow>()) << "no victory";
+    EXPECT_TRUE(model->arData()[0]->passed()) << "the level's state is still kept";
+    EXPECT_FALSE(model->arData()[1]->locked());
 }
 
 TEST_F(WudishouxueWindowTest, TheLevelOpenedByARunGlowsOnceAfterTheList) {

@@ -41,7 +41,6 @@ constexpr double FREE_TOP = -1000;
 constexpr double FREE_HEIGHT = 99999;
 constexpr double CONTAINER_TOP = 999999;
 constexpr int CAMERA_HEIGHT_SCREENS = 100;
-constexpr int ROLE_Y = 680;
 /// The transition clip stands just in front of the role.
 constexpr int CLIP_IN_FRONT = 1;
 

@@ -3,6 +3,7 @@
 #include "tools/server/BeastRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
+#include "tools/server/TrainingRules.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -83,6 +84,7 @@ rt::Value RoleRecords::role(const Role& role) const {
     for (const std::string& name : roles_.keyPointsOf(role.id))
         keyPoints.push(name);
     RoleRules::Energy energy = RoleRules::energyAt(role, data_, now_);
+    const double lastTraining = TrainingStore(roles_.store()).lastStart(role.id);
     int id = static_cast<int>(role.id);
     rt::Value record =
         unit("RoleVO", id, id, role.cunitId, role.name, data_.unitQuality(role.cunitId), role.level, false,
@@ -98,7 +100,7 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"score", role.score},
                              {"challengeSort", 0},
                              {"challengeTimesToday", 0},
-                             {"heroTrainingTime", date(longAgo)},
+                             {"heroTrainingTime", date(lastTraining > 0 ? lastTraining : longAgo)},
                              {"heroTrainingTimeSpan", 0},
                              {"coinDiggingDailyTimes", 0},
                              {"coinDiggingTime", date(longAgo)},

@@ -5,6 +5,7 @@
 #include "game/common/platform/Platform.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/windows/GWindow.h"
+#include "game/modules/config/models/ConfigModel.h"
 #include "game/modules/config/models/tables/CRoleExperienceLevelRule.h"
 #include "game/modules/main/commands/ExitGameCommand.h"
 #include "game/modules/main/views/AvartarBarView.h"
@@ -181,6 +182,10 @@ TEST_F(HubTest, FeaturesBelowTheirLevelTellThePlayerWhichLevelTheyNeed) {
         const char* button;
         bool alerted;
     };
+    // The features' libraries are known, so that an opening above its level goes on to its module.
+    orvane::MVCCharge::Instance().fetchModel<ConfigModel>()->parse(
+        R"(<data><files><file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" preload="0" platform="*"/>)"
+        R"(</files></data>)");
     for (Case c : {Case{9, "bnArena", true}, Case{10, "bnArena", false}, Case{14, "bnHeroTraining", true},
                    Case{15, "bnHeroTraining", false}, Case{19, "bnWudishouxue", true},
                    Case{20, "bnWudishouxue", false}}) {

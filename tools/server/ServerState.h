@@ -44,6 +44,17 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // The beast cave.
+    /// A level whose predecessor has not been fought through yet.
+    static constexpr int caveLevelLocked = 70;
+    /// The level's plays of the day are spent.
+    static constexpr int caveNoPlaysLeft = 71;
+    /// A report of a level that no run or sweep has started.
+    static constexpr int caveNotStarted = 72;
+    /// A sweep of a level that has never been fought through.
+    static constexpr int caveNotCleared = 73;
+    /// The role has not reached the level from which the cave opens.
+    static constexpr int caveRoleTooLow = 74;
     // Hero training.
     /// A training start within ten minutes of the one before.
     static constexpr int trainingCoolingDown = 60;

@@ -110,6 +110,21 @@ CREATE TABLE stage_results(
     R"sql(
 ALTER TABLE beasts ADD COLUMN exp INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // The beast cave: each role's open levels, and the run it has started.
+    R"sql(
+CREATE TABLE cave_levels(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    passed INTEGER NOT NULL DEFAULT 0,
+    plays INTEGER NOT NULL DEFAULT 0,
+    play_day INTEGER NOT NULL DEFAULT 0,
+    UNIQUE(role_id, cid));
+CREATE TABLE cave_runs(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    mid_granted INTEGER NOT NULL DEFAULT 0);
+)sql",
     // Hero training: each role's opponents of the day, the next one's place and the last start.
     R"sql(
 CREATE TABLE hero_training(
@@ -165,6 +180,10 @@ void Store::execute(std::string_view sql) {
         sqlite3_free(message);
         throw StoreError("the store failed: " + reason);
     }
+}
+
+int Store::latestSchemaVersion() {
+    return static_cast<int>(schemaSteps.size());
 }
 
 int Store::schemaVersion() const {

@@ -16,6 +16,7 @@
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
+#include "tools/server/commands/GetWudishouxues.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/HeroTrainingFinish.h"
 #include "tools/server/commands/HeroTrainingStart.h"
@@ -30,6 +31,8 @@
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
 #include "tools/server/commands/UserLogin.h"
+#include "tools/server/commands/WudishouxueFinish.h"
+#include "tools/server/commands/WudishouxueStart.h"
 
 namespace practice {
 
@@ -63,6 +66,10 @@ void registerCommands(CommandTable& table) {
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
+    // The beast cave.
+    table.add<GetWudishouxues>(GetWudishouxues::command);
+    table.add<WudishouxueStart>(WudishouxueStart::command);
+    table.add<WudishouxueFinish>(WudishouxueFinish::command);
     // Hero training.
     table.add<GetHeroTrainingOpponent>(GetHeroTrainingOpponent::command);
     table.add<HeroTrainingStart>(HeroTrainingStart::command);

@@ -4,6 +4,7 @@
 #include "tools/server/GiftRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
+#include "tools/server/TrainingRules.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -85,6 +86,7 @@ rt::Value RoleRecords::role(const Role& role) const {
         keyPoints.push(name);
     RoleRules::Energy energy = RoleRules::energyAt(role, data_, now_);
     const GiftState gifts = GiftStore(roles_.store()).stateOf(role.id);
+    const double lastTraining = TrainingStore(roles_.store()).lastStart(role.id);
     int id = static_cast<int>(role.id);
     rt::Value record =
         unit("RoleVO", id, id, role.cunitId, role.name, data_.unitQuality(role.cunitId), role.level, false,
@@ -100,7 +102,7 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"score", role.score},
                              {"challengeSort", 0},
                              {"challengeTimesToday", 0},
-                             {"heroTrainingTime", date(longAgo)},
+                             {"heroTrainingTime", date(lastTraining > 0 ? lastTraining : longAgo)},
                              {"heroTrainingTimeSpan", 0},
                              {"coinDiggingDailyTimes", GiftRules::coinDigsOn(gifts, now_)},
                              {"coinDiggingTime", date(gifts.coinDigAt)},

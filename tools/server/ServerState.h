@@ -69,6 +69,15 @@ struct ServerState {
     static constexpr int noFreeDiamonds = 85;
     /// The super-VIP's daily gift has been claimed today.
     static constexpr int dailyGiftTaken = 86;
+    // Hero training.
+    /// A training start within ten minutes of the one before.
+    static constexpr int trainingCoolingDown = 60;
+    /// A start against another than the next opponent of the day.
+    static constexpr int notTheNextOpponent = 61;
+    /// Every opponent of the day is beaten.
+    static constexpr int noOpponentLeft = 62;
+    /// A win reported without a start against that opponent, or reported twice.
+    static constexpr int trainingNotStarted = 63;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -137,6 +137,16 @@ CREATE TABLE role_gifts(
     svip_egg_claimed INTEGER NOT NULL DEFAULT 0,
     svip_weapon_level INTEGER NOT NULL DEFAULT 0);
 )sql",
+    // Hero training: each role's opponents of the day, the next one's place and the last start.
+    R"sql(
+CREATE TABLE hero_training(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    opponents TEXT NOT NULL,
+    fighting_index INTEGER NOT NULL,
+    started_at REAL NOT NULL DEFAULT 0,
+    started_opponent INTEGER NOT NULL DEFAULT 0);
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

@@ -12,6 +12,7 @@
 #include "tools/server/commands/GetEmailGifts.h"
 #include "tools/server/commands/GetEmails.h"
 #include "tools/server/commands/GetFirstRechargeGifts.h"
+#include "tools/server/commands/GetHeroTrainingOpponent.h"
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
@@ -19,6 +20,8 @@
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/GetWudishouxues.h"
 #include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/HeroTrainingFinish.h"
+#include "tools/server/commands/HeroTrainingStart.h"
 #include "tools/server/commands/ItemSale.h"
 #include "tools/server/commands/PlatformLogin.h"
 #include "tools/server/commands/RoleChangeEquipment.h"
@@ -70,6 +73,10 @@ void registerCommands(CommandTable& table) {
     table.add<GetWudishouxues>(GetWudishouxues::command);
     table.add<WudishouxueStart>(WudishouxueStart::command);
     table.add<WudishouxueFinish>(WudishouxueFinish::command);
+    // Hero training.
+    table.add<GetHeroTrainingOpponent>(GetHeroTrainingOpponent::command);
+    table.add<HeroTrainingStart>(HeroTrainingStart::command);
+    table.add<HeroTrainingFinish>(HeroTrainingFinish::command);
     table.add<Shopping>(Shopping::command);
     // Treasure digging and the gifts.
     table.add<TreasuresDigging>(TreasuresDigging::command);

@@ -41,10 +41,11 @@ public:
     LinkedWindow() : GWindow(false, false, true, false, false, true) { registerUI(WINDOW_BODY); }
 };
 
-// The beast cave's skin library, which the cave's button opens.
+// The skin libraries of the beast cave and of hero training, which their buttons open.
 constexpr const char* FEATURE_CONFIG = R"(<data version="v1">
   <dirs><ui value="assets/ui/"/></dirs>
-  <files><file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/></files>
+  <files><file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/>
+    <file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" description="英雄试炼" platform="*"/></files>
 </data>)";
 
 class HubTest : public test::RoleFixture {

@@ -163,11 +163,6 @@ public:
                                                  {"type", 1},
                                                  {"useRoleType", hero},
                                                  {"useRoleLevel", 30}})}));
-        // Treasure digging: the gold dig finds potions or stones, the diamond dig eggs.
-        set.set("CGiftPool", table({record({{"id", 81}, {"items", texts({"110001", "110021"})}}),
-                                    record({{"id", 83}, {"items", texts({"220001", "220002"})}})}));
-        set.set("CGiftRule", table({record({{"id", 81}, {"item1", texts({"81:1:3:100"})}}),
-                                    record({{"id", 82}, {"item1", texts({"83:1:1:100"})}})}));
         // The shop: a row for each currency, one with a level, a pack, and rows that sell nothing.
         set.set("CStoreGoods", table({record({{"id", goodsForCoins},
                                               {"price", 10},
@@ -200,8 +195,7 @@ public:
                                               {"price", 10},
                                               {"currency", 7},
                                               {"cidList", texts({"110001"})}})}));
-        // Hero training: a row for each level from the one that opens it, and the gift rule of its
-        // drops, which gives one to three potions and ten to twenty coins a roll.
+        // Hero training: a row for each level from the one that opens it.
         rt::Value training = rt::Value::object();
         for (int level = trainingLevel; level <= 30; ++level)
             training.set(std::to_string(level), record({{"rewardsLevel", 1},
@@ -211,11 +205,17 @@ public:
                                                         {"rewards4", texts({"2:3:1:400"})},
                                                         {"rewards5", texts({"2:3:1:500"})}}));
         set.set("CHeroTraining", training);
-        set.set(
-            "CGiftRule",
-            table({record({{"id", 1}, {"item1", texts({"1:1:3:100"})}, {"item2", texts({"2:10:20:50"})}})}));
+        // The gift rules: hero training's drops (rule 1: one to three potions and ten to twenty coins
+        // a roll); treasure digging's (the gold dig, rule 81, finds potions or stones, the diamond
+        // dig, rule 82, eggs).
+        set.set("CGiftRule",
+                table({record({{"id", 1}, {"item1", texts({"1:1:3:100"})}, {"item2", texts({"2:10:20:50"})}}),
+                       record({{"id", 81}, {"item1", texts({"81:1:3:100"})}}),
+                       record({{"id", 82}, {"item1", texts({"83:1:1:100"})}})}));
         set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"110001"})}}),
-                                    record({{"id", 2}, {"items", texts({"150001"})}})}));
+                                    record({{"id", 2}, {"items", texts({"150001"})}}),
+                                    record({{"id", 81}, {"items", texts({"110001", "110021"})}}),
+                                    record({{"id", 83}, {"items", texts({"220001", "220002"})}})}));
         set.set("CLanguage", table({record({{"id", 891001}, {"zh_cn", "剑士"}}),
                                     record({{"id", 891401}, {"zh_cn", "小瓶生命药水"}})}));
         return set;

@@ -55,6 +55,11 @@ void ArenaRules::enter(std::int64_t roleId) {
     setRank(roleId, lastRank() + 1);
 }
 
+void ArenaRules::enterWhenOpen(const Role& role) {
+    if (role.level >= openingLevel)
+        enter(role.id);
+}
+
 int ArenaRules::rankOf(std::int64_t roleId) const {
     Statement query = store_.prepare("SELECT (SELECT COUNT(*) FROM arena_standings AS better "
                                      "WHERE better.place < mine.place) + 1 FROM arena_standings AS mine "

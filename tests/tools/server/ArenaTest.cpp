@@ -66,12 +66,14 @@ protected:
     std::vector<Role> rivals;
 };
 
-TEST_F(ArenaTest, TheRivalsHoldTheFirstPlacesAndARoleEntersBelowThemOnItsFirstVisit) {
+TEST_F(ArenaTest, TheRivalsHoldTheFirstPlacesAndARoleEntersBelowThem) {
     ASSERT_EQ(rivals.size(), 14u);
-    EXPECT_EQ(arena().rankOf(roleId), 0) << "no place before the first visit";
-    const rt::Value answer = standings();
     const int count = static_cast<int>(rivals.size());
-    EXPECT_EQ(answer["rank"]["mySort"].toInt(), count + 1);
+    EXPECT_EQ(arena().rankOf(roleId), count + 1) << "a role of the arena's level enters as its game starts";
+    EXPECT_EQ(enter("veteran")["data"]["roleVO"]["challengeSort"].toInt(), count + 1)
+        << "the role's record carries its place";
+    const rt::Value answer = standings();
+    EXPECT_EQ(answer["rank"]["mySort"].toInt(), count + 1) << "a visit keeps the place";
     EXPECT_EQ(answer["rank"]["type"].toInt(), ArenaRules::rankKind);
     EXPECT_EQ(answer["rank"]["rankTop10"].size(), 10u);
     EXPECT_EQ(answer["rank"]["rankUpper10"].size(), 10u);
@@ -85,9 +87,13 @@ TEST_F(ArenaTest, TheRivalsHoldTheFirstPlacesAndARoleEntersBelowThemOnItsFirstVi
     EXPECT_EQ(answer["rank"]["rankTop10"][0]["role"]["challengeSort"].toInt(), 1);
     EXPECT_EQ(answer["rank"]["rankUpper10"][9]["role"]["challengeSort"].toInt(), count);
     EXPECT_EQ(answer["rank"]["rankUpper10"][0]["role"]["challengeSort"].toInt(), count - 9);
-    EXPECT_EQ(standings()["rank"]["mySort"].toInt(), count + 1) << "a second visit keeps the place";
-    EXPECT_EQ(enter("veteran")["data"]["roleVO"]["challengeSort"].toInt(), count + 1)
-        << "the role's record carries its place";
+
+    // A role below the arena's level has no place until it visits.
+    const rt::Value start = enter("newcomer", "other-token");
+    const int newcomer = start["data"]["roleVO"]["id"].toInt();
+    EXPECT_EQ(start["data"]["roleVO"]["challengeSort"].toInt(), 0);
+    EXPECT_EQ(arena().rankOf(newcomer), 0);
+    EXPECT_EQ(arena().standingsOf(roles().role(newcomer).value())["rank"]["mySort"].toInt(), count + 2);
 }
 
 TEST_F(ArenaTest, AStartThatTheRoleMayNotMakeIsRefusedAndRemembersNothing) {

@@ -55,6 +55,7 @@ void ArenaWindow::initView() {
     ScreenCentrePlacement::apply(*this, bnQuitWindow.get());
     setUpList();
     setUpTabs();
+    clearOpponent();
     if (rt::Ref<ArenaBeastViewWin> panel = mcBeastViewWin.lock())
         panel->hide();
     // The symbols take the taps themselves, not the icons in them.

@@ -1,8 +1,8 @@
 #pragma once
 // The arena's standings: each ranked role's place (1 is the best) and the ranked challenges it
 // made today. The rival roles hold the first places, the highest level first; any other role
-// enters below the last place when it starts a game at the arena's level, or on its first visit. A started challenge is remembered until its
-// finish is claimed, which can happen once.
+// enters below the last place when it starts a game at the arena's level, or on its first visit.
+// A started challenge is remembered until its finish is claimed, which can happen once.
 
 #include <cstdint>
 #include <optional>

@@ -102,8 +102,10 @@ TEST_F(ArenaTest, AStartThatTheRoleMayNotMakeIsRefusedAndRemembersNothing) {
     RoleStore store = roles();
     std::int64_t last = 0;
     for (int i = 0; i < 15; ++i) {
-        Role role = store.createRole(Role{.accountId = rivals[0].accountId, .name = "后来者" + std::to_string(i),
-                                          .cunitId = hero, .level = 10},
+        Role role = store.createRole(Role{.accountId = rivals[0].accountId,
+                                          .name = "后来者" + std::to_string(i),
+                                          .cunitId = hero,
+                                          .level = 10},
                                      now_);
         arena().enter(role.id);
         last = role.id;
@@ -122,17 +124,19 @@ TEST_F(ArenaTest, AStartThatTheRoleMayNotMakeIsRefusedAndRemembersNothing) {
         int state;
     };
     for (const Case& c : {
-             Case{"itself", list({static_cast<int>(roleId), ArenaRules::rankedType}), ServerState::cannotChallenge},
-             Case{"nobody", list({987654, ArenaRules::friendlyType}), ServerState::notFound},
-             Case{"a ranked role out of the lists", list({static_cast<int>(placed(15)), ArenaRules::rankedType}),
+             Case{"itself", list({static_cast<int>(roleId), ArenaRules::rankedType}),
                   ServerState::cannotChallenge},
+             Case{"nobody", list({987654, ArenaRules::friendlyType}), ServerState::notFound},
+             Case{"a ranked role out of the lists",
+                  list({static_cast<int>(placed(15)), ArenaRules::rankedType}), ServerState::cannotChallenge},
              Case{"a list too short", list({static_cast<int>(placed(1))}), ServerState::unreadableRequest},
              Case{"an unknown type", list({static_cast<int>(placed(1)), 7}), ServerState::unreadableRequest},
          }) {
         EXPECT_EQ(state(call("ChallengeStart", c.request)), c.state) << c.what;
         EXPECT_FALSE(arena().started(roleId)) << c.what;
     }
-    EXPECT_EQ(state(start(placed(1), ArenaRules::rankedType)), ServerState::success) << "the best ten are listed";
+    EXPECT_EQ(state(start(placed(1), ArenaRules::rankedType)), ServerState::success)
+        << "the best ten are listed";
     EXPECT_EQ(state(start(placed(15), ArenaRules::friendlyType)), ServerState::success)
         << "a friendly challenge takes any other role";
 }

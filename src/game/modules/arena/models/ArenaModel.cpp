@@ -18,7 +18,8 @@ void ArenaModel::requestData() {
     rt::Ref<IntVO> kind = rt::make<IntVO>();
     kind->value = RANK_KIND_ARENA;
     HTTPSevice::Instance().send(HTTPCommands::GetChallengeRank, rt::Value(kind),
-                                HTTPSevice::CallBack::of(this, &ArenaModel::onRankAnswer), LoadingType::WAITTING);
+                                HTTPSevice::CallBack::of(this, &ArenaModel::onRankAnswer),
+                                LoadingType::WAITTING);
 }
 
 void ArenaModel::onRankAnswer(const rt::Ref<HTTPResponseVO>& answer) {
@@ -80,8 +81,8 @@ void ArenaModel::requestFinishArenaChanllenge(bool win) {
         return;
     m_IsWinLastChallenge = win;
     rt::Ref<ArrayVO> request = rt::make<ArrayVO>();
-    request->value = rt::Value::array(
-        {rt::Value(m_roleVoLastChanllenge->role->id), rt::Value(win ? 1 : 0), rt::Value(m_lastChallengeType)});
+    request->value = rt::Value::array({rt::Value(m_roleVoLastChanllenge->role->id), rt::Value(win ? 1 : 0),
+                                       rt::Value(m_lastChallengeType)});
     m_unitsChallenged.clear();
     m_roleVoLastChanllenge = nullptr;
     HTTPSevice::Instance().send(HTTPCommands::requestFinishArenaChanllenge, rt::Value(request),

@@ -27,7 +27,8 @@ bool ArenaRankItem::isMine() const {
     rt::Ref<RoleAndBeastsVO> shown = entry();
     // Rows are made by the list, outside the registry's injection.
     rt::Ref<MainModel> main = orvane::MVCCharge::Instance().fetchModel<MainModel>();
-    return shown && shown->role && main && main->currentRoleVO() && shown->role->id == main->currentRoleVO()->id;
+    return shown && shown->role && main && main->currentRoleVO() &&
+           shown->role->id == main->currentRoleVO()->id;
 }
 
 void ArenaRankItem::_updateUI() {

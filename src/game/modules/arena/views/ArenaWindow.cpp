@@ -74,12 +74,15 @@ void ArenaWindow::setUpList() {
     listRank->rows = LIST_ROWS;
     listRank->itemYSpace = ROW_HEIGHT;
     listRank->pageHeight = LIST_PAGE_HEIGHT;
-    listRank->setItemLocationFun([](int index) { return rt::Point{0, static_cast<double>(index * ROW_HEIGHT)}; });
+    listRank->setItemLocationFun([](int index) {
+        return rt::Point{0, static_cast<double>(index * ROW_HEIGHT)};
+    });
     listRank->setNumItemsOnce(0);
     listRank->forceArea = true;
     listRank->noOutOfBounds = true;
     listRank->forceToPageIndex = false;
-    listRank->addEventListener(orvane::CompEvent::ITEM_SELECTED, rt::listener(this, &ArenaWindow::onRowSelected));
+    listRank->addEventListener(orvane::CompEvent::ITEM_SELECTED,
+                               rt::listener(this, &ArenaWindow::onRowSelected));
 }
 
 void ArenaWindow::setUpTabs() {
@@ -241,7 +244,8 @@ void ArenaWindow::onClick(rt::MouseEvent& event) {
     if (bnChallenge && ClickTarget::within(event, bnChallenge.get())) {
         challenge();
     } else if (bnScore && ClickTarget::within(event, bnScore.get())) {
-        sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<ShopModule>(rt::Value(ShopModule::TYPE_SCORE))));
+        sendCommand<OpenWindowCommand>(
+            rt::Value(WindowVO::of<ShopModule>(rt::Value(ShopModule::TYPE_SCORE))));
     } else if (ldMySymbol && ClickTarget::within(event, ldMySymbol.get())) {
         if (rt::Ref<MainModel> main = mainModel.lock(); main && panel)
             panel->show(main->meRoleAndBeast());

@@ -165,7 +165,8 @@ void MainMenus::openCampaign() {
 void MainMenus::openArena() {
     if (!levelReached(ARENA_LEVEL))
         return;
-    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<ArenaModule>(rt::Value(true))));
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<ArenaModule>(rt::Value(true))));
 }
 
 void MainMenus::openBeasts() {

@@ -16,6 +16,7 @@
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
+#include "game/modules/battle/scripts/campaign/TrainingBattle.h"
 #include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
@@ -129,6 +130,10 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
         std::unordered_map<int, KindSetup> table;
         table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattle>(), battleMap, Hud::Battle};
         table[BattleType::ROOKIE] = {&rt::classInfo<RookieGuideBattle>(), battleMap, Hud::Rookie};
+        table[BattleType::TRAINING] = {
+            &rt::classInfo<TrainingBattle>(),
+            [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
+            Hud::Battle};
         return table;
     }();
     return setups;

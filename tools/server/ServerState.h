@@ -44,6 +44,9 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // The rankings.
+    /// A ranking kind that the server does not keep.
+    static constexpr int unknownRanking = 75;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

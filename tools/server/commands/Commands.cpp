@@ -14,6 +14,7 @@
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
+#include "tools/server/commands/GetRank.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/ItemSale.h"
@@ -61,6 +62,8 @@ void registerCommands(CommandTable& table) {
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
     table.add<Shopping>(Shopping::command);
+    // The rankings.
+    table.add<GetRank>(GetRank::command);
 }
 
 } // namespace practice

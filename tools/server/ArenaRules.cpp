@@ -18,6 +18,19 @@ constexpr double millisPerDay = 86400000.0;
 
 ArenaRules::ArenaRules(Store& store, const GameData& data, double now) : store_(store), data_(data), now_(now) {}
 
+std::vector<int> ArenaRules::requestedNumbers(const rt::Value& request, std::size_t count) {
+    const rt::Value& list = Wire::requireRecord(request)["value"];
+    if (!list.isArray() || list.size() < count)
+        throw UnreadableRequest("the request's list is too short");
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!list[i].isNumber())
+            throw UnreadableRequest("the request's list holds something else than numbers");
+        numbers.push_back(list[i].toInt());
+    }
+    return numbers;
+}
+
 rt::Value ArenaRules::standingsOf(const Role& role) {
     enter(role.id);
     const int mine = rankOf(role.id);

@@ -39,6 +39,9 @@ public:
 
     ArenaRules(Store& store, const GameData& data, double now);
 
+    /// The first `count` numbers of a request's ArrayVO; throws UnreadableRequest without them.
+    static std::vector<int> requestedNumbers(const rt::Value& request, std::size_t count);
+
     /// The answer of "GetRank" of the arena kind for the role: a ChallengeFinishResultVO of its
     /// standings (the best ten, the ten above and the ten below it, its place), its arena score
     /// and its ranked challenges today. The role enters the standings when it has no place yet.

@@ -1,5 +1,6 @@
 #include "tools/server/RoleRecords.h"
 
+#include "tools/server/ArenaRules.h"
 #include "tools/server/BeastRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
@@ -84,6 +85,7 @@ rt::Value RoleRecords::role(const Role& role) const {
         keyPoints.push(name);
     RoleRules::Energy energy = RoleRules::energyAt(role, data_, now_);
     int id = static_cast<int>(role.id);
+    const ArenaRules arena(roles_.store(), data_, now_);
     rt::Value record =
         unit("RoleVO", id, id, role.cunitId, role.name, data_.unitQuality(role.cunitId), role.level, false,
              skillsOf(role.id, 0, role.level), RoleRules::statsOfRole(role, data_, items));
@@ -96,8 +98,8 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"energyRecoverTime", ""},
                              {"energyRecoverTimeSpan", energy.secondsToNext},
                              {"score", role.score},
-                             {"challengeSort", 0},
-                             {"challengeTimesToday", 0},
+                             {"challengeSort", arena.rankOf(role.id)},
+                             {"challengeTimesToday", arena.challengesToday(role.id)},
                              {"heroTrainingTime", date(longAgo)},
                              {"heroTrainingTimeSpan", 0},
                              {"coinDiggingDailyTimes", 0},

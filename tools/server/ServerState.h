@@ -44,6 +44,13 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // The arena.
+    /// The day's ranked challenges are all made.
+    static constexpr int noChallengesLeft = 65;
+    /// The role itself, or a ranked opponent that is not in the role's lists.
+    static constexpr int cannotChallenge = 66;
+    /// A finish without a started challenge of that opponent and type, or one claimed already.
+    static constexpr int noChallengeStarted = 67;
     // The rankings.
     /// A ranking kind that the server does not keep.
     static constexpr int unknownRanking = 75;

@@ -110,6 +110,19 @@ CREATE TABLE stage_results(
     R"sql(
 ALTER TABLE beasts ADD COLUMN exp INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // The arena: each ranked role's place, its ranked challenges of one day, and the challenge it
+    // started and has not finished yet.
+    R"sql(
+CREATE TABLE arena_standings(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    place INTEGER NOT NULL,
+    day INTEGER NOT NULL DEFAULT 0,
+    challenges INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE arena_challenges(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    opponent_id INTEGER NOT NULL,
+    type INTEGER NOT NULL);
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

@@ -4,6 +4,8 @@
 #include "tools/server/commands/BeastEvolve.h"
 #include "tools/server/commands/BeastInOutBattle.h"
 #include "tools/server/commands/BeastRelease.h"
+#include "tools/server/commands/ChallengeFinish.h"
+#include "tools/server/commands/ChallengeStart.h"
 #include "tools/server/commands/EggHatch.h"
 #include "tools/server/commands/EquipmentStrengthen.h"
 #include "tools/server/commands/FoodFeeding.h"
@@ -62,6 +64,9 @@ void registerCommands(CommandTable& table) {
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
     table.add<Shopping>(Shopping::command);
+    // The arena.
+    table.add<ChallengeStart>(ChallengeStart::command);
+    table.add<ChallengeFinish>(ChallengeFinish::command);
     // The rankings.
     table.add<GetRank>(GetRank::command);
 }

@@ -16,7 +16,8 @@ constexpr double millisPerDay = 86400000.0;
 
 } // namespace
 
-ArenaRules::ArenaRules(Store& store, const GameData& data, double now) : store_(store), data_(data), now_(now) {}
+ArenaRules::ArenaRules(Store& store, const GameData& data, double now)
+    : store_(store), data_(data), now_(now) {}
 
 std::vector<int> ArenaRules::requestedNumbers(const rt::Value& request, std::size_t count) {
     const rt::Value& list = Wire::requireRecord(request)["value"];
@@ -53,6 +54,11 @@ void ArenaRules::enter(std::int64_t roleId) {
     if (rankOf(roleId) > 0)
         return;
     setRank(roleId, lastRank() + 1);
+}
+
+void ArenaRules::enterWhenOpen(const Role& role) {
+    if (role.level >= openingLevel)
+        enter(role.id);
 }
 
 int ArenaRules::rankOf(std::int64_t roleId) const {
@@ -136,7 +142,8 @@ void ArenaRules::placeRivals() {
     if (!owner)
         return;
     std::vector<Role> rivals = RoleStore(store_).rolesOf(owner->id);
-    std::stable_sort(rivals.begin(), rivals.end(), [](const Role& a, const Role& b) { return a.level > b.level; });
+    std::stable_sort(rivals.begin(), rivals.end(),
+                     [](const Role& a, const Role& b) { return a.level > b.level; });
     int rank = 0;
     for (const Role& rival : rivals)
         setRank(rival.id, ++rank);
@@ -155,8 +162,9 @@ std::vector<std::int64_t> ArenaRules::placed(int from, int to) const {
 }
 
 void ArenaRules::setRank(std::int64_t roleId, int rank) {
-    store_.prepare("INSERT INTO arena_standings(role_id, place) VALUES(?, ?) "
-                   "ON CONFLICT(role_id) DO UPDATE SET place = excluded.place")
+    store_
+        .prepare("INSERT INTO arena_standings(role_id, place) VALUES(?, ?) "
+                 "ON CONFLICT(role_id) DO UPDATE SET place = excluded.place")
         .bind(1, roleId)
         .bind(2, rank)
         .run();

@@ -1,8 +1,8 @@
 #pragma once
 // The arena's standings: each ranked role's place (1 is the best) and the ranked challenges it
 // made today. The rival roles hold the first places, the highest level first; any other role
-// enters below the last place on its first visit. A started challenge is remembered until its
-// finish is claimed, which can happen once.
+// enters below the last place when it starts a game at the arena's level, or on its first visit.
+// A started challenge is remembered until its finish is claimed, which can happen once.
 
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,8 @@ public:
     static constexpr int rankedType = 1;
     /// The kind of "GetRank" that asks for the arena's standings.
     static constexpr int rankKind = 4;
+    /// The role level from which the arena opens.
+    static constexpr int openingLevel = 10;
     /// Ranked challenges a role may make in one day.
     static constexpr int dailyChallenges = 10;
     /// Rows in each of the lists: the best, those just above and those just below.
@@ -49,6 +51,9 @@ public:
 
     /// Gives the role a place below the last one unless it has one; the rivals are placed first.
     void enter(std::int64_t roleId);
+    /// Enters a role that has reached the arena's level, so that its record carries its place
+    /// from the start of its game.
+    void enterWhenOpen(const Role& role);
     /// The role's place, or 0 when it has none.
     int rankOf(std::int64_t roleId) const;
     /// Ranked challenges that the role finished today.

@@ -23,9 +23,12 @@ protected:
 
 TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
+    // Each feature adds steps of its own; a file opened again keeps the version it reached.
+    int version = 0;
     {
         Store store(file_);
-        EXPECT_EQ(store.schemaVersion(), 5);
+        version = store.schemaVersion();
+        EXPECT_GE(version, 5);
         Store::Transaction transaction(store);
         id = store.createAccount("mira", "hash", 1.0).id;
         store.createChannelAccount("tarvisel", "u7", 1.0);
@@ -33,7 +36,7 @@ TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), 5);
+    EXPECT_EQ(again.schemaVersion(), version);
     EXPECT_TRUE(again.findChannelAccount("tarvisel", "u7"));
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);

@@ -60,6 +60,9 @@ struct ServerState {
     static constexpr int cannotChallenge = 66;
     /// A finish without a started challenge of that opponent and type, or one claimed already.
     static constexpr int noChallengeStarted = 67;
+    // The rankings.
+    /// A ranking kind that the server does not keep.
+    static constexpr int unknownRanking = 75;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

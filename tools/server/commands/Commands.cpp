@@ -17,6 +17,7 @@
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
+#include "tools/server/commands/GetRank.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/HeroTrainingFinish.h"
@@ -73,6 +74,8 @@ void registerCommands(CommandTable& table) {
     // The arena.
     table.add<ChallengeStart>(ChallengeStart::command);
     table.add<ChallengeFinish>(ChallengeFinish::command);
+    // The rankings.
+    table.add<GetRank>(GetRank::command);
 }
 
 } // namespace practice

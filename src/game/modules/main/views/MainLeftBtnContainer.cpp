@@ -6,6 +6,7 @@
 #include "game/modules/heroTraining/HeroTrainingModule.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/rank/RankListModule.h"
 #include "game/modules/task/TaskModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
@@ -224,8 +225,9 @@ void MainLeftBtnContainer::openTasks() {
     sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<TaskModule>()));
 }
 
-// The rankings' issue opens RankListModule here.
-void MainLeftBtnContainer::openRankList() {}
+void MainLeftBtnContainer::openRankList() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<RankListModule>()));
+}
 
 // The events' issue opens OperationModule here, on the first-recharge gift.
 void MainLeftBtnContainer::openFirstRecharge() {}

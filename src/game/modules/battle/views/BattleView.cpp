@@ -13,6 +13,7 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
+#include "game/modules/battle/scripts/campaign/ArenaBattle.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
@@ -134,6 +135,10 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
             &rt::classInfo<TrainingBattle>(),
             [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
             Hud::Battle};
+        table[BattleType::CHALLENGE] = {
+            &rt::classInfo<ArenaBattle>(),
+            [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
+            Hud::Arena};
         return table;
     }();
     return setups;

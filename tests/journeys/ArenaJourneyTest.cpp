@@ -112,6 +112,23 @@ TEST_F(ArenaJourney, AFriendlyChallengeFromTheCityChangesNothingOfTheStandings) 
     expectTheSameStandingOnScreenAndOnTheServer("after the friendly challenge");
 }
 
+TEST_F(ArenaJourney, AFightLeftByItsExitGoesUnreported) {
+    enterTheHub();
+    ASSERT_NO_FATAL_FAILURE(openTheArena());
+    const Standing before = serverStanding();
+    ASSERT_NO_FATAL_FAILURE(challengeTheOpponent());
+    driver->tap("bnExit");
+    driver->frames(4);
+    if (driver->find("bnYes"))
+        driver->tap("bnYes");
+    driver->wait("bnArena");
+    driver->frames(24);
+    EXPECT_FALSE(arenaControl()) << "the battle is left";
+    EXPECT_FALSE(arenaShown()) << "and no arena window opens";
+    EXPECT_EQ(sentCount("ChallengeFinish"), 0u);
+    EXPECT_EQ(serverStanding(), before);
+}
+
 TEST_F(ArenaJourney, ARoleBelowLevelTenIsToldWhenTheArenaOpens) {
     ASSERT_NO_FATAL_FAILURE(enterAsANewRole(passTheHubsLessons));
     driver->tap("bnArena");

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "game/common/language/Language.h"
+#include "game/modules/shop/ShopModule.h"
+#include "game/modules/shop/views/ShopWindow.h"
 #include "tests/journeys/support/ArenaSteps.h"
 
 namespace journeys {
@@ -55,6 +57,9 @@ TEST_F(ArenaJourney, TheVeteranWinsAndLosesRankedChallengesAndTheStandingsAgree)
     EXPECT_EQ(rowsShown(), rowsOnTheServer(game::ArenaWindow::TAB_TOP));
     EXPECT_EQ(rowOf(static_cast<int>(rivalAt(10).id))->txtName->text(), LONG_NAME);
     shot("arena-top-ten");
+    arena().listRank->setVerticalPosition(arena().listRank->maxScrollV());
+    driver->frames(2);
+    shot("arena-top-ten-last-rows");
     EXPECT_EQ(arena().opponent()->role->id, above.id) << "a tab change keeps the opponent";
     driver->tap("KUI_ArenaUI.ldOpponentSymbol");
     driver->frames(6);
@@ -87,7 +92,18 @@ TEST_F(ArenaJourney, TheVeteranWinsAndLosesRankedChallengesAndTheStandingsAgree)
     Standing lost = expectTheSameStandingOnScreenAndOnTheServer("after the loss");
     EXPECT_EQ(lost, (Standing{won.rank, won.score + practice::ArenaRules::lossScore, 2}));
     EXPECT_EQ(serverArena().rankOf(best.id), 1);
-    closeTheArena();
+
+    // The score button leads to the goods bought with arena score.
+    driver->tap("KUI_ArenaUI.bnScore");
+    game::ShopWindow& shop = *registry().fetchView<game::ShopWindow>();
+    for (int i = 0; i < ANSWER_FRAMES * 4 && !shop.isShow(); ++i)
+        driver->frames(1);
+    driver->frames(12);
+    ASSERT_TRUE(shop.isShow());
+    EXPECT_EQ(shop.selectedTab(), game::ShopModule::TYPE_SCORE);
+    EXPECT_FALSE(arenaShown()) << "the shop takes the arena's place";
+    driver->tap("KUI_ShopUI.bnQuitWindow");
+    driver->frames(12);
     EXPECT_TRUE(driver->find("bnArena")) << "back in the hub";
 }
 

@@ -20,8 +20,6 @@ constexpr char idSeparator = ',';
 /// The numbers of a table cell: a list of numbers, or one text of numbers joined by ":".
 std::vector<int> numbersOf(const rt::Value& cell) {
     std::vector<int> values;
-    if (!cell.isArray())
-        return values;
     if (cell.size() == 1 && cell[0].isString()) {
         const std::string text = cell[0].toString();
         std::size_t from = 0;
@@ -85,15 +83,23 @@ std::vector<Goods> TrainingRules::gainsOf(const TrainingReward& reward,
         if (slot.size() != tupleSize)
             break;
         const rt::Value& items = data_.giftPoolRecord(slot[0])["items"];
-        for (std::size_t k = 0; items.isArray() && k < items.size(); ++k)
+        for (std::size_t k = 0; k < items.size(); ++k)
             if (int item = items[k].toInt(); item > 0)
                 most[item] += static_cast<long long>(std::max(slot[1], slot[2])) * rolls;
     }
+    // The row's coins ride among the reported coins; only what lies beyond them was dropped.
+    int rowCoinsLeft = std::max(reward.coins, 0);
     for (const Goods& goods : reported) {
+        int dropped = goods.qty;
+        if (goods.cid == coinsId) {
+            const int row = std::min(dropped, rowCoinsLeft);
+            rowCoinsLeft -= row;
+            dropped -= row;
+        }
         auto room = most.find(goods.cid);
-        if (goods.cid == coinsId || goods.qty <= 0 || room == most.end() || room->second <= 0)
+        if (dropped <= 0 || room == most.end() || room->second <= 0)
             continue;
-        const int qty = static_cast<int>(std::min<long long>(goods.qty, room->second));
+        const int qty = static_cast<int>(std::min<long long>(dropped, room->second));
         room->second -= qty;
         gains.push_back(Goods{goods.cid, qty});
     }

@@ -56,8 +56,8 @@ public:
     static std::vector<Role> chooseOpponents(std::vector<Role> rivals, int level);
     /// The tuple of the row of the level for that place, none when the row or the tuple is missing.
     std::optional<TrainingReward> rewardOf(int level, int place) const;
-    /// What a won fight gives: the tuple's coins and, of the reported items other than coins, at
-    /// most what the tuple's rule gives in its most rolls.
+    /// What a won fight gives: the tuple's coins and, of the reported items (the coins beyond the
+    /// tuple's own among them), at most what the tuple's rule gives in its most rolls.
     std::vector<Goods> gainsOf(const TrainingReward& reward, const std::vector<Goods>& reported) const;
     /// The milliseconds until a start is allowed again; 0 when it is.
     static double waitLeft(const TrainingRound& round, double now);

@@ -117,18 +117,18 @@ TEST_F(HeroTrainingTest, AWinPaysTheRowsCoinsAndWhatItsRuleCanDropAndOpensTheNex
     ASSERT_EQ(start(ids[0]), ServerState::success);
     const std::map<int, int> held = bag();
     const int money = coins();
-    // Two rolls of one to three potions give six at most; reported coins count for nothing, the
-    // row's own are paid; an item outside the rule is dropped.
+    // Two rolls give six potions and forty coins at most: the row's own coins are paid, and of
+    // the coins reported beyond them forty; an item outside the rule is dropped.
     rt::Value answer = finish(ids[0], {{TrainingRules::coinsId, 99999}, {potion, 9}, {stone, 4}});
     ASSERT_EQ(state(answer), ServerState::success);
     const rt::Value& result = answer["data"];
     EXPECT_EQ(result.asObject()->className, "game.service.vo.HeroTrainingFinishResultVO");
     EXPECT_EQ(result["fightingIndex"].toInt(), 1);
-    EXPECT_EQ(coins(), money + 100);
+    EXPECT_EQ(coins(), money + 140);
     std::map<int, int> expected = held;
     expected[potion] += 6;
     EXPECT_EQ(bag(), expected);
-    EXPECT_EQ(result["getThings"]["roleVO"]["coins"].toInt(), money + 100);
+    EXPECT_EQ(result["getThings"]["roleVO"]["coins"].toInt(), money + 140);
     // The role's record carries the start, which the client's count-down reads.
     const rt::Date* started = result["getThings"]["roleVO"]["heroTrainingTime"].asDate();
     ASSERT_TRUE(started);

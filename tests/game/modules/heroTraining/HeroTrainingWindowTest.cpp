@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/utils/ServerDateTime.h"
+#include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/heroTraining/models/HeroTrainingModel.h"
 #include "game/modules/heroTraining/views/HeroTrainingWindow.h"
 #include "game/modules/heroTraining/views/RoleAndBeastVOItem.h"
@@ -204,6 +205,26 @@ TEST_F(HeroTrainingWindowTest, OpponentsThatArriveAfterTheWindowClosedChangeNoth
     show();
     EXPECT_EQ(lookOf(1), Look::Current) << "the next show draws the opponents held";
     EXPECT_EQ(commandsSent().size(), 1u) << "and fetches them no more";
+}
+
+TEST_F(HeroTrainingWindowTest, TheRolesAnimationThatArrivesAfterTheWindowClosedIsNotShown) {
+    // The role's unit row names an animation that the content holds.
+    const rt::Ref<CUnitVo>& unit = registry().fetchModel<MainModel>()->roleCUnitVO();
+    ASSERT_TRUE(unit);
+    unit->resource = orvane::KUIBmpMC::urlOf("KUI_ItemBgWithColor");
+    show();
+    frames(6);
+    ASSERT_TRUE(window->roleClip()) << "the animation stands in the window";
+    EXPECT_EQ(window->roleClip()->parent(), window->ldRole.get());
+    window->hide();
+    frames(2);
+    EXPECT_FALSE(window->roleClip()) << "hiding gives it back";
+
+    window->show(false);
+    window->hide();
+    frames(6);
+    EXPECT_FALSE(window->roleClip()) << "an animation that comes after the window closed is not kept";
+    EXPECT_FALSE(window->isViewInited());
 }
 
 } // namespace

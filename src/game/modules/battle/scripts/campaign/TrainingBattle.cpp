@@ -158,6 +158,18 @@ Unit* TrainingBattle::_playerRole() const {
     return user ? static_cast<Unit*>(user->primaryUnit()) : nullptr;
 }
 
+bool TrainingBattle::checkInBattleArea(double x) const {
+    return x > getBattleLeft() && x < getBattleRight();
+}
+
+int TrainingBattle::getBattleLeft() const {
+    return m_nMiddleX - (BATTLE_RIGHT - BATTLE_LEFT) / 2;
+}
+
+int TrainingBattle::getBattleRight() const {
+    return getBattleLeft() + (BATTLE_RIGHT - BATTLE_LEFT);
+}
+
 // The fight ------------------------------------------------------------------------------------
 
 void TrainingBattle::mainLoop() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/language/Language.h"
 #include "game/modules/rank/models/RankListModel.h"
 #include "game/modules/rank/views/RankListItem.h"
 #include "game/modules/rank/views/RankListWindow.h"
@@ -176,9 +177,11 @@ protected:
         if (rank <= game::RankListItem::MEDAL_PLACES)
             row.medal = (kind - 1) * game::RankListItem::MEDAL_PLACES + rank;
         else
-            row.rank = "第" + std::to_string(rank) + "名";
-        row.value = kind == practice::GetRank::kindCoins ? "金币：" + std::to_string(role.coins)
-                                                         : "战斗力：" + std::to_string(fightingOf(role));
+            row.rank = game::Language::getDisplayText(game::RankListItem::LANG_RANK, {rt::Value(rank)});
+        row.value = kind == practice::GetRank::kindCoins
+                        ? game::Language::getDisplayText(game::RankListItem::LANG_COINS) + std::to_string(role.coins)
+                        : game::Language::getDisplayText(game::RankListItem::LANG_FIGHTING) +
+                              std::to_string(fightingOf(role));
         row.mine = mine;
         return row;
     }

@@ -108,7 +108,8 @@ protected:
             driver->frames(1);
         ASSERT_TRUE(rowsBuilt()) << "the rows of kind " << ranks().selectedKind() << ", view "
                                  << ranks().selectedView();
-        driver->frames(6);
+        // A new list slides back to its first page.
+        driver->frames(30);
     }
     bool rowsBuilt() {
         game::RankListModel& model = *registry().fetchModel<game::RankListModel>();

@@ -33,8 +33,8 @@ TEST_F(RankListJourney, TheVeteranReadsEveryKindInBothViewsAsTheServerRanksThem)
         ASSERT_NO_FATAL_FAILURE(pageToTheOwnRow());
         shot("ranks-" + name + "-mine-own-row");
         if (kind == game::RankListWindow::KIND_LEVEL) {
-            std::vector<Row> rows = rowsOnScreen();
-            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const Row& row) {
+            std::vector<RankRow> rows = rowsOnScreen();
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const RankRow& row) {
                 return row.name == MARKUP_NAME;
             })) << "the name with markup's characters reads as it is";
         }

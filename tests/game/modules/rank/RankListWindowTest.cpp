@@ -235,7 +235,7 @@ TEST_F(RankListWindowTest, ArenaRowsAreKeptAsTheyCameWithThePlayerBetween) {
     EXPECT_TRUE(model->arenaMyRank[0].as<RoleAndBeastsVO>()) << "no numbering of its own";
 }
 
-TEST_F(RankListWindowTest, ARefusedOrStrayAnswerChangesNoListAndTellsNobody) {
+TEST_F(RankListWindowTest, ARefusedOrStrayAnswerChangesNoListAndTheWindowKeepsItsRows) {
     show();
     arriveRanking(RankListModel::TYPE_GOLD);
     const std::vector<int> gold = ids(model->goldMyRank);

@@ -32,6 +32,28 @@ rt::Value RoleCommand::getThings(const InPlay& play, const RoleRules::Gained& ga
                         });
 }
 
+RoleCommand::Payment RoleCommand::pay(InPlay& play, int coins, const std::vector<Goods>& materials) {
+    if (play.role.coins < coins)
+        return {ServerState::notEnoughCoins, {}};
+    std::vector<ItemRow> spent;
+    for (const Goods& cost : materials) {
+        std::optional<ItemRow> stack = play.roles.stackOf(play.role.id, cost.cid);
+        if (!stack || stack->qty < cost.qty)
+            return {ServerState::notEnoughItems, {}};
+        stack->qty -= cost.qty;
+        spent.push_back(*stack);
+    }
+    RoleRecords records = play.records();
+    Payment paid{ServerState::success, rt::Value::array()};
+    for (const ItemRow& stack : spent) {
+        play.roles.setItemQty(stack.id, stack.qty);
+        paid.itemChanges.push(records.itemChange(stack));
+    }
+    play.role.coins -= coins;
+    play.roles.saveRole(play.role);
+    return paid;
+}
+
 int RoleCommand::requestedInt(const InPlay& play) {
     return Wire::readInt(play.context.data(), "value");
 }

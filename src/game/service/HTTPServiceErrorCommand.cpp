@@ -33,8 +33,8 @@ void HTTPServiceErrorCommand::execute(const rt::Value& data) {
 void HTTPServiceErrorCommand::stopHeartbeat() {
     // Before the game is entered there is no role model, and so no heartbeat to stop.
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<MainModel>())
-        registry.fetchSingleton<MainModel>()->stopHeartBeat();
+    if (rt::Ref<MainModel> built = registry.builtSingleton<MainModel>())
+        built->stopHeartBeat();
 }
 
 void HTTPServiceErrorCommand::alertSignInLost() {

@@ -58,6 +58,11 @@ public:
     }
     /// The registered instance, or an empty reference; never creates one.
     rt::Ref<rt::Object> registeredInstance(const rt::ClassInfo& type) const;
+    /// The instance when one was made, for an answer that reaches a window only once it is built.
+    template <class T>
+    rt::Ref<T> builtSingleton() const {
+        return rt::cast<T>(registeredInstance(rt::classInfo<T>()));
+    }
     /// Unregisters the instance, disposing it first when asked; answers whether there was one.
     bool delSingleton(const rt::ClassInfo& type, bool callDispose = false);
 

@@ -22,7 +22,7 @@ protected:
     }
     void fail(int state) { orvane::MVCCharge::Instance().sendCommand<HTTPServiceErrorCommand>(state); }
     const rt::DisplayObject* topBoxPart(const std::string& name) const {
-        return findNamed(boxes->getChildAt(boxes->numChildren() - 1), name);
+        return orvane::test::findNamed(boxes->getChildAt(boxes->numChildren() - 1), name);
     }
 };
 

@@ -31,6 +31,7 @@
 #include "runtime/net/LocalTransport.h"
 #include "runtime/text/TextField.h"
 #include "tests/game/support/Tables.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game::test {
 
@@ -173,18 +174,10 @@ protected:
     std::string topBoxText(const std::string& field) const {
         if (boxes->numChildren() == 0)
             return {};
-        const rt::DisplayObject* found = findNamed(boxes->getChildAt(boxes->numChildren() - 1), field);
+        const rt::DisplayObject* found =
+            orvane::test::findNamed(boxes->getChildAt(boxes->numChildren() - 1), field);
         auto* text = dynamic_cast<const rt::TextField*>(found);
         return text ? text->text() : std::string("(no " + field + ")");
-    }
-    static const rt::DisplayObject* findNamed(const rt::DisplayObject& from, const std::string& name) {
-        if (from.name() == name)
-            return &from;
-        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&from))
-            for (int i = 0; i < container->numChildren(); ++i)
-                if (const rt::DisplayObject* found = findNamed(container->getChildAt(i), name))
-                    return found;
-        return nullptr;
     }
     bool loggedAnything(const std::string& part) const {
         for (const std::string& line : logged)

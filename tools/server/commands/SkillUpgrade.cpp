@@ -15,31 +15,17 @@ Reply SkillUpgrade::handleRole(InPlay& play) const {
     // A skill rises no higher than its owner's level.
     if (data.skillUnlockLevel(skill->cid) > ownerLevel || skill->level >= ownerLevel || !coins)
         return Reply::refused(ServerState::skillCannotRise);
-    if (play.role.coins < *coins)
-        return Reply::refused(ServerState::notEnoughCoins);
-    std::vector<ItemRow> spent;
-    for (const Goods& cost : data.skillUpgradeItems(skill->level)) {
-        std::optional<ItemRow> stack = play.roles.stackOf(play.role.id, cost.cid);
-        if (!stack || stack->qty < cost.qty)
-            return Reply::refused(ServerState::notEnoughItems);
-        stack->qty -= cost.qty;
-        spent.push_back(*stack);
-    }
+    Payment paid = pay(play, *coins, data.skillUpgradeItems(skill->level));
+    if (paid.refusal != ServerState::success)
+        return Reply::refused(paid.refusal);
     RoleRecords records = play.records();
-    rt::Value changes = rt::Value::array();
-    for (const ItemRow& stack : spent) {
-        play.roles.setItemQty(stack.id, stack.qty);
-        changes.push(records.itemChange(stack));
-    }
-    play.role.coins -= *coins;
-    play.roles.saveRole(play.role);
     play.roles.setSkillLevel(skill->id, ++skill->level);
     return Reply::of(Wire::record("SkillUpgradeResultVO",
                                   {
                                       {"unitVO", beast ? records.beast(*beast) : records.role(play.role)},
                                       {"skillVO", records.skill(*skill, ownerLevel)},
                                       {"roleCoins", play.role.coins},
-                                      {"itemsChangeList", changes},
+                                      {"itemsChangeList", paid.itemChanges},
                                   }));
 }
 

@@ -28,6 +28,10 @@ void BlingTipEffect::show() {
     });
 }
 
+void BlingTipEffect::stop() {
+    onPlayedOnce();
+}
+
 void BlingTipEffect::onPlayedOnce() {
     orvane::KUIBmpMC* mc = clip();
     if (!mc)

@@ -18,6 +18,8 @@ public:
 
     /// Plays the effect once from its first frame.
     void show();
+    /// Stops a playing effect and hides it; nothing happens to one at rest.
+    void stop();
 
 protected:
     void _initSkin() override;

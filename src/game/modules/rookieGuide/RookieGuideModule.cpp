@@ -100,7 +100,8 @@ bool RookieGuideModule::touchesAreFree() const {
 
 bool RookieGuideModule::pauseWindowShown() const {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    return registry.hasSingleton<PauseWindow>() && registry.fetchSingleton<PauseWindow>()->isShow();
+    rt::Ref<PauseWindow> pause = registry.builtSingleton<PauseWindow>();
+    return pause && pause->isShow();
 }
 
 bool RookieGuideModule::isAllowed(const orvane::KUIGuideTip& tip, const rt::PointerEvent& event) const {

@@ -2,32 +2,21 @@
 
 #include "game/common/components/LoadFailureNotice.h"
 #include "tests/game/modules/assets/AssetsFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
-
-rt::DisplayObject* findNamed(rt::DisplayObjectContainer& container, const std::string& name) {
-    for (int i = 0; i < container.numChildren(); ++i) {
-        rt::DisplayObject& child = container.getChildAt(i);
-        if (child.name() == name)
-            return &child;
-        if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
-            if (rt::DisplayObject* found = findNamed(*inner, name))
-                return found;
-    }
-    return nullptr;
-}
 
 class LoadFailureNoticeTest : public test::AssetsFixture {
 protected:
     rt::Stage& stage() { return host_->stage(); }
     std::string text(const std::string& name) {
-        auto* field = dynamic_cast<rt::TextField*>(findNamed(stage(), name));
+        auto* field = dynamic_cast<rt::TextField*>(orvane::test::findNamed(stage(), name));
         return field ? field->text() : "<none>";
     }
     /// The middle of the retry button on the stage.
     rt::Point retryButton() {
-        rt::DisplayObject* button = findNamed(stage(), LoadFailureNotice::RETRY_BUTTON);
+        rt::DisplayObject* button = orvane::test::findNamed(stage(), LoadFailureNotice::RETRY_BUTTON);
         if (!button)
             return {-1, -1};
         rt::Rectangle bounds = button->getBounds(&stage());
@@ -53,7 +42,7 @@ TEST_F(LoadFailureNoticeTest, NamesTheFileAndTheReasonAboveEverythingAndRetriesO
     host_->tap(button.x, button.y);
     EXPECT_EQ(retried, 1);
     EXPECT_FALSE(LoadFailureNotice::isShown());
-    EXPECT_EQ(findNamed(stage(), LoadFailureNotice::NAME), nullptr);
+    EXPECT_EQ(orvane::test::findNamed(stage(), LoadFailureNotice::NAME), nullptr);
     host_->tap(button.x, button.y); // nothing there any more
     EXPECT_EQ(retried, 1);
 }

@@ -151,9 +151,10 @@ private:
              text("txtPrice", 276, 52, 96), picture("txtIsWear", "Bmp_Face", 344, 10),
              picture("mcSelectedIcon", "Bmp_Face", 374, 48)});
         add("KUI_BagList", {empty("mcContainer", 0, 0, 420, 400)});
-        add("KUI_GeneralBagUI", {button("tabBn1", 0, 0), button("tabBn2", 140, 0), button("tabBn3", 280, 0),
-                                 part("mcList", "KUI_BagList", 0, 68), text("txtCount", 0, 506, 100),
-                                 button("bnPutOn", 116, 488), button("bnSale", 272, 488)});
+        add("KUI_GeneralBagUI",
+            {button("tabBn1", 0, 0), button("tabBn2", 140, 0), button("tabBn3", 280, 0),
+             part("mcList", "KUI_BagList", 0, 68), text("txtCount", 0, 506, 100),
+             text("txtNoItem", 0, 240, 420), button("bnPutOn", 116, 488), button("bnSale", 272, 488)});
         add("KUI_BagUI", {picture("bg", "Bmp_Pane", 0, -318), part("mcBag", "KUI_GeneralBagUI", 30, -276),
                           button("bnQuitWindow", 0, 0)});
         add("KUI_GoodsTipBgUI", {empty("mcSpace", 0, 0, 442, 4)});

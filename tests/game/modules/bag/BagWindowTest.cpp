@@ -64,6 +64,22 @@ TEST_F(BagWindowTest, EveryOpeningStartsOnTheFirstTabAndEachTabCountsWhatItShows
     EXPECT_EQ(textOf(list().txtCount), "5/100");
 }
 
+TEST_F(BagWindowTest, ATabWithNothingToShowSaysSo) {
+    rt::Ref<BagDataVO> onlyPieces = bag();
+    onlyPieces->eggs = rt::Value::array({});
+    onlyPieces->Items = rt::Value::array({});
+    bagModel->setBagData(onlyPieces);
+    open();
+    EXPECT_FALSE(list().txtNoItem->visible());
+    list().tabCardG()->setSelectedIndex(GeneralBag::TAB_OTHERS);
+    frames(3);
+    EXPECT_TRUE(shownIds().empty());
+    EXPECT_TRUE(list().txtNoItem->visible());
+    list().tabCardG()->setSelectedIndex(GeneralBag::TAB_EQUIPMENT);
+    frames(3);
+    EXPECT_FALSE(list().txtNoItem->visible());
+}
+
 TEST_F(BagWindowTest, AnItemShowsItsRecordWithQuantityAndLevelAtLeastOne) {
     open();
     BaseBagItem& helmet = itemAt(2);

@@ -21,6 +21,7 @@
 #include "runtime/store/SecretStore.h"
 #include "runtime/store/Storage.h"
 #include "tests/game/service/ServiceFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
@@ -96,8 +97,8 @@ protected:
     /// Whether any open box says the text.
     bool anyBoxSays(const std::string& text) const {
         for (int i = 0; i < boxes->numChildren(); ++i)
-            if (auto* field =
-                    dynamic_cast<const rt::TextField*>(findNamed(boxes->getChildAt(i), "txtContent")))
+            if (auto* field = dynamic_cast<const rt::TextField*>(
+                    orvane::test::findNamed(boxes->getChildAt(i), "txtContent")))
                 if (field->text().find(text) != std::string::npos)
                     return true;
         return false;

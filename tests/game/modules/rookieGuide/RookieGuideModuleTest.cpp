@@ -13,6 +13,7 @@
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
 #include "runtime/input/MouseEvent.h"
 #include "tests/game/support/ScreenFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 #include "tests/orvane/support/LayoutLibrary.h"
 
 namespace game {
@@ -108,15 +109,6 @@ protected:
         face->setX(x);
         face->setY(200);
         screen->addChildAt(face, 0);
-    }
-    static const rt::DisplayObject* findNamed(const rt::DisplayObject& from, const std::string& name) {
-        if (from.name() == name)
-            return &from;
-        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&from))
-            for (int i = 0; i < container->numChildren(); ++i)
-                if (const rt::DisplayObject* found = findNamed(container->getChildAt(i), name))
-                    return found;
-        return nullptr;
     }
     static rt::Ref<rt::Sprite> box(double width, double height) {
         auto sprite = rt::make<rt::Sprite>();
@@ -255,7 +247,8 @@ TEST_F(RookieGuideModuleTest, TheNoticeOfAFailedLoadCanBeAnsweredWhateverTheStep
     activate("openBag");
     int retried = 0;
     LoadFailureNotice::show("assets/ui/bag.pkg", "no such file", [&] { ++retried; });
-    const rt::DisplayObject* button = findNamed(*LoadFailureNotice::panel(), LoadFailureNotice::RETRY_BUTTON);
+    const rt::DisplayObject* button =
+        orvane::test::findNamed(*LoadFailureNotice::panel(), LoadFailureNotice::RETRY_BUTTON);
     ASSERT_TRUE(button);
     rt::Rectangle bounds = button->getBounds(&stage());
     host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);

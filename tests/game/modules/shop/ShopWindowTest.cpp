@@ -12,6 +12,7 @@
 #include "game/modules/shop/views/ShopWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "tests/game/support/RewardsFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
@@ -97,20 +98,9 @@ protected:
         ASSERT_GT(boxes->numChildren(), 0);
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
         ASSERT_TRUE(box);
-        rt::DisplayObject* target = findNamed(*box, button);
+        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
         ASSERT_TRUE(target) << button;
         tapMiddleOf(*target);
-    }
-    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
-        for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject& child = root.getChildAt(i);
-            if (child.name() == name && child.visible())
-                return &child;
-            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
-                if (rt::DisplayObject* found = findNamed(*inner, name))
-                    return found;
-        }
-        return nullptr;
     }
 
     rt::Ref<ShopWindow> window;

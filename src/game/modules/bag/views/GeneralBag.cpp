@@ -29,6 +29,7 @@ void GeneralBag::declare(rt::Describer<GeneralBag>& d) {
     d.variable("bnPutOn", &GeneralBag::bnPutOn);
     d.variable("bnSale", &GeneralBag::bnSale);
     d.variable("txtCount", &GeneralBag::txtCount);
+    d.variable("txtNoItem", &GeneralBag::txtNoItem);
     d.variable("tabBn1", &GeneralBag::tabBn1);
     d.variable("tabBn2", &GeneralBag::tabBn2);
     d.variable("tabBn3", &GeneralBag::tabBn3);
@@ -129,10 +130,14 @@ void GeneralBag::_showType(int kind) {
 }
 
 void GeneralBag::showCount() {
-    if (!txtCount || !mcList)
+    if (!mcList)
         return;
     const rt::ValueArray* shown = mcList->dataSource().asArray();
-    txtCount->setText(countText(shown ? static_cast<int>(shown->dense.size()) : 0));
+    const int count = shown ? static_cast<int>(shown->dense.size()) : 0;
+    if (txtCount)
+        txtCount->setText(countText(count));
+    if (txtNoItem)
+        txtNoItem->setVisible(count == 0);
 }
 
 // The guide's first step starts once the list is drawn, over several frames, and its pointer rests

@@ -51,6 +51,8 @@ public:
     rt::Ref<orvane::KUIButton> bnPutOn;
     rt::Ref<orvane::KUIButton> bnSale;
     rt::Ref<rt::TextField> txtCount;
+    /// Over the list while the tab shown holds nothing.
+    rt::Ref<rt::DisplayObject> txtNoItem;
     rt::Ref<orvane::TabCard> tabBn1;
     rt::Ref<orvane::TabCard> tabBn2;
     rt::Ref<orvane::TabCard> tabBn3;

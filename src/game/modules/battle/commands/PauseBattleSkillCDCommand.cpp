@@ -8,8 +8,7 @@ namespace game {
 
 void PauseBattleSkillCDCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<BattleView>()) {
-        rt::Ref<BattleView> view = registry.fetchView<BattleView>();
+    if (rt::Ref<BattleView> view = registry.builtSingleton<BattleView>()) {
         if (view->reinforcementSkillButton)
             view->reinforcementSkillButton->pauseCD(HOLD_MS);
         if (view->listRoleSkills)

@@ -6,10 +6,8 @@
 namespace game {
 namespace {
 
-BeastPaneWindow* builtBeastPane() {
-    orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    return registry.hasSingleton<BeastPaneWindow>() ? registry.fetchSingleton<BeastPaneWindow>().get()
-                                                    : nullptr;
+rt::Ref<BeastPaneWindow> builtBeastPane() {
+    return orvane::MVCCharge::Instance().builtSingleton<BeastPaneWindow>();
 }
 
 } // namespace
@@ -18,7 +16,7 @@ void BeastHatchBackCommand::declare(rt::Describer<BeastHatchBackCommand>&) {}
 
 void BeastHatchBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<EggHatchResultVO> result = data.as<EggHatchResultVO>())
-        if (BeastPaneWindow* window = builtBeastPane())
+        if (rt::Ref<BeastPaneWindow> window = builtBeastPane())
             window->hatchResult(result);
     SimpleCommand::execute(data);
 }
@@ -27,7 +25,7 @@ void BeastFeedBackCommand::declare(rt::Describer<BeastFeedBackCommand>&) {}
 
 void BeastFeedBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<FoodFeedingResultVO> result = data.as<FoodFeedingResultVO>())
-        if (BeastPaneWindow* window = builtBeastPane())
+        if (rt::Ref<BeastPaneWindow> window = builtBeastPane())
             window->feedResult(result);
     SimpleCommand::execute(data);
 }
@@ -36,7 +34,7 @@ void BeastEvolveBackCommand::declare(rt::Describer<BeastEvolveBackCommand>&) {}
 
 void BeastEvolveBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<HTTPResponseVO> answer = data.as<HTTPResponseVO>())
-        if (BeastPaneWindow* window = builtBeastPane())
+        if (rt::Ref<BeastPaneWindow> window = builtBeastPane())
             window->evolveResult(answer);
     SimpleCommand::execute(data);
 }
@@ -45,7 +43,7 @@ void BeastReleaseBackCommand::declare(rt::Describer<BeastReleaseBackCommand>&) {
 
 void BeastReleaseBackCommand::execute(const rt::Value& data) {
     if (rt::Ref<BeastReleaseResultVO> result = data.as<BeastReleaseResultVO>())
-        if (BeastPaneWindow* window = builtBeastPane())
+        if (rt::Ref<BeastPaneWindow> window = builtBeastPane())
             window->releaseResult(result);
     SimpleCommand::execute(data);
 }

@@ -17,21 +17,11 @@ void BaseIconListItem::_initSkin() {
 }
 
 void BaseIconListItem::clearIcon() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
 }
 
 void BaseIconListItem::showIcon(const rt::Ref<BmpMCIcon>& icon) {
-    clearIcon();
-    icon_ = icon;
-    // The item disposes it; leaving the holder when the list is redrawn must not.
-    icon_->autoDispose = false;
-    if (ldIcon)
-        ldIcon->addChild(icon_);
+    icon_.show(ldIcon, icon);
 }
 
 void BaseIconListItem::showFrame(int frame) {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/common/components/BmpMCIcon.h"
+#include "game/common/components/HeldIcon.h"
 #include "orvane/framework/assistant/components/ListItem.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 
@@ -23,7 +23,7 @@ public:
     rt::Ref<orvane::KUIBmpMC> mcBg;
 
     /// The icon shown, kept by the item.
-    const rt::Ref<BmpMCIcon>& icon() const { return icon_; }
+    const rt::Ref<BmpMCIcon>& icon() const { return icon_.icon(); }
 
     void dispose() override;
 
@@ -40,7 +40,7 @@ protected:
     void setTipText(const std::string& text);
 
 private:
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
 };
 
 } // namespace game

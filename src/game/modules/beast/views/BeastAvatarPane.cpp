@@ -62,6 +62,7 @@ void BeastAvatarPane::show(const rt::Ref<UnitVO>& beast) {
         emptyTexts();
         return;
     }
+    stopEffectsUnlessShowing(beast.get(), nullptr);
     currentEgg_ = nullptr;
     currentUnit_ = beast;
     rt::Ref<CUnitDBModel> units = unitDB.lock();
@@ -77,6 +78,7 @@ void BeastAvatarPane::show(const rt::Ref<UnitVO>& beast) {
 void BeastAvatarPane::showEgg(const rt::Ref<BagItemVO>& egg) {
     if (!egg)
         return;
+    stopEffectsUnlessShowing(nullptr, egg.get());
     currentUnit_ = nullptr;
     currentEgg_ = egg;
     rt::Ref<CEggDBModel> eggs = eggDB.lock();
@@ -92,6 +94,7 @@ void BeastAvatarPane::showEgg(const rt::Ref<BagItemVO>& egg) {
 }
 
 void BeastAvatarPane::clear() {
+    stopEffectsUnlessShowing(nullptr, nullptr);
     currentUnit_ = nullptr;
     currentEgg_ = nullptr;
     emptyTexts();
@@ -192,15 +195,12 @@ void BeastAvatarPane::onClipFailed() {
 }
 
 void BeastAvatarPane::showEggPicture(const std::string& icon) {
-    if (icon == shownPicture_ && eggIcon_)
+    if (icon == shownPicture_ && eggIcon_.icon())
         return;
     clearPicture();
     shownPicture_ = icon;
-    if (icon.empty() || !ldIcon)
-        return;
-    eggIcon_ = rt::make<GoodsItemIcon>(icon);
-    eggIcon_->autoDispose = false;
-    ldIcon->addChild(eggIcon_);
+    if (!icon.empty())
+        eggIcon_.show(ldIcon, rt::make<GoodsItemIcon>(icon));
 }
 
 void BeastAvatarPane::clearPicture() {
@@ -214,12 +214,7 @@ void BeastAvatarPane::clearPicture() {
         clip_->returnToPlayer();
         clip_ = nullptr;
     }
-    if (eggIcon_) {
-        if (ldIcon && eggIcon_->parent() == ldIcon.get())
-            ldIcon->removeChild(*eggIcon_);
-        eggIcon_->dispose();
-        eggIcon_ = nullptr;
-    }
+    eggIcon_.clear();
 }
 
 void BeastAvatarPane::playLevelUpEffect() {
@@ -237,6 +232,17 @@ void BeastAvatarPane::playHatchUpEffect() {
 void BeastAvatarPane::playEffect(const rt::Ref<BlingTipEffect>& effect) {
     if (effect)
         effect->show();
+}
+
+void BeastAvatarPane::stopEffectsUnlessShowing(const UnitVO* beast, const BagItemVO* egg) {
+    // A beast's answers show the same beast anew (its id kept) while its effect plays on.
+    const bool sameBeast = beast && currentUnit_ && beast->id == currentUnit_->id;
+    const bool sameEgg = egg && currentEgg_ && egg->id == currentEgg_->id;
+    if (sameBeast || sameEgg)
+        return;
+    for (const rt::Ref<BlingTipEffect>& effect : {mcLevelUpEffect, mcEvolutionEffect, mcHatchEffect})
+        if (effect)
+            effect->stop();
 }
 
 void BeastAvatarPane::_releaseSkin() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/common/components/BlingTipEffect.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/modules/login/views/Star5Render.h"
 #include "game/modules/main/views/ExpBarView.h"
 #include "game/service/vo/ItemVOs.h"
@@ -20,7 +21,6 @@ class BmpMC;
 
 namespace game {
 
-class BmpMCIcon;
 class CBeastQualityExperienceLevelRuleDBModel;
 class CEggDBModel;
 class CUnitDBModel;
@@ -109,6 +109,8 @@ private:
     /// Scales the clip down, once it has drawn its first picture, so that it fits the stage.
     void fitClip();
     static void playEffect(const rt::Ref<BlingTipEffect>& effect);
+    /// Ends the effects still playing for the record shown before, when another takes its place.
+    void stopEffectsUnlessShowing(const UnitVO* beast, const BagItemVO* egg);
 
     rt::Ref<UnitVO> currentUnit_;
     rt::Ref<BagItemVO> currentEgg_;
@@ -116,7 +118,7 @@ private:
     rt::Ref<orvane::BmpMC> clip_;
     /// The path of the clip asked for and not yet arrived; empty when none is awaited.
     std::string awaitedClip_;
-    rt::Ref<BmpMCIcon> eggIcon_;
+    HeldIcon eggIcon_;
     rt::Ref<ExpBarView> bar_;
 };
 

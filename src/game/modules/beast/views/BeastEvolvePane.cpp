@@ -19,22 +19,6 @@ namespace game {
 
 namespace {
 
-/// Puts a new icon of the unit into the holder, taking out the one shown before.
-void replaceIcon(rt::Ref<BmpMCIcon>& shown, const rt::Ref<rt::DisplayObjectContainer>& holder,
-                 const std::string& icon) {
-    if (shown) {
-        if (holder && shown->parent() == holder.get())
-            holder->removeChild(*shown);
-        shown->dispose();
-        shown = nullptr;
-    }
-    if (!holder || icon.empty())
-        return;
-    shown = rt::make<UnitIcon>(icon);
-    shown->autoDispose = false;
-    holder->addChild(shown);
-}
-
 void showFrame(const rt::Ref<orvane::KUIBmpMC>& frame, int quality) {
     if (frame)
         frame->gotoAndStop(std::max(quality, 1));
@@ -50,14 +34,11 @@ void BeastEvolvePane::declare(rt::Describer<BeastEvolvePane>& d) {
     d.variable("ldNewIcon", &BeastEvolvePane::ldNewIcon);
     d.variable("mcNewBg", &BeastEvolvePane::mcNewBg);
     d.variable("bnOK", &BeastEvolvePane::bnOK);
-    orvane::inject(d, "beastPane", &BeastEvolvePane::beastPane);
-    orvane::inject(d, "bagModel", &BeastEvolvePane::bagModel);
     orvane::inject(d, "unitDB", &BeastEvolvePane::unitDB);
 }
 
-BeastEvolvePane::BeastEvolvePane() : IOSWindow(true) {
-    autoHideClickOutArea = rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT};
-}
+BeastEvolvePane::BeastEvolvePane()
+    : BeastDialogWindow(rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT}) {}
 
 rt::Value BeastEvolvePane::costData(const rt::Value& evolveItems) {
     // Always three slots, so that a slot left over from another beast shows nothing.
@@ -76,14 +57,11 @@ int BeastEvolvePane::nextQuality(int quality) {
 void BeastEvolvePane::initView() {
     if (listItem)
         listItem->setInitValue(SLOTS, orvane::rendererOf<ExpendListItem>());
-    IOSWindow::initView();
+    BeastDialogWindow::initView();
 }
 
 void BeastEvolvePane::onShow() {
-    IOSWindow::onShow();
-    // The module shows it uncentred; its layout is drawn around its centre.
-    center_ = true;
-    toCenter();
+    BeastDialogWindow::onShow();
     rt::Ref<BeastPaneWindow> pane = beastPane.lock();
     beast_ = pane ? pane->getCurrentBeast() : nullptr;
     if (!beast_)
@@ -116,19 +94,19 @@ void BeastEvolvePane::drawPictures(const UnitVO& beast) {
     rt::Ref<CUnitVo> record = units ? units->getCUnitVo(beast.cunitId) : nullptr;
     const std::string icon = record ? record->icon : std::string();
     // The present quality before, the one the evolution gives after.
-    replaceIcon(oldIcon_, ldOldIcon, icon);
+    oldIcon_.show(ldOldIcon, icon.empty() ? nullptr : rt::make<UnitIcon>(icon));
     showFrame(mcOldBg, beast.quality);
-    replaceIcon(newIcon_, ldNewIcon, icon);
+    newIcon_.show(ldNewIcon, icon.empty() ? nullptr : rt::make<UnitIcon>(icon));
     showFrame(mcNewBg, nextQuality(beast.quality));
 }
 
 void BeastEvolvePane::clearPictures() {
-    replaceIcon(oldIcon_, ldOldIcon, {});
-    replaceIcon(newIcon_, ldNewIcon, {});
+    oldIcon_.clear();
+    newIcon_.clear();
 }
 
 void BeastEvolvePane::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    BeastDialogWindow::onClick(event);
     if (isShow() && bnOK && ClickTarget::within(event, bnOK.get()))
         confirmEvolve();
 }
@@ -145,7 +123,7 @@ void BeastEvolvePane::confirmEvolve() {
 
 void BeastEvolvePane::hide() {
     beast_ = nullptr;
-    IOSWindow::hide();
+    BeastDialogWindow::hide();
 }
 
 void BeastEvolvePane::releaseView() {
@@ -153,13 +131,13 @@ void BeastEvolvePane::releaseView() {
     if (listItem)
         listItem->dispose();
     beast_ = nullptr;
-    IOSWindow::releaseView();
+    BeastDialogWindow::releaseView();
 }
 
 void BeastEvolvePane::dispose() {
     clearPictures();
     beast_ = nullptr;
-    IOSWindow::dispose();
+    BeastDialogWindow::dispose();
 }
 
 } // namespace game

@@ -7,7 +7,8 @@
 #include <array>
 #include <string>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/common/components/HeldIcon.h"
+#include "game/modules/beast/views/BeastDialogWindow.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
@@ -15,13 +16,10 @@
 
 namespace game {
 
-class BagModel;
-class BeastPaneWindow;
-class BmpMCIcon;
 class CUnitDBModel;
 
-class BeastEvolvePane : public IOSWindow {
-    RT_CLASS(BeastEvolvePane, IOSWindow, "game.modules.beast.views")
+class BeastEvolvePane : public BeastDialogWindow {
+    RT_CLASS(BeastEvolvePane, BeastDialogWindow, "game.modules.beast.views")
 
 public:
     static constexpr const char* LAYOUT = "KUI_BeastEvolveWinUI";
@@ -52,8 +50,6 @@ public:
     rt::Ref<orvane::KUIBmpMC> mcNewBg;
     rt::Ref<rt::DisplayObject> bnOK;
 
-    rt::Weak<BeastPaneWindow> beastPane;
-    rt::Weak<BagModel> bagModel;
     rt::Weak<CUnitDBModel> unitDB;
 
     /// The beast shown, or null.
@@ -82,8 +78,8 @@ private:
     void clearPictures();
     void confirmEvolve();
 
-    rt::Ref<BmpMCIcon> oldIcon_;
-    rt::Ref<BmpMCIcon> newIcon_;
+    HeldIcon oldIcon_;
+    HeldIcon newIcon_;
     rt::Ref<UnitVO> beast_;
 };
 

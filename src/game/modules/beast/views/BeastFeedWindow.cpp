@@ -58,22 +58,19 @@ void BeastFeedWindow::declare(rt::Describer<BeastFeedWindow>& d) {
     d.variable("btnOK", &BeastFeedWindow::btnOK);
     d.variable("bnClose", &BeastFeedWindow::bnClose);
     d.variable("txtNoPiece", &BeastFeedWindow::txtNoPiece);
-    orvane::inject(d, "beastPane", &BeastFeedWindow::beastPane);
-    orvane::inject(d, "bagModel", &BeastFeedWindow::bagModel);
     orvane::inject(d, "unitDB", &BeastFeedWindow::unitDB);
     orvane::inject(d, "expRuleDB", &BeastFeedWindow::expRuleDB);
     orvane::inject(d, "rookieGuideModel", &BeastFeedWindow::rookieGuideModel);
 }
 
-BeastFeedWindow::BeastFeedWindow() : IOSWindow(true) {
-    autoHideClickOutArea = rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT};
-}
+BeastFeedWindow::BeastFeedWindow()
+    : BeastDialogWindow(rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT}) {}
 
 void BeastFeedWindow::initView() {
     setUpList();
     if (mcBar)
         bar_ = rt::make<ExpBarView>(mcBar, BAR_OFFSET, BAR_WIDTH, BAR_HEIGHT);
-    IOSWindow::initView();
+    BeastDialogWindow::initView();
 }
 
 void BeastFeedWindow::setUpList() {
@@ -94,10 +91,7 @@ void BeastFeedWindow::setUpList() {
 }
 
 void BeastFeedWindow::onShow() {
-    IOSWindow::onShow();
-    // The module shows it uncentred; its layout is drawn around its centre.
-    center_ = true;
-    toCenter();
+    BeastDialogWindow::onShow();
     rt::Ref<BeastPaneWindow> pane = beastPane.lock();
     beast_ = pane ? pane->getCurrentBeast() : nullptr;
     if (beast_)
@@ -193,21 +187,7 @@ bool BeastFeedWindow::overflows(const UnitVO& beast, int addedExp) const {
 }
 
 void BeastFeedWindow::drawIcon(const std::string& icon) {
-    clearIcon();
-    if (!ldIcon || icon.empty())
-        return;
-    icon_ = rt::make<UnitIcon>(icon);
-    icon_->autoDispose = false;
-    ldIcon->addChild(icon_);
-}
-
-void BeastFeedWindow::clearIcon() {
-    if (!icon_)
-        return;
-    if (ldIcon && icon_->parent() == ldIcon.get())
-        ldIcon->removeChild(*icon_);
-    icon_->dispose();
-    icon_ = nullptr;
+    icon_.show(ldIcon, icon.empty() ? nullptr : rt::make<UnitIcon>(icon));
 }
 
 void BeastFeedWindow::fillList() {
@@ -273,7 +253,7 @@ void BeastFeedWindow::stopScroll() {
 }
 
 void BeastFeedWindow::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    BeastDialogWindow::onClick(event);
     if (!isShow())
         return;
     if (bnClose && ClickTarget::within(event, bnClose.get()))
@@ -312,7 +292,7 @@ bool BeastFeedWindow::guideCompleted() const {
 }
 
 void BeastFeedWindow::hide() {
-    clearIcon();
+    icon_.clear();
     stopScroll();
     if (listEquipment) {
         listEquipment->setDataSource(rt::Value::array({}));
@@ -321,12 +301,12 @@ void BeastFeedWindow::hide() {
     picks_.clear();
     pickedExp_ = 0;
     beast_ = nullptr;
-    IOSWindow::hide();
+    BeastDialogWindow::hide();
 }
 
 void BeastFeedWindow::releaseView() {
     stopScroll();
-    clearIcon();
+    icon_.clear();
     guideWaitsForList_ = false;
     guideSelecteEqItem = nullptr;
     if (listEquipment) {
@@ -336,14 +316,14 @@ void BeastFeedWindow::releaseView() {
     }
     bar_ = nullptr;
     beast_ = nullptr;
-    IOSWindow::releaseView();
+    BeastDialogWindow::releaseView();
 }
 
 void BeastFeedWindow::dispose() {
     stopScroll();
-    clearIcon();
+    icon_.clear();
     beast_ = nullptr;
-    IOSWindow::dispose();
+    BeastDialogWindow::dispose();
 }
 
 } // namespace game

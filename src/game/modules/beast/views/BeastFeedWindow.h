@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/common/components/HeldIcon.h"
+#include "game/modules/beast/views/BeastDialogWindow.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/framework/assistant/components/ScrollPageList.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
@@ -20,16 +21,13 @@ class KUIGuideTip;
 
 namespace game {
 
-class BagModel;
-class BeastPaneWindow;
-class BmpMCIcon;
 class CBeastQualityExperienceLevelRuleDBModel;
 class CUnitDBModel;
 class ExpBarView;
 class RookieGuideModel;
 
-class BeastFeedWindow : public IOSWindow {
-    RT_CLASS(BeastFeedWindow, IOSWindow, "game.modules.beast.views")
+class BeastFeedWindow : public BeastDialogWindow {
+    RT_CLASS(BeastFeedWindow, BeastDialogWindow, "game.modules.beast.views")
 
 public:
     static constexpr const char* LAYOUT = "KUI_BeastFeedWinUI";
@@ -87,8 +85,6 @@ public:
     rt::Ref<rt::DisplayObject> txtNoPiece;
     rt::Ref<orvane::KUIGuideTip> guideSelecteEqItem;
 
-    rt::Weak<BeastPaneWindow> beastPane;
-    rt::Weak<BagModel> bagModel;
     rt::Weak<CUnitDBModel> unitDB;
     rt::Weak<CBeastQualityExperienceLevelRuleDBModel> expRuleDB;
     rt::Weak<RookieGuideModel> rookieGuideModel;
@@ -126,7 +122,6 @@ private:
     void drawStats(const UnitVO& beast);
     void drawExp(const UnitVO& beast);
     void drawIcon(const std::string& icon);
-    void clearIcon();
     void fillList();
     void showPicks();
     void alertOverflow();
@@ -140,7 +135,7 @@ private:
     int totalAtEnd(int level) const;
 
     rt::Ref<ExpBarView> bar_;
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
     rt::Ref<rt::Tween> scrollTween_;
     rt::Ref<UnitVO> beast_;
     std::vector<int> picks_;

@@ -22,15 +22,12 @@ void BeastHatchPane::declare(rt::Describer<BeastHatchPane>& d) {
     d.variable("mcBg", &BeastHatchPane::mcBg);
     d.variable("listBeast", &BeastHatchPane::listBeast);
     d.variable("bnOK", &BeastHatchPane::bnOK);
-    orvane::inject(d, "beastPane", &BeastHatchPane::beastPane);
-    orvane::inject(d, "bagModel", &BeastHatchPane::bagModel);
     orvane::inject(d, "eggDB", &BeastHatchPane::eggDB);
     orvane::inject(d, "rookieGuideModel", &BeastHatchPane::rookieGuideModel);
 }
 
-BeastHatchPane::BeastHatchPane() : IOSWindow(true) {
-    autoHideClickOutArea = rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT};
-}
+BeastHatchPane::BeastHatchPane()
+    : BeastDialogWindow(rt::Rectangle{AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT}) {}
 
 std::vector<int> BeastHatchPane::childUnitIds(const rt::Value& childrenBeast) {
     std::vector<int> ids;
@@ -43,14 +40,11 @@ std::vector<int> BeastHatchPane::childUnitIds(const rt::Value& childrenBeast) {
 void BeastHatchPane::initView() {
     if (listBeast)
         listBeast->setInitValue(SLOTS, orvane::rendererOf<SimpleCunitIconListItem>());
-    IOSWindow::initView();
+    BeastDialogWindow::initView();
 }
 
 void BeastHatchPane::onShow() {
-    IOSWindow::onShow();
-    // The module shows it uncentred; its layout is drawn around its centre.
-    center_ = true;
-    toCenter();
+    BeastDialogWindow::onShow();
     rt::Ref<BeastPaneWindow> pane = beastPane.lock();
     egg_ = pane ? pane->getCurrentEgg() : nullptr;
     if (egg_)
@@ -65,12 +59,7 @@ void BeastHatchPane::showEgg(const BagItemVO& egg) {
     rt::Ref<CEggVo> record = eggs ? eggs->getCEggVo(egg.cid) : nullptr;
     if (txtName)
         txtName->setText(record ? Language::getDisplayText(record->name_lang_id) : std::string());
-    clearIcon();
-    if (record && ldIcon) {
-        icon_ = rt::make<GoodsItemIcon>(record->icon);
-        icon_->autoDispose = false;
-        ldIcon->addChild(icon_);
-    }
+    icon_.show(ldIcon, record ? rt::make<GoodsItemIcon>(record->icon) : nullptr);
     if (mcBg)
         mcBg->gotoAndStop(EGG_FRAME);
     showChildren(record ? record->childrenBeast : rt::Value(nullptr));
@@ -88,17 +77,8 @@ void BeastHatchPane::showChildren(const rt::Value& childrenBeast) {
     listBeast->setDataSource(rt::Value::array(std::move(slots)));
 }
 
-void BeastHatchPane::clearIcon() {
-    if (!icon_)
-        return;
-    if (ldIcon && icon_->parent() == ldIcon.get())
-        ldIcon->removeChild(*icon_);
-    icon_->dispose();
-    icon_ = nullptr;
-}
-
 void BeastHatchPane::onClick(rt::MouseEvent& event) {
-    IOSWindow::onClick(event);
+    BeastDialogWindow::onClick(event);
     if (isShow() && bnOK && ClickTarget::within(event, bnOK.get()))
         confirmHatch();
 }
@@ -117,21 +97,21 @@ void BeastHatchPane::confirmHatch() {
 
 void BeastHatchPane::hide() {
     egg_ = nullptr;
-    IOSWindow::hide();
+    BeastDialogWindow::hide();
 }
 
 void BeastHatchPane::releaseView() {
-    clearIcon();
+    icon_.clear();
     if (listBeast)
         listBeast->dispose();
     egg_ = nullptr;
-    IOSWindow::releaseView();
+    BeastDialogWindow::releaseView();
 }
 
 void BeastHatchPane::dispose() {
-    clearIcon();
+    icon_.clear();
     egg_ = nullptr;
-    IOSWindow::dispose();
+    BeastDialogWindow::dispose();
 }
 
 } // namespace game

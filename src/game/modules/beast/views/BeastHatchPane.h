@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "game/common/windows/IOSWindow.h"
+#include "game/common/components/HeldIcon.h"
+#include "game/modules/beast/views/BeastDialogWindow.h"
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/assistant/components/BaseList.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
@@ -14,14 +15,11 @@
 
 namespace game {
 
-class BagModel;
-class BeastPaneWindow;
-class BmpMCIcon;
 class CEggDBModel;
 class RookieGuideModel;
 
-class BeastHatchPane : public IOSWindow {
-    RT_CLASS(BeastHatchPane, IOSWindow, "game.modules.beast.views")
+class BeastHatchPane : public BeastDialogWindow {
+    RT_CLASS(BeastHatchPane, BeastDialogWindow, "game.modules.beast.views")
 
 public:
     static constexpr const char* LAYOUT = "KUI_BeastHatchWinUI";
@@ -46,8 +44,6 @@ public:
     rt::Ref<orvane::KUIBmpMC> mcBg;
     rt::Ref<orvane::BaseList> listBeast;
     rt::Ref<orvane::KUIButton> bnOK;
-    rt::Weak<BeastPaneWindow> beastPane;
-    rt::Weak<BagModel> bagModel;
     rt::Weak<CEggDBModel> eggDB;
     rt::Weak<RookieGuideModel> rookieGuideModel;
 
@@ -71,10 +67,9 @@ protected:
 private:
     void showEgg(const BagItemVO& egg);
     void showChildren(const rt::Value& childrenBeast);
-    void clearIcon();
     void confirmHatch();
 
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
     rt::Ref<BagItemVO> egg_;
 };
 

@@ -22,26 +22,16 @@ void BeastReleaseConfirmView::show(bool center, const rt::Value& data) {
 }
 
 void BeastReleaseConfirmView::drawUnit() {
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
     if (!unit_)
         return;
-    if (ldIcon) {
-        icon_ = rt::make<UnitIcon>(unit_->icon);
-        icon_->autoDispose = false;
-        ldIcon->addChild(icon_);
-    }
+    icon_.show(ldIcon, rt::make<UnitIcon>(unit_->icon));
     if (mcBG)
         mcBG->gotoAndStop(unit_->quality);
 }
 
 void BeastReleaseConfirmView::dispose() {
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
     unit_ = nullptr;
     KUIMsgBoxUI::dispose();
 }

@@ -2,12 +2,12 @@
 // The question before a beast is released: the beast's name as its text, its unit icon on the
 // quality frame of its static record, and Yes and No.
 
+#include "game/common/components/HeldIcon.h"
 #include "game/common/windows/KUIMsgBoxUI.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 
 namespace game {
 
-class BmpMCIcon;
 class CUnitVo;
 
 class BeastReleaseConfirmView : public KUIMsgBoxUI {
@@ -32,7 +32,7 @@ private:
     void drawUnit();
 
     rt::Ref<CUnitVo> unit_;
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
 };
 
 } // namespace game

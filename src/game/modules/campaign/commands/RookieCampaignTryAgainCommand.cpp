@@ -10,8 +10,8 @@ namespace game {
 
 void RookieCampaignTryAgainCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<BattleView>())
-        registry.fetchSingleton<BattleView>()->gameOver();
+    if (rt::Ref<BattleView> view = registry.builtSingleton<BattleView>())
+        view->gameOver();
     registry.fetchSingleton<BattleModel>()->clearData();
     hideResultWindow();
     sendCommand<StartCampaignCommand>();
@@ -20,10 +20,8 @@ void RookieCampaignTryAgainCommand::execute(const rt::Value& data) {
 
 void RookieCampaignTryAgainCommand::hideResultWindow() {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (!registry.hasSingleton<BattleOverWindow>())
-        return;
-    rt::Ref<BattleOverWindow> window = registry.fetchSingleton<BattleOverWindow>();
-    if (window->isShow())
+    rt::Ref<BattleOverWindow> window = registry.builtSingleton<BattleOverWindow>();
+    if (window && window->isShow())
         window->hide();
 }
 

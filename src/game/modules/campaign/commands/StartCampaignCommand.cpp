@@ -9,8 +9,7 @@ namespace game {
 
 void StartCampaignCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<CampaignWindow>()) {
-        rt::Ref<CampaignWindow> window = registry.fetchSingleton<CampaignWindow>();
+    if (rt::Ref<CampaignWindow> window = registry.builtSingleton<CampaignWindow>()) {
         if (window->isShow())
             window->hideWithOutCheckingLink();
     }

@@ -50,8 +50,8 @@ void RefreshRolesDataCommond::execute(const rt::Value& data) {
 
 void PlatformLoginBackCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<LoginWindow>())
-        registry.fetchSingleton<LoginWindow>()->onPlatformLogin(data.toBool());
+    if (rt::Ref<LoginWindow> built = registry.builtSingleton<LoginWindow>())
+        built->onPlatformLogin(data.toBool());
     SimpleCommand::execute(data);
 }
 

@@ -17,8 +17,8 @@ void EquipmentExchangeCommand::execute(const rt::Value& data) {
 // The bag window is the only sender of the exchange; without it the role record is taken as is.
 void EquipmentExchangeCommand::tellBagWindow(const rt::Ref<RoleVO>& role) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<BagWindow>())
-        registry.fetchSingleton<BagWindow>()->onExchangeResult(role);
+    if (rt::Ref<BagWindow> window = registry.builtSingleton<BagWindow>())
+        window->onExchangeResult(role);
     else
         registry.fetchModel<MainModel>()->setCurrentRoleVO(role);
 }

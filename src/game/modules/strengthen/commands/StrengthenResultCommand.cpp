@@ -9,8 +9,8 @@ void StrengthenResultCommand::declare(rt::Describer<StrengthenResultCommand>&) {
 
 void StrengthenResultCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<StrengthenWindow>())
-        registry.fetchSingleton<StrengthenWindow>()->strengthenBack(data.as<EquipmentVO>());
+    if (rt::Ref<StrengthenWindow> built = registry.builtSingleton<StrengthenWindow>())
+        built->strengthenBack(data.as<EquipmentVO>());
     SimpleCommand::execute(data);
 }
 

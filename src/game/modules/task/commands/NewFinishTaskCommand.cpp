@@ -7,8 +7,8 @@ namespace game {
 
 void NewFinishTaskCommand::execute(const rt::Value& data) {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
-    if (registry.hasSingleton<MainLeftBtnContainer>())
-        registry.fetchSingleton<MainLeftBtnContainer>()->setNewTaskFinished(data.toBool());
+    if (rt::Ref<MainLeftBtnContainer> built = registry.builtSingleton<MainLeftBtnContainer>())
+        built->setNewTaskFinished(data.toBool());
     SimpleCommand::execute(data);
 }
 

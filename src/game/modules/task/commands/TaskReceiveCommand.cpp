@@ -12,8 +12,8 @@ void TaskReceiveCommand::execute(const rt::Value& data) {
         orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
         registry.fetchModel<TaskModel>()->setTaskList(answer->taskList);
         // The window is never built for a list alone; its first show takes the list.
-        if (registry.hasSingleton<TaskWindow>())
-            registry.fetchView<TaskWindow>()->refresh();
+        if (rt::Ref<TaskWindow> window = registry.builtSingleton<TaskWindow>())
+            window->refresh();
     }
     SimpleCommand::execute(data);
 }

@@ -20,6 +20,7 @@
 #include "runtime/load/ErrorEvent.h"
 #include "runtime/load/PackageWriter.h"
 #include "tests/game/support/WidgetLibrary.h"
+#include "tests/orvane/support/FindNamed.h"
 #include "tests/orvane/support/LayoutLibrary.h"
 
 namespace game::test {
@@ -124,20 +125,9 @@ protected:
     void answerBox(const char* button) {
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(boxShown());
         ASSERT_TRUE(box);
-        rt::DisplayObject* target = findNamed(*box, button);
+        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
         ASSERT_TRUE(target) << button;
         tapMiddleOf(*target);
-    }
-    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
-        for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject* child = &root.getChildAt(i);
-            if (child->name() == name && child->visible())
-                return child;
-            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(child))
-                if (rt::DisplayObject* found = findNamed(*inner, name))
-                    return found;
-        }
-        return nullptr;
     }
 
     rt::Ref<BattleModel> model;

@@ -34,10 +34,16 @@ protected:
     static constexpr double JOIN_X = 640 + 200 + 10, JOIN_Y = 384 + 200 + 10;
     static constexpr double RELEASE_X = 640 - 200 + 10, RELEASE_Y = 384 + 200 + 10;
 
+    /// The level-up, evolution and hatching effects each play this many frames once.
+    static constexpr int EFFECT_FRAMES = 60;
+
     void SetUp() override {
         RewardsFixture::SetUp();
         fillBeastTables();
         writeSheet("BSUnitIcons", {"100006", "100049"});
+        for (const char* effect : {"BSLevelUp", "BSEvolutionEffect", "BSHatchEffect"})
+            writeFile(orvane::KUIBmpMC::urlOf(effect),
+                      package("Effect", document("Bmpd_8_Effect", plain(EFFECT_FRAMES))));
         beastSkins = beastLayouts().load("beast");
         boxes = layer();
         orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
@@ -243,7 +249,9 @@ private:
              empty("ldIcon", 112, 150, 76, 76), empty("ldBeast", 150, 250, 0, 0),
              text("txtIsBattle", 160, 26), picture("mcBar", "Bmp_Bar", 51, 330), text("txtExp", 0, 348, 300),
              text("txtAttP", 400, 0), text("txtHP", 400, 30), text("txtDefense", 400, 60),
-             text("txtAgility", 400, 90), text("txtCrit", 400, 120)});
+             text("txtAgility", 400, 90), text("txtCrit", 400, 120),
+             clip("mcHatchEffect", "BSHatchEffect", 150, 190), clip("mcLevelUpEffect", "BSLevelUp", 150, 262),
+             clip("mcEvolutionEffect", "BSEvolutionEffect", 150, 262)});
         add("KUI_BeastGiftList", {empty("mcContainer", 0, 0, 415, 100)});
         add("KUI_BeastReleasePaneUI",
             {picture("bg", "Bmp_Pane", 0, 0), part("listGift", "KUI_BeastGiftList", 40, 110),

@@ -319,6 +319,33 @@ TEST_F(BeastPaneWindowTest, AFeedAnswerReplacesTheChosenBeastAndAnEvolveAnswerOn
     }
 }
 
+TEST_F(BeastPaneWindowTest, AnEffectStillPlayingEndsWhenAnotherEntryIsChosen) {
+    holding({}, {beast(5, 20, 2), beast(6, 4, 1)});
+    guide->setKeyPointsCompleted({std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_1),
+                                  std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_2),
+                                  std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_3),
+                                  std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_4)});
+    open();
+    select(0);
+    auto evolved = rt::make<BeastEvolveResultVO>();
+    evolved->quality = 3;
+    auto answer = rt::make<HTTPResponseVO>();
+    answer->data = rt::Value(evolved);
+    registry().sendCommand<BeastEvolveBackCommand>(rt::Value(answer));
+    frames(2);
+    ASSERT_TRUE(pane()->mcEvolutionEffect->visible()) << "the evolved beast's effect plays on";
+
+    auto fed = rt::make<FoodFeedingResultVO>();
+    fed->beastVO = beast(5, 20, 3);
+    fed->beastVO->exp = 10;
+    registry().sendCommand<BeastFeedBackCommand>(rt::Value(fed));
+    frames(1);
+    EXPECT_TRUE(pane()->mcEvolutionEffect->visible()) << "an answer for the same beast keeps it";
+
+    select(1);
+    EXPECT_FALSE(pane()->mcEvolutionEffect->visible()) << "another beast chosen";
+}
+
 TEST_F(BeastPaneWindowTest, TheGuidePointsOnlyWhereThereIsAnEggToHatchOrABeastToFeed) {
     orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
     struct Case {

@@ -18,6 +18,7 @@
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "tests/game/support/RewardsFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game::test {
 
@@ -103,7 +104,7 @@ protected:
         ASSERT_GT(boxes->numChildren(), 0);
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
         ASSERT_TRUE(box);
-        rt::DisplayObject* target = findNamed(*box, button);
+        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
         ASSERT_TRUE(target) << button;
         tapMiddleOf(*target);
     }
@@ -111,19 +112,10 @@ protected:
         if (boxes->numChildren() == 0)
             return {};
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        auto* content = box ? dynamic_cast<rt::TextField*>(findNamed(*box, "txtContent")) : nullptr;
+        auto* content = box ? dynamic_cast<rt::TextField*>(orvane::test::findNamed(
+                                  *box, "txtContent", orvane::test::Seen::visibleOnly))
+                            : nullptr;
         return content ? content->text() : std::string();
-    }
-    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
-        for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject& child = root.getChildAt(i);
-            if (child.name() == name && child.visible())
-                return &child;
-            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
-                if (rt::DisplayObject* found = findNamed(*inner, name))
-                    return found;
-        }
-        return nullptr;
     }
 
     rt::Ref<BattleModel> model;

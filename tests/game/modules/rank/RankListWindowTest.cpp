@@ -12,6 +12,7 @@
 #include "game/modules/rank/views/RankListWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "tests/game/support/RewardsFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
@@ -161,28 +162,17 @@ protected:
         if (boxes->numChildren() == 0)
             return {};
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        auto* content = box ? dynamic_cast<rt::TextField*>(findNamed(*box, "txtContent")) : nullptr;
+        auto* content =
+            box ? dynamic_cast<rt::TextField*>(orvane::test::findNamed(*box, "txtContent")) : nullptr;
         return content ? content->text() : std::string("(a box without text)");
     }
     void closeTheAlert() {
         ASSERT_GT(boxes->numChildren(), 0);
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        rt::DisplayObject* ok = box ? findNamed(*box, "bnOK") : nullptr;
+        rt::DisplayObject* ok = box ? orvane::test::findNamed(*box, "bnOK") : nullptr;
         ASSERT_TRUE(ok);
         tapMiddleOf(*ok);
     }
-    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
-        for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject& child = root.getChildAt(i);
-            if (child.name() == name)
-                return &child;
-            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
-                if (rt::DisplayObject* found = findNamed(*inner, name))
-                    return found;
-        }
-        return nullptr;
-    }
-
     rt::Ref<RankListModel> model;
     rt::Ref<RankListWindow> window;
     rt::Ref<rt::Sprite> boxes;

@@ -272,6 +272,10 @@ TEST_F(RankListWindowTest, TheFirstShowFetchesGoldAndTheViewsOfALoadedKindSendNo
     EXPECT_EQ(commandsSent().size(), 2u);
     EXPECT_EQ(lastIntSent(), RankListModel::TYPE_LEVEL);
     EXPECT_TRUE(shownIds().empty()) << "not the gold rows under the level tab";
+    // An answer of another kind fills its own lists and leaves the level tab's rows alone.
+    arriveRanking(RankListModel::TYPE_FIGHTING);
+    EXPECT_FALSE(model->fightMyRank.isNothing());
+    EXPECT_TRUE(shownIds().empty());
     arriveRanking(RankListModel::TYPE_LEVEL);
     EXPECT_EQ(shownIds(), ids(model->levelMyRank));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/language/Language.h"
 #include "game/modules/rank/models/RankListModel.h"
 #include "game/modules/rank/views/RankListItem.h"
 #include "game/modules/rank/views/RankListWindow.h"
@@ -22,7 +23,7 @@
 
 namespace journeys {
 
-class RankListSteps : public BattleJourneyFixture {
+class RankListSteps : public virtual BattleJourneyFixture {
 protected:
     /// How long an answer of the server inside the process may take, in frames.
     static constexpr int RANK_ANSWER_FRAMES = 120;
@@ -35,7 +36,7 @@ protected:
     bool ranksShown() { return registry().hasSingleton<game::RankListWindow>() && ranks().isShow(); }
 
     /// One row as the screen shows it, or as the server's store says it should.
-    struct Row {
+    struct RankRow {
         std::string name;
         /// The medal's frame for the first three places, else 0.
         int medal = 0;
@@ -43,11 +44,11 @@ protected:
         std::string rank;
         std::string value;
         bool mine = false;
-        bool operator==(const Row&) const = default;
+        bool operator==(const RankRow&) const = default;
     };
-    static std::string describe(const std::vector<Row>& rows) {
+    static std::string describeRows(const std::vector<RankRow>& rows) {
         std::string text;
-        for (const Row& row : rows)
+        for (const RankRow& row : rows)
             text += "\n  " + row.name + " | medal " + std::to_string(row.medal) + " | " + row.rank + " | " +
                     row.value + (row.mine ? " | mine" : "");
         return text;
@@ -65,8 +66,8 @@ protected:
     }
     /// Pages the list on to the page that holds the player's own row.
     void pageToTheOwnRow() {
-        const std::vector<Row> rows = rowsOnScreen();
-        const auto mine = std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.mine; });
+        const std::vector<RankRow> rows = rowsOnScreen();
+        const auto mine = std::find_if(rows.begin(), rows.end(), [](const RankRow& row) { return row.mine; });
         ASSERT_NE(mine, rows.end());
         const int page = static_cast<int>(mine - rows.begin()) / game::RankListWindow::LIST_ROWS;
         for (int i = 0; i < page; ++i) {
@@ -107,7 +108,8 @@ protected:
             driver->frames(1);
         ASSERT_TRUE(rowsBuilt()) << "the rows of kind " << ranks().selectedKind() << ", view "
                                  << ranks().selectedView();
-        driver->frames(6);
+        // A new list slides back to its first page.
+        driver->frames(30);
     }
     bool rowsBuilt() {
         game::RankListModel& model = *registry().fetchModel<game::RankListModel>();
@@ -120,13 +122,13 @@ protected:
     }
 
     /// The rows of the list, in order.
-    std::vector<Row> rowsOnScreen() {
-        std::vector<Row> rows;
+    std::vector<RankRow> rowsOnScreen() {
+        std::vector<RankRow> rows;
         for (const rt::Ref<orvane::ListItem>& item : ranks().listRank->allItems()) {
             auto* row = dynamic_cast<game::RankListItem*>(item.get());
             if (!row || !row->ranked())
                 continue;
-            Row seen{row->txtName->text()};
+            RankRow seen{row->txtName->text()};
             if (row->mcTop3Icon->visible() && row->mcTop3Icon->mc())
                 seen.medal = row->mcTop3Icon->mc()->currentFrame();
             if (row->txtRank->visible())
@@ -139,7 +141,7 @@ protected:
     }
 
     /// The rows that the store's roles give for the kind (1 to 4) and view chosen now.
-    std::vector<Row> rowsOfTheStore(int kind, int view) {
+    std::vector<RankRow> rowsOfTheStore(int kind, int view) {
         std::vector<practice::Role> ranked = rankingOfTheStore(kind);
         const practice::Role me = serverRole();
         const auto mine = std::find_if(ranked.begin(), ranked.end(),
@@ -150,7 +152,7 @@ protected:
         const int begin = view == game::RankListWindow::VIEW_TOP ? 0 : std::max(0, at - AROUND);
         const int end =
             view == game::RankListWindow::VIEW_TOP ? std::min(n, AROUND) : std::min(n, at + AROUND + 1);
-        std::vector<Row> rows;
+        std::vector<RankRow> rows;
         for (int i = begin; i < end; ++i)
             rows.push_back(expectedRow(ranked[i], i + 1, kind, ranked[i].id == me.id));
         return rows;
@@ -171,14 +173,17 @@ protected:
         });
         return placed;
     }
-    Row expectedRow(const practice::Role& role, int rank, int kind, bool mine) {
-        Row row{role.name};
+    RankRow expectedRow(const practice::Role& role, int rank, int kind, bool mine) {
+        RankRow row{role.name};
         if (rank <= game::RankListItem::MEDAL_PLACES)
             row.medal = (kind - 1) * game::RankListItem::MEDAL_PLACES + rank;
         else
-            row.rank = "第" + std::to_string(rank) + "名";
-        row.value = kind == practice::GetRank::kindCoins ? "金币：" + std::to_string(role.coins)
-                                                         : "战斗力：" + std::to_string(fightingOf(role));
+            row.rank = game::Language::getDisplayText(game::RankListItem::LANG_RANK, {rt::Value(rank)});
+        row.value =
+            kind == practice::GetRank::kindCoins
+                ? game::Language::getDisplayText(game::RankListItem::LANG_COINS) + std::to_string(role.coins)
+                : game::Language::getDisplayText(game::RankListItem::LANG_FIGHTING) +
+                      std::to_string(fightingOf(role));
         row.mine = mine;
         return row;
     }
@@ -190,12 +195,13 @@ protected:
     /// The rows on screen are the store's, for the kind and view chosen.
     void expectTheRowsOfTheStore(const std::string& when) {
         const int kind = ranks().selectedKind() + 1;
-        const std::vector<Row> shown = rowsOnScreen();
-        const std::vector<Row> stored = rowsOfTheStore(kind, ranks().selectedView());
-        EXPECT_EQ(shown, stored) << when << "\non screen:" << describe(shown)
-                                 << "\nin the store:" << describe(stored);
+        const std::vector<RankRow> shown = rowsOnScreen();
+        const std::vector<RankRow> stored = rowsOfTheStore(kind, ranks().selectedView());
+        EXPECT_EQ(shown, stored) << when << "\non screen:" << describeRows(shown)
+                                 << "\nin the store:" << describeRows(stored);
         if (ranks().selectedView() == game::RankListWindow::VIEW_MY_RANK) {
-            EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Row& row) { return row.mine; }), 1)
+            EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const RankRow& row) { return row.mine; }),
+                      1)
                 << when << ": the player's own row";
         }
     }

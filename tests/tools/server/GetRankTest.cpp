@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/tools/server/GameFixture.h"
+#include "tools/server/ArenaRules.h"
 #include "tools/server/ServerState.h"
 #include "tools/server/Store.h"
 
@@ -105,6 +106,22 @@ TEST_F(GetRankTest, TheBestRoleHasNobodyAboveAndTheLevelAndFightingRankingsGoByT
     }
 }
 
+TEST_F(GetRankTest, TheArenaKindAnswersTheRolesStandingsInTheArena) {
+    rt::Value answer = rank(ArenaRules::rankKind);
+    ASSERT_EQ(state(answer), ServerState::success);
+    const rt::Value& result = answer["data"];
+    EXPECT_EQ(result.asObject()->className, "game.service.vo.ChallengeFinishResultVO");
+    ArenaRules arena(server_->store(), server_->gameData(), now_);
+    const int place = arena.rankOf(roleId);
+    ASSERT_GT(place, 0) << "the veteran stands in the arena";
+    EXPECT_EQ(result["rank"]["mySort"].toInt(), place);
+    const rt::Value& top = result["rank"]["rankTop10"];
+    ASSERT_GT(top.size(), 0u);
+    for (std::size_t i = 0; i < top.size(); ++i)
+        EXPECT_EQ(top[i]["role"]["challengeSort"].toInt(), static_cast<int>(i) + 1)
+            << "each row carries its place";
+}
+
 TEST_F(GetRankTest, AnUnknownKindIsRefusedAndTheOthersStillAnswer) {
     for (int kind : {0, 5, -1}) {
         rt::Value answer = rank(kind);
@@ -112,6 +129,7 @@ TEST_F(GetRankTest, AnUnknownKindIsRefusedAndTheOthersStillAnswer) {
         EXPECT_TRUE(answer["data"].isNothing()) << kind;
     }
     EXPECT_EQ(state(rank(kindLevel)), ServerState::success);
+    EXPECT_EQ(state(rank(ArenaRules::rankKind)), ServerState::success);
 }
 
 } // namespace

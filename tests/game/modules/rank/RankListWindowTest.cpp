@@ -12,6 +12,7 @@
 #include "game/modules/rank/views/RankListWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "tests/game/support/RewardsFixture.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
@@ -161,28 +162,17 @@ protected:
         if (boxes->numChildren() == 0)
             return {};
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        auto* content = box ? dynamic_cast<rt::TextField*>(findNamed(*box, "txtContent")) : nullptr;
+        auto* content =
+            box ? dynamic_cast<rt::TextField*>(orvane::test::findNamed(*box, "txtContent")) : nullptr;
         return content ? content->text() : std::string("(a box without text)");
     }
     void closeTheAlert() {
         ASSERT_GT(boxes->numChildren(), 0);
         auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        rt::DisplayObject* ok = box ? findNamed(*box, "bnOK") : nullptr;
+        rt::DisplayObject* ok = box ? orvane::test::findNamed(*box, "bnOK") : nullptr;
         ASSERT_TRUE(ok);
         tapMiddleOf(*ok);
     }
-    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
-        for (int i = 0; i < root.numChildren(); ++i) {
-            rt::DisplayObject& child = root.getChildAt(i);
-            if (child.name() == name)
-                return &child;
-            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
-                if (rt::DisplayObject* found = findNamed(*inner, name))
-                    return found;
-        }
-        return nullptr;
-    }
-
     rt::Ref<RankListModel> model;
     rt::Ref<RankListWindow> window;
     rt::Ref<rt::Sprite> boxes;
@@ -235,7 +225,7 @@ TEST_F(RankListWindowTest, ArenaRowsAreKeptAsTheyCameWithThePlayerBetween) {
     EXPECT_TRUE(model->arenaMyRank[0].as<RoleAndBeastsVO>()) << "no numbering of its own";
 }
 
-TEST_F(RankListWindowTest, ARefusedOrStrayAnswerChangesNoListAndTellsNobody) {
+TEST_F(RankListWindowTest, ARefusedOrStrayAnswerChangesNoListAndTheWindowKeepsItsRows) {
     show();
     arriveRanking(RankListModel::TYPE_GOLD);
     const std::vector<int> gold = ids(model->goldMyRank);
@@ -282,6 +272,10 @@ TEST_F(RankListWindowTest, TheFirstShowFetchesGoldAndTheViewsOfALoadedKindSendNo
     EXPECT_EQ(commandsSent().size(), 2u);
     EXPECT_EQ(lastIntSent(), RankListModel::TYPE_LEVEL);
     EXPECT_TRUE(shownIds().empty()) << "not the gold rows under the level tab";
+    // An answer of another kind fills its own lists and leaves the level tab's rows alone.
+    arriveRanking(RankListModel::TYPE_FIGHTING);
+    EXPECT_FALSE(model->fightMyRank.isNothing());
+    EXPECT_TRUE(shownIds().empty());
     arriveRanking(RankListModel::TYPE_LEVEL);
     EXPECT_EQ(shownIds(), ids(model->levelMyRank));
 }

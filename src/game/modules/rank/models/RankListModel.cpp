@@ -70,24 +70,21 @@ void RankListModel::onRankAnswer(const rt::Ref<HTTPResponseVO>& answer) {
     // An answer of state 64 reaches here too; a refusal leaves every list as it was.
     if (!answer || answer->state != 0)
         return;
-    bool taken = false;
     if (rt::Ref<ChallengeFinishResultVO> arena = answer->data.as<ChallengeFinishResultVO>()) {
-        if (arena->rank) {
+        if (arena->rank)
             takeArena(*arena->rank);
-            taken = true;
-        }
     } else if (rt::Ref<RankVO> ranking = answer->data.as<RankVO>()) {
-        taken = takeRanking(*ranking);
+        takeRanking(*ranking);
     }
-    if (taken)
-        sendCommand<RankDataOKCommands>();
+    // A ranking of no kind fills nothing; the window shows its lists as they are.
+    sendCommand<RankDataOKCommands>();
 }
 
-bool RankListModel::takeRanking(const RankVO& ranking) {
+void RankListModel::takeRanking(const RankVO& ranking) {
     rt::Value* top = topOf(*this, ranking.type);
     rt::Value* mine = myRankOf(*this, ranking.type);
     if (ranking.type == TYPE_ARENA || !top || !mine)
-        return false;
+        return;
     rt::Value topRows = rt::Value::array();
     int place = 0;
     for (const rt::Ref<RoleAndBeastsVO>& ranked : rolesOf(ranking.rankTop10))
@@ -103,7 +100,6 @@ bool RankListModel::takeRanking(const RankVO& ranking) {
         myRows.push(sorted(ranked, ranking.mySort + ++below, ranking.type));
     *top = std::move(topRows);
     *mine = std::move(myRows);
-    return true;
 }
 
 void RankListModel::takeArena(const RankVO& ranking) {

@@ -38,8 +38,8 @@ public:
 
     /// Asks the server for the ranking of that kind (1 to 4).
     void requestData(int kind);
-    /// The answer of a ranking request, as the request service hands it over: only a success
-    /// replaces the lists of its kind, and then tells the window.
+    /// The answer of a ranking request, as the request service hands it over: a success replaces
+    /// the lists of its kind and tells the window; a refusal changes nothing.
     void onRankAnswer(const rt::Ref<HTTPResponseVO>& answer);
 
     /// The kind's top list or my-rank list; null for a kind outside 1 to 4 or not loaded.
@@ -53,8 +53,8 @@ public:
     static void declare(rt::Describer<RankListModel>& d);
 
 private:
-    /// Answers whether the record was a ranking of a kind that the model keeps.
-    bool takeRanking(const RankVO& ranking);
+    /// Of a kind other than gold, level and fighting: nothing.
+    void takeRanking(const RankVO& ranking);
     void takeArena(const RankVO& ranking);
     /// The player's own row as the rankings show it.
     rt::Ref<RoleAndBeastsVO> me() const;

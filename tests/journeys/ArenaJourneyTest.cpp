@@ -143,6 +143,9 @@ TEST_F(ArenaJourney, AFightLeftByItsExitGoesUnreported) {
     EXPECT_FALSE(arenaShown()) << "and no arena window opens";
     EXPECT_EQ(sentCount("ChallengeFinish"), 0u);
     EXPECT_EQ(serverStanding(), before);
+    settledObjects();
+    for (const char* kind : {"ArenaBattle", "ArenaTargetCamp", "ArenaRole", "ArenaUnit", "ArenaRoleAI"})
+        EXPECT_EQ(alive(kind), 0u) << kind << " is let go of with the battle";
 }
 
 TEST_F(ArenaJourney, ARoleBelowLevelTenIsToldWhenTheArenaOpens) {

@@ -60,6 +60,8 @@ struct ServerState {
     static constexpr int cannotChallenge = 66;
     /// A finish without a started challenge of that opponent and type, or one claimed already.
     static constexpr int noChallengeStarted = 67;
+    /// A ranked challenge of a role below the arena's level.
+    static constexpr int arenaNotOpen = 68;
     // The rankings.
     /// A ranking kind that the server does not keep.
     static constexpr int unknownRanking = 75;

@@ -135,6 +135,14 @@ TEST_F(ArenaTest, AStartThatTheRoleMayNotMakeIsRefusedAndRemembersNothing) {
         EXPECT_EQ(state(call("ChallengeStart", c.request)), c.state) << c.what;
         EXPECT_FALSE(arena().started(roleId)) << c.what;
     }
+    Role veteran = roles().role(roleId).value();
+    veteran.level = ArenaRules::openingLevel - 1;
+    roles().saveRole(veteran);
+    EXPECT_EQ(state(start(placed(1), ArenaRules::rankedType)), ServerState::arenaNotOpen);
+    EXPECT_EQ(state(start(placed(1), ArenaRules::friendlyType)), ServerState::success)
+        << "a friendly challenge has no level";
+    veteran.level = ArenaRules::openingLevel;
+    roles().saveRole(veteran);
     EXPECT_EQ(state(start(placed(1), ArenaRules::rankedType)), ServerState::success)
         << "the best ten are listed";
     EXPECT_EQ(state(start(placed(15), ArenaRules::friendlyType)), ServerState::success)

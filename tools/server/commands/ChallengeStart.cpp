@@ -17,6 +17,8 @@ Reply ChallengeStart::handleRole(InPlay& play) const {
         return Reply::refused(ServerState::notFound);
     ArenaRules arena(play.context.store(), play.context.gameData(), play.context.now());
     if (type == ArenaRules::rankedType) {
+        if (play.role.level < ArenaRules::openingLevel)
+            return Reply::refused(ServerState::arenaNotOpen);
         arena.enter(play.role.id);
         if (!arena.listed(play.role.id, opponentId))
             return Reply::refused(ServerState::cannotChallenge);

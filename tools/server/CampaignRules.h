@@ -60,10 +60,10 @@ public:
     /// The stage's own coins and experience.
     std::vector<Goods> stageGains(int stageCid) const;
 
-private:
     /// Adds to each item the most that the gift rule gives it in that many rolls.
     void addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const;
 
+private:
     const GameData& data_;
     std::vector<StagePlace> stages_;
 };

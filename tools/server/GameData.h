@@ -136,6 +136,11 @@ public:
     /// The gift rules of the stage's enemies, in battle-file order; none for a stage without them.
     const std::vector<EnemyGifts>& enemyGiftsOf(int stageCid) const;
 
+    // The beast cave.
+    /// The cave's levels in key order, and the record of one level.
+    std::vector<const rt::Value*> caveLevelRecords() const { return rows("Cwudishouxue"); }
+    const rt::Value& caveLevelRecord(int id) const { return row("Cwudishouxue", id); }
+
 private:
     const rt::Value& table(const char* name) const;
     const rt::Value& row(const char* table, int id) const;

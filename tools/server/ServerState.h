@@ -65,6 +65,17 @@ struct ServerState {
     // The rankings.
     /// A ranking kind that the server does not keep.
     static constexpr int unknownRanking = 75;
+    // The beast cave.
+    /// A level whose predecessor has not been fought through yet.
+    static constexpr int caveLevelLocked = 70;
+    /// The level's plays of the day are spent.
+    static constexpr int caveNoPlaysLeft = 71;
+    /// A report of a level that no run or sweep has started.
+    static constexpr int caveNotStarted = 72;
+    /// A sweep of a level that has never been fought through.
+    static constexpr int caveNotCleared = 73;
+    /// The role has not reached the level from which the cave opens.
+    static constexpr int caveRoleTooLow = 74;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

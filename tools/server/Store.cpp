@@ -133,6 +133,21 @@ CREATE TABLE arena_challenges(
     opponent_id INTEGER NOT NULL,
     type INTEGER NOT NULL);
 )sql",
+    // The beast cave: each role's open levels, and the run it has started.
+    R"sql(
+CREATE TABLE cave_levels(
+    id INTEGER PRIMARY KEY,
+    role_id INTEGER NOT NULL REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    passed INTEGER NOT NULL DEFAULT 0,
+    plays INTEGER NOT NULL DEFAULT 0,
+    play_day INTEGER NOT NULL DEFAULT 0,
+    UNIQUE(role_id, cid));
+CREATE TABLE cave_runs(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    cid INTEGER NOT NULL,
+    mid_granted INTEGER NOT NULL DEFAULT 0);
+)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "
@@ -178,6 +193,10 @@ void Store::execute(std::string_view sql) {
         sqlite3_free(message);
         throw StoreError("the store failed: " + reason);
     }
+}
+
+int Store::latestSchemaVersion() {
+    return static_cast<int>(schemaSteps.size());
 }
 
 int Store::schemaVersion() const {

@@ -45,6 +45,8 @@ public:
 
     /// The version that the schema has reached.
     int schemaVersion() const;
+    /// The version that a store has once every schema step is taken.
+    static int latestSchemaVersion();
 
     std::optional<Account> findAccount(std::string_view name) const;
     std::optional<Account> accountById(std::int64_t id) const;

@@ -23,12 +23,9 @@ protected:
 
 TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
-    int version = 0;
     {
         Store store(file_);
-        // Every step of the schema has run; features add steps of their own.
-        version = store.schemaVersion();
-        EXPECT_GE(version, 5);
+        EXPECT_EQ(store.schemaVersion(), Store::latestSchemaVersion());
         Store::Transaction transaction(store);
         id = store.createAccount("mira", "hash", 1.0).id;
         store.createChannelAccount("tarvisel", "u7", 1.0);
@@ -36,7 +33,7 @@ TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), version) << "opening again runs no step twice";
+    EXPECT_EQ(again.schemaVersion(), Store::latestSchemaVersion());
     EXPECT_TRUE(again.findChannelAccount("tarvisel", "u7"));
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);

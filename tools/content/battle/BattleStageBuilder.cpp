@@ -176,17 +176,27 @@ BattleStageBuilder::Report BattleStageBuilder::build(const fs::path& source, con
     for (const char* table : {WAVE_UNITS, GIFT_RULES})
         if (fs::exists(source / TABLES_FOLDER / table))
             tablesChanged = std::max(tablesChanged, fs::last_write_time(source / TABLES_FOLDER / table));
-    for (const std::string& name : stageNames(source)) {
-        std::string file = fmt::format("{}/{}{}", STAGE_FOLDER, name, STAGE_SUFFIX);
-        fs::path target = output / file;
-        fs::file_time_type changed = std::max(tablesChanged, fs::last_write_time(folder / (name + ".xml")));
-        if (!force && fs::exists(target) && fs::last_write_time(target) >= changed) {
-            report.upToDate.push_back(file);
-            continue;
+    // The campaigns' stages, then the beast cave's waves from their own folder into theirs.
+    struct Kind {
+        fs::path from;
+        std::string prefix;
+        const char* into;
+    };
+    for (const Kind& kind :
+         {Kind{folder, "", STAGE_FOLDER},
+          Kind{folder / CAVE_SUBFOLDER, std::string(CAVE_SUBFOLDER) + "/", CAVE_STAGE_FOLDER}})
+        for (const std::string& name : sourceNames(kind.from)) {
+            std::string file = fmt::format("{}/{}{}", kind.into, name, STAGE_SUFFIX);
+            fs::path target = output / file;
+            fs::file_time_type changed =
+                std::max(tablesChanged, fs::last_write_time(kind.from / (name + ".xml")));
+            if (!force && fs::exists(target) && fs::last_write_time(target) >= changed) {
+                report.upToDate.push_back(file);
+                continue;
+            }
+            writeAtomically(target, fileOf(stageOf(source, kind.prefix + name)));
+            report.built.push_back(file);
         }
-        writeAtomically(target, fileOf(stageOf(source, name)));
-        report.built.push_back(file);
-    }
     return report;
 }
 

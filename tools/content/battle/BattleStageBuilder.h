@@ -18,6 +18,9 @@
 // unit that tables/CWaveUnit.csv lacks, a gift rule that CGiftRule.csv lacks, a map without a
 // source under battle/maps, an empty wave and a unit off its wave's ground.
 //
+// The beast cave's waves stand apart in <source>/battle/stages/wudishouxue/<level>_<wave>.xml,
+// each one stage of one wave, and go to <output>/assets/res/wudishouxue/.
+//
 // It writes <output>/assets/res/campaigns/<name>.tq418BattleStage: a text header, then one AMF3
 // object with `mapName` and the array `units`, each an object of `id`, `x` (the field x), `y`,
 // `face`, `level`, `isBoss`, `isShowSymbol`, `giftRule`, `giftTimesMin`, `giftTimesMax` and
@@ -40,6 +43,9 @@ public:
 
     static constexpr const char* SOURCE_FOLDER = "battle/stages";
     static constexpr const char* STAGE_FOLDER = "assets/res/campaigns";
+    /// The beast cave's waves: one stage of one wave each, named by the level and the wave.
+    static constexpr const char* CAVE_SUBFOLDER = "wudishouxue";
+    static constexpr const char* CAVE_STAGE_FOLDER = "assets/res/wudishouxue";
     static constexpr const char* STAGE_SUFFIX = ".tq418BattleStage";
     static constexpr const char* HEADER = "tq418BattleStage 1";
     static constexpr int STRETCH_WIDTH = 2048;

@@ -10,12 +10,11 @@ class BattleStart : public RoleCommand {
 public:
     static constexpr const char* command = "BattleStart";
 
-protected:
-    Reply handleRole(InPlay& play) const override;
-
-private:
     /// Takes the energy when the role has it, counting its growth on from now.
     static bool takeEnergy(InPlay& play, int cost);
+
+protected:
+    Reply handleRole(InPlay& play) const override;
 };
 
 } // namespace practice

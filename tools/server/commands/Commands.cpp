@@ -19,6 +19,7 @@
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetRank.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
+#include "tools/server/commands/GetWudishouxues.h"
 #include "tools/server/commands/Heartbeat.h"
 #include "tools/server/commands/HeroTrainingFinish.h"
 #include "tools/server/commands/HeroTrainingStart.h"
@@ -33,6 +34,8 @@
 #include "tools/server/commands/SkillUpgrade.h"
 #include "tools/server/commands/TaskGetReward.h"
 #include "tools/server/commands/UserLogin.h"
+#include "tools/server/commands/WudishouxueFinish.h"
+#include "tools/server/commands/WudishouxueStart.h"
 
 namespace practice {
 
@@ -70,6 +73,10 @@ void registerCommands(CommandTable& table) {
     table.add<GetHeroTrainingOpponent>(GetHeroTrainingOpponent::command);
     table.add<HeroTrainingStart>(HeroTrainingStart::command);
     table.add<HeroTrainingFinish>(HeroTrainingFinish::command);
+    // The beast cave.
+    table.add<GetWudishouxues>(GetWudishouxues::command);
+    table.add<WudishouxueStart>(WudishouxueStart::command);
+    table.add<WudishouxueFinish>(WudishouxueFinish::command);
     table.add<Shopping>(Shopping::command);
     // The arena.
     table.add<ChallengeStart>(ChallengeStart::command);

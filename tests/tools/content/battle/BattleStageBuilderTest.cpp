@@ -66,6 +66,20 @@ TEST_F(BattleStageBuilderTest, WritesTheEnemiesWithTheirFieldPlaceWaveByWave) {
     EXPECT_EQ(build().upToDate.size(), 1U);
 }
 
+TEST_F(BattleStageBuilderTest, TheCavesWavesGoToAFolderOfTheirOwn) {
+    stage("    <wave>\n        <unit id=\"500001\" x=\"900\" y=\"620\" level=\"3\"/>\n    </wave>\n");
+    write("battle/stages/wudishouxue/1300001_2.xml",
+          "<stage map=\"wood\">\n    <wave>\n        <unit id=\"500006\" x=\"1200\" y=\"600\" level=\"7\" "
+          "boss=\"true\" name=\"兽穴之主\"/>\n    </wave>\n</stage>\n");
+    EXPECT_EQ(build().built, (std::vector<std::string>{"assets/res/campaigns/stage_1.tq418BattleStage",
+                                                       "assets/res/wudishouxue/1300001_2.tq418BattleStage"}));
+    auto [header, wave] = decode(read("assets/res/wudishouxue/1300001_2.tq418BattleStage"));
+    EXPECT_EQ(header, BattleStageBuilder::HEADER);
+    ASSERT_EQ(wave["units"].size(), 1U);
+    EXPECT_EQ(wave["units"][0]["x"].toInt(), 1200) << "a wave of its own stands at the field's start";
+    EXPECT_EQ(build().upToDate.size(), 2U);
+}
+
 TEST_F(BattleStageBuilderTest, RefusesBrokenReferencesAndEnemiesOffTheirGroundWithTheFileAndLine) {
     auto unit = [](const std::string& attributes) {
         return "    <wave>\n        <unit " + attributes + "/>\n    </wave>\n";

@@ -49,21 +49,12 @@ void BagCommonTipsUI::updateUI() {
         txtDesc->setText(row ? text("description_lang_id") : std::string());
     if (mcIconBg)
         mcIconBg->gotoAndStop(NEUTRAL_FRAME);
-    clearIcon();
-    if (row && ldIcon) {
-        icon_ = rt::make<GoodsItemIcon>(SimpleIconListItem::fieldOf(rowValue, "icon").toString());
-        icon_->autoDispose = false;
-        ldIcon->addChild(icon_);
-    }
+    icon_.show(ldIcon, row ? rt::make<GoodsItemIcon>(SimpleIconListItem::fieldOf(rowValue, "icon").toString())
+                           : nullptr);
 }
 
 void BagCommonTipsUI::clearIcon() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
 }
 
 void BagCommonTipsUI::_releaseSkin() {

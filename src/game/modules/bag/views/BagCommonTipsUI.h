@@ -4,6 +4,7 @@
 
 #include "game/common/components/ComplexTip.h"
 #include "game/common/components/GoodsItemIcon.h"
+#include "game/common/components/HeldIcon.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "runtime/text/TextField.h"
 
@@ -39,7 +40,7 @@ protected:
 private:
     void clearIcon();
 
-    rt::Ref<GoodsItemIcon> icon_;
+    HeldIcon icon_;
 };
 
 } // namespace game

@@ -113,22 +113,11 @@ void BaseBagItem::fitName() {
 }
 
 void BaseBagItem::showIcon(const std::string& icon) {
-    clearIcon();
-    if (!ldIcon || icon.empty())
-        return;
-    icon_ = rt::make<GoodsItemIcon>(icon);
-    // The item disposes it; leaving the holder when the list is redrawn must not.
-    icon_->autoDispose = false;
-    ldIcon->addChild(icon_);
+    icon_.show(ldIcon, icon.empty() ? nullptr : rt::make<GoodsItemIcon>(icon));
 }
 
 void BaseBagItem::clearIcon() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
 }
 
 void BaseBagItem::cacheTexts() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/common/components/GoodsItemIcon.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/modules/config/models/vo/ObjectVO.h"
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/assistant/components/ListItem.h"
@@ -81,7 +82,7 @@ private:
     void fitName();
 
     rt::Ref<ObjectVO> cVO_;
-    rt::Ref<GoodsItemIcon> icon_;
+    HeldIcon icon_;
     /// The name's size as the layout gives it.
     std::optional<double> nameSize_;
 };

@@ -21,6 +21,7 @@
 #include "game/modules/config/models/tables/CUnit.h"
 #include "game/modules/config/models/tables/CWaveUnit.h"
 #include "game/modules/main/model/MainModel.h"
+#include "game/modules/wudishouxue/models/WudishouxueModel.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "game/service/vo/Envelopes.h"
@@ -73,8 +74,7 @@ rt::Ref<BagModel> BattleModel::bagModel() const {
     return mvcCharge().fetchModel<BagModel>();
 }
 
-// The cave's levels give theirs once the cave is part of the game; until then only a campaign
-// stage gives any.
+// Only a campaign stage gives any; a cave level gives its own (caveLevelRow).
 rt::Ref<CStageVo> BattleModel::currentStageRow() const {
     if (battleType_ != BattleType::CAMPAIGN || !mvcCharge().hasModel(rt::classInfo<CampaignModel>()))
         return nullptr;
@@ -82,12 +82,24 @@ rt::Ref<CStageVo> BattleModel::currentStageRow() const {
     return stage ? stage->cdata : nullptr;
 }
 
+// The beast cave: the row of the level being fought.
+rt::Ref<CwudishouxueVo> BattleModel::caveLevelRow() const {
+    if (battleType_ != BattleType::WUDISHOUXUE || !mvcCharge().hasModel(rt::classInfo<WudishouxueModel>()))
+        return nullptr;
+    const rt::Ref<WudishouxueLevelVO>& level = mvcCharge().fetchModel<WudishouxueModel>()->levelForFighting();
+    return level ? level->cdata : nullptr;
+}
+
 int BattleModel::experience() const {
+    if (rt::Ref<CwudishouxueVo> cave = caveLevelRow())
+        return cave->exp;
     rt::Ref<CStageVo> stage = currentStageRow();
     return stage ? stage->experience : 0;
 }
 
 int BattleModel::coins() const {
+    if (rt::Ref<CwudishouxueVo> cave = caveLevelRow())
+        return cave->coins;
     rt::Ref<CStageVo> stage = currentStageRow();
     return stage ? stage->coins : 0;
 }

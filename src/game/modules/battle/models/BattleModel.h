@@ -32,6 +32,7 @@ class CSkillDBModel;
 class CSkillVo;
 class CStateDBModel;
 class CStageVo;
+class CwudishouxueVo;
 class CStateVo;
 class CUnitDBModel;
 class CUnitVo;
@@ -138,6 +139,8 @@ private:
     void onRevive(const rt::Ref<HTTPResponseVO>& answer);
     /// The row of the campaign stage being fought, none in other kinds.
     rt::Ref<CStageVo> currentStageRow() const;
+    /// The row of the cave level being fought, none in other kinds.
+    rt::Ref<CwudishouxueVo> caveLevelRow() const;
     rt::Ref<CampaignUnitVO> makeEnemy(const rt::Value& entry);
     void fillEnemyStats(CampaignUnitVO& enemy, int quality) const;
     rt::Value makeEnemySkills(const rt::Value& entry, const CUnitVo& row) const;

@@ -18,6 +18,7 @@
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
 #include "game/modules/battle/scripts/campaign/TrainingBattle.h"
+#include "game/modules/battle/scripts/campaign/WudishouxueBattle.h"
 #include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
@@ -139,6 +140,7 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
             &rt::classInfo<ArenaBattle>(),
             [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
             Hud::Arena};
+        table[BattleType::WUDISHOUXUE] = {&rt::classInfo<WudishouxueBattle>(), battleMap, Hud::Battle};
         return table;
     }();
     return setups;

@@ -8,6 +8,7 @@
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rank/RankListModule.h"
 #include "game/modules/task/TaskModule.h"
+#include "game/modules/wudishouxue/WudishouxueModule.h"
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/Declare.h"
@@ -209,7 +210,7 @@ void MainLeftBtnContainer::openLoginReward() {
 void MainLeftBtnContainer::openBeastCave() {
     if (!levelReached(BEAST_CAVE_LEVEL))
         return;
-    // The beast cave's issue opens WudishouxueModule here.
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<WudishouxueModule>()));
 }
 
 void MainLeftBtnContainer::openHeroTraining() {

@@ -84,10 +84,7 @@ void EquipmentDetailUI::showNothing() {
 void EquipmentDetailUI::showEquipment() {
     if (txtName)
         txtName->setHtmlText(nameOf(*equipment_, *cData_));
-    icon_ = rt::make<GoodsItemIcon>(cData_->icon);
-    icon_->autoDispose = false;
-    if (ldIcon)
-        ldIcon->addChild(icon_);
+    icon_.show(ldIcon, rt::make<GoodsItemIcon>(cData_->icon));
     if (mcIconBG)
         mcIconBG->gotoAndStop(cData_->quality);
     if (txtQuality)
@@ -129,11 +126,7 @@ void EquipmentDetailUI::hide() {
 }
 
 void EquipmentDetailUI::clearIcon() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_)
-        icon_->dispose();
-    icon_ = nullptr;
+    icon_.clear();
 }
 
 void EquipmentDetailUI::dispose() {

@@ -6,6 +6,7 @@
 
 #include "game/common/components/BmpMCIcon.h"
 #include "game/common/components/ComplexTip.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
@@ -67,7 +68,7 @@ private:
 
     rt::Ref<EquipmentVO> equipment_;
     rt::Ref<CEquipmentItemVo> cData_;
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
 };
 
 } // namespace game

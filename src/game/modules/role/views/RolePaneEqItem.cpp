@@ -43,11 +43,7 @@ void RolePaneEqItem::updateData(const rt::Ref<EquipmentVO>& equipment) {
 }
 
 void RolePaneEqItem::clear() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_)
-        icon_->dispose();
-    icon_ = nullptr;
+    icon_.clear();
     equipment_ = nullptr;
     cData_ = nullptr;
     setTipData(nullptr);
@@ -57,11 +53,7 @@ void RolePaneEqItem::clear() {
 }
 
 void RolePaneEqItem::showIcon(const std::string& label) {
-    icon_ = rt::make<GoodsItemIcon>(label);
-    // The slot disposes it; leaving the holder must not.
-    icon_->autoDispose = false;
-    if (ldIcon)
-        ldIcon->addChild(icon_);
+    icon_.show(ldIcon, rt::make<GoodsItemIcon>(label));
 }
 
 rt::Point RolePaneEqItem::tipPlace() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "game/common/components/BmpMCIcon.h"
+#include "game/common/components/HeldIcon.h"
 #include "game/modules/config/models/tables/CEquipmentItem.h"
 #include "game/service/vo/ItemVOs.h"
 #include "orvane/framework/assistant/components/BaseComponent.h"
@@ -50,7 +51,7 @@ private:
 
     rt::Ref<EquipmentVO> equipment_;
     rt::Ref<CEquipmentItemVo> cData_;
-    rt::Ref<BmpMCIcon> icon_;
+    HeldIcon icon_;
     std::optional<rt::Point> tipPlace_;
 };
 

@@ -41,6 +41,12 @@ public:
     LinkedWindow() : GWindow(false, false, true, false, false, true) { registerUI(WINDOW_BODY); }
 };
 
+// The beast cave's skin library, which the cave's button opens.
+constexpr const char* FEATURE_CONFIG = R"(<data version="v1">
+  <dirs><ui value="assets/ui/"/></dirs>
+  <files><file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/></files>
+</data>)";
+
 class HubTest : public test::RoleFixture {
 protected:
     void SetUp() override {
@@ -195,6 +201,8 @@ TEST_F(HubTest, FeaturesBelowTheirLevelTellThePlayerWhichLevelTheyNeed) {
                    Case{15, "bnHeroTraining", false}, Case{19, "bnWudishouxue", true},
                    Case{20, "bnWudishouxue", false}}) {
         enterWith(role(c.level, 10));
+        // The features that open name their skin libraries.
+        orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>()->parse(FEATURE_CONFIG);
         auto drawer = skinned<MainMenus>("T_Drawer");
         auto column = skinned<MainLeftBtnContainer>("T_Column");
         orvane::MsgBox::clear();

@@ -117,22 +117,11 @@ void SkillIconRender::showPlaceholder(const rt::Ref<SkillVO>&) {
 }
 
 void SkillIconRender::showIcon() {
-    clearIcon();
-    if (!cData || !ldIcon)
-        return;
-    icon_ = rt::make<SkillIcon>(cData->icon);
-    // The slot disposes it, not the stage.
-    icon_->autoDispose = false;
-    ldIcon->addChild(icon_);
+    icon_.show(ldIcon, cData ? rt::make<SkillIcon>(cData->icon) : nullptr);
 }
 
 void SkillIconRender::clearIcon() {
-    if (ldIcon)
-        ldIcon->removeChildren();
-    if (icon_) {
-        icon_->dispose();
-        icon_ = nullptr;
-    }
+    icon_.clear();
 }
 
 rt::Ref<CSkillVo> SkillIconRender::recordOf(int cid) const {

@@ -3,6 +3,7 @@
 // locked placeholder of a skill the unit will learn, with the level that unlocks it. Only an owned
 // skill can be selected. The slot plays its unlock animation when a placeholder turns owned.
 
+#include "game/common/components/HeldIcon.h"
 #include "game/common/components/SkillIcon.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/service/vo/UnitVOs.h"
@@ -56,7 +57,7 @@ private:
     rt::Ref<CSkillVo> recordOf(int cid) const;
     void onUnlockEnd();
 
-    rt::Ref<SkillIcon> icon_;
+    HeldIcon icon_;
     /// The skill shown before the present one, to tell a placeholder that turned owned.
     rt::Ref<SkillVO> previous_;
 };

@@ -54,6 +54,8 @@ struct ServerState {
     // The rankings.
     /// A ranking kind that the server does not keep.
     static constexpr int unknownRanking = 75;
+    /// The arena's ranking asked for by a role below the arena's level.
+    static constexpr int arenaRankingClosed = 76;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

@@ -1,11 +1,12 @@
-// Campaign battles lost and revived on the built content. A new role past the guide, with a
-// revive item in its bag and diamonds on its account, strikes at the first stage's enemies until
-// they drop gifts and then stands still until it falls. The defeat window offers the revive for
-// the item; paying it brings the role back on its feet in the same wave, with full HP, the enemies
-// as they stood and the gifts still collected. Fallen once more, it pays in diamonds; then in
-// auto-fight it wins the stage. A weaker role in auto-fight is revived in every wave it falls in
-// and wins as well. Each time the server took the item or the diamonds, heard each revive once
-// and the victory; the bag and the diamonds shown are the server's.
+// Campaign battles lost and revived on the built content, on the forest road's third stage,
+// whose enemies a new role cannot stand against alone. A role of level 7 past the guide, with a
+// revive item in its bag and diamonds on its account, strikes at the enemies until they drop gifts
+// and then stands still until it falls. The defeat window offers the revive for the item; paying
+// it brings the role back on its feet in the same wave, with full HP, the enemies as they stood
+// and the gifts still collected. Fallen once more, it pays in diamonds; then in auto-fight it wins
+// the stage. A role of level 1 in auto-fight is revived in every wave it falls in and wins as
+// well. Each time the server took the item or the diamonds, heard each revive once and the
+// victory; the bag and the diamonds shown are the server's.
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,12 @@ constexpr double ATTACK_X = SCREEN_WIDTH - 112;
 constexpr double ATTACK_Y = 768 - 112;
 /// Time enough for the defeat window to fade in, and for a revive's answer.
 constexpr int WINDOW_FRAMES = 48;
-/// A role strong enough to win the stage, with help, but not standing still.
+/// The stage fought, and a role strong enough to win it, with help, but not standing still.
+constexpr int STAGE = 900003;
 constexpr int ROLE_LEVEL = 7;
 constexpr int DIAMONDS = 100;
 constexpr int MAX_REVIVES = 5;
-/// A role that falls in every wave of the stage, and how often it may be revived there.
-constexpr int WEAK_LEVEL = 3;
+/// How often a new role may be revived on the stage.
 constexpr int MAX_AUTO_REVIVES = 10;
 /// Well inside the time that the revived role's protection lasts.
 constexpr int PROTECTED_FRAMES = 24 * 4;
@@ -179,6 +180,13 @@ protected:
         EXPECT_LE(onScreen, SCREEN_WIDTH);
     }
 
+    /// Records the stages before the fought one as won, so that it is open.
+    static void winTheStagesBefore(practice::RoleStore& roles, int role) {
+        practice::CampaignStore results(roles.store());
+        for (int won = FIRST_STAGE; won < STAGE; ++won)
+            results.recordWin(role, won, practice::CampaignRules::mostStars);
+    }
+
     /// Holds the attack button until the enemies have dropped gifts that reached the chest, or
     /// the role has fallen.
     void strikeUntilGiftsAreCollected() {
@@ -194,6 +202,7 @@ protected:
 TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAndWins) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
         passTheHubsLessons(roles, role);
+        winTheStagesBefore(roles, role);
         practice::ItemRow reviveItem;
         reviveItem.roleId = role;
         reviveItem.cid = game::IDType::REVIVE_ITEM;
@@ -207,7 +216,7 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     EXPECT_EQ(shownReviveItems(), 1);
     EXPECT_EQ(mainModel().diamond(), DIAMONDS);
     openTheCampaignMap();
-    startTheStage(FIRST_STAGE);
+    startTheStage(STAGE);
 
     strikeUntilGiftsAreCollected();
     ASSERT_FALSE(collected().empty()) << "the first enemies dropped gifts";
@@ -238,7 +247,7 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     EXPECT_EQ(mainModel().diamond(), serverDiamonds());
     EXPECT_EQ(shownReviveItems(), serverReviveItems());
     EXPECT_EQ(bagShown(), bagOnTheServer()) << "the gifts reached the bag as the server has it";
-    const int stars = practice::CampaignStore(driver->server()->store()).starsOf(*pupilsRole())[FIRST_STAGE];
+    const int stars = practice::CampaignStore(driver->server()->store()).starsOf(*pupilsRole())[STAGE];
     EXPECT_GE(stars, game::CampaignModel::STARS_MORE_LOSSES) << "the server kept the victory";
     EXPECT_EQ(stars, campaigns().winStars());
     shot("revive-4-won");
@@ -254,18 +263,16 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     shot("revive-5-hub");
 }
 
-// A weak role in auto-fight falls again and again, in the later waves too; bought back each time
+// A new role in auto-fight falls again and again, in the later waves too; bought back each time
 // for diamonds, it takes up the fight in the wave where it fell and wins in the end.
 TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
         passTheHubsLessons(roles, role);
-        practice::Role weak = *roles.role(role);
-        weak.level = WEAK_LEVEL;
-        roles.saveRole(weak);
-        roles.store().setDiamond(weak.accountId, DIAMONDS);
+        winTheStagesBefore(roles, role);
+        roles.store().setDiamond(roles.role(role)->accountId, DIAMONDS);
     });
     openTheCampaignMap();
-    startTheStage(FIRST_STAGE);
+    startTheStage(STAGE);
     driver->tap("bnAutoFight");
     std::set<int> fellIn;
     int revives = 0;

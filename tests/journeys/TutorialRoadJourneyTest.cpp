@@ -1,33 +1,26 @@
 // The tutorial road of a new player, from the tutorial battle to the first skill upgrade, by taps
 // where the guide points alone: the hub prompts each feature in turn, and each window leads him
-// through what it teaches with what the server gave him for it. A tap beside the pointer is
-// swallowed. He signs out and in again between key points, and the game goes on at the right
-// prompt. After each key point the server holds it, and the coins and bag on the screen are the
-// server's. A role of level 1 does not win the first guided battle yet, so the road is played in
-// three stretches: up to the first guided battle's fight, and from each guided battle on, with the
-// battles played on the server as their wins would have been.
+// through what it teaches with what the server gave him for it. The two guided campaign battles
+// are fought in auto-fight, where no pointer leads, and won by the role with its first beast. A
+// tap beside the pointer is swallowed. He signs out and in again between key points, and the game
+// goes on at the right prompt. After each key point the server holds it, and the coins and bag on
+// the screen are the server's.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/modules/bag/models/BagModel.h"
-#include "game/modules/main/MainModule.h"
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/main/commands/ExitGameCommand.h"
-#include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/MainMenus.h"
 #include "game/modules/main/views/SettingWindow.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/framework/kui/KUILabel.h"
 #include "tests/journeys/support/TutorialBattleSteps.h"
-#include "tools/server/CampaignRules.h"
-#include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
-#include "tools/server/TutorialGifts.h"
 
 namespace journeys {
 namespace {
@@ -37,12 +30,13 @@ constexpr int STEP_FRAMES = 24 * 20;
 /// A pointer moves onto its control on the frame after it is built, and its focus may wait for it.
 constexpr int ALIGN_FRAMES = 4;
 constexpr int ANSWER_FRAMES = 12;
+/// A guided battle, from its opening plot to its victory window, lasts less than this.
+constexpr int BATTLE_FRAMES = 24 * 60 * 4;
 /// The screen's middle, where no pointer of the hub stands.
 constexpr double BESIDE_X = 640;
 constexpr double BESIDE_Y = 300;
 
-/// The steps that each key point's part of the road shows, in order, and what the player does
-/// where no pointer leads him.
+/// A part of the road: the steps that it shows, in order, and the key point that it passes.
 struct RoadPart {
     const char* keyPoint;
     std::vector<std::string> steps;
@@ -60,29 +54,60 @@ protected:
         return tip;
     }
 
-    /// Frames until a pointer other than `after` is ready, fighting the battle that stands by
-    /// itself and passing its plot where no pointer leads; answers its step or "".
-    std::string nextStep(const std::string& after) {
+    /// What the player has done in the battle where no pointer leads him.
+    struct Unled {
         bool autoFight = false;
-        for (int i = 0; i < STEP_FRAMES * 6; ++i) {
+        bool victoryShot = false;
+    };
+    /// Where no pointer leads, in a battle: turns on auto-fight once the fight has begun, passes
+    /// the plots and takes the victory home.
+    void playUnled(int frame, Unled& unled) {
+        if (guides().currentGuide() || !control())
+            return;
+        if (!unled.autoFight && control()->state() == game::CampaignBattle::STATE_FIGHTING &&
+            view().bnAutoFight->visible()) {
+            driver->tap("bnAutoFight");
+            unled.autoFight = true;
+        }
+        if (plotShowing() && frame % PLOT_TAP_EVERY == 0)
+            driver->tapAt(BESIDE_X, BESIDE_Y);
+        if (victoryShowing() && frame % PLOT_TAP_EVERY == 0) {
+            if (!unled.victoryShot)
+                shotOfTheRoad("victory");
+            unled.victoryShot = true;
+            driver->tap("bnOK");
+        }
+    }
+
+    /// Frames until a pointer other than `after` is ready, playing on where none leads; answers
+    /// its step or "".
+    std::string nextStep(const std::string& after) {
+        Unled unled;
+        for (int i = 0; i < BATTLE_FRAMES; ++i) {
             rt::Ref<orvane::KUIGuideTip> tip = readyTip();
             if (tip && tip->data() != after) {
                 driver->frames(ALIGN_FRAMES);
                 if (readyTip() == tip)
                     return tip->data();
             }
-            if (!tip && control()) {
-                if (!autoFight && control()->state() == game::CampaignBattle::STATE_FIGHTING &&
-                    view().bnAutoFight->visible()) {
-                    driver->tap("bnAutoFight");
-                    autoFight = true;
-                }
-                if (plotShowing() && i % PLOT_TAP_EVERY == 0)
-                    driver->tapAt(BESIDE_X, BESIDE_Y);
-            }
+            playUnled(i, unled);
             driver->frames(1);
         }
         return "";
+    }
+
+    /// A picture of the road, numbered in its order.
+    void shotOfTheRoad(const std::string& what) {
+        ++shots_;
+        shot("road-" + std::string(shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-" + what);
+    }
+
+    /// The result window of a won campaign battle, faded in.
+    bool victoryShowing() {
+        if (!registry().hasSingleton<game::BattleOverWindow>())
+            return false;
+        game::BattleOverWindow& window = *registry().fetchView<game::BattleOverWindow>();
+        return window.isShow() && window.isViewInited() && window.won() && driver->find("bnOK");
     }
 
     /// The pointer stands on its control: the centre of its focus lies inside the control that it
@@ -111,22 +136,24 @@ protected:
         driver->tapAt(focus.x + focus.width / 2, focus.y + focus.height / 2);
     }
 
-    /// Follows the part's pointers in order, each where it points, then waits for the server to
-    /// hold the part's key point.
+    /// Follows the part's pointers in order, each where it points, then plays on until the server
+    /// holds the part's key point.
     void playThePart(const RoadPart& part) {
         SCOPED_TRACE(part.keyPoint);
         std::string last;
         for (const std::string& expected : part.steps) {
             std::string step = nextStep(last);
             ASSERT_EQ(step, expected);
-            ++shots_;
-            shot("road-" + std::string(shots_ < 10 ? "0" : "") + std::to_string(shots_) + "-" + step);
+            shotOfTheRoad(step);
             expectThePointerOnItsControl(*readyTip());
             ASSERT_NO_FATAL_FAILURE(tapThePointer());
             last = step;
         }
-        for (int i = 0; i < STEP_FRAMES && !serverHolds(part.keyPoint); ++i)
+        Unled unled;
+        for (int i = 0; i < BATTLE_FRAMES && !serverHolds(part.keyPoint); ++i) {
+            playUnled(i, unled);
             driver->frames(1);
+        }
         EXPECT_TRUE(serverHolds(part.keyPoint));
         EXPECT_TRUE(guides().isGuideKLeyPointCompleted(part.keyPoint));
         driver->frames(ANSWER_FRAMES);
@@ -199,68 +226,43 @@ protected:
         startTheRole();
     }
 
-    /// Plays on the server what the road's battles and the hatching would have done: the egg
-    /// hatched and its beast fielded, the guided stages won with what their wins give, and the key
-    /// points passed. The two guided battles cannot be won by a new role yet (see below).
-    void passOnTheServer(practice::RoleStore& roles, int roleId, std::size_t stagesWon,
-                         std::initializer_list<std::string_view> keyPoints) {
-        const practice::GameData& data = driver->server()->gameData();
-        practice::Role role = *roles.role(roleId);
-        for (const practice::ItemRow& item : roles.itemsOf(roleId))
-            if (item.cid == practice::TutorialGifts::tutorialEgg) {
-                int kind = data.eggChildren(item.cid).front();
-                std::int64_t beast = roles.addBeast(practice::BeastRow{
-                    0, roleId, kind, data.nameOf(data.unitRecord(kind)), data.unitQuality(kind), 1, true});
-                for (int skill : data.skillsOfUnit(kind))
-                    roles.addSkill(practice::SkillRow{0, roleId, beast, skill, 1});
-                roles.setItemQty(item.id, 0);
-            }
-        const practice::CampaignRules rules(data);
-        practice::CampaignStore results(roles.store());
-        for (std::size_t i = 0; i < stagesWon; ++i) {
-            const int stage = rules.stages().at(i).stageCid;
-            std::vector<practice::Goods> gains = rules.stageGains(stage);
-            for (const practice::Goods& gift :
-                 practice::TutorialGifts::forWin(data, rules, roles, role, stage, false))
-                gains.push_back(gift);
-            results.recordWin(roleId, stage, practice::CampaignRules::mostStars);
-            practice::RoleRules::Gained gained = practice::RoleRules::give(role, roles, data, gains);
-            // The bag step puts on the piece that the first win brought.
-            const bool worn = std::ranges::find(keyPoints, std::string_view("bagGuide")) != keyPoints.end();
-            if (i == 0 && worn)
-                for (std::size_t piece = 0; piece < gained.bagItems.size(); ++piece)
-                    roles.setWorn(gained.bagItems[piece]["id"].toInt(), true);
-        }
-        for (std::string_view keyPoint : keyPoints)
-            roles.saveKeyPoint(roleId, keyPoint);
-    }
-
     int shots_ = 0;
     int screenWidth = 1280;
 };
 
-const std::vector<std::string> BEFORE_THE_FIRST_BATTLE{"rookieBattle", "beastGuide1", "beastGuide2"};
-const std::vector<std::string> BEFORE_THE_BAG{"rookieBattle", "beastGuide1", "beastGuide2",
-                                              "firstCampaignBattle"};
-const std::vector<std::string> BEFORE_FEEDING{"rookieBattle",        "beastGuide1", "beastGuide2",
-                                              "firstCampaignBattle", "bagGuide",    "bagGuideQuit",
-                                              "secondCampaignBattle"};
-const std::vector<std::string> BEFORE_STRENGTHENING{"rookieBattle",         "beastGuide1", "beastGuide2",
-                                                    "firstCampaignBattle",  "bagGuide",    "bagGuideQuit",
-                                                    "secondCampaignBattle", "beastGuide3", "beastGuide4"};
+/// The key points that the road passes, in order, and the parts of the road that pass them.
+const std::vector<std::string> ROAD{"rookieBattle",         "beastGuide1", "beastGuide2",
+                                    "firstCampaignBattle",  "bagGuide",    "bagGuideQuit",
+                                    "secondCampaignBattle", "beastGuide3", "beastGuide4",
+                                    "strengthenGuide",      "SkillUpgrade"};
 
 const RoadPart HATCHING{"beastGuide1", {"clickBeastButton1", "selectedEgg", "confirmHatch"}};
 const RoadPart FIELDING{"beastGuide2", {"clickAddBattle"}};
+/// The victory window of the first guided battle points nowhere; back on the map the guide leads
+/// out of it.
+const RoadPart FIRST_BATTLE{"firstCampaignBattle",
+                            {"clickBattleButton1", "campaignStage1", "startCampainBattle", "exitCampain"}};
 const RoadPart WEARING{"bagGuideQuit", {"clickBagButton", "clickEqItem", "clickPutOn", "backMainUI"}};
+/// After the second guided battle the map closes by itself.
+const RoadPart SECOND_BATTLE{"secondCampaignBattle",
+                             {"clickBattleButton2", "campaignStage2", "startCampainBattle"}};
 const RoadPart FEEDING{
     "beastGuide4", {"clickBeastButton2", "selectedBeast", "selecteEqItem", "clickFeed", "beastBackMainUI2"}};
 const RoadPart STRENGTHENING{"strengthenGuide", {"clickStrengthenButton", "selecteItem", "clickStart"}};
 const RoadPart SKILL{"SkillUpgrade", {"clickSkillButton", "clickSkill2"}};
 
-// From the tutorial battle to the first campaign battle: the egg that the victory promised is
-// hatched and its beast fielded; after signing in again the hub prompts the campaign, whose
-// pointers lead into the first guided battle.
-TEST_F(TutorialRoadJourney, ANewPlayerHatchesHisEggFieldsTheBeastAndIsLedIntoTheFirstCampaignBattle) {
+/// The key points of the road up to and with that one.
+std::vector<std::string> passedUpTo(const std::string& keyPoint) {
+    auto last = std::ranges::find(ROAD, keyPoint);
+    return std::vector<std::string>(ROAD.begin(), last + 1);
+}
+
+// A new account from the tutorial battle to the skill upgrade: the egg that the victory promised is
+// hatched and its beast fielded, both guided battles are won, the cap that the first brought is put
+// on, the beast eats a spare piece, the coat is strengthened and the first skill raised; then the
+// hub prompts nothing. He signs in again after the fielding, the bag, the feeding and the
+// strengthening.
+TEST_F(TutorialRoadJourney, ANewPlayerIsLedThroughEveryKeyPointOfTheTutorialByTheGuideAlone) {
     ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
     for (int i = 0; i < ROAD_FRAMES && !rookie(); ++i)
         driver->frames(1);
@@ -268,60 +270,33 @@ TEST_F(TutorialRoadJourney, ANewPlayerHatchesHisEggFieldsTheBeastAndIsLedIntoThe
     followThePointers("road-battle");
     ASSERT_NO_FATAL_FAILURE(takeTheVictoryHome("road-battle"));
 
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton1", {"rookieBattle"}));
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton1", passedUpTo("rookieBattle")));
     ASSERT_NO_FATAL_FAILURE(expectATapBesideIsSwallowed());
     ASSERT_NO_FATAL_FAILURE(playThePart(HATCHING));
     ASSERT_NO_FATAL_FAILURE(playThePart(FIELDING));
     ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_BeastWindowUI.bnQuitWindow"));
 
     ASSERT_NO_FATAL_FAILURE(signOutAndIn());
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton1", BEFORE_THE_FIRST_BATTLE));
-    ASSERT_NO_FATAL_FAILURE(
-        playThePart(RoadPart{"beastGuide2", {"clickBattleButton1", "campaignStage1", "startCampainBattle"}}));
-    ASSERT_TRUE(reachTheFight());
-    EXPECT_FALSE(view().bnExit->visible()) << "a guided battle is not left by hand";
-    shot("road-first-battle");
-}
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton1", passedUpTo("beastGuide2")));
+    ASSERT_NO_FATAL_FAILURE(playThePart(FIRST_BATTLE));
 
-// Past the first guided battle, whose win brought a cap for the empty head slot: the bag leads the
-// player to put it on and back to the hub; after signing in again the hub prompts the second
-// battle.
-TEST_F(TutorialRoadJourney, APlayerPastTheFirstBattlePutsOnTheCapThatItBroughtAndIsLedOn) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
-        passOnTheServer(roles, role, 1,
-                        {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle"});
-    }));
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBagButton", BEFORE_THE_BAG));
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBagButton", passedUpTo("firstCampaignBattle")));
     ASSERT_NO_FATAL_FAILURE(playThePart(WEARING));
-    std::vector<std::string> passed = BEFORE_THE_BAG;
-    passed.insert(passed.end(), {"bagGuide", "bagGuideQuit"});
 
     ASSERT_NO_FATAL_FAILURE(signOutAndIn());
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton2", passed));
-}
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBattleButton2", passedUpTo("bagGuideQuit")));
+    ASSERT_NO_FATAL_FAILURE(playThePart(SECOND_BATTLE));
 
-// Past both guided battles, which brought a spare weapon, a coat of quality 3 and the coins and
-// stones of one strengthening and one skill upgrade: the beast eats the spare, the coat is
-// strengthened and the first skill raised; then the hub prompts nothing.
-TEST_F(TutorialRoadJourney,
-       APlayerPastBothBattlesFeedsHisBeastStrengthensTheCoatRaisesASkillAndIsLedNoFurther) {
-    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([&](practice::RoleStore& roles, int role) {
-        passOnTheServer(roles, role, 2,
-                        {"rookieBattle", "beastGuide1", "beastGuide2", "firstCampaignBattle", "bagGuide",
-                         "bagGuideQuit", "secondCampaignBattle"});
-    }));
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton2", BEFORE_FEEDING));
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickBeastButton2", passedUpTo("secondCampaignBattle")));
     ASSERT_NO_FATAL_FAILURE(playThePart(FEEDING));
 
     ASSERT_NO_FATAL_FAILURE(signOutAndIn());
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickStrengthenButton", BEFORE_STRENGTHENING));
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickStrengthenButton", passedUpTo("beastGuide4")));
     ASSERT_NO_FATAL_FAILURE(playThePart(STRENGTHENING));
     ASSERT_NO_FATAL_FAILURE(closeTheWindow("KUI_StrengthenWindowUI.bnQuitWindow"));
 
-    std::vector<std::string> passed = BEFORE_STRENGTHENING;
-    passed.push_back("strengthenGuide");
     ASSERT_NO_FATAL_FAILURE(signOutAndIn());
-    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickSkillButton", passed));
+    ASSERT_NO_FATAL_FAILURE(expectTheHubPrompts("clickSkillButton", passedUpTo("strengthenGuide")));
     ASSERT_NO_FATAL_FAILURE(playThePart(SKILL));
     EXPECT_EQ(driver->text("mcTopBar.txtGold"), std::to_string(serverRole().coins));
 
@@ -331,8 +306,8 @@ TEST_F(TutorialRoadJourney,
     driver->wait("bnSetting");
     driver->frames(STEP_FRAMES / 4);
     EXPECT_FALSE(guides().currentGuide()) << "every key point of the road is passed";
-    passed.push_back("SkillUpgrade");
     std::vector<std::string> held = serverKeyPoints();
+    std::vector<std::string> passed = ROAD;
     std::ranges::sort(held);
     std::ranges::sort(passed);
     EXPECT_EQ(held, passed);

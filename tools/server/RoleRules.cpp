@@ -38,6 +38,16 @@ struct StrengthCurve {
     double divisor;
 };
 constexpr double strengthExponent = 2.6;
+
+// A role's own stats by level. From this level on they grow by the full step a level; below it
+// they fall off by a gentler step in attack, defence and HP, so that a new role starts from a
+// higher base: the first stages' enemies have nearly the same HP and defence at levels 1 to 5, and
+// a blow does its attack less the defence, so that a role of the full step all the way down did
+// them a dozen points a blow and took some thirty from each of theirs.
+constexpr int fullGrowthLevel = 30;
+constexpr UnitStats statsAtFullGrowth{200, 130, 70, 35, 1400, 400};
+constexpr UnitStats stepAbove{6, 4, 2, 1, 40, 10};
+constexpr UnitStats stepBelow{3, 3, 2, 1, 30, 10};
 constexpr StrengthCurve attackStrength{6, 1, 0.03551658892079005, 14, 3};
 constexpr StrengthCurve agilityCritStrength{3, 1, 0.009811386706666998, 4, 2};
 constexpr StrengthCurve defenseStrength{2, 1, 0.012461407553483808, 5, 3};
@@ -82,8 +92,12 @@ RoleRules::Energy RoleRules::energyAt(const Role& role, const GameData& data, do
 }
 
 UnitStats RoleRules::statsOfLevel(int level) {
-    return UnitStats{20 + 6 * level, 10 + 4 * level,   10 + 2 * level,
-                     5 + level,      200 + 40 * level, 100 + 10 * level};
+    const int levels = level - fullGrowthLevel;
+    const UnitStats& step = levels >= 0 ? stepAbove : stepBelow;
+    const UnitStats& at = statsAtFullGrowth;
+    return UnitStats{at.attP + step.attP * levels,       at.defenseP + step.defenseP * levels,
+                     at.agility + step.agility * levels, at.crit + step.crit * levels,
+                     at.hp + step.hp * levels,           at.mp + step.mp * levels};
 }
 
 EquipmentValue RoleRules::basicValue(const GameData& data, const ItemRow& piece) {

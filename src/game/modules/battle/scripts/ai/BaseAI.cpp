@@ -716,6 +716,9 @@ void BaseAI::setPaused(bool paused) {
             if (paused) {
                 stopAllActions();
                 cancelSkills();
+                // Stopping a skill sets the clip back to idle, whose end-of-skill action starts a
+                // stare that would go on to search and run while paused: it goes too.
+                removePendingSteps();
             } else {
                 // Steps begun while paused (a hit reaction's run or attack) may still wait, also
                 // from before a death and revive; the cycle starts afresh without them.

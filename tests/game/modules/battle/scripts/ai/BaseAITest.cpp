@@ -226,6 +226,39 @@ TEST_F(BaseAITest, PausingStopsTheCycleAndResumingTakesItUpAgain) {
     EXPECT_LT(enemy->hp(), before);
 }
 
+// The battle pauses every fighter when it stops, a fighter in the middle of a skill too. Its clip
+// is set back to standing, which runs the skill's end; nothing that end starts goes on while the
+// fighter is paused: it stays where it stands.
+TEST_F(BaseAITest, AFighterPausedInTheMiddleOfASkillStaysWhereItStands) {
+    // The fighters' clip: standing, a long skill running on into standing, and running.
+    std::vector<orvane::test::FramePlan> plan(16);
+    plan[0].label = BaseAI::IDLE_LABEL;
+    plan[1].script = "gotoAndPlay";
+    plan[1].argument = BaseAI::IDLE_LABEL;
+    plan[2].label = std::string(BaseAI::SKILL_LABEL) + "1";
+    plan[12].script = "gotoAndPlay";
+    plan[12].argument = BaseAI::IDLE_LABEL;
+    plan[13].label = "rush";
+    plan[14].script = "gotoAndPlay";
+    plan[14].argument = "rush";
+    writeFile("assets/res/units/none.bin", package("Fighter", document("Bmpd_7_Fighter", plan)));
+    Stats caster;
+    caster.skills = {EXPRESS};
+    Stats farAway;
+    farAway.x = 1200;
+    rt::Ref<test::OpenBot> unit = fighter(*mine, caster);
+    fighter(*theirs, farAway, waiting());
+    frames(2);
+    ASSERT_TRUE(unit->ctrlAI()->doExpressSkill(0));
+    unit->ctrlAI()->setPaused(true);
+    const double x = unit->x();
+    for (int frame = 0; frame < 24 * 2; ++frame) {
+        frames(1);
+        ASSERT_EQ(unit->x(), x) << "after " << frame << " frames";
+        ASSERT_EQ(unit->state(), UnitState::IDLE) << "after " << frame << " frames";
+    }
+}
+
 TEST_F(BaseAITest, AHitStandingTurnsOrSendsTheUnitAtItsAttackerAsItsRecordSays) {
     struct Case {
         int hitOnAttack;

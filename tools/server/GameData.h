@@ -130,6 +130,9 @@ public:
     const rt::Value& stageRecord(int id) const { return row("CStage", id); }
     const rt::Value& giftRuleRecord(int id) const { return row("CGiftRule", id); }
     const rt::Value& giftPoolRecord(int id) const { return row("CGiftPool", id); }
+    // Hero training.
+    /// The training row of a role level, or null.
+    const rt::Value& heroTrainingRecord(int level) const { return row("CHeroTraining", level); }
     /// The gift rules of the stage's enemies, in battle-file order; none for a stage without them.
     const std::vector<EnemyGifts>& enemyGiftsOf(int stageCid) const;
 

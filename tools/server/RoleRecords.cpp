@@ -4,6 +4,7 @@
 #include "tools/server/BeastRules.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
+#include "tools/server/TrainingRules.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
@@ -84,6 +85,7 @@ rt::Value RoleRecords::role(const Role& role) const {
     for (const std::string& name : roles_.keyPointsOf(role.id))
         keyPoints.push(name);
     RoleRules::Energy energy = RoleRules::energyAt(role, data_, now_);
+    const double lastTraining = TrainingStore(roles_.store()).lastStart(role.id);
     int id = static_cast<int>(role.id);
     const ArenaRules arena(roles_.store(), data_, now_);
     rt::Value record =
@@ -100,7 +102,7 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"score", role.score},
                              {"challengeSort", arena.rankOf(role.id)},
                              {"challengeTimesToday", arena.challengesToday(role.id)},
-                             {"heroTrainingTime", date(longAgo)},
+                             {"heroTrainingTime", date(lastTraining > 0 ? lastTraining : longAgo)},
                              {"heroTrainingTimeSpan", 0},
                              {"coinDiggingDailyTimes", 0},
                              {"coinDiggingTime", date(longAgo)},

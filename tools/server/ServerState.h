@@ -44,6 +44,15 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // Hero training.
+    /// A training start within ten minutes of the one before.
+    static constexpr int trainingCoolingDown = 60;
+    /// A start against another than the next opponent of the day.
+    static constexpr int notTheNextOpponent = 61;
+    /// Every opponent of the day is beaten.
+    static constexpr int noOpponentLeft = 62;
+    /// A win reported without a start against that opponent, or reported twice.
+    static constexpr int trainingNotStarted = 63;
     // The arena.
     /// The day's ranked challenges are all made.
     static constexpr int noChallengesLeft = 65;

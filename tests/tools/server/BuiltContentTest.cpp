@@ -3,6 +3,7 @@
 #include "tests/tools/server/ServerFixture.h"
 #include "tools/server/GameData.h"
 #include "tools/server/ServerState.h"
+#include "tools/server/TrainingRules.h"
 
 namespace practice {
 namespace {
@@ -52,6 +53,17 @@ TEST_F(BuiltContentTest, TheVeteransRoleBagMailsGiftAndTaskAreAllClaimable) {
     rt::Value upgrade = call("SkillUpgrade", intVO(role["skills"][0]["id"].toInt()));
     EXPECT_EQ(upgrade["state"].toInt(), ServerState::success);
     EXPECT_EQ(call("GetOnlineUsers", intVO(14))["data"]["value"].size(), 14u);
+}
+
+TEST_F(BuiltContentTest, EveryTrainingRowGivesATupleForEachPlace) {
+    TrainingRules rules(server_.gameData());
+    for (int level = TrainingRules::openingLevel; level <= 40; ++level)
+        for (int place = 0; place < TrainingRules::places; ++place) {
+            std::optional<TrainingReward> reward = rules.rewardOf(level, place);
+            ASSERT_TRUE(reward) << level << " " << place;
+            EXPECT_GT(reward->coins, 0) << level << " " << place;
+            EXPECT_TRUE(server_.gameData().giftRuleRecord(reward->giftRule).isObject()) << level;
+        }
 }
 
 } // namespace

@@ -44,6 +44,8 @@ public:
     static constexpr int goodsPack = 300005;
     static constexpr int goodsOfNothing = 300006;
     static constexpr int goodsOfNoCurrency = 300007;
+    // Hero training.
+    static constexpr int trainingLevel = 15;
 
     using Fields = std::initializer_list<std::pair<std::string_view, rt::Value>>;
 
@@ -186,6 +188,22 @@ public:
                                               {"price", 10},
                                               {"currency", 7},
                                               {"cidList", texts({"110001"})}})}));
+        // Hero training: a row for each level from the one that opens it, and the gift rule of its
+        // drops, which gives one to three potions and ten to twenty coins a roll.
+        rt::Value training = rt::Value::object();
+        for (int level = trainingLevel; level <= 30; ++level)
+            training.set(std::to_string(level), record({{"rewardsLevel", 1},
+                                                        {"rewards1", texts({"1:2:1:100"})},
+                                                        {"rewards2", texts({"1:2:1:200"})},
+                                                        {"rewards3", texts({"1:2:1:300"})},
+                                                        {"rewards4", texts({"2:3:1:400"})},
+                                                        {"rewards5", texts({"2:3:1:500"})}}));
+        set.set("CHeroTraining", training);
+        set.set(
+            "CGiftRule",
+            table({record({{"id", 1}, {"item1", texts({"1:1:3:100"})}, {"item2", texts({"2:10:20:50"})}})}));
+        set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"110001"})}}),
+                                    record({{"id", 2}, {"items", texts({"150001"})}})}));
         set.set("CLanguage", table({record({{"id", 891001}, {"zh_cn", "剑士"}}),
                                     record({{"id", 891401}, {"zh_cn", "小瓶生命药水"}})}));
         return set;

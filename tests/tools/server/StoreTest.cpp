@@ -23,10 +23,10 @@ protected:
 
 TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
     std::int64_t id = 0;
-    // Each feature adds steps of its own; a file opened again keeps the version it reached.
     int version = 0;
     {
         Store store(file_);
+        // Every step of the schema has run; features add steps of their own.
         version = store.schemaVersion();
         EXPECT_GE(version, 5);
         Store::Transaction transaction(store);
@@ -36,7 +36,7 @@ TEST_F(StoreTest, AFileKeepsItsAccountsChannelUsersAndSessionsWhenOpenedAgain) {
         transaction.commit();
     }
     Store again(file_);
-    EXPECT_EQ(again.schemaVersion(), version);
+    EXPECT_EQ(again.schemaVersion(), version) << "opening again runs no step twice";
     EXPECT_TRUE(again.findChannelAccount("tarvisel", "u7"));
     ASSERT_TRUE(again.findAccount("mira"));
     EXPECT_EQ(again.findAccount("mira")->id, id);

@@ -13,12 +13,15 @@
 #include "tools/server/commands/GetCampaigns.h"
 #include "tools/server/commands/GetEmailGifts.h"
 #include "tools/server/commands/GetEmails.h"
+#include "tools/server/commands/GetHeroTrainingOpponent.h"
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
 #include "tools/server/commands/GetRank.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/Heartbeat.h"
+#include "tools/server/commands/HeroTrainingFinish.h"
+#include "tools/server/commands/HeroTrainingStart.h"
 #include "tools/server/commands/ItemSale.h"
 #include "tools/server/commands/PlatformLogin.h"
 #include "tools/server/commands/RoleChangeEquipment.h"
@@ -63,6 +66,10 @@ void registerCommands(CommandTable& table) {
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
+    // Hero training.
+    table.add<GetHeroTrainingOpponent>(GetHeroTrainingOpponent::command);
+    table.add<HeroTrainingStart>(HeroTrainingStart::command);
+    table.add<HeroTrainingFinish>(HeroTrainingFinish::command);
     table.add<Shopping>(Shopping::command);
     // The arena.
     table.add<ChallengeStart>(ChallengeStart::command);

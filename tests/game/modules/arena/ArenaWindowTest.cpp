@@ -10,6 +10,7 @@
 #include "game/modules/arena/views/ArenaBeastViewWin.h"
 #include "game/modules/arena/views/ArenaRankItem.h"
 #include "game/modules/arena/views/ArenaWindow.h"
+#include "game/modules/battle/views/BattleView.h"
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
@@ -137,6 +138,17 @@ protected:
         rt::Rectangle bounds = object.getBounds(&stage());
         host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         frames(1);
+    }
+    static rt::DisplayObject* findNamed(rt::DisplayObjectContainer& root, const std::string& name) {
+        for (int i = 0; i < root.numChildren(); ++i) {
+            rt::DisplayObject& child = root.getChildAt(i);
+            if (child.name() == name && child.visible())
+                return &child;
+            if (auto* inner = dynamic_cast<rt::DisplayObjectContainer*>(&child))
+                if (rt::DisplayObject* found = findNamed(*inner, name))
+                    return found;
+        }
+        return nullptr;
     }
     int opponentId() const { return window->opponent() ? window->opponent()->role->id : 0; }
 
@@ -327,6 +339,14 @@ TEST_F(ArenaWindowTest, AFriendlyChallengeShowsItsResultAndReportsNothing) {
     EXPECT_EQ(commandsSent().size(), before) << "no ChallengeFinish";
     ASSERT_EQ(boxes->numChildren(), 1);
     EXPECT_EQ(model->unitsChallenged().size(), 1u) << "kept until the next challenge";
+
+    // Closed when no battle stands any more, the result leaves nothing to end.
+    rt::DisplayObject* ok = findNamed(*boxes, "bnOK");
+    ASSERT_TRUE(ok);
+    tap(*ok);
+    frames(2);
+    EXPECT_EQ(boxes->numChildren(), 0);
+    EXPECT_FALSE(registry().hasSingleton<BattleView>());
 }
 
 TEST_F(ArenaWindowTest, TheSymbolsShowTheRolesPanelWithItsBeasts) {

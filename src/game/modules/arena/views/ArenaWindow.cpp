@@ -129,6 +129,8 @@ void ArenaWindow::onTabChange(rt::Event&) {
     rt::Ref<ArenaModel> model = arenaModel.lock();
     cancelDefaultChoice();
     listRank->setDataSource(model ? model->arenaRank10() : rt::Value::array());
+    // The best ten read from the first place.
+    listRank->setVerticalPosition(0);
     fillTexts();
 }
 

@@ -13,9 +13,11 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
+#include "game/modules/battle/scripts/campaign/ArenaBattle.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
+#include "game/modules/battle/scripts/campaign/TrainingBattle.h"
 #include "game/modules/battle/views/comps/BattleBossSymbol.h"
 #include "game/modules/battle/views/comps/BattleCombHitsTip.h"
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
@@ -129,6 +131,14 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
         std::unordered_map<int, KindSetup> table;
         table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattle>(), battleMap, Hud::Battle};
         table[BattleType::ROOKIE] = {&rt::classInfo<RookieGuideBattle>(), battleMap, Hud::Rookie};
+        table[BattleType::TRAINING] = {
+            &rt::classInfo<TrainingBattle>(),
+            [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
+            Hud::Battle};
+        table[BattleType::CHALLENGE] = {
+            &rt::classInfo<ArenaBattle>(),
+            [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
+            Hud::Arena};
         return table;
     }();
     return setups;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/modules/config/models/tables/CHeroTraining.h"
+#include "game/service/vo/BattleVOs.h"
 #include "game/service/vo/Envelopes.h"
 #include "game/service/vo/UnitVOs.h"
 #include "orvane/mvc/BaseModel.h"

@@ -3,6 +3,7 @@
 #include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/vo/WindowVO.h"
+#include "game/modules/heroTraining/HeroTrainingModule.h"
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rank/RankListModule.h"
@@ -214,7 +215,7 @@ void MainLeftBtnContainer::openBeastCave() {
 void MainLeftBtnContainer::openHeroTraining() {
     if (!levelReached(HERO_TRAINING_LEVEL))
         return;
-    // The hero training's issue opens HeroTrainingModule here.
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<HeroTrainingModule>()));
 }
 
 // The treasure digging's issue opens WabaoModule here.

@@ -64,6 +64,11 @@ public:
     void startBattle() override;
     void forceEndGame() override;
     void dispose() override;
+    /// The battle area is the base's width, centred on the middle of the map, where the sides
+    /// meet: the city's street is longer than one battle area.
+    bool checkInBattleArea(double x) const override;
+    int getBattleLeft() const override;
+    int getBattleRight() const override;
 
     /// How many rolls of the gift rule the opponent's death makes: the training model's draw.
     virtual int getDropRuleTimes() const;

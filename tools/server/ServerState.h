@@ -65,6 +65,8 @@ struct ServerState {
     // The rankings.
     /// A ranking kind that the server does not keep.
     static constexpr int unknownRanking = 75;
+    /// The arena's ranking asked for by a role below the arena's level.
+    static constexpr int arenaRankingClosed = 76;
     // The beast cave.
     /// A level whose predecessor has not been fought through yet.
     static constexpr int caveLevelLocked = 70;

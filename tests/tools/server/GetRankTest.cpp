@@ -122,6 +122,17 @@ TEST_F(GetRankTest, TheArenaKindAnswersTheRolesStandingsInTheArena) {
             << "each row carries its place";
 }
 
+TEST_F(GetRankTest, ARoleBelowTheArenasLevelIsRefusedItsRankingAndGetsNoPlace) {
+    enter("newbie");
+    const std::int64_t newbie = roles().rolesOf(server_->store().findAccount("newbie").value().id).at(0).id;
+    ASSERT_LT(roles().role(newbie)->level, ArenaRules::openingLevel);
+    rt::Value answer = rank(ArenaRules::rankKind);
+    EXPECT_EQ(state(answer), ServerState::arenaRankingClosed);
+    EXPECT_TRUE(answer["data"].isNothing());
+    EXPECT_EQ(ArenaRules(server_->store(), server_->gameData(), now_).rankOf(newbie), 0);
+    EXPECT_EQ(state(rank(kindCoins)), ServerState::success) << "the other kinds still answer";
+}
+
 TEST_F(GetRankTest, AnUnknownKindIsRefusedAndTheOthersStillAnswer) {
     for (int kind : {0, 5, -1}) {
         rt::Value answer = rank(kind);

@@ -16,9 +16,12 @@ constexpr std::int64_t noAccount = 0;
 
 Reply GetRank::handleRole(InPlay& play) const {
     const int kind = requestedInt(play);
-    if (kind == kindArena)
+    if (kind == kindArena) {
+        if (play.role.level < ArenaRules::openingLevel)
+            return Reply::refused(ServerState::arenaRankingClosed);
         return Reply::of(ArenaRules(play.context.store(), play.context.gameData(), play.context.now())
                              .standingsOf(play.role));
+    }
     if (kind != kindCoins && kind != kindLevel && kind != kindFighting)
         return Reply::refused(ServerState::unknownRanking);
     return Reply::of(rankOf(play, kind));

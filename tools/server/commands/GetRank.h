@@ -3,7 +3,8 @@
 // 2 level and 3 fighting strength answer a RankVO: the ten best, up to ten roles ranked just
 // above the role in play and up to ten just below it, and the role's own rank. Equal values keep
 // the roles in the order they were made, so a ranking never shuffles between two calls. Kind 4,
-// the arena's standings, answers what the arena's rules answer.
+// the arena's standings, answers what the arena's rules answer, and only to a role of the arena's
+// level.
 
 #include <vector>
 

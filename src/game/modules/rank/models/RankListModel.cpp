@@ -26,7 +26,8 @@ std::vector<rt::Ref<RoleAndBeastsVO>> rolesOf(const rt::Value& list) {
     return roles;
 }
 
-rt::Value sorted(const rt::Ref<RoleAndBeastsVO>& ranked, int sort, int type) {
+/// A row of the gold, level or fighting kind, with the rank it shows.
+rt::Value numbered(const rt::Ref<RoleAndBeastsVO>& ranked, int sort, int type) {
     return rt::Value(rt::make<RankAndSortVO>(ranked, sort, type));
 }
 
@@ -88,16 +89,16 @@ void RankListModel::takeRanking(const RankVO& ranking) {
     rt::Value topRows = rt::Value::array();
     int place = 0;
     for (const rt::Ref<RoleAndBeastsVO>& ranked : rolesOf(ranking.rankTop10))
-        topRows.push(sorted(ranked, ++place, ranking.type));
+        topRows.push(numbered(ranked, ++place, ranking.type));
     // The rows above the player are numbered back from the player's rank, those below onward.
     rt::Value myRows = rt::Value::array();
     std::vector<rt::Ref<RoleAndBeastsVO>> upper = rolesOf(ranking.rankUpper10);
     for (std::size_t i = 0; i < upper.size(); ++i)
-        myRows.push(sorted(upper[i], ranking.mySort - static_cast<int>(upper.size() - i), ranking.type));
-    myRows.push(sorted(me(), ranking.mySort, ranking.type));
+        myRows.push(numbered(upper[i], ranking.mySort - static_cast<int>(upper.size() - i), ranking.type));
+    myRows.push(numbered(me(), ranking.mySort, ranking.type));
     int below = 0;
     for (const rt::Ref<RoleAndBeastsVO>& ranked : rolesOf(ranking.rankLower10))
-        myRows.push(sorted(ranked, ranking.mySort + ++below, ranking.type));
+        myRows.push(numbered(ranked, ranking.mySort + ++below, ranking.type));
     *top = std::move(topRows);
     *mine = std::move(myRows);
 }

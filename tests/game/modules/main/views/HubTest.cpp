@@ -44,7 +44,11 @@ public:
 // The beast cave's skin library, which the cave's button opens.
 constexpr const char* FEATURE_CONFIG = R"(<data version="v1">
   <dirs><ui value="assets/ui/"/></dirs>
-  <files><file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/></files>
+  <files>
+    <file id="ARENA_UI" type="ui" url="arena.pkg" description="竞技场" platform="*"/>
+    <file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" description="英雄试炼" platform="*"/>
+    <file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/>
+  </files>
 </data>)";
 
 class HubTest : public test::RoleFixture {
@@ -188,15 +192,6 @@ TEST_F(HubTest, FeaturesBelowTheirLevelTellThePlayerWhichLevelTheyNeed) {
         const char* button;
         bool alerted;
     };
-    // The features that open once their level is reached start their modules, which name their libraries.
-    orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>()->parse(R"(<data version="v1">
-  <dirs><ui value="assets/ui/"/></dirs>
-  <files>
-    <file id="ARENA_UI" type="ui" url="arena.pkg" description="竞技场" platform="*"/>
-    <file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" description="英雄试炼" platform="*"/>
-    <file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="兽穴" platform="*"/>
-  </files>
-</data>)");
     for (Case c : {Case{9, "bnArena", true}, Case{10, "bnArena", false}, Case{14, "bnHeroTraining", true},
                    Case{15, "bnHeroTraining", false}, Case{19, "bnWudishouxue", true},
                    Case{20, "bnWudishouxue", false}}) {

@@ -173,9 +173,7 @@ TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertie
     record = tapAnotherPlayer();
     ASSERT_TRUE(record);
     checkAnotherPlayer(*record);
-    challengeAndBeRefused();
-    shot("role-other-player-challenged");
-    closeTheBox();
+    challengeAndLeaveTheFight("role-other-player-challenged");
     expectHoldingsAgree();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/server/RoleRecords.h"
 
+#include "tools/server/ArenaRules.h"
 #include "tools/server/BeastRules.h"
 #include "tools/server/GiftRules.h"
 #include "tools/server/RoleRules.h"
@@ -88,6 +89,7 @@ rt::Value RoleRecords::role(const Role& role) const {
     const GiftState gifts = GiftStore(roles_.store()).stateOf(role.id);
     const double lastTraining = TrainingStore(roles_.store()).lastStart(role.id);
     int id = static_cast<int>(role.id);
+    const ArenaRules arena(roles_.store(), data_, now_);
     rt::Value record =
         unit("RoleVO", id, id, role.cunitId, role.name, data_.unitQuality(role.cunitId), role.level, false,
              skillsOf(role.id, 0, role.level), RoleRules::statsOfRole(role, data_, items));
@@ -100,8 +102,8 @@ rt::Value RoleRecords::role(const Role& role) const {
                              {"energyRecoverTime", ""},
                              {"energyRecoverTimeSpan", energy.secondsToNext},
                              {"score", role.score},
-                             {"challengeSort", 0},
-                             {"challengeTimesToday", 0},
+                             {"challengeSort", arena.rankOf(role.id)},
+                             {"challengeTimesToday", arena.challengesToday(role.id)},
                              {"heroTrainingTime", date(lastTraining > 0 ? lastTraining : longAgo)},
                              {"heroTrainingTimeSpan", 0},
                              {"coinDiggingDailyTimes", GiftRules::coinDigsOn(gifts, now_)},

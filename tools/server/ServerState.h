@@ -44,6 +44,29 @@ struct ServerState {
     static constexpr int notEnoughArenaScore = 50;
     /// The role's level is below the one that the goods are sold from.
     static constexpr int levelTooLow = 51;
+    // Hero training.
+    /// A training start within ten minutes of the one before.
+    static constexpr int trainingCoolingDown = 60;
+    /// A start against another than the next opponent of the day.
+    static constexpr int notTheNextOpponent = 61;
+    /// Every opponent of the day is beaten.
+    static constexpr int noOpponentLeft = 62;
+    /// A win reported without a start against that opponent, or reported twice.
+    static constexpr int trainingNotStarted = 63;
+    // The arena.
+    /// The day's ranked challenges are all made.
+    static constexpr int noChallengesLeft = 65;
+    /// The role itself, or a ranked opponent that is not in the role's lists.
+    static constexpr int cannotChallenge = 66;
+    /// A finish without a started challenge of that opponent and type, or one claimed already.
+    static constexpr int noChallengeStarted = 67;
+    /// A ranked challenge of a role below the arena's level.
+    static constexpr int arenaNotOpen = 68;
+    // The rankings.
+    /// A ranking kind that the server does not keep.
+    static constexpr int unknownRanking = 75;
+    /// The arena's ranking asked for by a role below the arena's level.
+    static constexpr int arenaRankingClosed = 76;
     // The beast cave.
     /// A level whose predecessor has not been fought through yet.
     static constexpr int caveLevelLocked = 70;
@@ -69,15 +92,6 @@ struct ServerState {
     static constexpr int noFreeDiamonds = 85;
     /// The super-VIP's daily gift has been claimed today.
     static constexpr int dailyGiftTaken = 86;
-    // Hero training.
-    /// A training start within ten minutes of the one before.
-    static constexpr int trainingCoolingDown = 60;
-    /// A start against another than the next opponent of the day.
-    static constexpr int notTheNextOpponent = 61;
-    /// Every opponent of the day is beaten.
-    static constexpr int noOpponentLeft = 62;
-    /// A win reported without a start against that opponent, or reported twice.
-    static constexpr int trainingNotStarted = 63;
     /// The request's token is bound to no account: the sign-in is no longer valid.
     static constexpr int signInInvalid = -1026;
 };

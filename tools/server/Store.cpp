@@ -110,6 +110,29 @@ CREATE TABLE stage_results(
     R"sql(
 ALTER TABLE beasts ADD COLUMN exp INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // Hero training: each role's opponents of the day, the next one's place and the last start.
+    R"sql(
+CREATE TABLE hero_training(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    day INTEGER NOT NULL,
+    opponents TEXT NOT NULL,
+    fighting_index INTEGER NOT NULL,
+    started_at REAL NOT NULL DEFAULT 0,
+    started_opponent INTEGER NOT NULL DEFAULT 0);
+)sql",
+    // The arena: each ranked role's place, its ranked challenges of one day, and the challenge it
+    // started and has not finished yet.
+    R"sql(
+CREATE TABLE arena_standings(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    place INTEGER NOT NULL,
+    day INTEGER NOT NULL DEFAULT 0,
+    challenges INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE arena_challenges(
+    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
+    opponent_id INTEGER NOT NULL,
+    type INTEGER NOT NULL);
+)sql",
     // The beast cave: each role's open levels, and the run it has started.
     R"sql(
 CREATE TABLE cave_levels(
@@ -137,15 +160,6 @@ CREATE TABLE role_gifts(
     svip_egg_claimed INTEGER NOT NULL DEFAULT 0,
     svip_weapon_level INTEGER NOT NULL DEFAULT 0);
 )sql",
-    // Hero training: each role's opponents of the day, the next one's place and the last start.
-    R"sql(
-CREATE TABLE hero_training(
-    role_id INTEGER PRIMARY KEY REFERENCES roles(id) ON DELETE CASCADE,
-    day INTEGER NOT NULL,
-    opponents TEXT NOT NULL,
-    fighting_index INTEGER NOT NULL,
-    started_at REAL NOT NULL DEFAULT 0,
-    started_opponent INTEGER NOT NULL DEFAULT 0);
 )sql",
 };
 

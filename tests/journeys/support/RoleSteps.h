@@ -220,27 +220,25 @@ protected:
         EXPECT_FALSE(otherWindow().isShow());
         EXPECT_FALSE(propertyWindow().isShow()) << "the property pane closes with its companion";
     }
-    /// The challenge closes both windows and asks the server once; the server does not hold
-    /// challenges yet, so its refusal is told and the waiting overlay comes down.
-    void challengeAndBeRefused() {
+    /// The challenge closes both windows and asks the server once, which starts a friendly fight
+    /// in the arena; the step pictures it and leaves it by its exit, back to the hub.
+    void challengeAndLeaveTheFight(const std::string& shotName) {
         const std::size_t asked = sentCount("ChallengeStart");
         driver->tap("KUI_RoleOtherWindowUI.bnChallenge");
         driver->frames(2);
         EXPECT_FALSE(otherWindow().isShow());
         EXPECT_FALSE(propertyWindow().isShow());
-        for (int i = 0; i < ANSWER_FRAMES && orvane::MsgBox::numChildren() == 0; ++i)
-            driver->frames(1);
-        driver->frames(4);
+        driver->wait("bnExit");
+        driver->frames(ANSWER_FRAMES);
         EXPECT_EQ(sentCount("ChallengeStart"), asked + 1);
-        ASSERT_EQ(orvane::MsgBox::numChildren(), 1);
-        auto* text = dynamic_cast<rt::TextField*>(driver->find("txtContent"));
-        ASSERT_TRUE(text);
-        rt::Ref<game::CServerResponseStateVo> state =
-            registry().fetchSingleton<game::CServerResponseStateDBModel>()->getCServerResponseStateVo(
-                practice::ServerState::unknownCommand);
-        ASSERT_TRUE(state);
-        EXPECT_EQ(text->text(), game::Language::getDisplayText(state->name_lang_id));
-        EXPECT_FALSE(driver->find("KUI_WaitingPanel")) << "nothing waits on the answer";
+        shot(shotName);
+        driver->tap("bnExit");
+        driver->frames(4);
+        if (driver->find("bnYes"))
+            driver->tap("bnYes");
+        driver->wait("bnSetting");
+        driver->frames(24);
+        EXPECT_EQ(orvane::MsgBox::numChildren(), 0);
     }
     void closeTheBox() {
         driver->tap("bnOK");

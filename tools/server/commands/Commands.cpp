@@ -4,6 +4,8 @@
 #include "tools/server/commands/BeastEvolve.h"
 #include "tools/server/commands/BeastInOutBattle.h"
 #include "tools/server/commands/BeastRelease.h"
+#include "tools/server/commands/ChallengeFinish.h"
+#include "tools/server/commands/ChallengeStart.h"
 #include "tools/server/commands/EggHatch.h"
 #include "tools/server/commands/EquipmentStrengthen.h"
 #include "tools/server/commands/FoodFeeding.h"
@@ -16,6 +18,7 @@
 #include "tools/server/commands/GetLoginGifts.h"
 #include "tools/server/commands/GetLoginGiftsData.h"
 #include "tools/server/commands/GetOnlineUsers.h"
+#include "tools/server/commands/GetRank.h"
 #include "tools/server/commands/GetSvipGifts.h"
 #include "tools/server/commands/GetUnreadEmailCounts.h"
 #include "tools/server/commands/GetWudishouxues.h"
@@ -69,15 +72,20 @@ void registerCommands(CommandTable& table) {
     table.add<GetCampaigns>(GetCampaigns::command);
     table.add<BattleStart>(BattleStart::command);
     table.add<BattleFinish>(BattleFinish::command);
-    // The beast cave.
-    table.add<GetWudishouxues>(GetWudishouxues::command);
-    table.add<WudishouxueStart>(WudishouxueStart::command);
-    table.add<WudishouxueFinish>(WudishouxueFinish::command);
     // Hero training.
     table.add<GetHeroTrainingOpponent>(GetHeroTrainingOpponent::command);
     table.add<HeroTrainingStart>(HeroTrainingStart::command);
     table.add<HeroTrainingFinish>(HeroTrainingFinish::command);
+    // The beast cave.
+    table.add<GetWudishouxues>(GetWudishouxues::command);
+    table.add<WudishouxueStart>(WudishouxueStart::command);
+    table.add<WudishouxueFinish>(WudishouxueFinish::command);
     table.add<Shopping>(Shopping::command);
+    // The arena.
+    table.add<ChallengeStart>(ChallengeStart::command);
+    table.add<ChallengeFinish>(ChallengeFinish::command);
+    // The rankings.
+    table.add<GetRank>(GetRank::command);
     // Treasure digging and the gifts.
     table.add<TreasuresDigging>(TreasuresDigging::command);
     table.add<GetFirstRechargeGifts>(GetFirstRechargeGifts::command);

@@ -1,5 +1,6 @@
 #include "tools/server/commands/GameStart.h"
 
+#include "tools/server/ArenaRules.h"
 #include "tools/server/RoleRecords.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Store.h"
@@ -14,6 +15,7 @@ Reply GameStart::handle(CommandContext& context) const {
     if (!role || role->accountId != context.account().id)
         return Reply::refused(ServerState::notYourRole);
     roles.enterWith(context.token(), role->id);
+    ArenaRules(context.store(), context.gameData(), context.now()).enterWhenOpen(*role);
     RoleRecords records(roles, context.gameData(), context.now());
     Reply reply =
         Reply::of(Wire::record("StartGameVO", {

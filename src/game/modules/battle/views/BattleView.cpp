@@ -13,6 +13,7 @@
 #include "game/modules/battle/models/BattleModel.h"
 #include "game/modules/battle/models/vo/BattleDropItemRuleVO.h"
 #include "game/modules/battle/models/vo/BattleDropItemVO.h"
+#include "game/modules/battle/scripts/campaign/ArenaBattle.h"
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/modules/battle/scripts/campaign/CampaignBattle.h"
 #include "game/modules/battle/scripts/campaign/RookieGuideBattle.h"
@@ -131,11 +132,15 @@ std::unordered_map<int, BattleView::KindSetup>& BattleView::kinds() {
         std::unordered_map<int, KindSetup> table;
         table[BattleType::CAMPAIGN] = {&rt::classInfo<CampaignBattle>(), battleMap, Hud::Battle};
         table[BattleType::ROOKIE] = {&rt::classInfo<RookieGuideBattle>(), battleMap, Hud::Rookie};
-        table[BattleType::WUDISHOUXUE] = {&rt::classInfo<WudishouxueBattle>(), battleMap, Hud::Battle};
         table[BattleType::TRAINING] = {
             &rt::classInfo<TrainingBattle>(),
             [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
             Hud::Battle};
+        table[BattleType::CHALLENGE] = {
+            &rt::classInfo<ArenaBattle>(),
+            [] { return rt::Ref<BaseMapField>(rt::make<CityMapField>(CityMapField::CITY_PICTURES)); },
+            Hud::Arena};
+        table[BattleType::WUDISHOUXUE] = {&rt::classInfo<WudishouxueBattle>(), battleMap, Hud::Battle};
         return table;
     }();
     return setups;

@@ -7,6 +7,7 @@
 #include "game/modules/main/MainModule.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/operation/OperationModule.h"
+#include "game/modules/rank/RankListModule.h"
 #include "game/modules/task/TaskModule.h"
 #include "game/modules/wabao/WabaoModule.h"
 #include "game/modules/wudishouxue/WudishouxueModule.h"
@@ -228,8 +229,9 @@ void MainLeftBtnContainer::openTasks() {
     sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<TaskModule>()));
 }
 
-// The rankings' issue opens RankListModule here.
-void MainLeftBtnContainer::openRankList() {}
+void MainLeftBtnContainer::openRankList() {
+    sendCommand<OpenWindowCommand>(rt::Value(WindowVO::of<RankListModule>()));
+}
 
 void MainLeftBtnContainer::openFirstRecharge() {
     sendCommand<OpenWindowCommand>(

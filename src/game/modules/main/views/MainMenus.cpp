@@ -6,6 +6,7 @@
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/vo/WindowVO.h"
 #include "game/common/windows/GWindow.h"
+#include "game/modules/arena/ArenaModule.h"
 #include "game/modules/beast/BeastModule.h"
 #include "game/modules/campaign/CampaignModule.h"
 #include "game/modules/main/views/MainLeftBtnContainer.h"
@@ -164,7 +165,8 @@ void MainMenus::openCampaign() {
 void MainMenus::openArena() {
     if (!levelReached(ARENA_LEVEL))
         return;
-    // The arena's issue opens ArenaModule here, with the parameter true.
+    orvane::MVCCharge::Instance().sendCommand<OpenWindowCommand>(
+        rt::Value(WindowVO::of<ArenaModule>(rt::Value(true))));
 }
 
 void MainMenus::openBeasts() {

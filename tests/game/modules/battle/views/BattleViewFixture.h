@@ -86,10 +86,17 @@ protected:
                                  {&rt::classInfo<StandInControl>(),
                                   [] { return rt::Ref<BaseMapField>(rt::make<StandInField>()); },
                                   BattleView::Hud::Battle});
+        // The arena's control fights on the city's map, which these tests do not load.
+        previousArena = *BattleView::kindSetup(BattleType::CHALLENGE);
+        BattleView::setKindSetup(BattleType::CHALLENGE,
+                                 {&rt::classInfo<StandInControl>(),
+                                  [] { return rt::Ref<BaseMapField>(rt::make<StandInField>()); },
+                                  BattleView::Hud::Arena});
         model = registry().fetchModel<BattleModel>();
     }
     void tearDownContent() override {
         BattleView::setKindSetup(BattleType::CAMPAIGN, previous);
+        BattleView::setKindSetup(BattleType::CHALLENGE, previousArena);
         BattleView::setMapHeight(0);
         orvane::MsgBox::clear();
         boxes = nullptr;
@@ -135,6 +142,7 @@ protected:
     rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> battleSkins;
     BattleView::KindSetup previous;
+    BattleView::KindSetup previousArena;
 
 private:
     void writeBattleLayout() {

@@ -44,8 +44,11 @@ public:
 // The skin libraries of the beast cave and of hero training, which their buttons open.
 constexpr const char* FEATURE_CONFIG = R"(<data version="v1">
   <dirs><ui value="assets/ui/"/></dirs>
-  <files><file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/>
-    <file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" description="英雄试炼" platform="*"/></files>
+  <files>
+    <file id="ARENA_UI" type="ui" url="arena.pkg" description="竞技场" platform="*"/>
+    <file id="HEROTRAINING_UI" type="ui" url="heroTraining.pkg" description="英雄试炼" platform="*"/>
+    <file id="WUDISHOUXUE_UI" type="ui" url="wudishouxue.pkg" description="无底兽穴" platform="*"/>
+  </files>
 </data>)";
 
 class HubTest : public test::RoleFixture {

@@ -160,7 +160,6 @@ CREATE TABLE role_gifts(
     svip_egg_claimed INTEGER NOT NULL DEFAULT 0,
     svip_weapon_level INTEGER NOT NULL DEFAULT 0);
 )sql",
-)sql",
 };
 
 constexpr const char* accountColumns = "id, name, password_hash, diamond, default_role_id, is_svip, "

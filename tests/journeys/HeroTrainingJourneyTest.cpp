@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/components/QBubbleText.h"
+
 #include "tests/journeys/support/HeroTrainingSteps.h"
 
 namespace journeys {
@@ -83,6 +85,7 @@ TEST_F(HeroTrainingJourney, AWeakRoleLosesAndTheSameOpponentStaysNext) {
         driver->frames(1);
     shot("training-lost");
     EXPECT_EQ(readTheAlert(), "这次没能取胜，提升实力后再来吧。");
+    EXPECT_EQ(game::QBubbleText::liveCount(), 0u) << "the fight's numbers end with it";
     ASSERT_NO_FATAL_FAILURE(waitForTheSlots());
     EXPECT_FALSE(trainingControl());
     EXPECT_EQ(sentCount("HeroTrainingFinish"), 0u) << "a loss reports nothing";

@@ -26,6 +26,7 @@
 #include "game/modules/battle/views/comps/BattleUnitForCallItem.h"
 #include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/battle/views/map/BattleMapField.h"
+#include "game/modules/battle/views/units/Unit.h"
 #include "game/modules/battle/views/units/VirtualUnit.h"
 #include "game/modules/city/views/CityMapField.h"
 #include "game/modules/config/models/tables/CGiftRule.h"
@@ -654,6 +655,7 @@ void BattleView::releaseBattle() {
         goClip_ = nullptr;
     }
     VirtualUnit::clearUnits();
+    Unit::clearBubbles();
     releaseHud();
     if (rt::Ref<BattleRoleSymbol> role = roleSymbol.lock())
         role->dispose();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/common/components/QBubbleText.h"
 #include "game/common/constants/BmpMCLabels.h"
@@ -108,6 +109,12 @@ void keepOnTheScreen(orvane::KUISprite& skin, double screenX) {
     }
 }
 
+/// The bubbles the units showed, while they rise.
+std::vector<rt::Weak<QBubbleText>>& unitBubbles() {
+    static std::vector<rt::Weak<QBubbleText>> bubbles;
+    return bubbles;
+}
+
 /// A bubble that cannot be built (its layout missing) is logged; the fight goes on without it.
 /// A number bubble grows as it rises; the plain one (a state's tip) keeps its size. Either shows
 /// whole on the screen, also over a unit at its side.
@@ -135,6 +142,11 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
             fitTextToWord(*bubble->skin());
             keepOnTheScreen(*bubble->skin(), from.x);
         }
+        std::erase_if(unitBubbles(), [](const rt::Weak<QBubbleText>& shown) {
+            rt::Ref<QBubbleText> live = shown.lock();
+            return !live || live->disposed();
+        });
+        unitBubbles().emplace_back(bubble);
     } catch (const std::exception& error) {
         rt::log("Unit: bubble ", text, " ", error.what());
     }
@@ -146,6 +158,14 @@ Unit::Unit(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> uni
     : m_camp(camp), m_cUnitVo(std::move(cUnitVo)), m_unitVO(std::move(unitVO)) {}
 
 Unit::~Unit() = default;
+
+void Unit::clearBubbles() {
+    std::vector<rt::Weak<QBubbleText>> shown = std::move(unitBubbles());
+    unitBubbles().clear();
+    for (const rt::Weak<QBubbleText>& bubble : shown)
+        if (rt::Ref<QBubbleText> live = bubble.lock())
+            live->dispose();
+}
 
 void Unit::created() {
     rt::Sprite::created();

@@ -218,6 +218,10 @@ public:
     /// The clip's label for a state set through setState().
     static const char* labelOf(int state);
 
+    /// Ends the numbers and state words still rising over the units: a battle that ends at once
+    /// takes them with it instead of leaving them over the screen that follows.
+    static void clearBubbles();
+
 protected:
     Unit(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> unitVO);
     /// Construction, once the kind's constructor has stored what its AI needs.

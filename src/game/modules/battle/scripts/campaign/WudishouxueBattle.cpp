@@ -167,7 +167,7 @@ void WudishouxueBattle::makeSwitchClip() {
     m_mcEffectNextWave->setMouseEnabled(false);
     m_mcEffectNextWave->addFrameAction(orvane::handler(this, &WudishouxueBattle::doLoadNextLevel),
                                        rt::Value(CLIP_FIRST_END));
-    m_mcEffectNextWave->addFrameAction(orvane::handler(this, &WudishouxueBattle::hideSwitchNextWave),
+    m_mcEffectNextWave->addFrameAction(orvane::handler(this, &WudishouxueBattle::hideSwithNextWave),
                                        rt::Value(CLIP_SECOND_END));
 }
 
@@ -351,7 +351,7 @@ void WudishouxueBattle::doLoadNextLevel(const orvane::Arguments&) {
     loadWave();
 }
 
-void WudishouxueBattle::hideSwitchNextWave(const orvane::Arguments&) {
+void WudishouxueBattle::hideSwithNextWave(const orvane::Arguments&) {
     setStickActive(true);
     removeSwitchClip();
     startBattle();
@@ -390,7 +390,7 @@ void WudishouxueBattle::dispose() {
     if (m_mcEffectNextWave) {
         m_mcEffectNextWave->removeFrameAction(orvane::handler(this, &WudishouxueBattle::doLoadNextLevel),
                                               rt::Value(CLIP_FIRST_END));
-        m_mcEffectNextWave->removeFrameAction(orvane::handler(this, &WudishouxueBattle::hideSwitchNextWave),
+        m_mcEffectNextWave->removeFrameAction(orvane::handler(this, &WudishouxueBattle::hideSwithNextWave),
                                               rt::Value(CLIP_SECOND_END));
         removeSwitchClip();
         m_mcEffectNextWave->dispose();

@@ -110,7 +110,7 @@ private:
     void stopWave(int state);
     void nextLevel();
     void doLoadNextLevel(const orvane::Arguments& args);
-    void hideSwitchNextWave(const orvane::Arguments& args);
+    void hideSwithNextWave(const orvane::Arguments& args);
     void setStickActive(bool active);
     void removeSwitchClip();
     int levelCid() const;

@@ -200,48 +200,47 @@ private:
     orvane::test::LayoutLibrary layouts() const {
         using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_IconWithNumNoBdUI",
-            {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76), text("txtQty", 0, 50, 76)});
-        add("KUI_RewardRow", {empty("mcContainer", 0, 0, 520, 78)});
+        library.sprite("KUI_IconWithNumNoBdUI", {clip("mcBg", "KUI_ItemBgWithColor"),
+                                                 empty("ldIcon", 0, 0, 76, 76), text("txtQty", 0, 50, 76)});
+        library.sprite("KUI_RewardRow", {empty("mcContainer", 0, 0, 520, 78)});
         // Mail.
-        add("KUI_MailItemUI", {picture("bg", "Bmp_Row", 0, 0), text("txtTitle", 100, 14),
-                               text("txtTime", 430, 16), text("txtContent", 100, 52, 500)});
-        add("KUI_MailList", {empty("mcContainer", 0, 0, 640, 310)});
-        add("KUI_MailDetailUI",
-            {picture("bg", "Bmp_Pane", -320, -230), text("txtTitle", -150, -220), text("txtTime", -200, -186),
-             text("txtContent", -270, -150, 540), picture("mcSpace", "Bmp_Face", -280, 8),
-             part("listReward", "KUI_RewardRow", -275, 30), button("bnReceive", -40, 140)});
-        add("KUI_MailWindowUI",
-            {picture("bg", "Bmp_Pane", -320, -230), part("listMail", "KUI_MailList", -320, -146),
-             picture("mcNoMail", "Bmp_Face", -25, 0), picture("bnQuitWindow", "Bmp_Face", 0, 0),
-             part("mcMailDetail", "KUI_MailDetailUI")});
+        library.sprite("KUI_MailItemUI", {picture("bg", "Bmp_Row", 0, 0), text("txtTitle", 100, 14),
+                                          text("txtTime", 430, 16), text("txtContent", 100, 52, 500)});
+        library.sprite("KUI_MailList", {empty("mcContainer", 0, 0, 640, 310)});
+        library.sprite("KUI_MailDetailUI",
+                       {picture("bg", "Bmp_Pane", -320, -230), text("txtTitle", -150, -220),
+                        text("txtTime", -200, -186), text("txtContent", -270, -150, 540),
+                        picture("mcSpace", "Bmp_Face", -280, 8),
+                        part("listReward", "KUI_RewardRow", -275, 30), button("bnReceive", -40, 140)});
+        library.sprite("KUI_MailWindowUI",
+                       {picture("bg", "Bmp_Pane", -320, -230), part("listMail", "KUI_MailList", -320, -146),
+                        picture("mcNoMail", "Bmp_Face", -25, 0), picture("bnQuitWindow", "Bmp_Face", 0, 0),
+                        part("mcMailDetail", "KUI_MailDetailUI")});
         // Login gifts.
-        add("KUI_LoginRewardItemUI",
-            {picture("bg", "Bmp_Cell", 0, 0), text("txtDaily", 4, 4, 80), empty("ldIcon", 6, 28, 76, 76),
-             text("txtCount", 4, 78, 80), picture("mcMask", "Bmp_Cell", 0, 0),
-             picture("mcEnable", "Bmp_Cell", 0, 0)});
-        add("KUI_LoginRewardGrid", {empty("mcContainer", 0, 0, 576, 351)});
-        add("KUI_LoginRewardWindowUI",
-            {picture("bg", "Bmp_Pane", -320, -230), part("listReward", "KUI_LoginRewardGrid", -286, -160),
-             picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_LoginRewardItemUI",
+                       {picture("bg", "Bmp_Cell", 0, 0), text("txtDaily", 4, 4, 80),
+                        empty("ldIcon", 6, 28, 76, 76), text("txtCount", 4, 78, 80),
+                        picture("mcMask", "Bmp_Cell", 0, 0), picture("mcEnable", "Bmp_Cell", 0, 0)});
+        library.sprite("KUI_LoginRewardGrid", {empty("mcContainer", 0, 0, 576, 351)});
+        library.sprite("KUI_LoginRewardWindowUI", {picture("bg", "Bmp_Pane", -320, -230),
+                                                   part("listReward", "KUI_LoginRewardGrid", -286, -160),
+                                                   picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         // Tasks.
-        add("KUI_TaskItemUI", {picture("bg", "Bmp_Cell", 0, 0), clip("mcBg", "KUI_ItemBgWithColor"),
-                               empty("ldIcon", 6, 6, 76, 76), picture("efFinished", "Bmp_Face", 40, 60)});
-        add("KUI_TaskList", {empty("mcContainer", 0, 0, 100, 380)});
-        add("KUI_TaskProgressLine", {text("txtProgress", 0, 0, 600)});
-        add("KUI_TaskProgressUI", {part("progressItem1", "KUI_TaskProgressLine"),
-                                   part("progressItem2", "KUI_TaskProgressLine", 0, 32),
-                                   part("progressItem3", "KUI_TaskProgressLine", 0, 64)});
-        add("KUI_TaskUI",
-            {picture("bg", "Bmp_Pane", -320, -230), part("listIcon", "KUI_TaskList", -420, -176),
-             text("txtName", -255, -180), text("txtTaskDesc", -255, -140, 600),
-             part("mcProgress", "KUI_TaskProgressUI", -255, -80), text("txtCoin", -215, 58),
-             text("txtExp", -15, 58), part("listReward", "KUI_RewardRow", -255, 100),
-             button("bnComplete", 278, 160), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_TaskItemUI",
+                       {picture("bg", "Bmp_Cell", 0, 0), clip("mcBg", "KUI_ItemBgWithColor"),
+                        empty("ldIcon", 6, 6, 76, 76), picture("efFinished", "Bmp_Face", 40, 60)});
+        library.sprite("KUI_TaskList", {empty("mcContainer", 0, 0, 100, 380)});
+        library.sprite("KUI_TaskProgressLine", {text("txtProgress", 0, 0, 600)});
+        library.sprite("KUI_TaskProgressUI", {part("progressItem1", "KUI_TaskProgressLine"),
+                                              part("progressItem2", "KUI_TaskProgressLine", 0, 32),
+                                              part("progressItem3", "KUI_TaskProgressLine", 0, 64)});
+        library.sprite("KUI_TaskUI",
+                       {picture("bg", "Bmp_Pane", -320, -230), part("listIcon", "KUI_TaskList", -420, -176),
+                        text("txtName", -255, -180), text("txtTaskDesc", -255, -140, 600),
+                        part("mcProgress", "KUI_TaskProgressUI", -255, -80), text("txtCoin", -215, 58),
+                        text("txtExp", -15, 58), part("listReward", "KUI_RewardRow", -255, 100),
+                        button("bnComplete", 278, 160), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20)
             .picture("Bmp_Row", 600, 140)
             .picture("Bmp_Cell", 88, 108)

@@ -47,6 +47,10 @@ public:
         writer_.addBytes(symbol, stored(record));
         return *this;
     }
+    /// A sprite layout of the children, under its id.
+    LayoutLibrary& sprite(const std::string& id, std::vector<rt::Ref<KUIChildVO>> children) {
+        return item(id, spriteItem(id, std::move(children)));
+    }
     LayoutLibrary& bytes(const std::string& symbol, rt::Bytes data) {
         writer_.addBytes(symbol, std::move(data));
         return *this;

@@ -160,36 +160,35 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_ArenaRankItemUI",
-            {picture("bg", "Bmp_Row", 0, 0), picture("mcMeFlag", "Bmp_Row", 0, 0),
-             picture("mcIconBG", "Bmp_Face", 6, 4), empty("ldSymbol", 10, 8, 76, 76),
-             text("txtName", 100, 12), text("txtLevel", 100, 52, 90), text("txtForce", 196, 52),
-             text("txtNO", 404, 28, 90), picture("mcRank1", "Bmp_Face", 420, 14),
-             picture("mcRank2", "Bmp_Face", 420, 14), picture("mcRank3", "Bmp_Face", 420, 14)});
-        add("KUI_ArenaRankList", {empty("mcContainer", 0, 0, 520, 400)});
-        add("KUI_ArenaBeastSlotUI", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
-        add("KUI_ArenaBeastList",
-            {part("item0", "KUI_ArenaBeastSlotUI"), part("item1", "KUI_ArenaBeastSlotUI", 120),
-             part("item2", "KUI_ArenaBeastSlotUI", 240)});
-        add("KUI_ArenaBeastViewUI",
-            {picture("bg", "Bmp_Pane", -235, -170), text("txtName", -190, -114), text("txtLevel", -190, -72),
-             text("txtRank", 10, -72), part("listBeast", "KUI_ArenaBeastList", -162, 15)});
-        add("KUI_ArenaUI",
-            {picture("bg", "Bmp_Pane", -460, -320), button("bnRank", -430, -270),
-             button("bnMyRank", -294, -270), part("listRank", "KUI_ArenaRankList", -420, -194),
-             empty("ldMySymbol", 154, -252, 76, 76), text("txtMyName", 242, -254),
-             text("txtMyLevel", 306, -216), text("txtMyForce", 240, -164), text("txtMyRank", 240, -132),
-             text("txtScore", 240, -100), text("txtTimes", 240, -68),
-             empty("ldOpponentSymbol", 154, 52, 76, 76), text("txtOpponentName", 242, 46),
-             text("txtOpponentLevel", 306, 82), text("txtOpponentForce", 306, 112),
-             button("bnChallenge", 136, 170), button("bnScore", 288, 170),
-             part("mcBeastViewWin", "KUI_ArenaBeastViewUI"), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_ArenaRankItemUI",
+                       {picture("bg", "Bmp_Row", 0, 0), picture("mcMeFlag", "Bmp_Row", 0, 0),
+                        picture("mcIconBG", "Bmp_Face", 6, 4), empty("ldSymbol", 10, 8, 76, 76),
+                        text("txtName", 100, 12), text("txtLevel", 100, 52, 90), text("txtForce", 196, 52),
+                        text("txtNO", 404, 28, 90), picture("mcRank1", "Bmp_Face", 420, 14),
+                        picture("mcRank2", "Bmp_Face", 420, 14), picture("mcRank3", "Bmp_Face", 420, 14)});
+        library.sprite("KUI_ArenaRankList", {empty("mcContainer", 0, 0, 520, 400)});
+        library.sprite("KUI_ArenaBeastSlotUI",
+                       {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
+        library.sprite("KUI_ArenaBeastList",
+                       {part("item0", "KUI_ArenaBeastSlotUI"), part("item1", "KUI_ArenaBeastSlotUI", 120),
+                        part("item2", "KUI_ArenaBeastSlotUI", 240)});
+        library.sprite("KUI_ArenaBeastViewUI",
+                       {picture("bg", "Bmp_Pane", -235, -170), text("txtName", -190, -114),
+                        text("txtLevel", -190, -72), text("txtRank", 10, -72),
+                        part("listBeast", "KUI_ArenaBeastList", -162, 15)});
+        library.sprite("KUI_ArenaUI",
+                       {picture("bg", "Bmp_Pane", -460, -320), button("bnRank", -430, -270),
+                        button("bnMyRank", -294, -270), part("listRank", "KUI_ArenaRankList", -420, -194),
+                        empty("ldMySymbol", 154, -252, 76, 76), text("txtMyName", 242, -254),
+                        text("txtMyLevel", 306, -216), text("txtMyForce", 240, -164),
+                        text("txtMyRank", 240, -132), text("txtScore", 240, -100), text("txtTimes", 240, -68),
+                        empty("ldOpponentSymbol", 154, 52, 76, 76), text("txtOpponentName", 242, 46),
+                        text("txtOpponentLevel", 306, 82), text("txtOpponentForce", 306, 112),
+                        button("bnChallenge", 136, 170), button("bnScore", 288, 170),
+                        part("mcBeastViewWin", "KUI_ArenaBeastViewUI"),
+                        picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Row", 520, 92).picture("Bmp_Pane", 920, 640);
         return library;
     }

@@ -139,29 +139,27 @@ private:
     }
 
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
-        add("KUI_BagItemUI",
-            {picture("bg", "Bmp_BagRow", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 8, 8),
-             empty("ldIcon", 8, 8, 76, 76), text("txtQTY", 10, 58, 70), text("txtName", 96, 10, 240),
-             text("txtLevel", 96, 54, 130), clip("mcGold", "CurrencyIcon", 236, 50),
-             text("txtPrice", 276, 52, 96), picture("txtIsWear", "Bmp_Face", 344, 10),
-             picture("mcSelectedIcon", "Bmp_Face", 374, 48)});
-        add("KUI_BagList", {empty("mcContainer", 0, 0, 420, 400)});
-        add("KUI_GeneralBagUI",
-            {button("tabBn1", 0, 0), button("tabBn2", 140, 0), button("tabBn3", 280, 0),
-             part("mcList", "KUI_BagList", 0, 68), text("txtCount", 0, 506, 100),
-             text("txtNoItem", 0, 240, 420), button("bnPutOn", 116, 488), button("bnSale", 272, 488)});
-        add("KUI_BagUI", {picture("bg", "Bmp_Pane", 0, -318), part("mcBag", "KUI_GeneralBagUI", 30, -276),
-                          button("bnQuitWindow", 0, 0)});
-        add("KUI_GoodsTipBgUI", {empty("mcSpace", 0, 0, 442, 4)});
-        add("KUI_BagCommonTipUI",
-            {picture("bg", "Bmp_Pane", 0, 0), clip("mcIconBg", "KUI_ItemBgWithColor", 14, 14),
-             empty("ldIcon", 14, 14, 76, 76), text("txtName", 102, 16), text("txtPrice", 102, 56),
-             text("txtTip", 14, 100, 292), text("txtDesc", 14, 146, 292)});
+        library.sprite("KUI_BagItemUI",
+                       {picture("bg", "Bmp_BagRow", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 8, 8),
+                        empty("ldIcon", 8, 8, 76, 76), text("txtQTY", 10, 58, 70),
+                        text("txtName", 96, 10, 240), text("txtLevel", 96, 54, 130),
+                        clip("mcGold", "CurrencyIcon", 236, 50), text("txtPrice", 276, 52, 96),
+                        picture("txtIsWear", "Bmp_Face", 344, 10),
+                        picture("mcSelectedIcon", "Bmp_Face", 374, 48)});
+        library.sprite("KUI_BagList", {empty("mcContainer", 0, 0, 420, 400)});
+        library.sprite("KUI_GeneralBagUI", {button("tabBn1", 0, 0), button("tabBn2", 140, 0),
+                                            button("tabBn3", 280, 0), part("mcList", "KUI_BagList", 0, 68),
+                                            text("txtCount", 0, 506, 100), text("txtNoItem", 0, 240, 420),
+                                            button("bnPutOn", 116, 488), button("bnSale", 272, 488)});
+        library.sprite("KUI_BagUI",
+                       {picture("bg", "Bmp_Pane", 0, -318), part("mcBag", "KUI_GeneralBagUI", 30, -276),
+                        button("bnQuitWindow", 0, 0)});
+        library.sprite("KUI_GoodsTipBgUI", {empty("mcSpace", 0, 0, 442, 4)});
+        library.sprite("KUI_BagCommonTipUI",
+                       {picture("bg", "Bmp_Pane", 0, 0), clip("mcIconBg", "KUI_ItemBgWithColor", 14, 14),
+                        empty("ldIcon", 14, 14, 76, 76), text("txtName", 102, 16), text("txtPrice", 102, 56),
+                        text("txtTip", 14, 100, 292), text("txtDesc", 14, 146, 292)});
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Pane", 480, 636).picture("Bmp_BagRow", 420, 92);
         return library;

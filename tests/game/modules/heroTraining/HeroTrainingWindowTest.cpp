@@ -100,25 +100,23 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_HeroTrainingItemUI",
-            {picture("bgCard", "Bmp_Cell", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 32, 14),
-             empty("ldIcon", 32, 14, 76, 76), text("txtName", 6, 98, 128), text("txtLevel", 6, 150, 128),
-             picture("mcTraininged", "Bmp_Face", 32, 14), picture("mcMask", "Bmp_Face", 32, 14)});
+        library.sprite("KUI_HeroTrainingItemUI",
+                       {picture("bgCard", "Bmp_Cell", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 32, 14),
+                        empty("ldIcon", 32, 14, 76, 76), text("txtName", 6, 98, 128),
+                        text("txtLevel", 6, 150, 128), picture("mcTraininged", "Bmp_Face", 32, 14),
+                        picture("mcMask", "Bmp_Face", 32, 14)});
         std::vector<rt::Ref<orvane::KUIChildVO>> slots;
         for (int i = 0; i < 5; ++i)
             slots.push_back(part("item" + std::to_string(i), "KUI_HeroTrainingItemUI", 168 * i, 0));
-        add("KUI_HeroTrainingOpponentList", slots);
-        add("KUI_HeroTrainingUI",
-            {picture("bg", "Bmp_Pane", -440, -300),
-             part("listOpponent", "KUI_HeroTrainingOpponentList", -406, -196),
-             empty("ldRole", -250, 236, 1, 1), text("txtLevel", 120, 56), text("txtCountDown", 120, 100),
-             button("bnStart", 96, 210), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_HeroTrainingOpponentList", slots);
+        library.sprite("KUI_HeroTrainingUI",
+                       {picture("bg", "Bmp_Pane", -440, -300),
+                        part("listOpponent", "KUI_HeroTrainingOpponentList", -406, -196),
+                        empty("ldRole", -250, 236, 1, 1), text("txtLevel", 120, 56),
+                        text("txtCountDown", 120, 100), button("bnStart", 96, 210),
+                        picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Cell", 140, 190).picture("Bmp_Pane", 880, 600);
         return library;
     }

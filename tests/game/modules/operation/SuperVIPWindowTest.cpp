@@ -101,23 +101,20 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_SvipDailyRewardPaneUI",
-            {picture("bg", "Bmp_Pane", -200, -150), part("ldIcon", "KUI_IconWithNumNoBdUI", -38, -64),
-             button("bnOK", -74, 64)});
-        add("KUI_vipWindowUI",
-            {picture("bg", "Bmp_Pane", -410, -270), picture("imgIamSVIP", "Bmp_Face", 250, -226),
-             picture("bnDailyDisable", "Bmp_Face", -367, 90), button("bnGetDaily", -367, 90),
-             picture("bnEggDisable", "Bmp_Face", -175, 90), button("bnGetEgg", -175, 90),
-             empty("ldWeapon", 53, -96, 76, 76), picture("bnWeaponDisable", "Bmp_Face", 17, 90),
-             button("bnGetWeapon", 17, 90), text("txtDiamon", 194, -34),
-             picture("bnDiamonDisable", "Bmp_Face", 209, 90), button("bnGetDiamond", 209, 90),
-             part("mcRewardPane", "KUI_SvipDailyRewardPaneUI"), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_SvipDailyRewardPaneUI",
+                       {picture("bg", "Bmp_Pane", -200, -150),
+                        part("ldIcon", "KUI_IconWithNumNoBdUI", -38, -64), button("bnOK", -74, 64)});
+        library.sprite("KUI_vipWindowUI",
+                       {picture("bg", "Bmp_Pane", -410, -270), picture("imgIamSVIP", "Bmp_Face", 250, -226),
+                        picture("bnDailyDisable", "Bmp_Face", -367, 90), button("bnGetDaily", -367, 90),
+                        picture("bnEggDisable", "Bmp_Face", -175, 90), button("bnGetEgg", -175, 90),
+                        empty("ldWeapon", 53, -96, 76, 76), picture("bnWeaponDisable", "Bmp_Face", 17, 90),
+                        button("bnGetWeapon", 17, 90), text("txtDiamon", 194, -34),
+                        picture("bnDiamonDisable", "Bmp_Face", 209, 90), button("bnGetDiamond", 209, 90),
+                        part("mcRewardPane", "KUI_SvipDailyRewardPaneUI"),
+                        picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Pane", 820, 540);
         return library;
     }

@@ -180,24 +180,21 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_RankItemUI",
-            {picture("bgGold", "Bmp_Row", 0, 0), picture("bgLevel", "Bmp_Row", 0, 0),
-             picture("bgAttack", "Bmp_Row", 0, 0), picture("bgArena", "Bmp_Row", 0, 0),
-             picture("bgMe", "Bmp_Row", 0, 0), clip("mcTop3Icon", "mcArenaTopIcon", 60, 50),
-             text("txtRank", 10, 34, 100), empty("ldIcon", 140, 12, 76, 76), text("txtName", 236, 16),
-             text("txtLevel", 236, 56), text("txtType", 420, 36, 240)});
-        add("KUI_RankListPane", {empty("mcContainer", 0, 0, 680, 440)});
-        add("KUI_RankWindowUI",
-            {picture("bg", "Bmp_Pane", -410, -300), button("bnGold", -376, -256),
-             button("bnLevel", -240, -256), button("bnAttack", -104, -256), button("bnArena", 32, -256),
-             part("listRank", "KUI_RankListPane", -374, -192), button("bnMyRank", -136, 258),
-             button("bnTop", 8, 258), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_RankItemUI",
+                       {picture("bgGold", "Bmp_Row", 0, 0), picture("bgLevel", "Bmp_Row", 0, 0),
+                        picture("bgAttack", "Bmp_Row", 0, 0), picture("bgArena", "Bmp_Row", 0, 0),
+                        picture("bgMe", "Bmp_Row", 0, 0), clip("mcTop3Icon", "mcArenaTopIcon", 60, 50),
+                        text("txtRank", 10, 34, 100), empty("ldIcon", 140, 12, 76, 76),
+                        text("txtName", 236, 16), text("txtLevel", 236, 56), text("txtType", 420, 36, 240)});
+        library.sprite("KUI_RankListPane", {empty("mcContainer", 0, 0, 680, 440)});
+        library.sprite("KUI_RankWindowUI",
+                       {picture("bg", "Bmp_Pane", -410, -300), button("bnGold", -376, -256),
+                        button("bnLevel", -240, -256), button("bnAttack", -104, -256),
+                        button("bnArena", 32, -256), part("listRank", "KUI_RankListPane", -374, -192),
+                        button("bnMyRank", -136, 258), button("bnTop", 8, 258),
+                        picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Row", 680, 100).picture("Bmp_Pane", 820, 620);
         return library;
     }

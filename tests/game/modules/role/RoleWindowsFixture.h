@@ -112,14 +112,10 @@ private:
     }
 
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
-        add("KUI_RoleSlot", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
-        add("KUI_RoleBeasts", {part("item0", "KUI_RoleSlot"), part("item1", "KUI_RoleSlot", 100),
-                               part("item2", "KUI_RoleSlot", 200)});
+        library.sprite("KUI_RoleSlot", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
+        library.sprite("KUI_RoleBeasts", {part("item0", "KUI_RoleSlot"), part("item1", "KUI_RoleSlot", 100),
+                                          part("item2", "KUI_RoleSlot", 200)});
         std::vector<rt::Ref<orvane::KUIChildVO>> role = {picture("bg", "Bmp_Pane", -500, -320),
                                                          picture("mcWarrior", "Bmp_Face", -300, -250),
                                                          picture("mcFashi", "Bmp_Face", -300, -250),
@@ -132,21 +128,21 @@ private:
         const char* slots[] = {"ldWeapon", "ldHead", "ldChest", "ldWrist", "ldWaist", "ldFeet", "ldSuit"};
         for (int i = 0; i < 7; ++i)
             role.push_back(part(slots[i], "KUI_RoleSlot", -480 + 60 * i, -300));
-        add("KUI_RolePropertyUI", role);
+        library.sprite("KUI_RolePropertyUI", role);
         role.insert(role.end(),
                     {text("txtName", 0, -250), text("txtDesc", 0, -210), text("txtLevel", 0, -170),
                      text("txtPrg", 0, -130), picture("mcPrgBar", "Bmp_Bar", 0, -100),
                      picture("bnQuitWindow", "Bmp_Face", 0, 0)});
-        add("KUI_RoleAvatarInfoUI", role);
-        add("KUI_RoleOtherWindowUI",
-            {picture("bg", "Bmp_Pane", 10, -250), text("txtName", 40, -200), text("txtLevel", 40, -160),
-             part("listBeast", "KUI_RoleBeasts", 60, -50), button("bnChallenge", 170, 140),
-             picture("bnQuitWindow", "Bmp_Face", 0, 0)});
-        add("KUI_EquipmentDetailUI",
-            {picture("bg", "Bmp_Pane", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 14, 14),
-             empty("ldIcon", 14, 14, 76, 76), text("txtName", 100, 14), text("txtQuality", 100, 42),
-             clip("mcGold", "CurrencyIcon", 100, 66), text("txtPrice", 140, 68),
-             text("txtDesc", 14, 100, 270)});
+        library.sprite("KUI_RoleAvatarInfoUI", role);
+        library.sprite("KUI_RoleOtherWindowUI",
+                       {picture("bg", "Bmp_Pane", 10, -250), text("txtName", 40, -200),
+                        text("txtLevel", 40, -160), part("listBeast", "KUI_RoleBeasts", 60, -50),
+                        button("bnChallenge", 170, 140), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_EquipmentDetailUI",
+                       {picture("bg", "Bmp_Pane", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 14, 14),
+                        empty("ldIcon", 14, 14, 76, 76), text("txtName", 100, 14),
+                        text("txtQuality", 100, 42), clip("mcGold", "CurrencyIcon", 100, 66),
+                        text("txtPrice", 140, 68), text("txtDesc", 14, 100, 270)});
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Pane", 490, 640).picture("Bmp_Bar", 198, 10);
         return library;

@@ -109,21 +109,19 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_ShopItemUI", {picture("bg", "Bmp_Row", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 8, 8),
-                               empty("ldIcon", 8, 8, 76, 76), text("txtName", 94, 8, 176),
-                               clip("mcCoin", "CurrencyIcon", 94, 54), text("txtPrice", 136, 58),
-                               picture("mcHot", "Bmp_Face", 270, 6), picture("mcNew", "Bmp_Face", 270, 6),
-                               picture("mcOff", "Bmp_Face", 270, 6)});
-        add("KUI_ShopListPane", {empty("mcContainer", 0, 0, 696, 408)});
-        add("KUI_ShopUI", {picture("bg", "Bmp_Pane", -410, -300), button("bnAll", -376, -256),
-                           button("bnScore", -240, -256), part("mcList", "KUI_ShopListPane", -374, -184),
-                           button("btnBuy", -74, 250), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+        library.sprite("KUI_ShopItemUI",
+                       {picture("bg", "Bmp_Row", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 8, 8),
+                        empty("ldIcon", 8, 8, 76, 76), text("txtName", 94, 8, 176),
+                        clip("mcCoin", "CurrencyIcon", 94, 54), text("txtPrice", 136, 58),
+                        picture("mcHot", "Bmp_Face", 270, 6), picture("mcNew", "Bmp_Face", 270, 6),
+                        picture("mcOff", "Bmp_Face", 270, 6)});
+        library.sprite("KUI_ShopListPane", {empty("mcContainer", 0, 0, 696, 408)});
+        library.sprite("KUI_ShopUI",
+                       {picture("bg", "Bmp_Pane", -410, -300), button("bnAll", -376, -256),
+                        button("bnScore", -240, -256), part("mcList", "KUI_ShopListPane", -374, -184),
+                        button("btnBuy", -74, 250), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20).picture("Bmp_Row", 336, 92).picture("Bmp_Pane", 820, 620);
         return library;
     }

@@ -106,19 +106,17 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_WabaoSingleItemUI", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
-        add("KUI_WabaoGiftRow", {empty("mcContainer", 0, 0, 665, 96)});
-        add("KUI_WabaoRewardPaneBigUI", {part("listGifts", "KUI_WabaoGiftRow", -332, -52)});
-        add("KUI_WabaoRewardPaneUI",
-            {clip("mcBgAnimation", "KUI_ItemBgWithColor"), part("mcItem", "KUI_WabaoSingleItemUI", -38, -38),
-             part("mcRewardPane", "KUI_WabaoRewardPaneBigUI")});
-        add("KUI_WabaoWindowUI",
+        library.sprite("KUI_WabaoSingleItemUI",
+                       {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
+        library.sprite("KUI_WabaoGiftRow", {empty("mcContainer", 0, 0, 665, 96)});
+        library.sprite("KUI_WabaoRewardPaneBigUI", {part("listGifts", "KUI_WabaoGiftRow", -332, -52)});
+        library.sprite("KUI_WabaoRewardPaneUI", {clip("mcBgAnimation", "KUI_ItemBgWithColor"),
+                                                 part("mcItem", "KUI_WabaoSingleItemUI", -38, -38),
+                                                 part("mcRewardPane", "KUI_WabaoRewardPaneBigUI")});
+        library.sprite(
+            "KUI_WabaoWindowUI",
             {picture("bg", "Bmp_Pane", -410, -280), text("txtGold", -314, 66), text("txtGoldTime", -358, 100),
              text("txtDiamond", 82, 66), text("txtDiamondTime", 38, 100), text("txtOwnCoins", -216, 218),
              text("txtOwnDiamonds", 20, 218), button("bnGoldSingle", -358, 0), button("bnGoldTen", -178, 0),

@@ -113,24 +113,22 @@ protected:
 
 private:
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_TestButton", buttonLayout("KUI_TestButton", "Bmp_Face"));
-        add("KUI_WudishouxueItemUI",
-            {picture("bg", "Bmp_Row", 0, 0), empty("ldIcon", 5, 5, 280, 95),
-             picture("mcChallenge", "Bmp_Face", 200, 50), picture("mcLock", "Bmp_Face", 100, 30),
-             picture("selectedFlag", "Bmp_Row", 0, 0)});
-        add("KUI_WudiLevelList", {empty("mcContainer", 0, 0, 290, 468)});
-        add("KUI_WudiBeastList",
-            {empty("item0", 0, 0, 80, 80), empty("item1", 100, 0, 80, 80), empty("item2", 200, 0, 80, 80)});
-        add("KUI_WudiSweepGiftList", {empty("mcContainer", 0, 0, 700, 96)});
-        add("KUI_WudishouxueSweepUI",
-            {picture("bg", "Bmp_Pane", -390, -170), part("listGifts", "KUI_WudiSweepGiftList", -350, -96),
-             text("txtCoins", -50, 34), text("txtExps", 100, 34), button("bnOK", -74, 90)});
-        add("KUI_WudishouxueUI",
+        library.sprite("KUI_WudishouxueItemUI",
+                       {picture("bg", "Bmp_Row", 0, 0), empty("ldIcon", 5, 5, 280, 95),
+                        picture("mcChallenge", "Bmp_Face", 200, 50), picture("mcLock", "Bmp_Face", 100, 30),
+                        picture("selectedFlag", "Bmp_Row", 0, 0)});
+        library.sprite("KUI_WudiLevelList", {empty("mcContainer", 0, 0, 290, 468)});
+        library.sprite("KUI_WudiBeastList", {empty("item0", 0, 0, 80, 80), empty("item1", 100, 0, 80, 80),
+                                             empty("item2", 200, 0, 80, 80)});
+        library.sprite("KUI_WudiSweepGiftList", {empty("mcContainer", 0, 0, 700, 96)});
+        library.sprite("KUI_WudishouxueSweepUI",
+                       {picture("bg", "Bmp_Pane", -390, -170),
+                        part("listGifts", "KUI_WudiSweepGiftList", -350, -96), text("txtCoins", -50, 34),
+                        text("txtExps", 100, 34), button("bnOK", -74, 90)});
+        library.sprite(
+            "KUI_WudishouxueUI",
             {picture("bg", "Bmp_Pane", -450, -306), part("listLevels", "KUI_WudiLevelList", -410, -242),
              text("txtTimes", 110, -236), text("txtEnergy", 310, -236), text("txtExp", 110, -194),
              text("txtCoins", 310, -194), text("txtReward1", -40, -110), text("txtReward2", -40, -76),

@@ -161,31 +161,29 @@ private:
         fillTable<CBeastQualityExperienceLevelRuleDBModel>(levels);
     }
     orvane::test::LayoutLibrary careLayouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
-        add("KUI_BeastFeedItemUI",
-            {picture("bg", "Bmp_FeedRow", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 8, 8),
-             empty("ldIcon", 8, 8, 76, 76), text("txtName", 96, 10, 240), text("txtLevel", 96, 54, 130),
-             picture("mcSelectedIcon", "Bmp_Face", 370, 30)});
-        add("KUI_BeastFeedListPane", {empty("mcContainer", 0, 0, 420, 400)});
-        add("KUI_BeastFeedWinUI",
-            {picture("bg", "Bmp_FeedPane", -418, -210), button("bnClose", 360, -200),
-             clip("mcIconBG", "KUI_ItemBgWithColor", -366, -142), empty("ldIcon", -366, -142, 76, 76),
-             text("txtName", -270, -150), text("txtLevel", -212, -111), text("txtAttP", -328, -11),
-             text("txtHP", -176, -11), text("txtDefense", -328, 29), text("txtAgility", -176, 29),
-             text("txtCrit", -328, 69), picture("mcBar", "Bmp_Bar", -315, 110), text("txtExp", -392, 124),
-             text("txtQty", -326, 165), text("txtAddExp", -160, 165), button("btnOK", -290, 214),
-             part("listEquipment", "KUI_BeastFeedListPane", -14, -158),
-             picture("txtNoPiece", "Bmp_Face", 100, 0)});
-        add("KUI_IconWithNumBdUI", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76),
-                                    text("txtQty", -12, 81, 100)});
-        add("KUI_BeastEvolveCostSlots",
-            {part("item0", "KUI_IconWithNumBdUI"), part("item1", "KUI_IconWithNumBdUI", 130),
-             part("item2", "KUI_IconWithNumBdUI", 260)});
-        add("KUI_BeastEvolveWinUI",
+        library.sprite("KUI_BeastFeedItemUI",
+                       {picture("bg", "Bmp_FeedRow", 0, 0), clip("mcIconBG", "KUI_ItemBgWithColor", 8, 8),
+                        empty("ldIcon", 8, 8, 76, 76), text("txtName", 96, 10, 240),
+                        text("txtLevel", 96, 54, 130), picture("mcSelectedIcon", "Bmp_Face", 370, 30)});
+        library.sprite("KUI_BeastFeedListPane", {empty("mcContainer", 0, 0, 420, 400)});
+        library.sprite("KUI_BeastFeedWinUI",
+                       {picture("bg", "Bmp_FeedPane", -418, -210), button("bnClose", 360, -200),
+                        clip("mcIconBG", "KUI_ItemBgWithColor", -366, -142),
+                        empty("ldIcon", -366, -142, 76, 76), text("txtName", -270, -150),
+                        text("txtLevel", -212, -111), text("txtAttP", -328, -11), text("txtHP", -176, -11),
+                        text("txtDefense", -328, 29), text("txtAgility", -176, 29), text("txtCrit", -328, 69),
+                        picture("mcBar", "Bmp_Bar", -315, 110), text("txtExp", -392, 124),
+                        text("txtQty", -326, 165), text("txtAddExp", -160, 165), button("btnOK", -290, 214),
+                        part("listEquipment", "KUI_BeastFeedListPane", -14, -158),
+                        picture("txtNoPiece", "Bmp_Face", 100, 0)});
+        library.sprite("KUI_IconWithNumBdUI", {clip("mcBg", "KUI_ItemBgWithColor"),
+                                               empty("ldIcon", 0, 0, 76, 76), text("txtQty", -12, 81, 100)});
+        library.sprite("KUI_BeastEvolveCostSlots",
+                       {part("item0", "KUI_IconWithNumBdUI"), part("item1", "KUI_IconWithNumBdUI", 130),
+                        part("item2", "KUI_IconWithNumBdUI", 260)});
+        library.sprite(
+            "KUI_BeastEvolveWinUI",
             {picture("bg", "Bmp_EvolvePane", -357, -213), clip("mcOldBg", "KUI_ItemBgWithColor", -228, -124),
              empty("ldOldIcon", -228, -124, 76, 76), clip("mcNewBg", "KUI_ItemBgWithColor", 152, -124),
              empty("ldNewIcon", 152, -124, 76, 76), part("listItem", "KUI_BeastEvolveCostSlots", -168, -2),

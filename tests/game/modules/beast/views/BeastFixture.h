@@ -233,48 +233,51 @@ private:
     orvane::test::LayoutLibrary beastLayouts() const {
         using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
-        add("KUI_BeastIconItemUI",
-            {picture("bg", "Bmp_Entry", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 10, 10),
-             empty("ldIcon", 10, 10, 76, 76), picture("mcIsBattle", "Bmp_Face", 60, 2),
-             picture("imgQtyPlate", "Bmp_Face", 24, 66), text("txtQty", 14, 64, 70)});
-        add("KUI_BeastList", {empty("mcContainer", 0, 0, 100, 400)});
-        add("KUI_BeastStars", {picture("star0", "Bmp_Star", 0, 0), picture("star1", "Bmp_Star", 34, 0),
-                               picture("star2", "Bmp_Star", 68, 0), picture("star3", "Bmp_Star", 102, 0),
-                               picture("star4", "Bmp_Star", 136, 0)});
-        add("KUI_BeastAvatarPaneUI",
-            {text("txtName", 0, -56, 300), part("mcQuality", "KUI_BeastStars", 66, -22),
-             empty("ldIcon", 112, 150, 76, 76), empty("ldBeast", 150, 250, 0, 0),
-             text("txtIsBattle", 160, 26), picture("mcBar", "Bmp_Bar", 51, 330), text("txtExp", 0, 348, 300),
-             text("txtAttP", 400, 0), text("txtHP", 400, 30), text("txtDefense", 400, 60),
-             text("txtAgility", 400, 90), text("txtCrit", 400, 120),
-             clip("mcHatchEffect", "BSHatchEffect", 150, 190), clip("mcLevelUpEffect", "BSLevelUp", 150, 262),
-             clip("mcEvolutionEffect", "BSEvolutionEffect", 150, 262)});
-        add("KUI_BeastGiftList", {empty("mcContainer", 0, 0, 415, 100)});
-        add("KUI_BeastReleasePaneUI",
-            {picture("bg", "Bmp_Pane", 0, 0), part("listGift", "KUI_BeastGiftList", 40, 110),
-             button("bnOK", 176, 246)});
-        add("KUI_BeastReleaseConfirmUI",
-            {picture("bg", "Bmp_Pane", 0, 0), text("txtTitle", 170, 22), text("txtContent", 50, 204, 500),
-             clip("mcBG", "KUI_ItemBgWithColor", 262, 122), empty("ldIcon", 262, 122, 76, 76),
-             button("bnYes", 120, 250), button("bnNo", 332, 250)});
-        add("KUI_BeastWindowUI",
-            {picture("bg", "Bmp_Pane", -320, -230), part("listBeast", "KUI_BeastList", -440, -230),
-             part("mcAvatarPane", "KUI_BeastAvatarPaneUI", -300, -194), button("bnRelease", -200, 200),
-             button("bnActionState", 100, 200), button("bnJoinBattle", 200, 200),
-             picture("bnQuitWindow", "Bmp_Face", 0, 0),
-             part("releasePane", "KUI_BeastReleasePaneUI", -250, -165), tip("selectedEgg", "bnActionState"),
-             tip("selectedBeast", "bnActionState"), tip("clickAddBattle", "bnJoinBattle")});
-        add("KUI_BeastHatchSlotUI", {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
-        add("KUI_BeastHatchSlots",
-            {part("item0", "KUI_BeastHatchSlotUI"), part("item1", "KUI_BeastHatchSlotUI", 106),
-             part("item2", "KUI_BeastHatchSlotUI", 0, 106), part("item3", "KUI_BeastHatchSlotUI", 106, 106)});
-        add("KUI_BeastHatchWinUI",
-            {picture("bg", "Bmp_Pane", -319, -217), text("txtName", -280, 10),
-             clip("mcBg", "KUI_ItemBgWithColor", -208, -100), empty("ldIcon", -208, -100, 76, 76),
-             part("listBeast", "KUI_BeastHatchSlots", 50, -138), button("bnOK", -74, 120)});
+        library.sprite("KUI_BeastIconItemUI",
+                       {picture("bg", "Bmp_Entry", 0, 0), clip("mcBg", "KUI_ItemBgWithColor", 10, 10),
+                        empty("ldIcon", 10, 10, 76, 76), picture("mcIsBattle", "Bmp_Face", 60, 2),
+                        picture("imgQtyPlate", "Bmp_Face", 24, 66), text("txtQty", 14, 64, 70)});
+        library.sprite("KUI_BeastList", {empty("mcContainer", 0, 0, 100, 400)});
+        library.sprite("KUI_BeastStars",
+                       {picture("star0", "Bmp_Star", 0, 0), picture("star1", "Bmp_Star", 34, 0),
+                        picture("star2", "Bmp_Star", 68, 0), picture("star3", "Bmp_Star", 102, 0),
+                        picture("star4", "Bmp_Star", 136, 0)});
+        library.sprite("KUI_BeastAvatarPaneUI",
+                       {text("txtName", 0, -56, 300), part("mcQuality", "KUI_BeastStars", 66, -22),
+                        empty("ldIcon", 112, 150, 76, 76), empty("ldBeast", 150, 250, 0, 0),
+                        text("txtIsBattle", 160, 26), picture("mcBar", "Bmp_Bar", 51, 330),
+                        text("txtExp", 0, 348, 300), text("txtAttP", 400, 0), text("txtHP", 400, 30),
+                        text("txtDefense", 400, 60), text("txtAgility", 400, 90), text("txtCrit", 400, 120),
+                        clip("mcHatchEffect", "BSHatchEffect", 150, 190),
+                        clip("mcLevelUpEffect", "BSLevelUp", 150, 262),
+                        clip("mcEvolutionEffect", "BSEvolutionEffect", 150, 262)});
+        library.sprite("KUI_BeastGiftList", {empty("mcContainer", 0, 0, 415, 100)});
+        library.sprite("KUI_BeastReleasePaneUI",
+                       {picture("bg", "Bmp_Pane", 0, 0), part("listGift", "KUI_BeastGiftList", 40, 110),
+                        button("bnOK", 176, 246)});
+        library.sprite("KUI_BeastReleaseConfirmUI",
+                       {picture("bg", "Bmp_Pane", 0, 0), text("txtTitle", 170, 22),
+                        text("txtContent", 50, 204, 500), clip("mcBG", "KUI_ItemBgWithColor", 262, 122),
+                        empty("ldIcon", 262, 122, 76, 76), button("bnYes", 120, 250),
+                        button("bnNo", 332, 250)});
+        library.sprite("KUI_BeastWindowUI",
+                       {picture("bg", "Bmp_Pane", -320, -230), part("listBeast", "KUI_BeastList", -440, -230),
+                        part("mcAvatarPane", "KUI_BeastAvatarPaneUI", -300, -194),
+                        button("bnRelease", -200, 200), button("bnActionState", 100, 200),
+                        button("bnJoinBattle", 200, 200), picture("bnQuitWindow", "Bmp_Face", 0, 0),
+                        part("releasePane", "KUI_BeastReleasePaneUI", -250, -165),
+                        tip("selectedEgg", "bnActionState"), tip("selectedBeast", "bnActionState"),
+                        tip("clickAddBattle", "bnJoinBattle")});
+        library.sprite("KUI_BeastHatchSlotUI",
+                       {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76)});
+        library.sprite("KUI_BeastHatchSlots",
+                       {part("item0", "KUI_BeastHatchSlotUI"), part("item1", "KUI_BeastHatchSlotUI", 106),
+                        part("item2", "KUI_BeastHatchSlotUI", 0, 106),
+                        part("item3", "KUI_BeastHatchSlotUI", 106, 106)});
+        library.sprite("KUI_BeastHatchWinUI",
+                       {picture("bg", "Bmp_Pane", -319, -217), text("txtName", -280, 10),
+                        clip("mcBg", "KUI_ItemBgWithColor", -208, -100), empty("ldIcon", -208, -100, 76, 76),
+                        part("listBeast", "KUI_BeastHatchSlots", 50, -138), button("bnOK", -74, 120)});
         library.item("KUI_TestTip",
                      spriteItem<orvane::KUIGuideTipLibItemVO>(
                          "KUI_TestTip", {picture("arrowFlag", "Bmp_Star", 0, 0), text("txtContent", 0, 0),

@@ -165,34 +165,34 @@ private:
 
     // The windows are drawn around their centre; the buttons lie apart so that taps are plain.
     orvane::test::LayoutLibrary layouts() const {
-        using orvane::test::spriteItem;
         orvane::test::LayoutLibrary library;
-        auto add = [&library](const std::string& id, std::vector<rt::Ref<orvane::KUIChildVO>> children) {
-            library.item(id, spriteItem(id, std::move(children)));
-        };
         library.item("KUI_DropsButton", buttonLayout("KUI_DropsButton", "Bmp_DropsFace"));
         library.item("KUI_DropsReviveButton",
                      buttonLayout("KUI_DropsReviveButton", "Bmp_DropsFace", {clip("icon", "CurrencyIcon")}));
-        add("KUI_BattleGiftItemUI",
-            {clip("mcBg", "KUI_ItemBgWithColor"), empty("ldIcon", 0, 0, 76, 76), text("txtInfo", 0, 50, 76)});
-        add("KUI_DropsGiftRow", {empty("mcContainer", 0, 0, 665, 90)});
-        add("KUI_DropsStars", {clip("star1", "BSStageStars", 0, 0), clip("star2", "BSStageStars", 60, 0),
-                               clip("star3", "BSStageStars", 120, 0)});
-        add("KUI_DropsShine", {picture("rays", "Bmp_DropsShine", -100, -100)});
-        add("KUI_BattleOverUI",
-            {part("winShine", "KUI_DropsShine", 0, -150), clip("mcWinFlag", "BsBattleWinFlag", -100, -200),
-             part("mcStars", "KUI_DropsStars", -90, -120), text("txtTip", -100, -60),
-             text("txtCoins", -200, -20), text("txtExps", 0, -20),
-             part("listGifts", "KUI_DropsGiftRow", -330, 20), text("txtNoGifts", -100, 50),
-             button("bnOK", "KUI_DropsButton", -250, 150),
-             button("bnRevive", "KUI_DropsReviveButton", -50, 150),
-             button("bnCancel", "KUI_DropsButton", 150, 150)});
-        add("KUI_WudishouxueMidRewardsUI",
-            {part("listGifts", "KUI_DropsGiftRow", -200, -50), text("txtNoGifts", -100, -20),
-             button("bnOK", "KUI_DropsButton", -150, 100), button("bnCancel", "KUI_DropsButton", 100, 100)});
-        add("KUI_RookieGetEggUI",
-            {part("winShine", "KUI_DropsShine"), picture("egg", "Bmp_DropsFace", -25, -10)});
-        add("KUI_BattleChestUI", {picture("chest", "Bmp_DropsFace", 0, 0), text("txtNum", 10, 40, 60)});
+        library.sprite("KUI_BattleGiftItemUI", {clip("mcBg", "KUI_ItemBgWithColor"),
+                                                empty("ldIcon", 0, 0, 76, 76), text("txtInfo", 0, 50, 76)});
+        library.sprite("KUI_DropsGiftRow", {empty("mcContainer", 0, 0, 665, 90)});
+        library.sprite("KUI_DropsStars",
+                       {clip("star1", "BSStageStars", 0, 0), clip("star2", "BSStageStars", 60, 0),
+                        clip("star3", "BSStageStars", 120, 0)});
+        library.sprite("KUI_DropsShine", {picture("rays", "Bmp_DropsShine", -100, -100)});
+        library.sprite("KUI_BattleOverUI",
+                       {part("winShine", "KUI_DropsShine", 0, -150),
+                        clip("mcWinFlag", "BsBattleWinFlag", -100, -200),
+                        part("mcStars", "KUI_DropsStars", -90, -120), text("txtTip", -100, -60),
+                        text("txtCoins", -200, -20), text("txtExps", 0, -20),
+                        part("listGifts", "KUI_DropsGiftRow", -330, 20), text("txtNoGifts", -100, 50),
+                        button("bnOK", "KUI_DropsButton", -250, 150),
+                        button("bnRevive", "KUI_DropsReviveButton", -50, 150),
+                        button("bnCancel", "KUI_DropsButton", 150, 150)});
+        library.sprite("KUI_WudishouxueMidRewardsUI",
+                       {part("listGifts", "KUI_DropsGiftRow", -200, -50), text("txtNoGifts", -100, -20),
+                        button("bnOK", "KUI_DropsButton", -150, 100),
+                        button("bnCancel", "KUI_DropsButton", 100, 100)});
+        library.sprite("KUI_RookieGetEggUI",
+                       {part("winShine", "KUI_DropsShine"), picture("egg", "Bmp_DropsFace", -25, -10)});
+        library.sprite("KUI_BattleChestUI",
+                       {picture("chest", "Bmp_DropsFace", 0, 0), text("txtNum", 10, 40, 60)});
         library.picture("Bmp_DropsFace", 50, 20).picture("Bmp_DropsShine", 200, 200);
         return library;
     }

@@ -115,15 +115,24 @@ std::vector<Goods> CampaignRules::allowedRewards(int stageCid, const std::vector
     // What the stage lists as its probable rewards comes from its enemies' own rules.
     for (int item : idsOf(stage["gifts"]))
         most[item] = std::max<long long>(most[item], rolls);
+    return withinMost(std::move(most), reported);
+}
+
+int CampaignRules::takeWithinMost(std::map<int, long long>& most, int cid, int qty) {
+    auto room = most.find(cid);
+    if (qty <= 0 || room == most.end() || room->second <= 0)
+        return 0;
+    const int taken = static_cast<int>(std::min<long long>(qty, room->second));
+    room->second -= taken;
+    return taken;
+}
+
+std::vector<Goods> CampaignRules::withinMost(std::map<int, long long> most,
+                                             const std::vector<Goods>& reported) {
     std::vector<Goods> allowed;
-    for (const Goods& goods : reported) {
-        auto room = most.find(goods.cid);
-        if (goods.qty <= 0 || room == most.end() || room->second <= 0)
-            continue;
-        const int qty = static_cast<int>(std::min<long long>(goods.qty, room->second));
-        room->second -= qty;
-        allowed.push_back(Goods{goods.cid, qty});
-    }
+    for (const Goods& goods : reported)
+        if (const int qty = takeWithinMost(most, goods.cid, goods.qty); qty > 0)
+            allowed.push_back(Goods{goods.cid, qty});
     return allowed;
 }
 

@@ -62,6 +62,10 @@ public:
 
     /// Adds to each item the most that the gift rule gives it in that many rolls.
     void addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const;
+    /// How much of a reported quantity of the item the most left allows, taken from it.
+    static int takeWithinMost(std::map<int, long long>& most, int cid, int qty);
+    /// The reported goods, each cut to what the most left allows in the order reported.
+    static std::vector<Goods> withinMost(std::map<int, long long> most, const std::vector<Goods>& reported);
 
 private:
     const GameData& data_;

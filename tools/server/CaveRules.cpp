@@ -75,16 +75,7 @@ std::vector<Goods> CaveRules::allowedRewards(int cid, int firstWave, int lastWav
     for (int wave = std::max(1, firstWave); wave <= lastWave && wave <= static_cast<int>(rules.size());
          ++wave)
         gifts.addMostOfRule(most, rules[static_cast<std::size_t>(wave - 1)], rollsOfWave);
-    std::vector<Goods> allowed;
-    for (const Goods& goods : reported) {
-        auto room = most.find(goods.cid);
-        if (goods.qty <= 0 || room == most.end() || room->second <= 0)
-            continue;
-        const int qty = static_cast<int>(std::min<long long>(goods.qty, room->second));
-        room->second -= qty;
-        allowed.push_back(Goods{goods.cid, qty});
-    }
-    return allowed;
+    return CampaignRules::withinMost(std::move(most), reported);
 }
 
 std::int64_t CaveRules::dayOf(double millis) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "tools/server/CampaignRules.h"
 #include "tools/server/RoleMaker.h"
 #include "tools/server/RoleStore.h"
 #include "tools/server/Statement.h"
@@ -96,12 +97,8 @@ std::vector<Goods> TrainingRules::gainsOf(const TrainingReward& reward,
             rowCoinsLeft -= row;
             dropped -= row;
         }
-        auto room = most.find(goods.cid);
-        if (dropped <= 0 || room == most.end() || room->second <= 0)
-            continue;
-        const int qty = static_cast<int>(std::min<long long>(dropped, room->second));
-        room->second -= qty;
-        gains.push_back(Goods{goods.cid, qty});
+        if (const int qty = CampaignRules::takeWithinMost(most, goods.cid, dropped); qty > 0)
+            gains.push_back(Goods{goods.cid, qty});
     }
     return gains;
 }

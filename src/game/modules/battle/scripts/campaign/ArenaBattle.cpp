@@ -35,20 +35,8 @@ int ArenaBattle::getDropRuleTimes() const {
 
 void ArenaBattle::revive() {}
 
-bool ArenaBattle::checkInBattleArea(double x) const {
-    return x > getBattleLeft() && x < getBattleRight();
-}
-
 bool ArenaBattle::canMoveTo(double x) const {
     return checkInBattleArea(x);
-}
-
-int ArenaBattle::getBattleLeft() const {
-    return m_nMiddleX - (BATTLE_RIGHT - BATTLE_LEFT) / 2;
-}
-
-int ArenaBattle::getBattleRight() const {
-    return m_nMiddleX + (BATTLE_RIGHT - BATTLE_LEFT) / 2;
 }
 
 int ArenaBattle::_loopPeriod() const {

@@ -31,12 +31,8 @@ public:
     int getDropRuleTimes() const override;
     /// There is no revive in the arena.
     void revive() override;
-    /// The battle area keeps the base's width, centred on the middle of the city map, which is
-    /// wider than the area: both roles stand inside it from the start.
-    bool checkInBattleArea(double x) const override;
+    /// A fighter moves only within the battle area, which training centres on the city map.
     bool canMoveTo(double x) const override;
-    int getBattleLeft() const override;
-    int getBattleRight() const override;
 
     static void declare(rt::Describer<ArenaBattle>& d);
 

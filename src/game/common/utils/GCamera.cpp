@@ -1,11 +1,37 @@
 #include "game/common/utils/GCamera.h"
 
+#include "game/common/platform/Platform.h"
+
 #include <cmath>
 
 #include "game/common/utils/IScrollContainer.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 
 namespace game {
+
+namespace {
+
+/// Edges far enough out that nothing on screen reaches them.
+constexpr double BAND_TOP = -1000;
+constexpr double BAND_HEIGHT = 99999;
+constexpr double UNBOUNDED_TOP = 999999;
+constexpr int VIEW_HEIGHT_SCREENS = 100;
+
+} // namespace
+
+rt::Rectangle GCamera::band(double centreX, double width) {
+    return rt::Rectangle{centreX - width / 2, BAND_TOP, width, BAND_HEIGHT};
+}
+
+rt::Rectangle GCamera::across(double left, double span) {
+    return rt::Rectangle{left, UNBOUNDED_TOP, span, -UNBOUNDED_TOP};
+}
+
+rt::Ref<GCamera> GCamera::acrossScreen(const rt::Ref<rt::DisplayObject>& container,
+                                       const rt::Rectangle& freeArea, const rt::Rectangle& containerArea) {
+    return rt::make<GCamera>(container, Platform::WIDTH(), Platform::HEIGHT() * VIEW_HEIGHT_SCREENS, freeArea,
+                             containerArea);
+}
 
 GCamera::GCamera(const rt::Ref<rt::DisplayObject>& container, int viewWidth, int viewHeight,
                  const rt::Rectangle& freeArea, const rt::Rectangle& containerArea)

@@ -28,6 +28,15 @@ public:
     GCamera(const rt::Ref<rt::DisplayObject>& container, int viewWidth, int viewHeight,
             const rt::Rectangle& freeArea, const rt::Rectangle& containerArea);
 
+    // A camera that only moves across, as the city's and every battle's do:
+    /// a free band of the width centred on x, through the whole height;
+    static rt::Rectangle band(double centreX, double width);
+    /// the container's x kept from left to left + span, its y never bounded;
+    static rt::Rectangle across(double left, double span);
+    /// and the camera with those areas, the screen's width wide and too tall to move vertically.
+    static rt::Ref<GCamera> acrossScreen(const rt::Ref<rt::DisplayObject>& container,
+                                         const rt::Rectangle& freeArea, const rt::Rectangle& containerArea);
+
     /// The share of the target's overshoot beyond the free band taken up in one frame.
     double followSpeed = DEFAULT_FOLLOW_SPEED;
     /// The share of the offset from the lock point taken up in one frame inside the band.

@@ -25,15 +25,6 @@
 #include "runtime/load/ErrorEvent.h"
 
 namespace game {
-namespace {
-
-/// The camera's free band is a line at the screen's middle, reaching far above and below.
-constexpr double CAMERA_BAND_TOP = -1000;
-constexpr double CAMERA_BAND_HEIGHT = 99999;
-constexpr int CAMERA_VIEW_HEIGHTS = 100;
-
-} // namespace
-
 void PrimaryCity::declare(rt::Describer<PrimaryCity>& d) {
     orvane::inject(d, "mainModel", &PrimaryCity::mainModel);
     orvane::inject(d, "cityModel", &PrimaryCity::cityModel);
@@ -135,10 +126,9 @@ void PrimaryCity::createPrimaryRole() {
 void PrimaryCity::createCamera() {
     int width = Platform::WIDTH();
     int mapWidth = mapField_->mapWidth();
-    rt::Rectangle freeArea{double(Platform::WIDTH_HALF()), CAMERA_BAND_TOP, 0, CAMERA_BAND_HEIGHT};
-    rt::Rectangle containerArea{double(width - mapWidth), 0, double(mapWidth - width), 0};
-    m_cameraMap = rt::make<GCamera>(mapField_, width, Platform::HEIGHT() * CAMERA_VIEW_HEIGHTS, freeArea,
-                                    containerArea);
+    // The free band is a line at the screen's middle.
+    m_cameraMap = GCamera::acrossScreen(mapField_, GCamera::band(Platform::WIDTH_HALF(), 0),
+                                        GCamera::across(width - mapWidth, mapWidth - width));
     m_cameraMap->setTarget(m_primaryRole);
 }
 

@@ -24,18 +24,6 @@
 
 namespace game {
 
-namespace {
-
-/// The camera's view: the screen's width, and tall enough never to move vertically.
-constexpr int CAMERA_HEIGHT_SCREENS = 100;
-/// The rectangles of the camera: a free band through the whole height, a container that never
-/// bounds vertically.
-constexpr double FREE_TOP = -1000;
-constexpr double FREE_HEIGHT = 99999;
-constexpr double CONTAINER_TOP = 999999;
-
-} // namespace
-
 void StagedBattleControl::declare(rt::Describer<StagedBattleControl>& d) {
     orvane::inject(d, "battleModel", &StagedBattleControl::battleModel);
     orvane::inject(d, "campaignModel", &StagedBattleControl::campaignModel);
@@ -113,11 +101,10 @@ void StagedBattleControl::initCamps() {
 
 void StagedBattleControl::makeCamera() {
     const int width = Platform::WIDTH();
-    m_rectContainerArea = rt::Rectangle{0, CONTAINER_TOP, 0, -CONTAINER_TOP};
-    m_rectFreeArea = rt::Rectangle{width / 2.0, FREE_TOP, 0, FREE_HEIGHT};
+    m_rectContainerArea = GCamera::across(0, 0);
+    m_rectFreeArea = GCamera::band(width / 2.0, 0);
     rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
-    m_cameraMap = rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, m_rectFreeArea,
-                                    m_rectContainerArea);
+    m_cameraMap = GCamera::acrossScreen(field, m_rectFreeArea, m_rectContainerArea);
 }
 
 void StagedBattleControl::beginReadyGo() {
@@ -162,7 +149,7 @@ void StagedBattleControl::onScrollTweenDone() {
 rt::Rectangle StagedBattleControl::fightingContainerArea(int wave, int screenWidth) {
     const double right = -double(STRETCH_WIDTH) * wave;
     const double left = std::min(right, screenWidth - (BATTLE_AREA_WIDTH + double(STRETCH_WIDTH) * wave));
-    return rt::Rectangle{left, CONTAINER_TOP, right - left, -CONTAINER_TOP};
+    return GCamera::across(left, right - left);
 }
 
 bool StagedBattleControl::checkInBattleArea(double x) const {

@@ -23,13 +23,6 @@ namespace game {
 
 namespace {
 
-/// The camera's view: the screen's width, and tall enough never to move vertically.
-constexpr int CAMERA_HEIGHT_SCREENS = 100;
-/// A free band through the whole height and a container that never bounds vertically.
-constexpr double FREE_TOP = -1000;
-constexpr double FREE_HEIGHT = 99999;
-constexpr double CONTAINER_TOP = 999999;
-
 /// The opponent of training, whose role's death rolls the gift rule as many times as the control
 /// draws.
 class TrainingOpponentCamp : public TrainingTargetCamp {
@@ -131,10 +124,8 @@ void TrainingBattle::makeCamera() {
     rt::Ref<BattleView> view = battleView.lock();
     rt::Ref<rt::DisplayObject> field = view ? view->battleField() : nullptr;
     const double mapWidth = view && view->battleField() ? view->battleField()->mapWidth() : width;
-    const rt::Rectangle container{width - mapWidth, CONTAINER_TOP, mapWidth - width, -CONTAINER_TOP};
-    const rt::Rectangle free{width / 2.0 - FREE_WIDTH / 2.0, FREE_TOP, double(FREE_WIDTH), FREE_HEIGHT};
-    m_cameraMap =
-        rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, free, container);
+    m_cameraMap = GCamera::acrossScreen(field, GCamera::band(width / 2.0, FREE_WIDTH),
+                                        GCamera::across(width - mapWidth, mapWidth - width));
     m_watchPoint = rt::make<rt::Sprite>();
     m_watchPoint->setX(m_nMiddleX);
     m_watchPoint->setY(WATCH_Y);

@@ -35,12 +35,6 @@ namespace game {
 
 namespace {
 
-/// The camera's rectangles: a free band through the whole height, a container that never bounds
-/// vertically, as the other staged controls draw them.
-constexpr double FREE_TOP = -1000;
-constexpr double FREE_HEIGHT = 99999;
-constexpr double CONTAINER_TOP = 999999;
-constexpr int CAMERA_HEIGHT_SCREENS = 100;
 /// The transition clip stands just in front of the role.
 constexpr int CLIP_IN_FRONT = 1;
 
@@ -210,11 +204,10 @@ void WudishouxueBattle::makeCaveCamera() {
     const int width = Platform::WIDTH();
     const int mapWidth = battleView && battleView->battleField() ? battleView->battleField()->mapWidth() : 0;
     const double left = std::min(0, width - mapWidth);
-    m_rectContainerArea = rt::Rectangle{left, CONTAINER_TOP, -left, -CONTAINER_TOP};
-    m_rectFreeArea = rt::Rectangle{width / 2.0 - FREE_BAND / 2.0, FREE_TOP, double(FREE_BAND), FREE_HEIGHT};
+    m_rectContainerArea = GCamera::across(left, -left);
+    m_rectFreeArea = GCamera::band(width / 2.0, FREE_BAND);
     rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
-    m_cameraMap = rt::make<GCamera>(field, width, Platform::HEIGHT() * CAMERA_HEIGHT_SCREENS, m_rectFreeArea,
-                                    m_rectContainerArea);
+    m_cameraMap = GCamera::acrossScreen(field, m_rectFreeArea, m_rectContainerArea);
     m_lookPoint = rt::make<rt::Sprite>();
     m_lookPoint->setX(m_nMidX);
     m_lookPoint->setY(LOOK_Y);

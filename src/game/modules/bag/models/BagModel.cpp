@@ -369,7 +369,10 @@ void BagModel::replaceBeast(const rt::Ref<UnitVO>& beast) {
 }
 
 void BagModel::onEvolveBack(const rt::Ref<HTTPResponseVO>& answer) {
-    if (auto evolved = answer->state == 0 ? answer->data.as<BeastEvolveResultVO>() : nullptr) {
+    // An answer of state 64 is a partial success: the server may have spent the materials and the
+    // coins without raising the quality, so its record is applied as on success; only the beast
+    // window's quality waits for state 0.
+    if (auto evolved = answer->data.as<BeastEvolveResultVO>()) {
         changeItems(evolved->itemsChangeList);
         // The answer's coins are the role's balance after paying for the evolution.
         mainModel->setCoins(evolved->coins);

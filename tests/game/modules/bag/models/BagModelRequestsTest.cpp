@@ -71,10 +71,10 @@ protected:
         egg = nullptr;
         BagFixture::tearDownService();
     }
-    /// Answers every request with state 0 and the record.
-    void answerWith(const rt::Ref<AMF3VO>& data) {
+    /// Answers every request with the state (success unless told) and the record.
+    void answerWith(const rt::Ref<AMF3VO>& data, int state = 0) {
         rt::Value plain = rt::toPlain(rt::Value(data));
-        answer = [plain](const Received&) { return envelope(0, plain); };
+        answer = [plain, state](const Received&) { return envelope(state, plain); };
     }
     rt::Ref<AMF3VO> sentRecord(std::size_t index = 0) const {
         return received.at(index).envelope.as<HTTPRequestVO>()->data;
@@ -167,15 +167,20 @@ TEST_F(BagModelRequestsTest, FeedingRemovesTheEatenPiecesAndReplacesTheBeast) {
     EXPECT_EQ(mainModel->beasts()[1]->level, 4);
 }
 
-TEST_F(BagModelRequestsTest, EvolvingSpendsTheMaterialsAndTheCoins) {
-    auto evolved = rt::make<BeastEvolveResultVO>();
-    evolved->itemsChangeList = rt::Value::array({change(POTION, 2)});
-    evolved->coins = 4;
-    answerWith(evolved);
-    bag->requestEvolve(intVO(5));
-    frames();
-    EXPECT_EQ(potion->qty, 2);
-    EXPECT_EQ(mainModel->coins(), 4) << "the answer's coins are the new balance";
+TEST_F(BagModelRequestsTest, EvolvingSpendsTheMaterialsAndTheCoinsOnAFullOrPartialSuccess) {
+    // State 64: done, but one part did not take effect; the server's counts still hold.
+    for (int state : {0, 64}) {
+        potion->qty = 5;
+        mainModel->setCoins(10);
+        auto evolved = rt::make<BeastEvolveResultVO>();
+        evolved->itemsChangeList = rt::Value::array({change(POTION, 2)});
+        evolved->coins = 4;
+        answerWith(evolved, state);
+        bag->requestEvolve(intVO(5));
+        frames();
+        EXPECT_EQ(potion->qty, 2) << "state " << state;
+        EXPECT_EQ(mainModel->coins(), 4) << "state " << state << ": the answer's coins are the new balance";
+    }
 }
 
 TEST_F(BagModelRequestsTest, ReleasingRemovesTheBeastAndAppliesTheGains) {

@@ -2,7 +2,8 @@
 // The screens of mails, login gifts and tasks on the headless host: small tables of items, units,
 // gifts, tasks and texts; the icon sheets and the quality frame; layouts of the windows with the
 // children they bind, each drawn around its centre as the game's are; the top-bar layer; and a
-// gateway that keeps every request unanswered, so that a test reads which commands were sent.
+// gateway that keeps every request unanswered, so that a test reads which commands were sent,
+// until the test answers the last one itself.
 
 #include <string>
 #include <vector>
@@ -86,6 +87,19 @@ protected:
         return packet.messages.at(0).body[0]["data"]["value"].toInt();
     }
 
+    /// Answers the last request with the state and the record.
+    void answerLast(int state, const rt::Value& data = nullptr) {
+        const std::size_t id = transport_->count();
+        rt::AmfPacket request = rt::AmfPacket::decode(transport_->exchange(id).request.body);
+        rt::Value envelope = rt::Value::object("game.service.vo.HTTPResponseVO")
+                                 .set("state", state)
+                                 .set("data", rt::toPlain(data))
+                                 .set("taskList", nullptr);
+        rt::Bytes body =
+            rt::AmfPacket::answer(request.messages.at(0).response, rt::toPlain(envelope)).encode();
+        transport_->answer(id, std::string(body.begin(), body.end()));
+        frames(2);
+    }
     static std::string textOf(const rt::Ref<rt::TextField>& field) {
         return field ? field->text() : "(none)";
     }
@@ -240,7 +254,8 @@ private:
                         text("txtName", -255, -180), text("txtTaskDesc", -255, -140, 600),
                         part("mcProgress", "KUI_TaskProgressUI", -255, -80), text("txtCoin", -215, 58),
                         text("txtExp", -15, 58), part("listReward", "KUI_RewardRow", -255, 100),
-                        button("bnComplete", 278, 160), picture("bnQuitWindow", "Bmp_Face", 0, 0)});
+                        button("bnComplete", 278, 160), clip("mcFinishEffect", "BSUITaskFinish", 350, 40),
+                        picture("bnQuitWindow", "Bmp_Face", 0, 0)});
         library.picture("Bmp_Face", 50, 20)
             .picture("Bmp_Row", 600, 140)
             .picture("Bmp_Cell", 88, 108)

@@ -2,7 +2,7 @@
 // The beast windows on the headless host: the goods screens' fixture with the beast tables (two
 // units, an egg of two kinds and one of six, experience rows), small layouts of the beast window,
 // its list entry and panes, the release question and the hatch window, a message-box layer, the
-// bag and the role's beasts, and a way to answer the one request that the window handles itself.
+// bag and the role's beasts.
 
 #include <string>
 #include <vector>
@@ -141,19 +141,6 @@ protected:
     }
     std::string label(const rt::Ref<orvane::KUIButton>& button) { return button->label().value_or("(none)"); }
 
-    /// Answers the last request with the state and the record.
-    void answerLast(int state, const rt::Value& data = nullptr) {
-        const std::size_t id = transport_->count();
-        rt::AmfPacket request = rt::AmfPacket::decode(transport_->exchange(id).request.body);
-        rt::Value envelope = rt::Value::object("game.service.vo.HTTPResponseVO")
-                                 .set("state", state)
-                                 .set("data", rt::toPlain(data))
-                                 .set("taskList", nullptr);
-        rt::Bytes body =
-            rt::AmfPacket::answer(request.messages.at(0).response, rt::toPlain(envelope)).encode();
-        transport_->answer(id, std::string(body.begin(), body.end()));
-        frames(2);
-    }
     /// The text of the topmost box on the message-box layer.
     std::string topBoxText() {
         if (boxes->numChildren() == 0)

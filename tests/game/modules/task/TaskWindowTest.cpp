@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "game/common/components/BlingTipEffect.h"
 #include "game/modules/task/commands/TaskReceiveCommand.h"
 #include "game/modules/task/models/TaskModel.h"
 #include "game/modules/task/views/TaskProgressComp.h"
 #include "game/modules/task/views/TaskWindow.h"
 #include "game/service/vo/Envelopes.h"
+#include "game/service/vo/ItemVOs.h"
 #include "tests/game/support/RewardsFixture.h"
 
 namespace game {
@@ -14,9 +16,12 @@ class TaskWindowTest : public test::RewardsFixture {
 protected:
     static constexpr double CLAIM_X = 640 + 278 + 10;
     static constexpr double CLAIM_Y = 384 + 160 + 10;
+    static constexpr int SEAL_FRAMES = 10;
 
     void SetUp() override {
         RewardsFixture::SetUp();
+        writeFile(orvane::KUIBmpMC::urlOf("BSUITaskFinish"),
+                  package("Seal", document("Bmpd_8_Seal", plain(SEAL_FRAMES))));
         window = registry().fetchView<TaskWindow>();
         window->registerKUI(TaskWindow::LAYOUT);
     }
@@ -113,6 +118,25 @@ TEST_F(TaskWindowTest, TheClaimButtonOfADoneTaskSendsItsId) {
     frames(1);
     EXPECT_EQ(commandsSent(), std::vector<std::string>{"TaskGetReward"});
     EXPECT_EQ(lastIntSent(), 42);
+}
+
+TEST_F(TaskWindowTest, AClaimedRewardPlaysTheFinishSealOnceAndARefusedOneDoesNot) {
+    arrive({task(42, 260001, 2, "260004:1")});
+    showWindow();
+    ASSERT_TRUE(window->mcFinishEffect);
+    EXPECT_FALSE(window->mcFinishEffect->visible()) << "the seal rests hidden";
+
+    host_->tap(CLAIM_X, CLAIM_Y);
+    frames(1);
+    answerLast(30);
+    EXPECT_FALSE(window->mcFinishEffect->visible()) << "a refusal claims nothing";
+
+    host_->tap(CLAIM_X, CLAIM_Y);
+    frames(1);
+    answerLast(0, rt::Value(rt::make<GetThingsVO>()));
+    EXPECT_TRUE(window->mcFinishEffect->visible());
+    frames(SEAL_FRAMES * 4);
+    EXPECT_FALSE(window->mcFinishEffect->visible()) << "one pass, then hidden";
 }
 
 TEST_F(TaskWindowTest, AnEmptyListHidesTheTaskParts) {

@@ -8,10 +8,12 @@
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/main/commands/UpdateRoleFromGetThingsVOCommond.h"
 #include "game/modules/task/commands/NewFinishTaskCommand.h"
+#include "game/modules/task/views/TaskWindow.h"
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "game/service/vo/ItemVOs.h"
 #include "game/service/vo/MailTaskVOs.h"
+#include "orvane/mvc/MVCCharge.h"
 
 namespace game {
 
@@ -97,6 +99,9 @@ void TaskModel::onFinishTaskAnswer(const rt::Ref<HTTPResponseVO>& answer) {
         return;
     sendCommand<UpdateRoleFromGetThingsVOCommond>(answer->data);
     QBubbleText::createSimple(Language::getDisplayText(LANG_REWARD_RECEIVED));
+    // The claim is made from the window, so it is built; the seal marks the claimed task.
+    if (rt::Ref<TaskWindow> window = orvane::MVCCharge::Instance().builtSingleton<TaskWindow>())
+        window->playFinishEffect();
 }
 
 void TaskModel::dispose() {

@@ -1,5 +1,6 @@
 #include "game/modules/task/views/TaskWindow.h"
 
+#include "game/common/components/BlingTipEffect.h"
 #include "game/common/language/Language.h"
 #include "game/common/utils/ClickTarget.h"
 #include "game/common/windows/ScreenCentrePlacement.h"
@@ -23,6 +24,7 @@ void TaskWindow::declare(rt::Describer<TaskWindow>& d) {
     orvane::inject(d, "mcProgress", &TaskWindow::mcProgress);
     d.variable("listIcon", &TaskWindow::listIcon);
     d.variable("listReward", &TaskWindow::listReward);
+    d.variable("mcFinishEffect", &TaskWindow::mcFinishEffect);
     orvane::inject(d, "taskModel", &TaskWindow::taskModel);
 }
 
@@ -168,6 +170,11 @@ void TaskWindow::onClick(rt::MouseEvent& event) {
     auto taskId = rt::make<IntVO>();
     taskId->value = chosenTask_->id;
     taskModel->requestFinishTask(taskId);
+}
+
+void TaskWindow::playFinishEffect() {
+    if (mcFinishEffect)
+        mcFinishEffect->show();
 }
 
 void TaskWindow::releaseView() {

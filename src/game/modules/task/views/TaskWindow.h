@@ -2,7 +2,8 @@
 // The task window: the role's tasks in a list on the left, and for the chosen task its name,
 // description, progress lines, coins, experience and other rewards, with the claim button while
 // the task is done. It shows the task model's list, refreshed whenever a new list arrives while
-// it is shown, or at its next show. The window keeps its view while hidden.
+// it is shown, or at its next show, and plays a seal over the task when a reward is claimed. The
+// window keeps its view while hidden.
 
 #include "game/common/windows/GWindow.h"
 #include "game/service/vo/MailTaskVOs.h"
@@ -15,6 +16,7 @@ class CompEvent;
 
 namespace game {
 
+class BlingTipEffect;
 class TaskModel;
 class TaskProgressComp;
 class TaskListItemView;
@@ -49,12 +51,15 @@ public:
     rt::Weak<TaskProgressComp> mcProgress;
     rt::Ref<orvane::ScrollPageList> listIcon;
     rt::Ref<orvane::ScrollPageList> listReward;
+    rt::Ref<BlingTipEffect> mcFinishEffect;
     rt::Weak<TaskModel> taskModel;
 
     /// Shows the model's list and chooses its first task, once the window is laid out and shown.
     void refresh();
     /// The task shown, none before one is chosen.
     const rt::Ref<TaskVO>& chosenTask() const { return chosenTask_; }
+    /// Plays the finish seal once, when the window's view is there.
+    void playFinishEffect();
 
     static void declare(rt::Describer<TaskWindow>& d);
 

@@ -190,6 +190,31 @@ TEST_F(ShopWindowTest, BuyAsksAboutTheTappedRowAndATabChangeLeavesNoRowToBuy) {
     EXPECT_EQ(boxes->numChildren(), 0) << "the other tab's rows are not chosen yet";
 }
 
+TEST_F(ShopWindowTest, ALongListFlingsAndComesToRestAtItsEnd) {
+    // Six rows of goods: a page and a half.
+    rt::Value rows = rt::Value::object();
+    for (int id = 300001; id <= 300012; ++id)
+        rows.set(std::to_string(id), goods(id, 1, ShopItem::LABEL_NONE));
+    fillTable<CStoreGoodsDBModel>(rows);
+    show();
+    frames(4);
+    const int end = window->mcList->maxScrollV();
+    ASSERT_GT(end, 0);
+
+    rt::Rectangle bounds = window->mcList->getBounds(&stage());
+    const double x = bounds.x + bounds.width / 2;
+    const double y = bounds.y + bounds.height / 2;
+    host_->press(x, y);
+    for (int step = 1; step <= 6; ++step) {
+        frames(1);
+        host_->move(x, y - 20 * step);
+    }
+    host_->release(x, y - 120);
+    frames(30);
+    EXPECT_EQ(window->mcList->verticalPosition(), end)
+        << "neither back to the page's start nor past the last row";
+}
+
 TEST_F(ShopWindowTest, ARowShowsItsGoodsAndOnlyItsOwnLabel) {
     show();
     struct Case {

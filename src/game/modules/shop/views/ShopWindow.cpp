@@ -52,6 +52,10 @@ void ShopWindow::setUpList() {
     mcList->itemYSpace = LIST_ROW_SPACE;
     mcList->pageHeight = LIST_PAGE_HEIGHT;
     mcList->setNumItemsOnce(LIST_ROWS_A_FRAME);
+    // A long list of goods flings and comes to rest at its ends, as the bag's does; settling on a
+    // page start would leave the last page's empty rows on screen.
+    mcList->forceArea = true;
+    mcList->forceToPageIndex = false;
 }
 
 void ShopWindow::setUpTabs() {

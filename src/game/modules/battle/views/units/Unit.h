@@ -172,7 +172,9 @@ public:
     /// when a state begins (with the state's value, known once it has started; never below 0),
     /// and giving the record's value back however it ends (its time over, replaced, dropped by
     /// death, by an outside pause or by the unit's disposal, or the state disposed), once, so
-    /// that the first of two states of one stat to end lifts both.
+    /// that the first of two states of one stat to end lifts both. Giving back on every ending,
+    /// not only when the time is over, keeps a replaced state from lowering the stat twice and a
+    /// revived or paused unit from keeping a lowered stat for the rest of the battle.
     void lowerStatsBy(const StateEffect& effect);
     void restoreStatsOf(int type);
     /// The running state of a record, or none.

@@ -21,7 +21,17 @@ constexpr const char* kGateway = "http://127.0.0.1:9000/gateway.aspx";
 const std::pair<std::string, std::string> kRemoteCallType{"Content-Type",
                                                           std::string(RemoteCall::contentType)};
 
-TEST(GatewayTransportTest, SendsOnlyRemoteCallsToTheNamedGateway) {
+// Each test frees what it made, so that the next one starts from the same live count.
+class GatewayTransportTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Object::collect();
+        EXPECT_EQ(Object::liveCount(), before_);
+    }
+    std::size_t before_ = Object::liveCount();
+};
+
+TEST_F(GatewayTransportTest, SendsOnlyRemoteCallsToTheNamedGateway) {
     struct Case {
         HttpRequest request;
         std::string reaches;
@@ -57,7 +67,7 @@ TEST(GatewayTransportTest, SendsOnlyRemoteCallsToTheNamedGateway) {
     }
 }
 
-TEST(GatewayTransportTest, CarriesARemoteCallConnectionToTheGateway) {
+TEST_F(GatewayTransportTest, CarriesARemoteCallConnectionToTheGateway) {
     std::vector<std::string> reached;
     auto inner = std::make_unique<LocalTransport>([&](const HttpRequest& request) {
         reached.push_back(request.url);

@@ -1,6 +1,7 @@
-// tovalquist [--content DIR] [--size WxH]: the game in a window. The content folder holds the
-// built content (config/config.xml, the skin libraries, the data base, the sounds); by default it
-// is the content folder of the build that made this program.
+// tovalquist [--content DIR] [--size WxH] [--gateway URL]: the game in a window. The content folder
+// holds the built content (config/config.xml, the skin libraries, the data base, the sounds); by
+// default it is the content folder of the build that made this program. The server is the one of
+// the zone chosen at sign-in, as the configuration names it, unless a gateway is named.
 
 #include <cstdio>
 #include <exception>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Tovalquist, the game in a window."};
     std::filesystem::path content = contentBesideTheBuild();
     std::string sizeText = "1280x768";
+    std::string gateway;
     app.add_option("--content", content, "the built content folder")->check(CLI::ExistingDirectory);
     app.add_option("--size", sizeText, "the window's size, WIDTHxHEIGHT")
         ->check([](const std::string& text) {
@@ -56,6 +58,9 @@ int main(int argc, char** argv) {
             return parseSize(text, unused);
         })
         ->capture_default_str();
+    app.add_option("--gateway", gateway,
+                   "the server's gateway URL, such as http://127.0.0.1:18591/gateway.aspx, in place of the "
+                   "configuration's zones");
     app.set_version_flag("--version", VERSION_LINE);
     CLI11_PARSE(app, argc, argv);
 
@@ -66,6 +71,7 @@ int main(int argc, char** argv) {
         rt::SdlHost::Options options;
         options.width = size.width;
         options.height = size.height;
+        options.gateway = gateway;
         rt::SdlHost host(options);
         auto entry = rt::make<game::Game>();
         host.stage().addChild(entry);

@@ -26,6 +26,7 @@
 #include "runtime/load/PackageDomain.h"
 #include "runtime/net/AmfPacket.h"
 #include "runtime/net/CurlTransport.h"
+#include "runtime/net/GatewayTransport.h"
 #include "runtime/net/LocalTransport.h"
 #include "runtime/text/TextField.h"
 #include "tools/drive/StageSearch.h"
@@ -33,8 +34,6 @@
 
 namespace drive {
 namespace {
-
-constexpr std::string_view GATEWAY_PATH = "/gateway.aspx";
 
 std::vector<std::string> wordsOf(const std::string& line) {
     std::istringstream in(line);
@@ -109,20 +108,12 @@ std::string methodOf(const rt::HttpRequest& request) {
 
 } // namespace
 
-// Notes every request and sends it on: to the gateway that was named, or to the inner transport.
+// Notes every request and sends it on to the inner transport.
 class Driver::Recorder : public rt::Transport {
 public:
-    Recorder(std::unique_ptr<rt::Transport> inner, std::string gateway)
-        : inner_(std::move(inner)), gateway_(std::move(gateway)) {}
+    explicit Recorder(std::unique_ptr<rt::Transport> inner) : inner_(std::move(inner)) {}
 
     Id send(rt::HttpRequest request, OnDone done, OnProgress progress) override {
-        if (!gateway_.empty()) {
-            std::string_view path = request.url;
-            if (std::size_t query = path.find('?'); query != std::string_view::npos)
-                path = path.substr(0, query);
-            if (path.ends_with(GATEWAY_PATH))
-                request.url = gateway_;
-        }
         requests.push_back({request.url, methodOf(request)});
         return inner_->send(std::move(request), std::move(done), std::move(progress));
     }
@@ -134,7 +125,6 @@ public:
 
 private:
     std::unique_ptr<rt::Transport> inner_;
-    std::string gateway_;
 };
 
 // Tells whether a press reached an object: the press passes through it when it lands on it or
@@ -161,15 +151,18 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     } else {
         inner = std::make_unique<rt::CurlTransport>();
     }
-    auto recorder = std::make_unique<Recorder>(std::move(inner), options_.gateway);
+    auto recorder = std::make_unique<Recorder>(std::move(inner));
     recorder_ = recorder.get();
+    std::unique_ptr<rt::Transport> transport = std::move(recorder);
+    if (!options_.gateway.empty())
+        transport = std::make_unique<rt::GatewayTransport>(std::move(transport), options_.gateway);
 
     rt::HeadlessHost::Options hostOptions;
     hostOptions.width = options_.width;
     hostOptions.height = options_.height;
     hostOptions.seed = options_.seed;
     hostOptions.processorName = options_.processorName;
-    hostOptions.transport = std::move(recorder);
+    hostOptions.transport = std::move(transport);
     if (options_.accountService)
         hostOptions.accountService = options_.accountService();
     host_ = std::make_unique<rt::HeadlessHost>(std::move(hostOptions));

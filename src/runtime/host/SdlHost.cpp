@@ -8,6 +8,7 @@
 #include "runtime/event/Event.h"
 #include "runtime/host/SdlWindow.h"
 #include "runtime/net/CurlTransport.h"
+#include "runtime/net/GatewayTransport.h"
 #include "runtime/sound/SdlAudioDevice.h"
 #include "runtime/store/FileStorage.h"
 #include "runtime/store/KeyringSecretStore.h"
@@ -43,6 +44,9 @@ SdlHost::SdlHost(Options options)
 
     Services services;
     services.transport = std::make_unique<CurlTransport>();
+    if (!options_.gateway.empty())
+        services.transport =
+            std::make_unique<GatewayTransport>(std::move(services.transport), options_.gateway);
     services.storage = std::make_unique<FileStorage>(FileStorage::defaultFolder(options_.application));
     services.secrets = std::make_unique<KeyringSecretStore>(scheduler(), options_.application);
     services.audio = SdlAudioDevice::openOrSilent([this] { return millis(); });

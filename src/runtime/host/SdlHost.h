@@ -26,6 +26,8 @@ public:
         std::uint64_t seed = 0;
         /// Whether the back key (Escape) closes the window when the game does not prevent it.
         bool leaveOnBack = true;
+        /// When not empty, every remote call goes to this URL instead of the address it was given.
+        std::string gateway;
     };
 
     /// Opens the window; throws a one-line error when there is no display.

@@ -58,6 +58,10 @@ constexpr std::array<const char*, 10> LEAVE_NAMES{"bnOK",          "bnOk",      
                                                   "bnCloseWindow", "bnQuitWindow", "bnExit", "bnBack",
                                                   "bnReturn",      "bnQuit"};
 
+/// Buttons of the hub: while one of them takes a press, the hub stands with nothing over it.
+constexpr std::array<const char*, 6> HUB_BUTTONS{"bnSetting", "bnCampaign", "bnTask",
+                                                 "bnMail",    "bnBag",      "bnArena"};
+
 /// What a player may type: Chinese, letters and digits, marks that markup reads, and long text.
 constexpr std::array<const char*, 10> TEXTS{
     "勇者", "来自遥远北方雪原的无名剑客之王",           "veteran", "abc123", "<b>x</b>&amp;", "%s%d{0}",
@@ -310,7 +314,9 @@ void RandomPlay::playOneEvent() {
     atSignInFor_ = atTheSignIn() ? atSignInFor_ + 1 : 0;
     if (atSignInFor_ > SIGN_IN_PATIENCE) {
         note("signing in again");
-        signIn(account_, password_);
+        // From the sign-in itself, or from the list of roles or the creator that it leads to.
+        if (rt::DisplayObject* login = driver_.find("KUI_LoginUI.bnOK"); login && reachablePoint(*login))
+            signIn(account_, password_);
         signInToTheHub();
         return;
     }
@@ -490,8 +496,14 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
 }
 
 bool RandomPlay::atTheHubOrSignIn() {
-    rt::DisplayObject* settings = driver_.find("bnSetting");
-    return (settings && reachablePoint(*settings)) || atTheSignIn() || ledByTheGuide();
+    return atTheHub() || atTheSignIn() || ledByTheGuide();
+}
+
+bool RandomPlay::atTheHub() {
+    for (const char* name : HUB_BUTTONS)
+        if (rt::DisplayObject* found = driver_.find(name); found && reachablePoint(*found))
+            return true;
+    return false;
 }
 
 // A tutorial step may keep the player on its screen (the tutorial battle has no exit), but then

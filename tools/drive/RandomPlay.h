@@ -97,6 +97,7 @@ private:
     /// Answers a reason when the player's means do not reach the hub or the sign-in.
     std::optional<std::string> leaveToTheHub();
     bool atTheHubOrSignIn();
+    bool atTheHub();
     bool atTheSignIn();
     /// A tutorial pointer shows something that a press reaches.
     bool ledByTheGuide();

@@ -57,7 +57,7 @@ int playAtRandom(drive::Driver& driver, const drive::RandomPlay::Options& option
     }
     if (!find) {
         std::cout << "random " << options.seed << " from " << from << ": " << options.events
-                  << " events, no find\n";
+                  << " events, no find" << std::endl;
         return 0;
     }
     std::cout << "random " << options.seed << " from " << from << ": find at event " << find->event << ": "
@@ -67,6 +67,7 @@ int playAtRandom(drive::Driver& driver, const drive::RandomPlay::Options& option
         std::cout << "  " << text << "\n";
     if (!scriptOut.empty())
         std::cout << "replay: drive --seed " << gameSeed << " --size " << size << " " << scriptOut << "\n";
+    std::cout.flush();
     return 1;
 }
 

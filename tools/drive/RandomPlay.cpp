@@ -474,24 +474,31 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
         std::string screen;
         for (const auto& [path, point] : means)
             screen += path + ";";
+        // After the named means, the back key, and a tap in the middle, which passes a box that
+        // asks for a tap anywhere (a battle's plot).
         const int attempt = tried[screen]++;
-        const std::size_t choice = static_cast<std::size_t>(attempt) % (means.size() + 1);
+        const std::size_t choice = static_cast<std::size_t>(attempt) % (means.size() + 2);
         if (choice < means.size()) {
             note("leaving by " + means[choice].first);
             tapPoint(means[choice].second.first, means[choice].second.second);
             last = means[choice].first;
-        } else {
+        } else if (choice == means.size()) {
             note("leaving by the back key");
             line("key escape down");
             line("key escape up");
             last = "the back key";
+        } else {
+            note("leaving by a tap in the middle");
+            rt::Stage& stage = driver_.host().stage();
+            tapPoint(stage.windowWidth() / 2, stage.windowHeight() / 2);
+            last = "a tap in the middle";
         }
         line(fmt::format("frames {}", LEAVE_STEP_FRAMES));
     }
     if (atTheHubOrSignIn())
         return std::nullopt;
     return fmt::format("a screen that the player cannot leave: {} steps of the back key, close buttons, "
-                       "the battle's exit and OK did not reach the hub (last: {})",
+                       "the battle's exit, OK and taps did not reach the hub (last: {})",
                        LEAVE_STEPS, last);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/common/components/QBubbleText.h"
 #include "game/common/events/ResetGameEvent.h"
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/layers/ExclusiveLayer.h"
 #include "game/common/platform/Platform.h"
@@ -26,6 +27,7 @@
 #include "orvane/framework/assistant/manager/TipManager.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
+#include "orvane/framework/events/GBCEvent.h"
 #include "orvane/framework/kui/KUIButton.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/mvc/MVCCharge.h"
@@ -195,6 +197,7 @@ void Game::rescale() {
     on.setDesignSize(fit.width, fit.height);
     Platform::setWIDTH(fit.width);
     Platform::setHEIGHT(fit.height);
+    orvane::OrvaneFactory::GBC().dispatchEvent(rt::make<orvane::GBCEvent>(ScreenFittedEvent::SCREEN_FITTED));
 }
 
 void Game::onPress(rt::MouseEvent& event) {

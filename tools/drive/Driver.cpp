@@ -14,7 +14,9 @@
 
 #include "game/Game.h"
 #include "game/common/platform/Platform.h"
+#include "game/modules/main/commands/ExitGameCommand.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
@@ -162,6 +164,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     hostOptions.height = options_.height;
     hostOptions.seed = options_.seed;
     hostOptions.processorName = options_.processorName;
+    hostOptions.drawFrames = options_.drawFrames;
     hostOptions.transport = std::move(transport);
     if (options_.accountService)
         hostOptions.accountService = options_.accountService();
@@ -254,6 +257,17 @@ std::string Driver::runCommand(const std::vector<std::string>& words) {
     } else if (command == "shot") {
         needs(1);
         shot(words[1]);
+    } else if (command == "resize") {
+        needs(2);
+        resize(static_cast<int>(number(words[1])), static_cast<int>(number(words[2])));
+    } else if (command == "focus") {
+        needs(1);
+        if (words[1] != "lost" && words[1] != "gained")
+            throw DriveError("focus lost|gained");
+        focus(words[1] == "gained");
+    } else if (command == "reset") {
+        needs(0);
+        resetGame();
     } else {
         throw DriveError("unknown command: " + command);
     }
@@ -369,6 +383,23 @@ void Driver::shot(const std::filesystem::path& file) {
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     if (!out)
         throw DriveError("cannot write " + file.string());
+}
+
+void Driver::resize(int width, int height) {
+    rt::guarded("a resize", [&] { host_->stage().resize(width, height); });
+}
+
+void Driver::focus(bool gained) {
+    rt::guarded(gained ? "the focus gained" : "the focus lost", [&] {
+        if (gained)
+            host_->stage().focusGained();
+        else
+            host_->stage().focusLost();
+    });
+}
+
+void Driver::resetGame() {
+    rt::guarded("a reset", [&] { orvane::MVCCharge::Instance().sendCommand<game::ExitGameCommand>(); });
 }
 
 const std::vector<Driver::Request>& Driver::requests() const {

@@ -4,7 +4,9 @@
 // by one command a line. Journeys use the same class from C++.
 //
 // Commands: tap NAME | tap X Y, press X Y, move X Y, release, type TEXT, key K down|up, frames N,
-// wait NAME, text NAME, tree, requests, shot FILE.png. A NAME is the name of a visible display
+// wait NAME, text NAME, tree, requests, shot FILE.png; and what the window and the system do to
+// the game: resize W H, focus lost|gained, reset (the game starts afresh, as it does when its
+// sign-in is lost). A NAME is the name of a visible display
 // object or a dotted tail of its path from the stage ("loginWindow.bnOK"). A tap goes through the
 // stage's own hit testing, so a tap on a covered object fails.
 
@@ -58,6 +60,8 @@ public:
         std::function<std::unique_ptr<rt::AccountService>()> accountService;
         /// The processor family the host reports; empty for the machine's own.
         std::string processorName;
+        /// Off, frames are not drawn (a shot still is): faster, for runs that look at no pixels.
+        bool drawFrames = true;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.
@@ -89,6 +93,15 @@ public:
     void shot(const std::filesystem::path& file);
     /// The visible object of that name or path tail, topmost first; null when there is none.
     rt::DisplayObject* find(const std::string& name);
+
+    // What the window and the system do to the game.
+    /// The window takes that size, as when the player resizes it.
+    void resize(int width, int height);
+    /// The window loses or regains the focus, as when the player switches away and back.
+    void focus(bool gained);
+    /// Starts the game afresh at its start-up road, as the game does when the server ends the
+    /// sign-in.
+    void resetGame();
 
     /// Every request sent so far, oldest first.
     const std::vector<Request>& requests() const;

@@ -327,6 +327,10 @@ Ref<InteractiveObject> Stage::targetAt(const Point& window, const Point& stagePo
     return Ref<InteractiveObject>(this);
 }
 
+Ref<InteractiveObject> Stage::pressTargetAt(double windowX, double windowY) {
+    return targetAt({windowX, windowY}, windowToStage({windowX, windowY}));
+}
+
 void Stage::sendPointerEvent(InteractiveObject& target, const char* type, const Pointer& p, bool touch,
                              InteractiveObject* related, int delta) {
     std::string t = type;

@@ -129,6 +129,9 @@ public:
     void pointerUp(int id, double windowX, double windowY);
     /// The pointer left the window or the system took it: it rolls out without a click.
     void pointerCancel(int id);
+    /// What a press at that window point would reach, without pressing: the stage itself where
+    /// nothing takes it.
+    Ref<InteractiveObject> pressTargetAt(double windowX, double windowY);
     /// Wheel steps at the mouse's position, positive away from the user.
     void wheel(int delta);
     void keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0);

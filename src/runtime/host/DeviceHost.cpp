@@ -66,13 +66,14 @@ void DeviceHost::runIdleTurn() {
     Object::collect();
 }
 
-bool DeviceHost::runFrame() {
+bool DeviceHost::runFrame(bool draw) {
     ++frames_;
     guarded("the transport", [&] { services_.transport->poll(); });
     scheduler().runDue(millis());
     guarded("a frame", [&] { stage_->enterFrame(); });
     bool drew = false;
-    guarded("drawing", [&] { drew = stage_->render(); });
+    if (draw)
+        guarded("drawing", [&] { drew = stage_->render(); });
     Object::collect();
     return drew;
 }

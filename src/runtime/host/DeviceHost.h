@@ -39,8 +39,9 @@ protected:
     /// Hands over the services; the host builds them once the scheduler exists, so call it in
     /// the subclass's constructor.
     void install(Services services);
-    /// One frame; answers whether the stage was drawn anew.
-    bool runFrame();
+    /// One frame; answers whether the stage was drawn anew. Without `draw` the stage stays as
+    /// it was last drawn.
+    bool runFrame(bool draw = true);
     /// A turn without a frame, while frames are stopped: answers and timers still arrive.
     void runIdleTurn();
     /// Ends the game's objects before the services they use: the stage is disposed and every

@@ -19,7 +19,7 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 HeadlessHost::HeadlessHost(Options options)
     : DeviceHost(options.width, options.height, options.seed), epochStart_(options.epochStart),
       accountService_(std::move(options.accountService)), processorName_(std::move(options.processorName)),
-      systemName_(std::move(options.systemName)) {
+      systemName_(std::move(options.systemName)), drawFrames_(options.drawFrames) {
     Services services;
     services.transport = options.transport ? std::move(options.transport)
                                            : std::make_unique<LocalTransport>([](const HttpRequest&) {
@@ -51,7 +51,7 @@ void HeadlessHost::frames(int count) {
     for (int i = 0; i < count; ++i) {
         ++frameIndex_;
         now_ = std::floor(static_cast<double>(frameIndex_) * 1000.0 / FRAMES_PER_SECOND);
-        runFrame();
+        runFrame(drawFrames_);
     }
 }
 
@@ -93,6 +93,7 @@ void HeadlessHost::type(const std::string& utf8) {
 }
 
 std::vector<std::uint8_t> HeadlessHost::screenshotPng() {
+    guarded("drawing", [&] { stage().render(); });
     return stage().screenshotPng();
 }
 

@@ -35,6 +35,9 @@ public:
         /// iPhone ("iPhone OS 7.1").
         std::string processorName;
         std::string systemName;
+        /// Off, frames are not drawn, only a screenshot draws: for long runs that look at no
+        /// pixels.
+        bool drawFrames = true;
     };
 
     HeadlessHost();
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<AccountService> accountService_;
     std::string processorName_;
     std::string systemName_;
+    bool drawFrames_;
 };
 
 } // namespace rt

@@ -1,6 +1,7 @@
 #include "game/modules/main/views/AvatarTopBarView.h"
 
 #include "game/common/commands/SwitchMainMenusCommand.h"
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/GWindow.h"
@@ -26,11 +27,15 @@ void AvatarTopBarView::_initSkin() {
     AvatarTopbarLayer::add(rt::Ref<rt::DisplayObject>(skin()));
     orvane::OrvaneFactory::GBC().addEventListener(SwitchMainMenusCommand::SWITCH_MAIN_MENUS,
                                                   rt::listener(this, &AvatarTopBarView::onSwitchNotice));
+    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                  rt::listener(this, &AvatarTopBarView::onScreenFitted));
 }
 
 void AvatarTopBarView::_releaseSkin() {
     orvane::OrvaneFactory::GBC().removeEventListener(SwitchMainMenusCommand::SWITCH_MAIN_MENUS,
                                                      rt::listener(this, &AvatarTopBarView::onSwitchNotice));
+    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                     rt::listener(this, &AvatarTopBarView::onScreenFitted));
     HubComponent::_releaseSkin();
 }
 
@@ -44,6 +49,11 @@ void AvatarTopBarView::placeBars() {
         avatarBar->moveTo(0, 0);
     if (mcTopBar)
         mcTopBar->moveTo(Platform::WIDTH(), 0);
+}
+
+// The top bar stands at the screen's right edge, wherever a new window size puts it.
+void AvatarTopBarView::onScreenFitted(rt::Event&) {
+    placeBars();
 }
 
 void AvatarTopBarView::onSwitchNotice(rt::Event&) {

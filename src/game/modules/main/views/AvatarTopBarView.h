@@ -29,6 +29,7 @@ private:
     void placeBars();
     void recheck();
     void onSwitchNotice(rt::Event& event);
+    void onScreenFitted(rt::Event& event);
 };
 
 } // namespace game

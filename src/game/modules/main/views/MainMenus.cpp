@@ -2,6 +2,7 @@
 
 #include "game/common/commands/OpenWindowCommand.h"
 #include "game/common/commands/SwitchMainMenusCommand.h"
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/vo/WindowVO.h"
@@ -48,12 +49,16 @@ void MainMenus::_initSkin() {
     moveTo(Platform::WIDTH(), Platform::HEIGHT_HALF() + BELOW_MIDDLE);
     orvane::OrvaneFactory::GBC().addEventListener(SwitchMainMenusCommand::SWITCH_MAIN_MENUS,
                                                   rt::listener(this, &MainMenus::onSwitchNotice));
+    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                  rt::listener(this, &MainMenus::onScreenFitted));
     _callLater(orvane::handler(this, &MainMenus::showRookieGuide));
 }
 
 void MainMenus::_releaseSkin() {
     orvane::OrvaneFactory::GBC().removeEventListener(SwitchMainMenusCommand::SWITCH_MAIN_MENUS,
                                                      rt::listener(this, &MainMenus::onSwitchNotice));
+    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                     rt::listener(this, &MainMenus::onScreenFitted));
     rt::Tween::killTweensOf(this);
     HubComponent::_releaseSkin();
 }
@@ -103,6 +108,14 @@ void MainMenus::showRookieGuide() {
             return;
         }
     }
+}
+
+// The drawer hangs from the screen's right edge, half-way down: a new window size moves both.
+void MainMenus::onScreenFitted(rt::Event&) {
+    if (!skin())
+        return;
+    setY(Platform::HEIGHT_HALF() + BELOW_MIDDLE);
+    setNPos(nPos_);
 }
 
 void MainMenus::onSwitchNotice(rt::Event&) {

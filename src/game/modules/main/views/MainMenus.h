@@ -70,6 +70,7 @@ private:
     void slideTo(int position);
     void recheck();
     void onSwitchNotice(rt::Event& event);
+    void onScreenFitted(rt::Event& event);
     void onButtonClick(const rt::MouseEvent& event);
 
     // The features of the drawer; those of later features open nothing yet.

@@ -135,7 +135,6 @@ public:
 
     /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
     std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }
-    const rt::Value& campaignRecord(int id) const { return row("CCampaign", id); }
     const rt::Value& stageRecord(int id) const { return row("CStage", id); }
     const rt::Value& giftRuleRecord(int id) const { return row("CGiftRule", id); }
     const rt::Value& giftPoolRecord(int id) const { return row("CGiftPool", id); }

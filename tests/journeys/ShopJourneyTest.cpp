@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ShopJourney, TheVeteranBuysWithEachCurrencyAndTheTopBarAndTheServerAgree) {
     enterTheHub();
-    Wealth wealth = expectTheSameOnScreenAndOnTheServer("before the shop");
+    Purse wealth = expectTheSameOnScreenAndOnTheServer("before the shop");
     ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop"));
     EXPECT_EQ(shop().selectedTab(), game::ShopModule::TYPE_ALL);
     EXPECT_EQ(rowsShown(), listedGoods());
@@ -106,7 +106,7 @@ TEST_F(ShopJourney, TheVeteranBuysWithEachCurrencyAndTheTopBarAndTheServerAgree)
 
 TEST_F(ShopJourney, APoorRoleIsRefusedEachCurrencyAndKeepsWhatItHas) {
     ASSERT_NO_FATAL_FAILURE(startPoor(5, 3, 10));
-    const Wealth wealth = expectTheSameOnScreenAndOnTheServer("the poor role");
+    const Purse wealth = expectTheSameOnScreenAndOnTheServer("the poor role");
     ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop"));
     struct Case {
         int goods;

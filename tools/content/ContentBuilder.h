@@ -33,8 +33,6 @@ public:
     void setForce(bool force) { force_ = force; }
     /// Builds the skin libraries alone, without sounds and animations.
     void setLayoutsOnly(bool only) { layoutsOnly_ = only; }
-    /// The painters of the animations; the standard ones unless set.
-    void setArtCatalog(const anim::ArtCatalog& catalog) { catalog_ = &catalog; }
 
     /// Throws ContentError for a source that cannot be built; then nothing is written.
     Report build();

@@ -8,39 +8,10 @@
 namespace practice {
 namespace {
 
-/// The gift rule's slots: item1 upwards, up to the first that is missing or malformed.
-constexpr int slotCount = 15;
 /// A plain bound on how often one killed enemy may roll its gifts.
 constexpr int rollsPerKill = 3;
 /// The client draws at most this many rolls for one enemy.
 constexpr int mostRolls = 99;
-
-struct Slot {
-    int pool = 0;
-    int most = 0;
-};
-
-/// "1:50:120:70" or the four values as a list.
-std::optional<Slot> readSlot(const rt::Value& cell) {
-    std::vector<int> values;
-    if (cell.isArray() && cell.size() == 4) {
-        for (std::size_t i = 0; i < 4; ++i)
-            values.push_back(cell[i].toInt());
-    } else if (cell.isArray() && cell.size() == 1) {
-        std::string text = cell[0].toString();
-        std::size_t from = 0;
-        while (from <= text.size()) {
-            std::size_t at = text.find(':', from);
-            values.push_back(rt::Value(text.substr(from, at - from)).toInt());
-            if (at == std::string::npos)
-                break;
-            from = at + 1;
-        }
-    }
-    if (values.size() != 4)
-        return std::nullopt;
-    return Slot{values[0], std::max(values[1], values[2])};
-}
 
 std::vector<int> idsOf(const rt::Value& list) {
     std::vector<int> ids;
@@ -137,14 +108,9 @@ std::vector<Goods> CampaignRules::withinMost(std::map<int, long long> most,
 }
 
 void CampaignRules::addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const {
-    const rt::Value& rule = data_.giftRuleRecord(ruleId);
-    for (int i = 1; rule.isObject() && i <= slotCount; ++i) {
-        std::optional<Slot> slot = readSlot(rule["item" + std::to_string(i)]);
-        if (!slot)
-            break;
-        for (int item : idsOf(data_.giftPoolRecord(slot->pool)["items"]))
-            most[item] += static_cast<long long>(slot->most) * rolls;
-    }
+    for (const GiftSlot& slot : data_.giftSlotsOf(ruleId))
+        for (int item : idsOf(data_.giftPoolRecord(slot.pool)["items"]))
+            most[item] += static_cast<long long>(slot.most) * rolls;
 }
 
 std::vector<Goods> CampaignRules::stageGains(int stageCid) const {

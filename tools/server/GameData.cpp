@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <span>
 
 #include "runtime/bytes/Amf3Reader.h"
@@ -15,6 +16,9 @@ namespace {
 const rt::Value nothing;
 /// An egg's `childrenBeast` entry starts with the six digits of a unit id.
 constexpr std::size_t unitIdLength = 6;
+/// A gift rule's slots are item1 to item15.
+constexpr int giftSlotCount = 15;
+constexpr std::size_t giftSlotValues = 4;
 
 std::vector<std::string> texts(const rt::Value& list) {
     std::vector<std::string> out;
@@ -22,6 +26,28 @@ std::vector<std::string> texts(const rt::Value& list) {
         for (const rt::Value& entry : array->dense)
             out.push_back(entry.toString());
     return out;
+}
+
+/// "pool:fewest:most:weight", as a list of one text or of the four values.
+std::optional<GiftSlot> readGiftSlot(const rt::Value& cell) {
+    std::vector<int> values;
+    if (cell.isArray() && cell.size() == giftSlotValues) {
+        for (std::size_t i = 0; i < giftSlotValues; ++i)
+            values.push_back(cell[i].toInt());
+    } else if (cell.isArray() && cell.size() == 1) {
+        const std::string text = cell[0].toString();
+        std::size_t from = 0;
+        while (from <= text.size()) {
+            std::size_t at = text.find(':', from);
+            values.push_back(rt::Value(text.substr(from, at - from)).toInt());
+            if (at == std::string::npos)
+                break;
+            from = at + 1;
+        }
+    }
+    if (values.size() != giftSlotValues)
+        return std::nullopt;
+    return GiftSlot{values[0], std::min(values[1], values[2]), std::max(values[1], values[2]), values[3]};
 }
 
 } // namespace
@@ -89,6 +115,18 @@ Goods GameData::readGoods(const std::string& text) {
     goods.cid = rt::Value(text.substr(0, colon)).toInt();
     goods.qty = colon == std::string::npos ? 1 : rt::Value(text.substr(colon + 1)).toInt();
     return goods;
+}
+
+std::vector<GiftSlot> GameData::giftSlotsOf(int ruleId) const {
+    std::vector<GiftSlot> slots;
+    const rt::Value& rule = giftRuleRecord(ruleId);
+    for (int i = 1; rule.isObject() && i <= giftSlotCount; ++i) {
+        std::optional<GiftSlot> slot = readGiftSlot(rule["item" + std::to_string(i)]);
+        if (!slot)
+            break;
+        slots.push_back(*slot);
+    }
+    return slots;
 }
 
 const rt::Value& GameData::table(const char* name) const {

@@ -22,6 +22,15 @@ struct Goods {
     bool operator==(const Goods&) const = default;
 };
 
+/// One slot of a gift rule, "pool:fewest:most:weight": which pool its item is drawn from, how
+/// many of it, and the slot's weight among the rule's slots.
+struct GiftSlot {
+    int pool = 0;
+    int fewest = 0;
+    int most = 0;
+    int weight = 0;
+};
+
 /// A gift rule that an enemy of a stage carries of its own, and the most times it is rolled.
 struct EnemyGifts {
     int rule = 0;
@@ -126,10 +135,11 @@ public:
 
     /// The campaigns in key order, and the records of campaigns, stages and their gift rules.
     std::vector<const rt::Value*> campaignRecords() const { return rows("CCampaign"); }
-    const rt::Value& campaignRecord(int id) const { return row("CCampaign", id); }
     const rt::Value& stageRecord(int id) const { return row("CStage", id); }
     const rt::Value& giftRuleRecord(int id) const { return row("CGiftRule", id); }
     const rt::Value& giftPoolRecord(int id) const { return row("CGiftPool", id); }
+    /// The slots of a gift rule, item1 upwards, up to the first that is missing or malformed.
+    std::vector<GiftSlot> giftSlotsOf(int ruleId) const;
     // Hero training.
     /// The training row of a role level, or null.
     const rt::Value& heroTrainingRecord(int level) const { return row("CHeroTraining", level); }

@@ -9,38 +9,6 @@
 namespace practice {
 namespace {
 
-/// The gift rule's slots: item1 upwards.
-constexpr int slotCount = 15;
-
-struct Slot {
-    int pool = 0;
-    int fewest = 0;
-    int most = 0;
-    int weight = 0;
-};
-
-/// "pool:fewest:most:weight", as a list of one text or of the four values.
-std::optional<Slot> readSlot(const rt::Value& cell) {
-    std::vector<int> values;
-    if (cell.isArray() && cell.size() == 4) {
-        for (std::size_t i = 0; i < 4; ++i)
-            values.push_back(cell[i].toInt());
-    } else if (cell.isArray() && cell.size() == 1) {
-        const std::string text = cell[0].toString();
-        std::size_t from = 0;
-        while (from <= text.size()) {
-            std::size_t at = text.find(':', from);
-            values.push_back(rt::Value(text.substr(from, at - from)).toInt());
-            if (at == std::string::npos)
-                break;
-            from = at + 1;
-        }
-    }
-    if (values.size() != 4 || values[3] <= 0)
-        return std::nullopt;
-    return Slot{values[0], std::min(values[1], values[2]), std::max(values[1], values[2]), values[3]};
-}
-
 int pick(int count, double draw) {
     return std::clamp(static_cast<int>(draw * count), 0, count - 1);
 }
@@ -77,23 +45,20 @@ std::optional<int> GiftRules::weaponOf(const GameData& data, int cunitId, int us
 }
 
 std::optional<Goods> GiftRules::roll(const GameData& data, int ruleId, const std::function<double()>& draw) {
-    const rt::Value& rule = data.giftRuleRecord(ruleId);
-    if (!rule.isObject())
-        return std::nullopt;
-    std::vector<Slot> slots;
+    std::vector<GiftSlot> slots;
     int total = 0;
-    for (int i = 1; i <= slotCount; ++i) {
-        std::optional<Slot> slot = readSlot(rule["item" + std::to_string(i)]);
-        if (!slot)
+    for (const GiftSlot& slot : data.giftSlotsOf(ruleId)) {
+        // A slot that can never be drawn ends the rule as a malformed one does.
+        if (slot.weight <= 0)
             break;
-        slots.push_back(*slot);
-        total += slot->weight;
+        slots.push_back(slot);
+        total += slot.weight;
     }
     if (slots.empty())
         return std::nullopt;
     int point = pick(total, draw());
-    const Slot* chosen = &slots.back();
-    for (const Slot& slot : slots) {
+    const GiftSlot* chosen = &slots.back();
+    for (const GiftSlot& slot : slots) {
         if (point < slot.weight) {
             chosen = &slot;
             break;

@@ -58,6 +58,14 @@ void Wire::extend(rt::Value& record, Members members) {
     record.asObject()->sealedCount = record.asObject()->members.size();
 }
 
+std::vector<Goods> Wire::readGoodsList(const rt::Value& list) {
+    std::vector<Goods> goods;
+    for (std::size_t i = 0; list.isArray() && i < list.size(); ++i)
+        if (list[i].isObject())
+            goods.push_back(Goods{list[i]["cid"].toInt(), list[i]["qty"].toInt()});
+    return goods;
+}
+
 const rt::Value& Wire::requireRecord(const rt::Value& data) {
     if (!data.isObject())
         throw UnreadableRequest("the request carries no record");

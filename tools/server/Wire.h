@@ -13,6 +13,7 @@
 #include "runtime/core/Value.h"
 #include "runtime/net/AmfPacket.h"
 #include "tools/server/CommandHandler.h"
+#include "tools/server/GameData.h"
 
 namespace practice {
 
@@ -50,6 +51,9 @@ public:
     static std::string readString(const rt::Value& record, std::string_view member);
     /// A whole-number member of a request record.
     static int readInt(const rt::Value& record, std::string_view member);
+    /// The RewardVO records of a list member ("rewards", "killWaves") as goods; anything else in
+    /// the list is passed over.
+    static std::vector<Goods> readGoodsList(const rt::Value& list);
     /// The request record itself, which must be there.
     static const rt::Value& requireRecord(const rt::Value& data);
 };

@@ -49,7 +49,6 @@ public:
     explicit SpriteWindow(bool modal = false);
 
     const rt::Value& dataFromShow() const override { return dataFromShow_; }
-    void setDataFromShow(rt::Value data) { dataFromShow_ = std::move(data); }
     bool clearOnHide() const { return clearOnHide_; }
     /// Setting it on a built window releases the view at once, shown or not.
     void setClearOnHide(bool clear);

@@ -73,12 +73,4 @@ void binding(rt::Describer<C>& d, std::string_view property, std::string name, M
     d.tag(detail::bindingTagOf<Source>(property));
 }
 
-/// An accessor bound to a source's property; it must be both read and written.
-template <class Source, class C, class G, class S>
-void bindingAccessor(rt::Describer<C>& d, std::string_view property, std::string name, G getter, S setter) {
-    static_assert(!std::is_null_pointer_v<G> && !std::is_null_pointer_v<S>,
-                  "a bound accessor is read and written");
-    d.accessor(std::move(name), getter, setter).tag(detail::bindingTagOf<Source>(property));
-}
-
 } // namespace orvane

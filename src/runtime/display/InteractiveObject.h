@@ -28,7 +28,6 @@ public:
 
     /// Whether a press on the object gives it the focus.
     virtual bool isFocusable() const { return focusable_; }
-    void setFocusable(bool focusable) { focusable_ = focusable; }
     /// Whether the object takes typed text while focused (the host then opens text input).
     virtual bool wantsTextInput() const { return false; }
     /// The pointer's look wished for over this object.

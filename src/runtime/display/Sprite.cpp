@@ -8,7 +8,7 @@ Sprite::Sprite() : graphics_(*this) {}
 Sprite::~Sprite() = default;
 
 MouseCursor Sprite::cursor() const {
-    return buttonMode_ && useHandCursor_ ? MouseCursor::Hand : MouseCursor::Auto;
+    return buttonMode_ ? MouseCursor::Hand : MouseCursor::Auto;
 }
 
 void Sprite::setHitArea(Ref<DisplayObject> area) {

@@ -20,9 +20,6 @@ public:
 
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool on) { buttonMode_ = on; }
-    /// With buttonMode, shows the hand pointer over the sprite (on by default).
-    bool useHandCursor() const { return useHandCursor_; }
-    void setUseHandCursor(bool on) { useHandCursor_ = on; }
     MouseCursor cursor() const override;
 
     /// When set, pointer hits on this sprite are decided by that object's drawn shape alone (it
@@ -44,7 +41,6 @@ public:
 private:
     Graphics graphics_;
     bool buttonMode_ = false;
-    bool useHandCursor_ = true;
     Ref<DisplayObject> hitArea_;
 };
 

@@ -68,17 +68,6 @@ struct Keyboard {
     static constexpr std::uint32_t X = 88;
     static constexpr std::uint32_t Y = 89;
     static constexpr std::uint32_t Z = 90;
-
-    /// The code of a letter or digit given as its character ('a' and 'A' alike), or 0.
-    static constexpr std::uint32_t codeOf(char c) {
-        if (c >= 'a' && c <= 'z')
-            return A + static_cast<std::uint32_t>(c - 'a');
-        if (c >= 'A' && c <= 'Z')
-            return A + static_cast<std::uint32_t>(c - 'A');
-        if (c >= '0' && c <= '9')
-            return NUMBER_0 + static_cast<std::uint32_t>(c - '0');
-        return 0;
-    }
 };
 
 class KeyboardEvent : public Event, public ModifierKeys {

@@ -347,6 +347,37 @@ protected:
             holdings.bag[item.cid] += item.qty;
         return holdings;
     }
+    /// Coins, diamonds, the arena score and the bag's counts by item id.
+    struct Purse {
+        int coins = 0;
+        int diamonds = 0;
+        int score = 0;
+        std::map<int, int> bag;
+        bool operator==(const Purse&) const = default;
+    };
+    static std::string describe(const Purse& purse) {
+        std::string text = "coins " + std::to_string(purse.coins) + ", diamonds " +
+                           std::to_string(purse.diamonds) + ", score " + std::to_string(purse.score) +
+                           ", bag";
+        for (const auto& [cid, qty] : purse.bag)
+            text += " " + std::to_string(cid) + ":" + std::to_string(qty);
+        return text;
+    }
+    Purse clientPurse() {
+        game::MainModel& main = *registry().fetchModel<game::MainModel>();
+        Purse purse{main.coins(), main.diamond(), main.currentRoleVO()->score, {}};
+        for (const rt::Ref<game::BagItemVO>& item : registry().fetchModel<game::BagModel>()->getAll())
+            purse.bag[item->cid] += item->qty;
+        return purse;
+    }
+    Purse serverPurse() {
+        practice::Role role = serverRole();
+        practice::Store& store = driver->server()->store();
+        Purse purse{role.coins, store.accountById(role.accountId)->diamond, role.score, {}};
+        for (const practice::ItemRow& item : practice::RoleStore(store).itemsOf(role.id))
+            purse.bag[item.cid] += item.qty;
+        return purse;
+    }
     /// Before a battle: what the client and the server hold, which agree.
     struct BeforeVictory {
         Holdings client;

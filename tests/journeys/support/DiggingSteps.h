@@ -70,34 +70,6 @@ protected:
         return static_cast<std::size_t>(reveal().mcRewardPane->listGifts->numItems());
     }
 
-    struct Purse {
-        int coins = 0;
-        int diamonds = 0;
-        std::map<int, int> bag;
-        bool operator==(const Purse&) const = default;
-    };
-    static std::string describe(const Purse& purse) {
-        std::string text =
-            "coins " + std::to_string(purse.coins) + ", diamonds " + std::to_string(purse.diamonds) + ", bag";
-        for (const auto& [cid, qty] : purse.bag)
-            text += " " + std::to_string(cid) + ":" + std::to_string(qty);
-        return text;
-    }
-    Purse clientPurse() {
-        game::MainModel& main = *registry().fetchModel<game::MainModel>();
-        Purse purse{main.coins(), main.diamond(), {}};
-        for (const rt::Ref<game::BagItemVO>& item : registry().fetchModel<game::BagModel>()->getAll())
-            purse.bag[item->cid] += item->qty;
-        return purse;
-    }
-    Purse serverPurse() {
-        practice::Role role = serverRole();
-        practice::Store& store = driver->server()->store();
-        Purse purse{role.coins, store.accountById(role.accountId)->diamond, {}};
-        for (const practice::ItemRow& item : practice::RoleStore(store).itemsOf(role.id))
-            purse.bag[item.cid] += item.qty;
-        return purse;
-    }
     /// The client holds what the server does, and the screen shows it: in the digging window's
     /// purse while it is open, else in the hub's top bar.
     Purse expectThePurseOnScreenAndOnTheServer(const std::string& when) {

@@ -122,40 +122,10 @@ protected:
     }
 
     /// What the role pays with and holds.
-    struct Wealth {
-        int coins = 0;
-        int diamonds = 0;
-        int score = 0;
-        std::map<int, int> bag;
-        bool operator==(const Wealth&) const = default;
-    };
-    static std::string describe(const Wealth& wealth) {
-        std::string text = "coins " + std::to_string(wealth.coins) + ", diamonds " +
-                           std::to_string(wealth.diamonds) + ", score " + std::to_string(wealth.score) +
-                           ", bag";
-        for (const auto& [cid, qty] : wealth.bag)
-            text += " " + std::to_string(cid) + ":" + std::to_string(qty);
-        return text;
-    }
-    Wealth clientWealth() {
-        game::MainModel& main = *registry().fetchModel<game::MainModel>();
-        Wealth wealth{main.coins(), main.diamond(), main.currentRoleVO()->score, {}};
-        for (const rt::Ref<game::BagItemVO>& item : registry().fetchModel<game::BagModel>()->getAll())
-            wealth.bag[item->cid] += item->qty;
-        return wealth;
-    }
-    Wealth serverWealth() {
-        practice::Role role = serverRole();
-        practice::Store& store = driver->server()->store();
-        Wealth wealth{role.coins, store.accountById(role.accountId)->diamond, role.score, {}};
-        for (const practice::ItemRow& item : practice::RoleStore(store).itemsOf(role.id))
-            wealth.bag[item.cid] += item.qty;
-        return wealth;
-    }
     /// The top bar shows the client's coins and diamonds, and the client holds what the server does.
-    Wealth expectTheSameOnScreenAndOnTheServer(const std::string& when) {
-        Wealth client = clientWealth();
-        Wealth server = serverWealth();
+    Purse expectTheSameOnScreenAndOnTheServer(const std::string& when) {
+        Purse client = clientPurse();
+        Purse server = serverPurse();
         EXPECT_EQ(client, server) << when << "\nclient: " << describe(client)
                                   << "\nserver: " << describe(server);
         EXPECT_EQ(driver->text("txtGold"), std::to_string(client.coins)) << when;
@@ -163,7 +133,7 @@ protected:
         return server;
     }
     /// The price of the goods row, and what one purchase of it puts into the bag.
-    static Wealth afterBuying(Wealth wealth, const game::CStoreGoodsVo& goods) {
+    static Purse afterBuying(Purse wealth, const game::CStoreGoodsVo& goods) {
         (goods.currency == 1   ? wealth.coins
          : goods.currency == 2 ? wealth.diamonds
                                : wealth.score) -= goods.price;

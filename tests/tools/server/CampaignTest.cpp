@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "runtime/bytes/Amf3Writer.h"
-#include "runtime/bytes/Zlib.h"
 #include "tests/tools/server/GameFixture.h"
 #include "tools/server/ServerState.h"
 
@@ -29,10 +28,6 @@ constexpr int purseTimes = 2;
 class CampaignTest : public GameFixture {
 protected:
     void SetUp() override {
-        content_ = std::filesystem::temp_directory_path() /
-                   ("practice-campaign-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(content_ / "gameres" / "config");
         rt::Value set = tables();
         set.set("CCampaign",
                 table({record({{"id", firstCampaign}, {"order", 1}, {"stages", texts({"900001", "900002"})}}),
@@ -45,9 +40,7 @@ protected:
                        record({{"id", purseRule}, {"item1", texts({"2:1:1:100"})}, {"item2", texts({})}})}));
         set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"150001"})}}),
                                     record({{"id", 2}, {"items", texts({"220002"})}})}));
-        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
-        std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeContent(set);
         writeStageFile("stage_900002", purseRule, purseTimes);
         // A name that leads out of the stage folder is not read.
         writeStageFile("../stage_900003", purseRule, purseTimes);

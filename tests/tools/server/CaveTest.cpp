@@ -20,10 +20,6 @@ constexpr int potionRule = 2;
 class CaveTest : public GameFixture {
 protected:
     void SetUp() override {
-        content_ = std::filesystem::temp_directory_path() /
-                   ("practice-cave-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(content_ / "gameres" / "config");
         rt::Value set = tables();
         set.set("Cwudishouxue", table({level(firstLevel, 1), level(secondLevel, 2)}));
         set.set("CGiftRule",
@@ -31,9 +27,7 @@ protected:
                        record({{"id", potionRule}, {"item1", texts({"2:1:1:100"})}, {"item2", texts({})}})}));
         set.set("CGiftPool", table({record({{"id", 1}, {"items", texts({"150001"})}}),
                                     record({{"id", 2}, {"items", texts({"110001"})}})}));
-        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
-        std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeContent(set);
         startServer(":memory:");
         enter("veteran");
         Role role = this->role();

@@ -15,10 +15,6 @@ protected:
     static constexpr int plainRing = 700124;
 
     void SetUp() override {
-        content_ = std::filesystem::temp_directory_path() /
-                   ("practice-strengthen-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(content_ / "gameres" / "config");
         rt::Value set = tables();
         rt::Value pieces = set["CEquipmentItem"];
         pieces.set(std::to_string(rareSword), record({{"id", rareSword},
@@ -44,9 +40,7 @@ protected:
                                {"coins", 350},
                                {"items", texts({"110021:2"})}}),
                        record({{"id", 400}, {"type", 4}, {"level", 0}, {"coins", 100}})}));
-        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
-        std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeContent(set);
         startServer(":memory:");
         rt::Value start = enter("mira");
         role = roles().role(start["data"]["roleVO"]["roleId"].toInt()).value();

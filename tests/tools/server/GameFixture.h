@@ -223,11 +223,17 @@ public:
 
 protected:
     void SetUp() override {
+        writeContent(tables());
+        startServer(":memory:");
+    }
+
+    /// Writes these tables as the data base of a content folder of the test's own.
+    void writeContent(const rt::Value& set) {
         content_ = std::filesystem::temp_directory_path() /
                    ("practice-game-" + std::to_string(getpid()) + "-" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(content_ / "gameres" / "config");
-        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(tables()));
+        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
         std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         startServer(":memory:");

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/bytes/Amf3Writer.h"
-#include "runtime/bytes/Zlib.h"
 #include "tests/tools/server/GameFixture.h"
 #include "tools/server/ServerState.h"
 #include "tools/server/TutorialGifts.h"
@@ -40,10 +38,6 @@ rt::Value changeEquipmentVO(int piece) {
 class TutorialGiftsTest : public GameFixture {
 protected:
     void SetUp() override {
-        content_ = std::filesystem::temp_directory_path() /
-                   ("practice-tutorial-" + std::to_string(getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(content_ / "gameres" / "config");
         rt::Value set = tables();
         set.set("CCampaign", table({record({{"id", firstCampaign},
                                             {"order", 1},
@@ -64,9 +58,7 @@ protected:
                                                            {"level", 0},
                                                            {"coins", strengthenCoins},
                                                            {"items", texts({"110021:1"})}})}));
-        rt::Bytes bytes = rt::Zlib::deflate(rt::Amf3Writer::encode(set));
-        std::ofstream(content_ / GameData::dataBasePath, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        writeContent(set);
         startServer(":memory:");
     }
 

@@ -9,17 +9,6 @@
 namespace practice {
 namespace {
 
-/// The RewardVO records of a list member as goods.
-std::vector<Goods> goodsOf(const rt::Value& list) {
-    std::vector<Goods> goods;
-    if (!list.isArray())
-        return goods;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].isObject())
-            goods.push_back(Goods{list[i]["cid"].toInt(), list[i]["qty"].toInt()});
-    return goods;
-}
-
 int killsOf(const std::vector<Goods>& killWaves) {
     int kills = 0;
     for (const Goods& kill : killWaves)
@@ -46,8 +35,8 @@ Reply BattleFinish::handleRole(InPlay& play) const {
     results.recordWin(play.role.id, stageCid, std::min(win, CampaignRules::mostStars));
     Opened opened = openedBy(rules, stageCid, stars);
     std::vector<Goods> gains = rules.stageGains(stageCid);
-    for (const Goods& reward :
-         rules.allowedRewards(stageCid, goodsOf(record["rewards"]), killsOf(goodsOf(record["killWaves"]))))
+    for (const Goods& reward : rules.allowedRewards(stageCid, Wire::readGoodsList(record["rewards"]),
+                                                    killsOf(Wire::readGoodsList(record["killWaves"]))))
         gains.push_back(reward);
     for (const Goods& gift : TutorialGifts::forWin(play.context.gameData(), rules, play.roles, play.role,
                                                    stageCid, stars.count(stageCid) > 0))

@@ -4,19 +4,6 @@
 #include "tools/server/Wire.h"
 
 namespace practice {
-namespace {
-
-/// The RewardVO records of a list member as goods.
-std::vector<Goods> goodsOf(const rt::Value& list) {
-    std::vector<Goods> goods;
-    for (std::size_t i = 0; list.isArray() && i < list.size(); ++i)
-        if (list[i].isObject())
-            goods.push_back(Goods{list[i]["cid"].toInt(), list[i]["qty"].toInt()});
-    return goods;
-}
-
-} // namespace
-
 Reply HeroTrainingFinish::handleRole(InPlay& play) const {
     const rt::Value& record = Wire::requireRecord(play.context.data());
     const std::int64_t opponent = Wire::readInt(record, "opponentRoldId");
@@ -29,7 +16,7 @@ Reply HeroTrainingFinish::handleRole(InPlay& play) const {
     const TrainingRules rules(play.context.gameData());
     std::vector<Goods> gains;
     if (std::optional<TrainingReward> reward = rules.rewardOf(play.role.level, round.fightingIndex))
-        gains = rules.gainsOf(*reward, goodsOf(record["rewards"]));
+        gains = rules.gainsOf(*reward, Wire::readGoodsList(record["rewards"]));
     // Paid once: the start is used up before anything is given.
     round.startedOpponent = 0;
     round.fightingIndex = round.fightingIndex + 1 < int(round.opponents.size()) ? round.fightingIndex + 1

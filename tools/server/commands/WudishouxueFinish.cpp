@@ -4,21 +4,6 @@
 #include "tools/server/Wire.h"
 
 namespace practice {
-namespace {
-
-/// The RewardVO records of a list member as goods.
-std::vector<Goods> goodsOf(const rt::Value& list) {
-    std::vector<Goods> goods;
-    if (!list.isArray())
-        return goods;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].isObject())
-            goods.push_back(Goods{list[i]["cid"].toInt(), list[i]["qty"].toInt()});
-    return goods;
-}
-
-} // namespace
-
 Reply WudishouxueFinish::handleRole(InPlay& play) const {
     const rt::Value& record = Wire::requireRecord(play.context.data());
     const int cid = Wire::readInt(record, "cid");
@@ -31,7 +16,7 @@ Reply WudishouxueFinish::handleRole(InPlay& play) const {
     std::optional<CaveLevel> level = cave.levelOf(play.role.id, cid);
     if (!run || run->cid != cid || !level)
         return Reply::refused(ServerState::caveNotStarted);
-    const std::vector<Goods> reported = goodsOf(record["rewards"]);
+    const std::vector<Goods> reported = Wire::readGoodsList(record["rewards"]);
 
     std::vector<Goods> gains;
     Opened opened;

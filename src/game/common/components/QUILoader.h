@@ -20,7 +20,6 @@ public:
     void setSize(double width, double height) override;
 
     double rememberedWidth() const { return width_; }
-    double rememberedHeight() const { return height_; }
     const std::string& url() const { return url_; }
 
 protected:

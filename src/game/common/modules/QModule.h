@@ -22,9 +22,6 @@ class QModule : public orvane::Module {
     RT_CLASS(QModule, orvane::Module, "game.common.modules")
 
 public:
-    /// The layout of the loading panel while the library loads (one of LoadingType); empty for
-    /// none.
-    const std::string& loadingPanelType() const { return loadingPanelType_; }
     void setLoadingPanelType(std::string type) { loadingPanelType_ = std::move(type); }
 
     /// The parameter kept for the first primary window; reading it clears it.

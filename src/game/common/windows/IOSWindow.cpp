@@ -17,6 +17,16 @@ const rt::Ref<rt::BitmapData>& IOSWindow::MODAL_BMPD() {
     return picture;
 }
 
+rt::Ref<rt::Sprite> IOSWindow::makeModalCover(const std::string& name) {
+    rt::Ref<rt::Sprite> cover = rt::make<rt::Sprite>();
+    cover->setName(name);
+    cover->graphics().beginBitmapFill(MODAL_BMPD());
+    cover->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
+                               Platform::HEIGHT());
+    cover->graphics().endFill();
+    return cover;
+}
+
 IOSWindow::IOSWindow(bool modal) : SpriteWindow(modal), modalPicture_(MODAL_BMPD()) {}
 
 void IOSWindow::registerKUI(const std::string& layoutName) {

@@ -9,6 +9,7 @@
 #include "orvane/framework/SpriteWindow.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Rectangle.h"
+#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -25,6 +26,9 @@ public:
 
     /// The cover of every modal window (and of the message boxes): 100 by 100 of MODAL_COLOUR.
     static const rt::Ref<rt::BitmapData>& MODAL_BMPD();
+    /// A sprite of that name filled with the modal cover over the whole screen around its origin:
+    /// the cover of a pane that stands at the screen's centre, put at the bottom of its body.
+    static rt::Ref<rt::Sprite> makeModalCover(const std::string& name = {});
 
     explicit IOSWindow(bool modal = false);
 

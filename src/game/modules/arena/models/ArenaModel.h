@@ -48,9 +48,6 @@ public:
     /// The opponent of the last challenge asked for.
     const rt::Ref<RoleAndBeastsVO>& opponent() const { return m_roleVoLastChanllenge; }
     int lastChallengeType() const { return m_lastChallengeType; }
-    int challengeType() const { return m_lastChallengeType; }
-    /// The result being reported.
-    bool isWinLastChallenge() const { return m_IsWinLastChallenge; }
 
     /// Fills both lists and today's count from standings of the server.
     void takeStandings(const ChallengeFinishResultVO& standings);

@@ -31,12 +31,7 @@ void ArenaBeastViewWin::_initSkin() {
 
 void ArenaBeastViewWin::drawBackdrop() {
     // The windows' modal cover, at the bottom of the panel, over the whole screen around it.
-    m_backdrop = rt::make<rt::Sprite>();
-    m_backdrop->setName(DIMMER);
-    m_backdrop->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
-    m_backdrop->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                                    Platform::HEIGHT());
-    m_backdrop->graphics().endFill();
+    m_backdrop = IOSWindow::makeModalCover(DIMMER);
     skin()->addChildAt(m_backdrop, 0);
 }
 

@@ -39,8 +39,6 @@ public:
     const std::string& url() const { return url_; }
     bool loaded() const { return loaded_; }
     std::size_t waiting() const { return requests_.size(); }
-    /// Whether the loader still holds the downloaded bytes.
-    bool holdsBytes() const { return !bytes_.empty(); }
 
     /// Out of the pool, without bytes, requests or failure callbacks; the download is closed.
     void release();

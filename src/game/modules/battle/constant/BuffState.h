@@ -13,8 +13,4 @@ inline constexpr bool isBuff(int type) {
     return std::find(BUFF_TYPES.begin(), BUFF_TYPES.end(), type) != BUFF_TYPES.end();
 }
 
-inline constexpr bool isDebuff(int type) {
-    return !isBuff(type);
-}
-
 } // namespace game::BuffState

@@ -85,8 +85,6 @@ public:
     ExpLine expLineOf(const UnitVO& beast) const;
 
     const rt::Ref<ExpBarView>& expBar() const { return bar_; }
-    /// The path of the picture shown: a unit's animation or an egg's icon name; empty for none.
-    const std::string& shownPicture() const { return shownPicture_; }
 
     void dispose() override;
 

@@ -97,8 +97,6 @@ public:
     const rt::Ref<UnitVO>& beast() const { return beast_; }
     /// The picked piece ids, in the order of picking.
     const std::vector<int>& picks() const { return picks_; }
-    /// The experience the picks give.
-    int pickedExp() const { return pickedExp_; }
     const rt::Ref<ExpBarView>& expBar() const { return bar_; }
 
     /// Whether the beast would pass the level where it must evolve with that much more

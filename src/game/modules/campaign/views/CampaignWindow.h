@@ -54,7 +54,6 @@ public:
     void addCampaign(const rt::Ref<CampaignItemVO>& item);
 
     bool listFirstItemCreated() const { return m_bListFirstItemCreated; }
-    bool listCompleted() const { return m_bListCompeted; }
 
     void dispose() override;
 

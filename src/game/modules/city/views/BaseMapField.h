@@ -43,7 +43,6 @@ public:
     virtual int mapHeight() const { return m_nMapHeight; }
     virtual int mapWidth() const { return m_nMapWidth; }
     int mapBgWidth() const { return mapBgWidth_; }
-    void setMapBgWidth(int width) { mapBgWidth_ = width; }
     /// The units layer; none before the first init().
     virtual rt::Sprite* unitsContainer() const { return m_cntUnits.get(); }
 

@@ -63,7 +63,6 @@ public:
     const std::vector<rt::Ref<UnitVO>>& unitsChallenged() const { return m_unitsChallenged; }
     /// The table row in use, chosen by the role's level when the opponents came.
     const rt::Ref<CHeroTrainingVo>& cTrainingVO() const { return m_cTrainingVO; }
-    void setCTrainingVO(const rt::Ref<CHeroTrainingVo>& row) { m_cTrainingVO = row; }
     int level() const { return m_nLevel; }
     /// The reward tuple of the fight being fought.
     const std::vector<int>& rewardRule() const { return m_arRewardRule; }

@@ -47,8 +47,6 @@ public:
     rt::Weak<HeroTrainingModel> trainingModel;
     rt::Weak<MainModel> mainModel;
 
-    /// Milliseconds left of the wait, as last shown.
-    double countDownTime() const { return m_countDownTime; }
     /// Whether the count-down's timer runs.
     bool counting() const { return static_cast<bool>(m_gtimer); }
     /// The role's animation, once it has arrived.

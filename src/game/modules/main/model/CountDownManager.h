@@ -39,11 +39,8 @@ public:
     void refresh();
 
     /// The milliseconds that the last refresh found left, 0 for an offer that is ready.
-    double loginRemaining() const { return loginRemaining_; }
     double goldRemaining() const { return goldRemaining_; }
     double diamondRemaining() const { return diamondRemaining_; }
-    double heroRemaining() const { return heroRemaining_; }
-    double svipRemaining() const { return svipRemaining_; }
     bool pollingMail() const;
 
     /// Ends the mail polling.

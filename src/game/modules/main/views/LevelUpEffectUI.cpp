@@ -14,12 +14,7 @@ void LevelUpEffectUI::declare(rt::Describer<LevelUpEffectUI>& d) {
 
 void LevelUpEffectUI::_initSkin() {
     BaseComponent::_initSkin();
-    backdrop_ = rt::make<rt::Sprite>();
-    backdrop_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
-    backdrop_->graphics().drawRect(0, 0, Platform::WIDTH(), Platform::HEIGHT());
-    backdrop_->graphics().endFill();
-    backdrop_->setX(-Platform::WIDTH_HALF());
-    backdrop_->setY(-Platform::HEIGHT_HALF());
+    backdrop_ = IOSWindow::makeModalCover();
     skin()->addChildAt(backdrop_, 0);
     if (mcLevelUp)
         mcLevelUp->gotoAndStop(FIRST_FRAME);

@@ -57,12 +57,7 @@ void MainMailDetailView::_initSkin() {
 
 void MainMailDetailView::drawDimmer() {
     // The window's modal cover, at the bottom of the pane, over the whole screen around it.
-    dimmer_ = rt::make<rt::Sprite>();
-    dimmer_->setName(DIMMER);
-    dimmer_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
-    dimmer_->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                                 Platform::HEIGHT());
-    dimmer_->graphics().endFill();
+    dimmer_ = IOSWindow::makeModalCover(DIMMER);
     skin()->addChildAt(dimmer_, 0);
 }
 

@@ -24,7 +24,6 @@ public:
     void tryPause(int type);
     /// Names the dialog's layout, as registerKUI() does.
     void registerUI(const std::string& layoutName) override;
-    bool hasLayout() const { return hasLayout_; }
 
     /// Throws Error: the dialog opens only through tryPause().
     void show(bool center, const rt::Value& data = nullptr) override;

@@ -1,6 +1,5 @@
 #include "game/modules/operation/views/SvipDailyRewardPane.h"
 
-#include "game/common/platform/Platform.h"
 #include "game/common/utils/ClickTarget.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/beast/views/GeneralGoodsItemView.h"
@@ -18,12 +17,7 @@ void SvipDailyRewardPane::declare(rt::Describer<SvipDailyRewardPane>& d) {
 void SvipDailyRewardPane::_initSkin() {
     BaseComponent::_initSkin();
     // The window's modal cover over the whole screen, centred on the pane, beneath its content.
-    backdrop_ = rt::make<rt::Sprite>();
-    backdrop_->setName(BACKDROP);
-    backdrop_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
-    backdrop_->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                                   Platform::HEIGHT());
-    backdrop_->graphics().endFill();
+    backdrop_ = IOSWindow::makeModalCover(BACKDROP);
     skin()->addChildAt(backdrop_, 0);
 }
 

@@ -1,7 +1,6 @@
 #include "game/modules/wabao/views/WabaoRewardPane.h"
 
 #include "game/common/components/BlingTipEffect.h"
-#include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/beast/views/SimpleIconListItem.h"
 #include "game/modules/wabao/views/WabaoRewardPaneBig.h"
@@ -29,12 +28,7 @@ void WabaoRewardPane::_initSkin() {
 void WabaoRewardPane::drawBackdrop() {
     // The window's modal cover, beneath the pane's content, over the whole screen around its
     // centre, which is the window's.
-    backdrop_ = rt::make<rt::Sprite>();
-    backdrop_->setName(BACKDROP);
-    backdrop_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD(), std::nullopt, false, false);
-    backdrop_->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                                   Platform::HEIGHT());
-    backdrop_->graphics().endFill();
+    backdrop_ = IOSWindow::makeModalCover(BACKDROP);
     skin()->addChildAt(backdrop_, 0);
 }
 

@@ -58,8 +58,6 @@ public:
     void resultShow(const rt::Value& items);
 
     // What the window shows and would send.
-    bool goldFree() const { return goldFree_; }
-    bool diamondFree() const { return diamondFree_; }
     double goldRemaining() const { return goldRemaining_; }
     double diamondRemaining() const { return diamondRemaining_; }
     bool timerRunning() const { return timer_ != nullptr; }

@@ -1,6 +1,5 @@
 #include "game/modules/wudishouxue/views/WudishouxueSweepPane.h"
 
-#include "game/common/platform/Platform.h"
 #include "game/common/utils/ClickTarget.h"
 #include "game/common/windows/IOSWindow.h"
 #include "game/modules/beast/views/GeneralGoodsItemView.h"
@@ -27,11 +26,7 @@ void WudishouxueSweepPane::addBackdrop() {
     rt::DisplayObjectContainer* body = skin();
     if (!body)
         return;
-    backdrop_ = rt::make<rt::Sprite>();
-    backdrop_->graphics().beginBitmapFill(IOSWindow::MODAL_BMPD());
-    backdrop_->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                                   Platform::HEIGHT());
-    backdrop_->graphics().endFill();
+    backdrop_ = IOSWindow::makeModalCover();
     body->addChildAt(backdrop_, 0);
 }
 

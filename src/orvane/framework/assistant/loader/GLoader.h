@@ -51,8 +51,6 @@ public:
     static const std::string& version();
 
     bool IsLoading() const { return loading_; }
-    /// Writes the flag only.
-    void setIsLoading(bool loading) { loading_ = loading; }
 
     /// Whether this loader's address gets the version parameter (yes by default).
     bool userVersion() const { return userVersion_; }

@@ -71,7 +71,6 @@ private:
     bool spendMPForSkill();
     void regainMP();
     void countComboHit();
-    void stepInSkill(double radian);
     void runStep(double radian);
     void doAutoMove(const orvane::Arguments& args);
     void stopAutoMove();

@@ -29,8 +29,6 @@ public:
     /// Installs the combo's hits and phase ends on the role's clip; the unit calls it once its
     /// clip has arrived.
     void initComboNormalAttack();
-    /// The platform time (ms) of the last attack.
-    double lastAttackTime() const { return m_lastAttackTime; }
     void release() override;
 
 protected:

@@ -73,7 +73,6 @@ public:
     int moveSpeed() const { return m_moveSpeed; }
     bool faceChangeable() const { return m_faceChangeable; }
     bool isEnterNextPhaseOnButtonReleased() const { return m_isEnterNextPhaseOnButtonReleased; }
-    const std::optional<std::string>& actionLabel() const { return m_actionLabel; }
     const std::vector<rt::Ref<SkillEffect>>& effects() const { return m_effects; }
     BaseAI* ai() const;
     Unit* caster() const;

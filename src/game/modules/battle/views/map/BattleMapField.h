@@ -31,8 +31,6 @@ public:
     static constexpr int ROAD_BOTTOM = 664;
 
     const std::vector<rt::Ref<BattleMapAdorn>>& adorns() const { return m_vtAdorns; }
-    /// The map read by the last init(), none before it is read.
-    const rt::Ref<BattleMapConfigVO>& mapConfig() const { return config_; }
     bool loadFailed() const { return failed_; }
     /// Why the loading failed, "" when it did not.
     const std::string& failure() const { return failure_; }

@@ -10,8 +10,6 @@ class ArenaUnit : public UserUnit {
 public:
     ArenaUnit(rt::Ref<BaseCamp> camp, rt::Ref<CUnitVo> cUnitVo, rt::Ref<UnitVO> unitVO);
 
-    bool hitReaction() const { return m_hitReaction; }
-
 protected:
     void created() override;
     rt::Ref<BaseAI> _createAI() override;

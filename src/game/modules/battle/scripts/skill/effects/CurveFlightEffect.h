@@ -24,7 +24,6 @@ public:
     bool flying() const;
     Point launchPoint() const { return m_s; }
     Point controlPoint() const { return m_c; }
-    Point targetPoint() const { return m_t; }
     int flightLength() const { return m_length; }
     int progress() const { return m_progress; }
 

@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <ctime>
 #include <set>
 #include <sstream>

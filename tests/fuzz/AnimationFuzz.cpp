@@ -30,6 +30,7 @@ const rt::Ref<rt::Package>& pictures() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     const rt::Ref<rt::Package>& library = pictures();
     orvane::BmpDocument document;
     try {

@@ -8,8 +8,10 @@
 #include "orvane/assets/bmpMC/AnimationSource.h"
 #include "orvane/framework/Error.h"
 #include "runtime/bytes/DataError.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     std::vector<orvane::AnimationSource> sources;
     try {
         sources = orvane::AnimationSource::parse({reinterpret_cast<const char*>(data), size});

@@ -66,6 +66,7 @@ void readSkills(const rt::Bytes& bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     fuzz::host();
     rt::Bytes bytes(data, data + size);
     readStage(bytes);

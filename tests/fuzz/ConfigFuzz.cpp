@@ -10,6 +10,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     fuzz::host();
     auto model = orvane::MVCCharge::Instance().fetchSingleton<game::ConfigModel>();
     try {

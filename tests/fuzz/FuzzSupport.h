@@ -1,6 +1,6 @@
 #pragma once
-// What the targets beyond the runtime share: a headless host for as long as the program runs, a
-// log that keeps quiet (a reader logs what it skips, and the fuzzer would spend its time
+// What the targets share: the end of each input, a headless host for as long as the program runs,
+// a log that keeps quiet (a reader logs what it skips, and the fuzzer would spend its time
 // printing), and the files of the built content that a target reads once to stand on.
 
 #include <filesystem>
@@ -10,11 +10,21 @@
 #include <string>
 
 #include "runtime/core/Log.h"
+#include "runtime/core/Object.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 
 namespace fuzz {
+
+/// Frees at the end of an input what it let go of, as the host does at the end of each frame:
+/// an object whose count reaches zero waits for that.
+struct EndOfInput {
+    EndOfInput() = default;
+    EndOfInput(const EndOfInput&) = delete;
+    EndOfInput& operator=(const EndOfInput&) = delete;
+    ~EndOfInput() { rt::Object::collect(); }
+};
 
 /// Made at the first call and kept to the end, as the game keeps its host.
 inline rt::HeadlessHost& host() {

@@ -50,6 +50,7 @@ void build() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     loadSharedLibraries();
     rt::PackageWriter writer;
     writer.addBytes(ITEM, rt::Bytes(data, data + size));

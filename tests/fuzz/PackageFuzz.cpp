@@ -6,8 +6,10 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/load/Package.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     // Bounds well below the real ones, so that the fuzzer meets them rather than the memory.
     const rt::PackageLimits limits{.maxPackageBytes = 1u << 20,
                                    .maxEntries = 256,

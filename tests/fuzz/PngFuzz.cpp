@@ -8,8 +8,10 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/PngCodec.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     rt::Ref<rt::BitmapData> bitmap;
     try {
         bitmap = rt::PngCodec::decode({data, size});

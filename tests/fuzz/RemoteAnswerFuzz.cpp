@@ -8,8 +8,10 @@
 
 #include "runtime/net/LocalTransport.h"
 #include "runtime/net/RemoteCall.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     rt::LocalTransport transport(
         [data, size](const rt::HttpRequest&) {
             rt::HttpResponse response;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "runtime/core/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tests/fuzz/ServerSession.h"
 
 namespace {
@@ -24,6 +25,7 @@ int inputs = 0;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     if (!session || ++inputs % INPUTS_PER_STORE == 0) {
         rt::setLogSink([](std::string_view) {});
         session = std::make_unique<fuzz::ServerSession>(TQ_BUILT_CONTENT);

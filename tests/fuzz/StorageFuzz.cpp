@@ -14,6 +14,7 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     rt::Storage& storage = fuzz::host().storage();
     for (const char* file :
          {game::LoginModel::USER_FILE, game::LoginModel::SERVER_FILE, game::BGMnSE::SETTING_FILE})

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "runtime/text/XmlTree.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     try {
         rt::XmlTree::parse({reinterpret_cast<const char*>(data), size});
     } catch (const rt::DataError&) {

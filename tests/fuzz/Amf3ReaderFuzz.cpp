@@ -7,8 +7,10 @@
 #include "runtime/bytes/Amf3Reader.h"
 #include "runtime/bytes/Amf3Writer.h"
 #include "runtime/bytes/DataError.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     rt::Value value;
     try {
         value = rt::Amf3Reader::decode({data, size});

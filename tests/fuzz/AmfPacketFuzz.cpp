@@ -5,8 +5,10 @@
 
 #include "runtime/bytes/DataError.h"
 #include "runtime/net/AmfPacket.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     rt::AmfPacket packet;
     try {
         packet = rt::AmfPacket::decode({data, size});

@@ -6,8 +6,10 @@
 
 #include "runtime/bytes/DataError.h"
 #include "runtime/bytes/Zlib.h"
+#include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::EndOfInput atEnd;
     constexpr rt::InflateLimits limits{.maxBytes = 1 << 20, .maxRatio = 100, .ratioFloorBytes = 4096};
     for (rt::Zlib::Format format : {rt::Zlib::Format::Zlib, rt::Zlib::Format::Raw}) {
         try {

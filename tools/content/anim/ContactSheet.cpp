@@ -407,15 +407,16 @@ std::vector<fs::path> ContactSheet::writeAll(const std::vector<AnimationEntry>& 
             reads.push_back(readBuilt(*entry, file));
             reads.back().sheetOutOfDate = olderThan(sheets / kind / (entry->source.name + ".png"), file);
         }
-        fs::create_directories(sheets / kind);
+        // A folder of its own: a lambda may not take a structured binding under every compiler.
+        const fs::path folder = sheets / kind;
+        fs::create_directories(folder);
         std::vector<IndexEntry> index(reads.size());
         std::atomic<std::size_t> next{0};
         auto work = [&] {
             for (std::size_t i = next++; i < reads.size(); i = next++) {
                 Built built = decode(reads[i]);
                 if (reads[i].sheetOutOfDate)
-                    writeSheet(*reads[i].entry, built,
-                               sheets / kind / (reads[i].entry->source.name + ".png"));
+                    writeSheet(*reads[i].entry, built, folder / (reads[i].entry->source.name + ".png"));
                 index[i] = indexEntryOf(*reads[i].entry, built);
             }
         };

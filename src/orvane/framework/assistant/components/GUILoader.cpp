@@ -20,6 +20,9 @@ template <class... F>
 struct Kinds : F... {
     using F::operator()...;
 };
+// Spelled out for the compilers that do not yet deduce an aggregate's arguments.
+template <class... F>
+Kinds(F...) -> Kinds<F...>;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
 #include "orvane/framework/assistant/utils/Util.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
 

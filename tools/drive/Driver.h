@@ -23,6 +23,7 @@
 namespace rt {
 class DisplayObject;
 class HeadlessHost;
+class Transport;
 } // namespace rt
 
 namespace game {
@@ -58,6 +59,10 @@ public:
         std::function<std::unique_ptr<rt::AccountService>()> accountService;
         /// The processor family the host reports; empty for the machine's own.
         std::string processorName;
+        // The network to the server inside the process.
+        /// Makes the transport between the game and the server inside the process; by default
+        /// one that hands each request straight to the server.
+        std::function<std::unique_ptr<rt::Transport>(practice::PracticeServer&)> network;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

@@ -1,0 +1,337 @@
+// A bad network under the game's steps, one table of commands and faults for each group of steps
+// that share a road: each command refused by a state and by a fault of the gateway, dropped with
+// no connection and with no answer until it times out, answered only after the player has signed
+// out and in again, and answered with random bytes, a cut packet, members of the wrong type and
+// members missing. The player is told, nothing goes uncaught, the step works once the server is
+// back, and coins, diamonds and bag agree on screen, in the client and on the server.
+
+#include <gtest/gtest.h>
+
+#include "tests/journeys/BadNetworkSteps.h"
+#include "tests/journeys/support/BagSteps.h"
+#include "tests/journeys/support/BeastSteps.h"
+#include "tests/journeys/support/DiggingSteps.h"
+#include "tests/journeys/support/GiftSteps.h"
+#include "tests/journeys/support/ShopSteps.h"
+#include "tests/journeys/support/SkillSteps.h"
+#include "tests/journeys/support/StrengthenSteps.h"
+
+namespace journeys {
+namespace {
+
+class BadNetworkInTheShop : public BadNetworkJourney<ShopSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop")); },
+            .take =
+                [this] {
+                    if (!shopShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop"));
+                    }
+                    ASSERT_NO_FATAL_FAILURE(tapGoods(POTION_FOR_COINS));
+                    driver->tap("btnBuy");
+                    driver->frames(2);
+                    driver->tap("bnYes");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    if (shopShown())
+                        closeTheShop();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkInTheShop, ThePlayerIsToldAndBuysOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Shopping, BadNetworkInTheShop, ::testing::ValuesIn(everyFaultOf({"Shopping"})),
+                         nameOf);
+
+class BadNetworkAtTheDigging : public BadNetworkJourney<DiggingSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheDigging()); },
+            .take =
+                [this] {
+                    if (!diggingShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheDigging());
+                    }
+                    driver->tap("bnGoldSingle");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    driver->frames(REVEAL_FRAMES);
+                    closeTheAlerts();
+                    if (diggingShown() && reveal().stage() != game::WabaoRewardPane::Stage::HIDDEN)
+                        tapTheDimmer();
+                    if (diggingShown())
+                        closeTheDigging();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheDigging, ThePlayerIsToldAndDigsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(TreasuresDigging, BadNetworkAtTheDigging,
+                         ::testing::ValuesIn(everyFaultOf({"TreasuresDigging"})), nameOf);
+
+class BadNetworkAtTheSkills : public BadNetworkJourney<SkillSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheSkills()); },
+            .take =
+                [this] {
+                    if (!skillWindow().isShow()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheSkills());
+                    }
+                    chooseSlot(0);
+                    driver->tap("mcSkill.bnUpgrade");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    if (skillWindow().isShow())
+                        closeTheSkills();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheSkills, ThePlayerIsToldAndUpgradesOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(SkillUpgrade, BadNetworkAtTheSkills,
+                         ::testing::ValuesIn(everyFaultOf({"SkillUpgrade"})), nameOf);
+
+class BadNetworkAtTheStrengthening : public BadNetworkJourney<StrengthenSteps> {
+protected:
+    /// The veteran's sword, which rises a step at his level.
+    static constexpr int SWORD = 700161;
+
+    int sword() {
+        for (const rt::Ref<game::EquipmentVO>& piece : bagModel().getEqForStrengthen())
+            if (piece->cid == SWORD)
+                return piece->id;
+        ADD_FAILURE() << "the veteran has no sword";
+        return 0;
+    }
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openStrengthening()); },
+            .take =
+                [this] {
+                    if (!strengthenWindow().isShow()) {
+                        ASSERT_NO_FATAL_FAILURE(openStrengthening());
+                    }
+                    ASSERT_NO_FATAL_FAILURE(choosePiece(sword()));
+                    driver->tap("KUI_StrengthenWindowUI.bnStrengthen");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    driver->frames(ANSWER_FRAMES);
+                    closeTheAlerts();
+                    if (strengthenWindow().isShow())
+                        closeStrengthening();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheStrengthening, ThePlayerIsToldAndStrengthensOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(EquipmentStrengthen, BadNetworkAtTheStrengthening,
+                         ::testing::ValuesIn(everyFaultOf({"EquipmentStrengthen"})), nameOf);
+
+class BadNetworkInTheBag : public BadNetworkJourney<BagSteps> {
+protected:
+    /// The first piece that the role does not wear and that has an empty slot or a worn one to swap.
+    int spare() {
+        for (const rt::Ref<game::BagItemVO>& record : shownRecords())
+            if (auto piece = rt::cast<game::EquipmentVO>(record); piece && !piece->isWear && piece->type == 1)
+                return piece->id;
+        return 0;
+    }
+    std::vector<int> worn() {
+        std::vector<int> ids;
+        for (const rt::Ref<game::BagItemVO>& record : bagModel().getAll())
+            if (auto piece = rt::cast<game::EquipmentVO>(record); piece && piece->isWear)
+                ids.push_back(piece->id);
+        return ids;
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        auto reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheBag()); };
+        auto leave = [this] {
+            closeTheAlerts();
+            if (bagShown())
+                closeTheBag();
+        };
+        if (command == "ItemSale")
+            return {
+                .reach = reach,
+                .take =
+                    [this] {
+                        if (!bagShown()) {
+                            ASSERT_NO_FATAL_FAILURE(openTheBag());
+                        }
+                        showTab(game::GeneralBag::TAB_OTHERS);
+                        chooseItem(0);
+                        tapObject(*bagList().bnSale);
+                        driver->frames(6);
+                        driver->tap("bnYes");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = leave,
+            };
+        auto wornBefore = std::make_shared<std::vector<int>>();
+        return {
+            .reach =
+                [this, reach, wornBefore] {
+                    reach();
+                    *wornBefore = worn();
+                },
+            .take =
+                [this] {
+                    if (!bagShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheBag());
+                    }
+                    showTab(game::GeneralBag::TAB_EQUIPMENT);
+                    const int piece = spare();
+                    ASSERT_NE(piece, 0) << "a weapon to put on";
+                    chooseItem(indexOf(piece));
+                    tapObject(*bagList().bnPutOn);
+                    driver->frames(2);
+                },
+            .done = [this, wornBefore] { return worn() != *wornBefore; },
+            .leave = leave,
+        };
+    }
+};
+
+TEST_P(BadNetworkInTheBag, ThePlayerIsToldAndSellsOrWearsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Bag, BadNetworkInTheBag,
+                         ::testing::ValuesIn(everyFaultOf({"ItemSale", "RoleChangeEquipment"})), nameOf);
+
+class BadNetworkAtTheGifts : public BadNetworkJourney<GiftSteps> {
+protected:
+    NetworkStep stepOf(const std::string& command) override {
+        const bool first = command == "GetFirstRechargeGifts";
+        auto open = [this, first] {
+            if (first) {
+                ASSERT_NO_FATAL_FAILURE(openTheFirstRechargeGift());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(openTheSuperVip());
+            }
+        };
+        return {
+            .reach = open,
+            .take =
+                [this, first, open] {
+                    if (!(first ? firstRechargeShown() : superVipShown())) {
+                        ASSERT_NO_FATAL_FAILURE(open());
+                    }
+                    driver->tap(first ? "bnGetReward" : "bnGetEgg");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this, first] {
+                    closeTheAlerts();
+                    if (first ? firstRechargeShown() : superVipShown())
+                        closeTheWindow();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Gifts, BadNetworkAtTheGifts,
+                         ::testing::ValuesIn(everyFaultOf({"GetFirstRechargeGifts", "GetSvipGifts"})),
+                         nameOf);
+
+class BadNetworkAtTheBeasts : public BadNetworkJourney<BeastSteps> {
+protected:
+    std::vector<bool> fielded() {
+        std::vector<bool> marks;
+        for (const practice::BeastRow& beast : serverBeasts())
+            marks.push_back(beast.inBattle);
+        return marks;
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        auto reach = [this] { ASSERT_NO_FATAL_FAILURE(openBeasts()); };
+        auto reopen = [this] {
+            if (!beastWindow().isShow()) {
+                ASSERT_NO_FATAL_FAILURE(openBeasts());
+            }
+        };
+        auto leave = [this] {
+            closeTheAlerts();
+            if (beastWindow().isShow())
+                closeBeasts();
+        };
+        if (command == "EggHatch")
+            return {
+                .reach = reach,
+                .take =
+                    [this, reopen] {
+                        ASSERT_NO_FATAL_FAILURE(reopen());
+                        if (!driver->find("KUI_BeastHatchWinUI.bnOK")) {
+                            ASSERT_NO_FATAL_FAILURE(chooseEntry(0));
+                            ASSERT_TRUE(beastWindow().getCurrentEgg()) << "the first entry is an egg";
+                            driver->tap("KUI_BeastWindowUI.bnActionState");
+                            driver->wait("KUI_BeastHatchWinUI.bnOK");
+                        }
+                        driver->frames(10);
+                        driver->tap("KUI_BeastHatchWinUI.bnOK");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = leave,
+            };
+        auto before = std::make_shared<std::vector<bool>>();
+        return {
+            .reach =
+                [this, reach, before] {
+                    reach();
+                    *before = fielded();
+                },
+            .take =
+                [this, reopen] {
+                    ASSERT_NO_FATAL_FAILURE(reopen());
+                    ASSERT_NO_FATAL_FAILURE(
+                        chooseEntry(entryOfBeast(static_cast<int>(serverBeasts().front().id))));
+                    driver->tap("KUI_BeastWindowUI.bnJoinBattle");
+                    driver->frames(2);
+                },
+            .done = [this, before] { return fielded() != *before; },
+            .leave = leave,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheBeasts, ThePlayerIsToldAndHatchesOrFieldsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Beasts, BadNetworkAtTheBeasts,
+                         ::testing::ValuesIn(everyFaultOf({"EggHatch", "BeastInOutBattle"})), nameOf);
+
+} // namespace
+} // namespace journeys

@@ -3,7 +3,8 @@
 // no connection and with no answer until it times out, answered only after the player has signed
 // out and in again, and answered with random bytes, a cut packet, members of the wrong type and
 // members missing. The player is told, nothing goes uncaught, the step works once the server is
-// back, and coins, diamonds and bag agree on screen, in the client and on the server.
+// back, and coins, diamonds and bag agree on screen, in the client and on the server. A few rows
+// play by default; BAD_NETWORK_TABLE=full in the environment plays the whole table.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 
 namespace journeys {
 namespace {
+
+using Fault = FaultyNetwork::Fault;
 
 class BadNetworkInTheShop : public BadNetworkJourney<ShopSteps> {
 protected:
@@ -48,7 +51,9 @@ protected:
 TEST_P(BadNetworkInTheShop, ThePlayerIsToldAndBuysOnceTheServerIsBack) {
     play();
 }
-INSTANTIATE_TEST_SUITE_P(Shopping, BadNetworkInTheShop, ::testing::ValuesIn(everyFaultOf({"Shopping"})),
+INSTANTIATE_TEST_SUITE_P(Shopping, BadNetworkInTheShop,
+                         ::testing::ValuesIn(tableOf({"Shopping"}, {{"Shopping", Fault::lateAnswer},
+                                                                    {"Shopping", Fault::randomBytes}})),
                          nameOf);
 
 class BadNetworkAtTheDigging : public BadNetworkJourney<DiggingSteps> {
@@ -82,7 +87,9 @@ TEST_P(BadNetworkAtTheDigging, ThePlayerIsToldAndDigsOnceTheServerIsBack) {
     play();
 }
 INSTANTIATE_TEST_SUITE_P(TreasuresDigging, BadNetworkAtTheDigging,
-                         ::testing::ValuesIn(everyFaultOf({"TreasuresDigging"})), nameOf);
+                         ::testing::ValuesIn(tableOf({"TreasuresDigging"},
+                                                     {{"TreasuresDigging", Fault::refusal}})),
+                         nameOf);
 
 class BadNetworkAtTheSkills : public BadNetworkJourney<SkillSteps> {
 protected:
@@ -112,7 +119,9 @@ TEST_P(BadNetworkAtTheSkills, ThePlayerIsToldAndUpgradesOnceTheServerIsBack) {
     play();
 }
 INSTANTIATE_TEST_SUITE_P(SkillUpgrade, BadNetworkAtTheSkills,
-                         ::testing::ValuesIn(everyFaultOf({"SkillUpgrade"})), nameOf);
+                         ::testing::ValuesIn(tableOf({"SkillUpgrade"},
+                                                     {{"SkillUpgrade", Fault::noConnection}})),
+                         nameOf);
 
 class BadNetworkAtTheStrengthening : public BadNetworkJourney<StrengthenSteps> {
 protected:
@@ -154,7 +163,9 @@ TEST_P(BadNetworkAtTheStrengthening, ThePlayerIsToldAndStrengthensOnceTheServerI
     play();
 }
 INSTANTIATE_TEST_SUITE_P(EquipmentStrengthen, BadNetworkAtTheStrengthening,
-                         ::testing::ValuesIn(everyFaultOf({"EquipmentStrengthen"})), nameOf);
+                         ::testing::ValuesIn(tableOf({"EquipmentStrengthen"},
+                                                     {{"EquipmentStrengthen", Fault::wrongTypes}})),
+                         nameOf);
 
 class BadNetworkInTheBag : public BadNetworkJourney<BagSteps> {
 protected:
@@ -226,7 +237,10 @@ TEST_P(BadNetworkInTheBag, ThePlayerIsToldAndSellsOrWearsOnceTheServerIsBack) {
     play();
 }
 INSTANTIATE_TEST_SUITE_P(Bag, BadNetworkInTheBag,
-                         ::testing::ValuesIn(everyFaultOf({"ItemSale", "RoleChangeEquipment"})), nameOf);
+                         ::testing::ValuesIn(tableOf({"ItemSale", "RoleChangeEquipment"},
+                                                     {{"ItemSale", Fault::missingMembers},
+                                                      {"RoleChangeEquipment", Fault::gatewayFault}})),
+                         nameOf);
 
 class BadNetworkAtTheGifts : public BadNetworkJourney<GiftSteps> {
 protected:
@@ -256,6 +270,7 @@ protected:
                     if (first ? firstRechargeShown() : superVipShown())
                         closeTheWindow();
                 },
+            .once = true,
         };
     }
 };
@@ -264,7 +279,8 @@ TEST_P(BadNetworkAtTheGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
     play();
 }
 INSTANTIATE_TEST_SUITE_P(Gifts, BadNetworkAtTheGifts,
-                         ::testing::ValuesIn(everyFaultOf({"GetFirstRechargeGifts", "GetSvipGifts"})),
+                         ::testing::ValuesIn(tableOf({"GetFirstRechargeGifts", "GetSvipGifts"},
+                                                     {{"GetFirstRechargeGifts", Fault::truncatedPacket}})),
                          nameOf);
 
 class BadNetworkAtTheBeasts : public BadNetworkJourney<BeastSteps> {
@@ -331,7 +347,9 @@ TEST_P(BadNetworkAtTheBeasts, ThePlayerIsToldAndHatchesOrFieldsOnceTheServerIsBa
     play();
 }
 INSTANTIATE_TEST_SUITE_P(Beasts, BadNetworkAtTheBeasts,
-                         ::testing::ValuesIn(everyFaultOf({"EggHatch", "BeastInOutBattle"})), nameOf);
+                         ::testing::ValuesIn(tableOf({"EggHatch", "BeastInOutBattle"},
+                                                     {{"EggHatch", Fault::timeOut}})),
+                         nameOf);
 
 } // namespace
 } // namespace journeys

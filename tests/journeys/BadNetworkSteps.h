@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/modules/bag/models/BagModel.h"
@@ -54,6 +56,14 @@ inline std::vector<NetworkCase> everyFaultOf(std::initializer_list<const char*> 
     return rows;
 }
 
+/// The whole table plays when the environment sets BAD_NETWORK_TABLE=full; otherwise the few rows
+/// given, which together meet every fault once, keep the journey short.
+inline std::vector<NetworkCase> tableOf(std::initializer_list<const char*> commands,
+                                        std::vector<NetworkCase> shortForm) {
+    const char* table = std::getenv("BAD_NETWORK_TABLE");
+    return table && std::string_view(table) == "full" ? everyFaultOf(commands) : shortForm;
+}
+
 /// A step of the game that sends one command.
 struct NetworkStep {
     /// From the hub to where the step is taken.
@@ -64,6 +74,9 @@ struct NetworkStep {
     std::function<bool()> done;
     /// Back to the hub.
     std::function<void()> leave;
+    /// The step can be taken once only (a gift): what the server did stands, and there is no
+    /// second time to take it.
+    bool once = false;
 };
 
 template <class Steps>
@@ -216,7 +229,9 @@ protected:
             // The game could not tell what the server did and starts again, reading it afresh.
             ASSERT_NO_FATAL_FAILURE(signInAgain());
             expectThePurseAgrees("signed in again");
-            ASSERT_NO_FATAL_FAILURE(step.reach());
+            if (!tookEffect(step, before)) {
+                ASSERT_NO_FATAL_FAILURE(step.reach());
+            }
         }
         if (!tookEffect(step, before)) {
             ASSERT_NO_FATAL_FAILURE(step.take());
@@ -249,6 +264,8 @@ protected:
         EXPECT_EQ(clientPurse(), client) << "the late answer changes the new session";
         expectThePurseAgrees("after the late answer");
         expectTheOverlayDown("after the late answer");
+        if (step.once)
+            return;
 
         ASSERT_NO_FATAL_FAILURE(step.reach());
         const Purse before = serverPurse();

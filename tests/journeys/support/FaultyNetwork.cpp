@@ -165,7 +165,7 @@ rt::HttpResponse FaultyNetwork::rubbish(const rt::HttpResponse& real, Fault faul
             for (auto& [name, value] : data->members)
                 value = ofAnotherType(value);
         else if (envelope.isObject())
-            envelope.set("data", "rubbish");
+            envelope.set("state", "rubbish"); // an answer without a record: its state is what is read
     } else if (rt::ValueObject* whole = envelope.asObject()) {
         std::erase_if(whole->members, [](const auto& member) { return member.first == "state"; });
         whole->sealedCount = std::min(whole->sealedCount, whole->members.size());

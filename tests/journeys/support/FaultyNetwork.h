@@ -36,7 +36,8 @@ public:
         randomBytes,
         /// The server acts; the game gets the first half of its packet.
         truncatedPacket,
-        /// The server acts; every member of the answer's record changes its type.
+        /// The server acts; every member of the answer's record changes its type, or the state
+        /// does when the answer carries no record.
         wrongTypes,
         /// The server acts; the answer comes without its state.
         missingMembers,

@@ -1,6 +1,6 @@
-// A bad network under the game's steps, one table of commands and faults for each group of steps
-// that share a road: each command refused by a state and by a fault of the gateway, dropped with
-// no connection and with no answer until it times out, answered only after the player has signed
+// A bad network under the game's steps, from the sign-in to the beasts, one table of commands and faults for
+// each group of steps that share a road: each command refused by a state and by a fault of the gateway,
+// dropped with no connection and with no answer until it times out, answered only after the player has signed
 // out and in again, and answered with random bytes, a cut packet, members of the wrong type and
 // members missing. The player is told, nothing goes uncaught, the step works once the server is
 // back, and coins, diamonds and bag agree on screen, in the client and on the server. A few rows
@@ -349,6 +349,70 @@ TEST_P(BadNetworkAtTheBeasts, ThePlayerIsToldAndHatchesOrFieldsOnceTheServerIsBa
 INSTANTIATE_TEST_SUITE_P(Beasts, BadNetworkAtTheBeasts,
                          ::testing::ValuesIn(tableOf({"EggHatch", "BeastInOutBattle"},
                                                      {{"EggHatch", Fault::timeOut}})),
+                         nameOf);
+
+class BadNetworkAtTheSignIn : public BadNetworkJourney<BattleJourneyFixture> {
+protected:
+    void enter() override { ASSERT_NO_FATAL_FAILURE(startOverAFaultyNetwork()); }
+    bool roleListShown() { return driver->find("KUI_RoleListUI.bnStart") != nullptr; }
+    bool hubShown() { return driver->find("bnSetting") != nullptr; }
+    /// Fills the login window as far as it does not remember, and sends it.
+    void sendTheLogin() {
+        if (driver->text("KUI_LoginUI.txtName") != VETERAN) {
+            driver->tap("KUI_LoginUI.txtName");
+            driver->run("type " + std::string(VETERAN));
+        }
+        if (driver->text("KUI_LoginUI.txtPswd").empty()) {
+            driver->tap("KUI_LoginUI.txtPswd");
+            driver->run("type " + std::string(PASSWORD));
+        }
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->frames(2);
+    }
+    void enterTheHubFromTheList() {
+        if (!hubShown() && roleListShown())
+            startTheRole();
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        if (command == "UserLogin")
+            return {
+                .reach = [] {},
+                .take =
+                    [this] {
+                        if (driver->find("KUI_LoginUI.bnOK"))
+                            sendTheLogin();
+                    },
+                .done = [this] { return roleListShown() || hubShown(); },
+                .leave = [this] { enterTheHubFromTheList(); },
+                .once = true,
+            };
+        return {
+            .reach =
+                [this] {
+                    sendTheLogin();
+                    driver->wait("KUI_RoleListUI.bnStart");
+                    driver->frames(30);
+                },
+            .take =
+                [this] {
+                    if (roleListShown())
+                        driver->tap("KUI_RoleListUI.bnStart");
+                    driver->frames(2);
+                },
+            .done = [this] { return hubShown(); },
+            .leave = [this] { driver->frames(60); },
+            .once = true,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheSignIn, ThePlayerIsToldAndEntersOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(SignIn, BadNetworkAtTheSignIn,
+                         ::testing::ValuesIn(tableOf({"UserLogin", "GameStart"},
+                                                     {{"UserLogin", Fault::lateAnswer},
+                                                      {"GameStart", Fault::randomBytes}})),
                          nameOf);
 
 } // namespace

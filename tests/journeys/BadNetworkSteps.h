@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -105,6 +106,22 @@ protected:
     /// The step of the command; every group's fixture knows its own.
     virtual NetworkStep stepOf(const std::string& command) = 0;
 
+    /// Starts the game over the faulty network, as far as the login window.
+    void startOverAFaultyNetwork() {
+        drive::Driver::Options options;
+        options.content = this->builtContent();
+        options.network = [this](practice::PracticeServer& server) {
+            auto made = std::make_unique<FaultyNetwork>(
+                [&server](const rt::HttpRequest& request) { return server.answer(request); });
+            network = made.get();
+            return made;
+        };
+        this->driver = std::make_unique<drive::Driver>(options);
+        errorsBefore = rt::reportedErrorCount();
+        ASSERT_TRUE(this->runTheRoad());
+        this->driver->wait("KUI_LoginUI.bnOK");
+        this->driver->frames(10);
+    }
     /// Signs the veteran in over the faulty network and enters the hub.
     void enterOverAFaultyNetwork() {
         drive::Driver::Options options;
@@ -205,15 +222,19 @@ protected:
         EXPECT_FALSE(waiting()) << "the waiting overlay stays " << when;
         EXPECT_FALSE(this->driver->find("KUI_WaitingPanel")) << "the waiting panel shows " << when;
     }
-    bool tookEffect(const NetworkStep& step, const Purse& before) {
-        return step.done ? step.done() : serverPurse() != before;
+    bool tookEffect(const NetworkStep& step, const std::optional<Purse>& before) {
+        return step.done ? step.done() : serverPurse() != *before;
+    }
+    /// What the server holds before the step, for a step that knows no other sign of its effect.
+    std::optional<Purse> purseBefore(const NetworkStep& step) {
+        return step.done ? std::nullopt : std::optional<Purse>(serverPurse());
     }
 
     /// The fault meets the step's request; the player is told, closes the alert once the server is
     /// back, takes the step again if it did not happen, and it works.
     void playThrough(const NetworkStep& step, const NetworkCase& row) {
         ASSERT_NO_FATAL_FAILURE(step.reach());
-        const Purse before = serverPurse();
+        const std::optional<Purse> before = purseBefore(step);
         network->arm(row.command, row.fault, FaultyNetwork::Reach::every);
         ASSERT_NO_FATAL_FAILURE(step.take());
         EXPECT_TRUE(framesUntilTold()) << "the player is told";
@@ -268,7 +289,7 @@ protected:
             return;
 
         ASSERT_NO_FATAL_FAILURE(step.reach());
-        const Purse before = serverPurse();
+        const std::optional<Purse> before = purseBefore(step);
         ASSERT_NO_FATAL_FAILURE(step.take());
         this->driver->frames(SETTLE_FRAMES);
         EXPECT_TRUE(tookEffect(step, before)) << "the step works again";
@@ -277,9 +298,12 @@ protected:
         expectNoErrorUncaught("after the step again");
     }
 
+    /// Where the journey stands before the step: in the hub, by default.
+    virtual void enter() { ASSERT_NO_FATAL_FAILURE(enterOverAFaultyNetwork()); }
+
     void play() {
         const NetworkCase& row = this->GetParam();
-        ASSERT_NO_FATAL_FAILURE(enterOverAFaultyNetwork());
+        ASSERT_NO_FATAL_FAILURE(enter());
         NetworkStep step = stepOf(row.command);
         if (row.fault == Fault::lateAnswer)
             playPastAReset(step, row);

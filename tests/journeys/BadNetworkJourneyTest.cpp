@@ -1,10 +1,11 @@
-// A bad network under the game's steps, from the sign-in to the beasts, one table of commands and faults for
-// each group of steps that share a road: each command refused by a state and by a fault of the gateway,
-// dropped with no connection and with no answer until it times out, answered only after the player has signed
-// out and in again, and answered with random bytes, a cut packet, members of the wrong type and
-// members missing. The player is told, nothing goes uncaught, the step works once the server is
-// back, and coins, diamonds and bag agree on screen, in the client and on the server. A few rows
-// play by default; BAD_NETWORK_TABLE=full in the environment plays the whole table.
+// A bad network under the game's steps, from the sign-in to the beasts: one table of commands and
+// faults for each group of steps that share a road. Each command is refused by a state and by a
+// fault of the gateway, dropped with no connection and with no answer until it times out,
+// answered only after the player has signed out and in again, and answered with random bytes, a
+// cut packet, members of the wrong type and no state. The player is told, nothing goes uncaught,
+// the step works once the server is back, and coins, diamonds and bag agree on screen, in the
+// client and on the server. A few rows play by default; BAD_NETWORK_TABLE=full in the environment
+// plays the whole table.
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,7 @@ TEST_P(BadNetworkInTheShop, ThePlayerIsToldAndBuysOnceTheServerIsBack) {
     play();
 }
 INSTANTIATE_TEST_SUITE_P(Shopping, BadNetworkInTheShop,
-                         ::testing::ValuesIn(tableOf({"Shopping"}, {{"Shopping", Fault::lateAnswer},
-                                                                    {"Shopping", Fault::randomBytes}})),
+                         ::testing::ValuesIn(tableOf({"Shopping"}, {{"Shopping", Fault::lateAnswer}})),
                          nameOf);
 
 class BadNetworkAtTheDigging : public BadNetworkJourney<DiggingSteps> {

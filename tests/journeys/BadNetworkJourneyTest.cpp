@@ -415,5 +415,80 @@ INSTANTIATE_TEST_SUITE_P(SignIn, BadNetworkAtTheSignIn,
                                                       {"GameStart", Fault::randomBytes}})),
                          nameOf);
 
+class BadNetworkAtTheHubsGifts : public BadNetworkJourney<BattleJourneyFixture> {
+protected:
+    /// Where the first mail and the first login gift stand at 1280 x 768.
+    static constexpr double FIRST_MAIL_X = 640;
+    static constexpr double FIRST_MAIL_Y = 305;
+    static constexpr double FIRST_GIFT_X = 402;
+    static constexpr double FIRST_GIFT_Y = 282;
+    static constexpr int WINDOW_FRAMES = 40;
+
+    void openWith(const std::string& button, const std::string& shown) {
+        driver->tap(button);
+        driver->wait(shown);
+        driver->frames(WINDOW_FRAMES);
+    }
+    void leaveTheWindow(const std::string& quit) {
+        closeTheAlerts();
+        if (driver->find(quit))
+            driver->tap(quit);
+        driver->frames(WINDOW_FRAMES);
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        if (command == "GetEmailGifts")
+            return {
+                .reach = [this] { openWith("bnMail", "KUI_MailItemUI.buttonSkin"); },
+                .take =
+                    [this] {
+                        if (!driver->find("KUI_MailItemUI.buttonSkin"))
+                            openWith("bnMail", "KUI_MailItemUI.buttonSkin");
+                        driver->tapAt(FIRST_MAIL_X, FIRST_MAIL_Y);
+                        driver->wait("bnReceive");
+                        driver->tap("bnReceive");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = [this] { leaveTheWindow("KUI_MailWindowUI.bnQuitWindow"); },
+                .once = true,
+            };
+        if (command == "GetLoginGifts")
+            return {
+                .reach = [this] { openWith("bnLoginReward", "KUI_LoginRewardWindowUI.bnQuitWindow"); },
+                .take =
+                    [this] {
+                        if (!driver->find("KUI_LoginRewardWindowUI.bnQuitWindow"))
+                            openWith("bnLoginReward", "KUI_LoginRewardWindowUI.bnQuitWindow");
+                        driver->tapAt(FIRST_GIFT_X, FIRST_GIFT_Y);
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = [this] { leaveTheWindow("KUI_LoginRewardWindowUI.bnQuitWindow"); },
+                .once = true,
+            };
+        return {
+            .reach = [this] { openWith("bnTask", "bnComplete"); },
+            .take =
+                [this] {
+                    if (!driver->find("bnComplete"))
+                        openWith("bnTask", "bnComplete");
+                    driver->tap("bnComplete");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave = [this] { leaveTheWindow("bnQuitWindow"); },
+            .once = true,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheHubsGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(HubsGifts, BadNetworkAtTheHubsGifts,
+                         ::testing::ValuesIn(tableOf({"GetEmailGifts", "GetLoginGifts", "TaskGetReward"},
+                                                     {{"TaskGetReward", Fault::wrongTypes}})),
+                         nameOf);
+
 } // namespace
 } // namespace journeys

@@ -4,8 +4,8 @@
 // answered only after the player has signed out and in again, and answered with random bytes, a
 // cut packet, members of the wrong type and no state. The player is told, nothing goes uncaught,
 // the step works once the server is back, and coins, diamonds and bag agree on screen, in the
-// client and on the server. A few rows play by default; BAD_NETWORK_TABLE=full in the environment
-// plays the whole table.
+// client and on the server. A few rows, which meet every fault once, play by default;
+// BAD_NETWORK_TABLE=full in the environment plays the whole table.
 
 #include <gtest/gtest.h>
 
@@ -86,10 +86,10 @@ protected:
 TEST_P(BadNetworkAtTheDigging, ThePlayerIsToldAndDigsOnceTheServerIsBack) {
     play();
 }
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheDigging);
 INSTANTIATE_TEST_SUITE_P(TreasuresDigging, BadNetworkAtTheDigging,
-                         ::testing::ValuesIn(tableOf({"TreasuresDigging"},
-                                                     {{"TreasuresDigging", Fault::refusal}})),
-                         nameOf);
+                         ::testing::ValuesIn(tableOf({"TreasuresDigging"}, {})), nameOf);
 
 class BadNetworkAtTheSkills : public BadNetworkJourney<SkillSteps> {
 protected:
@@ -278,10 +278,10 @@ protected:
 TEST_P(BadNetworkAtTheGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
     play();
 }
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheGifts);
 INSTANTIATE_TEST_SUITE_P(Gifts, BadNetworkAtTheGifts,
-                         ::testing::ValuesIn(tableOf({"GetFirstRechargeGifts", "GetSvipGifts"},
-                                                     {{"GetFirstRechargeGifts", Fault::truncatedPacket}})),
-                         nameOf);
+                         ::testing::ValuesIn(tableOf({"GetFirstRechargeGifts", "GetSvipGifts"}, {})), nameOf);
 
 class BadNetworkAtTheBeasts : public BadNetworkJourney<BeastSteps> {
 protected:
@@ -346,10 +346,10 @@ protected:
 TEST_P(BadNetworkAtTheBeasts, ThePlayerIsToldAndHatchesOrFieldsOnceTheServerIsBack) {
     play();
 }
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheBeasts);
 INSTANTIATE_TEST_SUITE_P(Beasts, BadNetworkAtTheBeasts,
-                         ::testing::ValuesIn(tableOf({"EggHatch", "BeastInOutBattle"},
-                                                     {{"EggHatch", Fault::timeOut}})),
-                         nameOf);
+                         ::testing::ValuesIn(tableOf({"EggHatch", "BeastInOutBattle"}, {})), nameOf);
 
 class BadNetworkAtTheSignIn : public BadNetworkJourney<BattleJourneyFixture> {
 protected:
@@ -411,7 +411,8 @@ TEST_P(BadNetworkAtTheSignIn, ThePlayerIsToldAndEntersOnceTheServerIsBack) {
 }
 INSTANTIATE_TEST_SUITE_P(SignIn, BadNetworkAtTheSignIn,
                          ::testing::ValuesIn(tableOf({"UserLogin", "GameStart"},
-                                                     {{"UserLogin", Fault::lateAnswer},
+                                                     {{"UserLogin", Fault::refusal},
+                                                      {"UserLogin", Fault::timeOut},
                                                       {"GameStart", Fault::randomBytes}})),
                          nameOf);
 
@@ -487,7 +488,7 @@ TEST_P(BadNetworkAtTheHubsGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
 }
 INSTANTIATE_TEST_SUITE_P(HubsGifts, BadNetworkAtTheHubsGifts,
                          ::testing::ValuesIn(tableOf({"GetEmailGifts", "GetLoginGifts", "TaskGetReward"},
-                                                     {{"TaskGetReward", Fault::wrongTypes}})),
+                                                     {{"TaskGetReward", Fault::truncatedPacket}})),
                          nameOf);
 
 } // namespace

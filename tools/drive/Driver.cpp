@@ -146,10 +146,13 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         serverOptions.store = ":memory:";
         serverOptions.clock = [this] { return host_->epochMillis(); };
         server_ = std::make_unique<practice::PracticeServer>(serverOptions);
-        inner =
-            std::make_unique<rt::LocalTransport>([server = server_.get()](const rt::HttpRequest& request) {
-                return std::optional<rt::HttpResponse>(server->answer(request));
-            });
+        if (options_.network)
+            inner = options_.network(*server_);
+        else
+            inner = std::make_unique<rt::LocalTransport>(
+                [server = server_.get()](const rt::HttpRequest& request) {
+                    return std::optional<rt::HttpResponse>(server->answer(request));
+                });
     } else {
         inner = std::make_unique<rt::CurlTransport>();
     }

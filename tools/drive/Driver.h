@@ -25,6 +25,7 @@
 namespace rt {
 class DisplayObject;
 class HeadlessHost;
+class Transport;
 } // namespace rt
 
 namespace game {
@@ -62,6 +63,10 @@ public:
         std::string processorName;
         /// Off, frames are not drawn (a shot still is): faster, for runs that look at no pixels.
         bool drawFrames = true;
+        // The network to the server inside the process.
+        /// Makes the transport between the game and the server inside the process; by default
+        /// one that hands each request straight to the server.
+        std::function<std::unique_ptr<rt::Transport>(practice::PracticeServer&)> network;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

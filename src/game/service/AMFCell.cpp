@@ -66,6 +66,11 @@ void AMFCell::onResult(const rt::Value& result) {
 rt::Ref<HTTPResponseVO> AMFCell::readAnswer(const rt::Value& result) const {
     // The data is never logged: an account record carries its password.
     try {
+        // An envelope without its state is no success: the state would read as 0.
+        if (!result["state"].isNumber()) {
+            rt::log("AMF: the answer to", m_cmd, "carries no state");
+            return nullptr;
+        }
         if (rt::Ref<HTTPResponseVO> answer = recordsFromWire(result).as<HTTPResponseVO>())
             return answer;
         rt::log("AMF: the answer to", m_cmd, "is no answer envelope but", rt::typeName(result.type()));
@@ -103,6 +108,12 @@ void AMFCell::sendErrorCommand(int state) {
 
 void AMFCell::onFault(const rt::Value& fault) {
     logFault(fault);
+    if (fault["code"].toString() == rt::RemoteCall::faultBadAnswer) {
+        // An answer came, so the server may have acted: sending the request again could act twice.
+        m_answerUnreadable = true;
+        finish();
+        return;
+    }
     closeConnection();
     dispatchEvent(rt::make<HTTPServiceEvent>(HTTPServiceEvent::FAULT));
 }

@@ -35,7 +35,8 @@ public:
     const std::string& loadingType() const override { return m_loadingType; }
 
     const std::string& command() const { return m_cmd; }
-    /// The answer arrived but was no answer envelope; known when RESULT is sent.
+    /// An answer arrived but could not be read (no packet, no answer envelope, no state); known
+    /// when RESULT is sent. Such a request is not sent again: the server may have acted on it.
     bool answerUnreadable() const { return m_answerUnreadable; }
 
 protected:

@@ -8,6 +8,7 @@
 #include "game/common/language/LangKeyWords.h"
 #include "game/common/language/Language.h"
 #include "game/modules/assets/vo/LoadingType.h"
+#include "game/modules/main/commands/ExitGameCommand.h"
 #include "game/service/HTTPServiceEvent.h"
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
@@ -109,7 +110,7 @@ void HTTPSevice::onCellResult(rt::Event& event) {
     if (!cell)
         return;
     if (cell->answerUnreadable() && !cell->silent())
-        showNetworkAlert(false);
+        showUnreadableAlert();
     releaseWaiting(*cell);
     forget(cell);
 }
@@ -120,7 +121,7 @@ void HTTPSevice::onCellFault(rt::Event& event) {
         return;
     keepForRetry(cell);
     if (!cell->silent())
-        showNetworkAlert(true);
+        showNetworkAlert();
 }
 
 void HTTPSevice::keepForRetry(const rt::Ref<AMFCell>& cell) {
@@ -137,11 +138,20 @@ void HTTPSevice::keepForRetry(const rt::Ref<AMFCell>& cell) {
     m_dicCellsForRetry.push_back(cell);
 }
 
-void HTTPSevice::showNetworkAlert(bool retryOnClose) {
-    orvane::MsgBoxCallback closed =
-        retryOnClose ? orvane::MsgBoxCallback::of(this, &HTTPSevice::onNetworkAlertClosed) : nullptr;
+void HTTPSevice::showNetworkAlert() {
     orvane::MsgBox::alert(Language::getDisplayText(LangKeyWords::NET_ERROR_DESC),
-                          Language::getDisplayText(LangKeyWords::NET_ERROR), {}, closed);
+                          Language::getDisplayText(LangKeyWords::NET_ERROR), {},
+                          orvane::MsgBoxCallback::of(this, &HTTPSevice::onNetworkAlertClosed));
+}
+
+void HTTPSevice::showUnreadableAlert() {
+    // What the server did with the request is unknown, so what the game shows may no longer be what
+    // the server holds: closing the alert starts the game again, which reads everything afresh.
+    orvane::MsgBox::alert(Language::getDisplayText(LangKeyWords::NET_ERROR_DESC),
+                          Language::getDisplayText(LangKeyWords::NET_ERROR), {},
+                          orvane::MsgBoxCallback::fn([](orvane::MsgBoxEvent&) {
+                              orvane::MVCCharge::Instance().sendCommand<ExitGameCommand>();
+                          }));
 }
 
 void HTTPSevice::onNetworkAlertClosed(orvane::MsgBoxEvent&) {

@@ -81,7 +81,10 @@ private:
     /// Keeps the failed request for the next retry; a silent one replaces an older silent request
     /// of its command, which is finished, so that an outage leaves one heartbeat waiting.
     void keepForRetry(const rt::Ref<AMFCell>& cell);
-    void showNetworkAlert(bool retryOnClose);
+    /// The alert of a failed request; closing it sends every failed request again.
+    void showNetworkAlert();
+    /// The alert of an answer that could not be read; closing it starts the game again.
+    void showUnreadableAlert();
     void onNetworkAlertClosed(orvane::MsgBoxEvent& event);
     void retryAll();
     void forget(const rt::Ref<AMFCell>& cell);

@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "game/common/events/ResetGameEvent.h"
 #include "game/modules/assets/views/LoadingPanel.h"
 #include "game/modules/assets/vo/LoadingType.h"
 #include "game/modules/task/models/TaskModel.h"
@@ -325,18 +326,27 @@ TEST_F(HTTPSeviceTest, AnAnswerOwedToADisposedServiceIsDropped) {
     EXPECT_EQ(boxCount(), 0);
 }
 
-TEST_F(HTTPSeviceTest, AnAnswerThatIsNoEnvelopeEndsTheRequestWithAnAlert) {
+TEST_F(HTTPSeviceTest, AnAnswerThatCannotBeReadEndsTheRequestWithAnAlertThatStartsTheGameAgain) {
     struct Case {
         const char* name;
         rt::HttpResponse response;
     };
+    rt::HttpResponse cut = envelope(0);
+    cut.body.resize(cut.body.size() / 2);
     std::vector<Case> cases = {
         {"another record", reply(rt::Value::object("game.service.vo.RoleVO").set("id", 1))},
         {"nothing", reply(nullptr)},
         {"a number", reply(17)},
         {"an envelope whose state does not fit",
          reply(rt::Value::object("game.service.vo.HTTPResponseVO").set("state", rt::Value::array({1})))},
+        // The server may have acted on these, so sending them again could act twice.
+        {"an envelope without its state", reply(rt::Value::object("game.service.vo.HTTPResponseVO"))},
+        {"bytes that are no packet", rt::HttpResponse{.status = 200, .body = {0x51, 0x02, 0xff, 0x17}}},
+        {"a packet cut short", cut},
     };
+    int resets = 0;
+    orvane::OrvaneFactory::GBC().addEventListener(ResetGameEvent::RESET,
+                                                  rt::Listener::fn([&resets](rt::Event&) { ++resets; }));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         answer = [&](const test::Received&) { return c.response; };
@@ -350,10 +360,13 @@ TEST_F(HTTPSeviceTest, AnAnswerThatIsNoEnvelopeEndsTheRequestWithAnAlert) {
         ASSERT_EQ(boxCount(), 1); // the silent one shows nothing
         EXPECT_EQ(topBoxText("txtContent"), "网络连接失败，请重试");
         received.clear();
-        closeTopBox(); // and nothing goes out again
+        const int resetsBefore = resets;
+        closeTopBox(); // and nothing goes out again: the game starts afresh instead
         frames();
         EXPECT_TRUE(received.empty());
+        EXPECT_EQ(resets, resetsBefore + 1);
     }
+    orvane::OrvaneFactory::GBC().removeAllEventListeners();
     EXPECT_TRUE(loggedAnything("SkillUpgrade"));
 }
 

@@ -1,6 +1,11 @@
 #include "game/service/vo/WireRecords.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "runtime/core/ClassAlias.h"
 
@@ -11,6 +16,30 @@ constexpr int MAX_DEPTH = 64;
 
 rt::Value convert(const rt::Value& value, int depth);
 
+bool isNumberType(std::string_view typeName) {
+    return typeName == "int" || typeName == "uint" || typeName == "Number";
+}
+
+bool readsAsNumber(const std::string& text) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
+
+/// A record's number read from text that is no number would silently be 0: a coin balance of 0,
+/// say, from an answer that came mangled. Such an answer does not fit its record.
+void checkNumbers(const rt::ClassInfo& info, const rt::ValueObject& source) {
+    for (const auto& [name, member] : source.members) {
+        const rt::Member* declared = info.member(name);
+        const std::string* text = member.asString();
+        if (declared && text && isNumberType(declared->typeName) && !readsAsNumber(*text))
+            throw rt::DescriptionError(
+                fmt::format("{}.{} is a {} but comes as text", info.name(), name, declared->typeName));
+    }
+}
+
 rt::Value convertObject(const rt::ValueObject& source, int depth) {
     // The members first, so that the record receives records rather than plain objects.
     auto copy = std::make_shared<rt::ValueObject>(source);
@@ -18,6 +47,7 @@ rt::Value convertObject(const rt::ValueObject& source, int depth) {
         member = convert(member, depth + 1);
     rt::Value object(std::move(copy));
     if (const rt::ClassInfo* info = rt::classByAlias(source.className)) {
+        checkNumbers(*info, source);
         rt::Ref<rt::Object> record = info->create();
         rt::fillFromPlain(*record, object);
         return rt::Value(record);

@@ -98,6 +98,19 @@ TEST_F(WireRecordsTest, AnObjectOfAnUnknownAliasStaysPlainAndKeepsItsName) {
     EXPECT_EQ(response->data["prize"].toInt(), 3);
 }
 
+TEST_F(WireRecordsTest, ANumberThatComesAsTextReadsOnlyWhenTheTextIsANumber) {
+    auto sale = [](const rt::Value& coins) {
+        return rt::Value::object("game.service.vo.ItemSaleResultVO").set("itemId", 41).set("coins", coins);
+    };
+    EXPECT_EQ(overTheWire(sale(1200)).as<ItemSaleResultVO>()->coins, 1200);
+    EXPECT_EQ(overTheWire(sale("1200")).as<ItemSaleResultVO>()->coins, 1200);
+    // Text that is no number would be a balance of 0: the answer does not fit its record.
+    for (const char* text : {"rubbish", "", "12 coins"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(overTheWire(sale(text)), rt::DescriptionError);
+    }
+}
+
 TEST_F(WireRecordsTest, RecordsTravelUnderTheServersSpellings) {
     auto user = rt::make<RegUserVO>();
     user->userName = "veteran";

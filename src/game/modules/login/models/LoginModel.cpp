@@ -98,16 +98,19 @@ void LoginModel::onStartGameAnswer(const rt::Ref<HTTPResponseVO>& response) {
 }
 
 // The game start is silent: an answer of another state reaches no callback, and a failed
-// transport raises no alert. Each frame the road looks whether its request is still out; once
-// it is not and no answer came, the cover goes and the player is told.
+// transport or an answer that cannot be read raises no alert. Each frame the road looks whether
+// its request is still out; once it is not and no answer came, the cover goes and the player is
+// told.
 void LoginModel::watchStart(const orvane::Arguments&) {
     if (!startPending_ || HTTPSevice::Instance().isAwaiting(HTTPCommands::requestGameStart))
         return;
     bool transportFailed = HTTPSevice::Instance().requestsForRetry() > 0;
+    // A state of the server has its own box from the error command already; an answer that could
+    // not be read has none.
+    bool toldAlready = orvane::MsgBox::numChildren() > 0;
     stopWatchingStart();
     takeStartCoverDown();
-    // A state of the server has its own text from the error command already.
-    if (transportFailed)
+    if (transportFailed || !toldAlready)
         orvane::MsgBox::alert(Language::getDisplayText(LoginLanguage::START_FAILED),
                               Language::getDisplayText(LangKeyWords::NET_ERROR));
 }

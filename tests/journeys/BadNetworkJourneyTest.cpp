@@ -1,0 +1,495 @@
+// A bad network under the game's steps, from the sign-in to the beasts: one table of commands and
+// faults for each group of steps that share a road. Each command is refused by a state and by a
+// fault of the gateway, dropped with no connection and with no answer until it times out,
+// answered only after the player has signed out and in again, and answered with random bytes, a
+// cut packet, members of the wrong type and no state. The player is told, nothing goes uncaught,
+// the step works once the server is back, and coins, diamonds and bag agree on screen, in the
+// client and on the server. A few rows, which meet every fault once, play by default;
+// BAD_NETWORK_TABLE=full in the environment plays the whole table.
+
+#include <gtest/gtest.h>
+
+#include "tests/journeys/BadNetworkSteps.h"
+#include "tests/journeys/support/BagSteps.h"
+#include "tests/journeys/support/BeastSteps.h"
+#include "tests/journeys/support/DiggingSteps.h"
+#include "tests/journeys/support/GiftSteps.h"
+#include "tests/journeys/support/ShopSteps.h"
+#include "tests/journeys/support/SkillSteps.h"
+#include "tests/journeys/support/StrengthenSteps.h"
+
+namespace journeys {
+namespace {
+
+using Fault = FaultyNetwork::Fault;
+
+class BadNetworkInTheShop : public BadNetworkJourney<ShopSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop")); },
+            .take =
+                [this] {
+                    if (!shopShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheShopWith("bnShop"));
+                    }
+                    ASSERT_NO_FATAL_FAILURE(tapGoods(POTION_FOR_COINS));
+                    driver->tap("btnBuy");
+                    driver->frames(2);
+                    driver->tap("bnYes");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    if (shopShown())
+                        closeTheShop();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkInTheShop, ThePlayerIsToldAndBuysOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Shopping, BadNetworkInTheShop,
+                         ::testing::ValuesIn(tableOf({"Shopping"}, {{"Shopping", Fault::lateAnswer}})),
+                         nameOf);
+
+class BadNetworkAtTheDigging : public BadNetworkJourney<DiggingSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheDigging()); },
+            .take =
+                [this] {
+                    if (!diggingShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheDigging());
+                    }
+                    driver->tap("bnGoldSingle");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    driver->frames(REVEAL_FRAMES);
+                    closeTheAlerts();
+                    if (diggingShown() && reveal().stage() != game::WabaoRewardPane::Stage::HIDDEN)
+                        tapTheDimmer();
+                    if (diggingShown())
+                        closeTheDigging();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheDigging, ThePlayerIsToldAndDigsOnceTheServerIsBack) {
+    play();
+}
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheDigging);
+INSTANTIATE_TEST_SUITE_P(TreasuresDigging, BadNetworkAtTheDigging,
+                         ::testing::ValuesIn(tableOf({"TreasuresDigging"}, {})), nameOf);
+
+class BadNetworkAtTheSkills : public BadNetworkJourney<SkillSteps> {
+protected:
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheSkills()); },
+            .take =
+                [this] {
+                    if (!skillWindow().isShow()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheSkills());
+                    }
+                    chooseSlot(0);
+                    driver->tap("mcSkill.bnUpgrade");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    if (skillWindow().isShow())
+                        closeTheSkills();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheSkills, ThePlayerIsToldAndUpgradesOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(SkillUpgrade, BadNetworkAtTheSkills,
+                         ::testing::ValuesIn(tableOf({"SkillUpgrade"},
+                                                     {{"SkillUpgrade", Fault::noConnection}})),
+                         nameOf);
+
+class BadNetworkAtTheStrengthening : public BadNetworkJourney<StrengthenSteps> {
+protected:
+    /// The veteran's sword, which rises a step at his level.
+    static constexpr int SWORD = 700161;
+
+    int sword() {
+        for (const rt::Ref<game::EquipmentVO>& piece : bagModel().getEqForStrengthen())
+            if (piece->cid == SWORD)
+                return piece->id;
+        ADD_FAILURE() << "the veteran has no sword";
+        return 0;
+    }
+    NetworkStep stepOf(const std::string&) override {
+        return {
+            .reach = [this] { ASSERT_NO_FATAL_FAILURE(openStrengthening()); },
+            .take =
+                [this] {
+                    if (!strengthenWindow().isShow()) {
+                        ASSERT_NO_FATAL_FAILURE(openStrengthening());
+                    }
+                    ASSERT_NO_FATAL_FAILURE(choosePiece(sword()));
+                    driver->tap("KUI_StrengthenWindowUI.bnStrengthen");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this] {
+                    driver->frames(ANSWER_FRAMES);
+                    closeTheAlerts();
+                    if (strengthenWindow().isShow())
+                        closeStrengthening();
+                },
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheStrengthening, ThePlayerIsToldAndStrengthensOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(EquipmentStrengthen, BadNetworkAtTheStrengthening,
+                         ::testing::ValuesIn(tableOf({"EquipmentStrengthen"},
+                                                     {{"EquipmentStrengthen", Fault::wrongTypes}})),
+                         nameOf);
+
+class BadNetworkInTheBag : public BadNetworkJourney<BagSteps> {
+protected:
+    /// The first piece that the role does not wear and that has an empty slot or a worn one to swap.
+    int spare() {
+        for (const rt::Ref<game::BagItemVO>& record : shownRecords())
+            if (auto piece = rt::cast<game::EquipmentVO>(record); piece && !piece->isWear && piece->type == 1)
+                return piece->id;
+        return 0;
+    }
+    std::vector<int> worn() {
+        std::vector<int> ids;
+        for (const rt::Ref<game::BagItemVO>& record : bagModel().getAll())
+            if (auto piece = rt::cast<game::EquipmentVO>(record); piece && piece->isWear)
+                ids.push_back(piece->id);
+        return ids;
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        auto reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheBag()); };
+        auto leave = [this] {
+            closeTheAlerts();
+            if (bagShown())
+                closeTheBag();
+        };
+        if (command == "ItemSale")
+            return {
+                .reach = reach,
+                .take =
+                    [this] {
+                        if (!bagShown()) {
+                            ASSERT_NO_FATAL_FAILURE(openTheBag());
+                        }
+                        showTab(game::GeneralBag::TAB_OTHERS);
+                        chooseItem(0);
+                        tapObject(*bagList().bnSale);
+                        driver->frames(6);
+                        driver->tap("bnYes");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = leave,
+            };
+        auto wornBefore = std::make_shared<std::vector<int>>();
+        return {
+            .reach =
+                [this, reach, wornBefore] {
+                    reach();
+                    *wornBefore = worn();
+                },
+            .take =
+                [this] {
+                    if (!bagShown()) {
+                        ASSERT_NO_FATAL_FAILURE(openTheBag());
+                    }
+                    showTab(game::GeneralBag::TAB_EQUIPMENT);
+                    const int piece = spare();
+                    ASSERT_NE(piece, 0) << "a weapon to put on";
+                    chooseItem(indexOf(piece));
+                    tapObject(*bagList().bnPutOn);
+                    driver->frames(2);
+                },
+            .done = [this, wornBefore] { return worn() != *wornBefore; },
+            .leave = leave,
+        };
+    }
+};
+
+TEST_P(BadNetworkInTheBag, ThePlayerIsToldAndSellsOrWearsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(Bag, BadNetworkInTheBag,
+                         ::testing::ValuesIn(tableOf({"ItemSale", "RoleChangeEquipment"},
+                                                     {{"ItemSale", Fault::missingMembers},
+                                                      {"RoleChangeEquipment", Fault::gatewayFault}})),
+                         nameOf);
+
+class BadNetworkAtTheGifts : public BadNetworkJourney<GiftSteps> {
+protected:
+    NetworkStep stepOf(const std::string& command) override {
+        const bool first = command == "GetFirstRechargeGifts";
+        auto open = [this, first] {
+            if (first) {
+                ASSERT_NO_FATAL_FAILURE(openTheFirstRechargeGift());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(openTheSuperVip());
+            }
+        };
+        return {
+            .reach = open,
+            .take =
+                [this, first, open] {
+                    if (!(first ? firstRechargeShown() : superVipShown())) {
+                        ASSERT_NO_FATAL_FAILURE(open());
+                    }
+                    driver->tap(first ? "bnGetReward" : "bnGetEgg");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave =
+                [this, first] {
+                    closeTheAlerts();
+                    if (first ? firstRechargeShown() : superVipShown())
+                        closeTheWindow();
+                },
+            .once = true,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
+    play();
+}
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheGifts);
+INSTANTIATE_TEST_SUITE_P(Gifts, BadNetworkAtTheGifts,
+                         ::testing::ValuesIn(tableOf({"GetFirstRechargeGifts", "GetSvipGifts"}, {})), nameOf);
+
+class BadNetworkAtTheBeasts : public BadNetworkJourney<BeastSteps> {
+protected:
+    std::vector<bool> fielded() {
+        std::vector<bool> marks;
+        for (const practice::BeastRow& beast : serverBeasts())
+            marks.push_back(beast.inBattle);
+        return marks;
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        auto reach = [this] { ASSERT_NO_FATAL_FAILURE(openBeasts()); };
+        auto reopen = [this] {
+            if (!beastWindow().isShow()) {
+                ASSERT_NO_FATAL_FAILURE(openBeasts());
+            }
+        };
+        auto leave = [this] {
+            closeTheAlerts();
+            if (beastWindow().isShow())
+                closeBeasts();
+        };
+        if (command == "EggHatch")
+            return {
+                .reach = reach,
+                .take =
+                    [this, reopen] {
+                        ASSERT_NO_FATAL_FAILURE(reopen());
+                        if (!driver->find("KUI_BeastHatchWinUI.bnOK")) {
+                            ASSERT_NO_FATAL_FAILURE(chooseEntry(0));
+                            ASSERT_TRUE(beastWindow().getCurrentEgg()) << "the first entry is an egg";
+                            driver->tap("KUI_BeastWindowUI.bnActionState");
+                            driver->wait("KUI_BeastHatchWinUI.bnOK");
+                        }
+                        driver->frames(10);
+                        driver->tap("KUI_BeastHatchWinUI.bnOK");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = leave,
+            };
+        auto before = std::make_shared<std::vector<bool>>();
+        return {
+            .reach =
+                [this, reach, before] {
+                    reach();
+                    *before = fielded();
+                },
+            .take =
+                [this, reopen] {
+                    ASSERT_NO_FATAL_FAILURE(reopen());
+                    ASSERT_NO_FATAL_FAILURE(
+                        chooseEntry(entryOfBeast(static_cast<int>(serverBeasts().front().id))));
+                    driver->tap("KUI_BeastWindowUI.bnJoinBattle");
+                    driver->frames(2);
+                },
+            .done = [this, before] { return fielded() != *before; },
+            .leave = leave,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheBeasts, ThePlayerIsToldAndHatchesOrFieldsOnceTheServerIsBack) {
+    play();
+}
+// Only the whole table has rows of its own here.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BadNetworkAtTheBeasts);
+INSTANTIATE_TEST_SUITE_P(Beasts, BadNetworkAtTheBeasts,
+                         ::testing::ValuesIn(tableOf({"EggHatch", "BeastInOutBattle"}, {})), nameOf);
+
+class BadNetworkAtTheSignIn : public BadNetworkJourney<BattleJourneyFixture> {
+protected:
+    void enter() override { ASSERT_NO_FATAL_FAILURE(startOverAFaultyNetwork()); }
+    bool roleListShown() { return driver->find("KUI_RoleListUI.bnStart") != nullptr; }
+    bool hubShown() { return driver->find("bnSetting") != nullptr; }
+    /// Fills the login window as far as it does not remember, and sends it.
+    void sendTheLogin() {
+        if (driver->text("KUI_LoginUI.txtName") != VETERAN) {
+            driver->tap("KUI_LoginUI.txtName");
+            driver->run("type " + std::string(VETERAN));
+        }
+        if (driver->text("KUI_LoginUI.txtPswd").empty()) {
+            driver->tap("KUI_LoginUI.txtPswd");
+            driver->run("type " + std::string(PASSWORD));
+        }
+        driver->tap("KUI_LoginUI.bnOK");
+        driver->frames(2);
+    }
+    void enterTheHubFromTheList() {
+        if (!hubShown() && roleListShown())
+            startTheRole();
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        if (command == "UserLogin")
+            return {
+                .reach = [] {},
+                .take =
+                    [this] {
+                        if (driver->find("KUI_LoginUI.bnOK"))
+                            sendTheLogin();
+                    },
+                .done = [this] { return roleListShown() || hubShown(); },
+                .leave = [this] { enterTheHubFromTheList(); },
+                .once = true,
+            };
+        return {
+            .reach =
+                [this] {
+                    sendTheLogin();
+                    driver->wait("KUI_RoleListUI.bnStart");
+                    driver->frames(30);
+                },
+            .take =
+                [this] {
+                    if (roleListShown())
+                        driver->tap("KUI_RoleListUI.bnStart");
+                    driver->frames(2);
+                },
+            .done = [this] { return hubShown(); },
+            .leave = [this] { driver->frames(60); },
+            .once = true,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheSignIn, ThePlayerIsToldAndEntersOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(SignIn, BadNetworkAtTheSignIn,
+                         ::testing::ValuesIn(tableOf({"UserLogin", "GameStart"},
+                                                     {{"UserLogin", Fault::refusal},
+                                                      {"UserLogin", Fault::timeOut},
+                                                      {"GameStart", Fault::randomBytes}})),
+                         nameOf);
+
+class BadNetworkAtTheHubsGifts : public BadNetworkJourney<BattleJourneyFixture> {
+protected:
+    /// Where the first mail and the first login gift stand at 1280 x 768.
+    static constexpr double FIRST_MAIL_X = 640;
+    static constexpr double FIRST_MAIL_Y = 305;
+    static constexpr double FIRST_GIFT_X = 402;
+    static constexpr double FIRST_GIFT_Y = 282;
+    static constexpr int WINDOW_FRAMES = 40;
+
+    void openWith(const std::string& button, const std::string& shown) {
+        driver->tap(button);
+        driver->wait(shown);
+        driver->frames(WINDOW_FRAMES);
+    }
+    void leaveTheWindow(const std::string& quit) {
+        closeTheAlerts();
+        if (driver->find(quit))
+            driver->tap(quit);
+        driver->frames(WINDOW_FRAMES);
+    }
+    NetworkStep stepOf(const std::string& command) override {
+        if (command == "GetEmailGifts")
+            return {
+                .reach = [this] { openWith("bnMail", "KUI_MailItemUI.buttonSkin"); },
+                .take =
+                    [this] {
+                        if (!driver->find("KUI_MailItemUI.buttonSkin"))
+                            openWith("bnMail", "KUI_MailItemUI.buttonSkin");
+                        driver->tapAt(FIRST_MAIL_X, FIRST_MAIL_Y);
+                        driver->wait("bnReceive");
+                        driver->tap("bnReceive");
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = [this] { leaveTheWindow("KUI_MailWindowUI.bnQuitWindow"); },
+                .once = true,
+            };
+        if (command == "GetLoginGifts")
+            return {
+                .reach = [this] { openWith("bnLoginReward", "KUI_LoginRewardWindowUI.bnQuitWindow"); },
+                .take =
+                    [this] {
+                        if (!driver->find("KUI_LoginRewardWindowUI.bnQuitWindow"))
+                            openWith("bnLoginReward", "KUI_LoginRewardWindowUI.bnQuitWindow");
+                        driver->tapAt(FIRST_GIFT_X, FIRST_GIFT_Y);
+                        driver->frames(2);
+                    },
+                .done = {},
+                .leave = [this] { leaveTheWindow("KUI_LoginRewardWindowUI.bnQuitWindow"); },
+                .once = true,
+            };
+        return {
+            .reach = [this] { openWith("bnTask", "bnComplete"); },
+            .take =
+                [this] {
+                    if (!driver->find("bnComplete"))
+                        openWith("bnTask", "bnComplete");
+                    driver->tap("bnComplete");
+                    driver->frames(2);
+                },
+            .done = {},
+            .leave = [this] { leaveTheWindow("bnQuitWindow"); },
+            .once = true,
+        };
+    }
+};
+
+TEST_P(BadNetworkAtTheHubsGifts, ThePlayerIsToldAndClaimsOnceTheServerIsBack) {
+    play();
+}
+INSTANTIATE_TEST_SUITE_P(HubsGifts, BadNetworkAtTheHubsGifts,
+                         ::testing::ValuesIn(tableOf({"GetEmailGifts", "GetLoginGifts", "TaskGetReward"},
+                                                     {{"TaskGetReward", Fault::truncatedPacket}})),
+                         nameOf);
+
+} // namespace
+} // namespace journeys

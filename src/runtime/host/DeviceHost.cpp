@@ -1,5 +1,7 @@
 #include "runtime/host/DeviceHost.h"
 
+#include <chrono>
+
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/load/PackageDomain.h"
@@ -67,13 +69,21 @@ void DeviceHost::runIdleTurn() {
 }
 
 bool DeviceHost::runFrame() {
+    using Clock = std::chrono::steady_clock;
+    using Millis = std::chrono::duration<double, std::milli>;
     ++frames_;
+    Clock::time_point start = Clock::now();
     guarded("the transport", [&] { services_.transport->poll(); });
     scheduler().runDue(millis());
     guarded("a frame", [&] { stage_->enterFrame(); });
+    Clock::time_point drawing = Clock::now();
     bool drew = false;
     guarded("drawing", [&] { drew = stage_->render(); });
+    Clock::time_point drawn = Clock::now();
     Object::collect();
+    Clock::time_point end = Clock::now();
+    lastFrameTimes_.drawMs = Millis(drawn - drawing).count();
+    lastFrameTimes_.logicMs = Millis(drawing - start).count() + Millis(end - drawn).count();
     return drew;
 }
 

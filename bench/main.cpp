@@ -71,16 +71,16 @@ int run(const std::filesystem::path& content, std::uint64_t seed, int measured, 
     double loginMb = bench::residentMegabytes();
     game.enterTheBattle();
 
-    bench::GameBench::Stretch ramp, few, battle, many;
+    bench::GameBench::Stretch ramp, few, moreRamp, battle, manyRamp, many;
     bool fought = game.fight(FEW_FIGHTERS, RAMP_FRAMES, ramp, false) &&
                   game.fight(FEW_FIGHTERS, measured, few, false) &&
-                  game.fight(FIGHTERS, RAMP_FRAMES, ramp, false) &&
+                  game.fight(FIGHTERS, RAMP_FRAMES, moreRamp, false) &&
                   game.fight(FIGHTERS, measured, battle, true);
     double battleMb = bench::residentMegabytes();
     std::fprintf(stderr, "bench: %d fighters on the field\n", game.fightersOnTheField());
     if (!shot.empty())
         game.shot(shot);
-    fought = fought && game.fight(MANY_FIGHTERS, RAMP_FRAMES, ramp, false) &&
+    fought = fought && game.fight(MANY_FIGHTERS, RAMP_FRAMES, manyRamp, false) &&
              game.fight(MANY_FIGHTERS, measured, many, false);
     if (!fought) {
         std::fprintf(stderr, "bench: the battle ended before it was measured\n");
@@ -88,10 +88,28 @@ int run(const std::filesystem::path& content, std::uint64_t seed, int measured, 
     }
     // The battle from its first called enemy to the end of the stretch of 40: every load of a
     // new kind of unit falls in it.
-    std::vector<double> wholeBattle = ramp.frameMs;
-    wholeBattle.insert(wholeBattle.end(), few.frameMs.begin(), few.frameMs.end());
-    wholeBattle.insert(wholeBattle.end(), battle.frameMs.begin(), battle.frameMs.end());
+    std::vector<double> wholeBattle, wholeLogic;
+    for (const bench::GameBench::Stretch* stretch : {&ramp, &few, &moreRamp, &battle}) {
+        wholeBattle.insert(wholeBattle.end(), stretch->frameMs.begin(), stretch->frameMs.end());
+        wholeLogic.insert(wholeLogic.end(), stretch->logicMs.begin(), stretch->logicMs.end());
+    }
 
+    // The stretches in more detail, for whoever reads the error output.
+    for (const auto& [name, stretch] : {std::pair<const char*, const bench::GameBench::Stretch*>{"20", &few},
+                                        {"40", &battle},
+                                        {"80", &many},
+                                        {"ramp to 20", &ramp},
+                                        {"ramp to 40", &moreRamp}})
+        std::fprintf(stderr, "bench: %s: frame %.2f ms (p99 %.2f, most %.2f), logic %.2f ms, bare %.2f ms\n",
+                     name, mean(stretch->frameMs), percentile(stretch->frameMs, PERCENTILE),
+                     percentile(stretch->frameMs, 1), mean(stretch->logicMs), mean(stretch->bareMs));
+    std::vector<std::size_t> order(wholeBattle.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return wholeBattle[a] > wholeBattle[b]; });
+    for (std::size_t i = 0; i < std::min<std::size_t>(12, order.size()); ++i)
+        std::fprintf(stderr, "bench: slow frame %zu of %zu: %.2f ms, logic %.2f ms\n", order[i],
+                     wholeBattle.size(), wholeBattle[order[i]], wholeLogic[order[i]]);
     print("battle_over_blit", mean(battle.frameMs) / mean(battle.bareMs));
     print("frame_ms_p99", percentile(wholeBattle, PERCENTILE));
     print("logic_80_over_20", mean(many.logicMs) / mean(few.logicMs));

@@ -32,6 +32,11 @@ public:
 
     /// Decodes PNG bytes; throws std::runtime_error with a readable message on bad or oversized data.
     static Ref<BitmapData> decodePng(std::span<const std::uint8_t> bytes);
+    /// Reads the header of PNG bytes now (throwing as decodePng does for a bad or oversized one)
+    /// and decodes the pixels when something first reads or draws them, so that pictures never
+    /// shown cost no memory and no time. Pixels that then fail to decode are reported as an
+    /// error and left clear.
+    static Ref<BitmapData> decodePngOnFirstUse(std::vector<std::uint8_t> bytes);
     std::vector<std::uint8_t> encodePng() const;
 
     int width() const { return width_; }
@@ -87,11 +92,15 @@ private:
     std::uint32_t storedColor(std::uint32_t argb) const;
     std::uint32_t readColor(std::uint32_t stored) const;
     void release();
+    /// Decodes the PNG bytes that wait for a first use, if any.
+    void decodeWaitingPixels() const;
 
     int width_;
     int height_;
     bool transparent_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    /// PNG bytes not decoded yet; empty once they are, or for a picture made otherwise.
+    mutable std::vector<std::uint8_t> waitingPng_;
     mutable Native* native_ = nullptr;
     std::uint64_t version_ = 0;
     std::vector<Weak<DisplayObject>> users_;

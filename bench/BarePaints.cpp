@@ -1,8 +1,8 @@
 #include "bench/BarePaints.h"
 
-#include <chrono>
 #include <cmath>
 
+#include "bench/ProcessMeasures.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -129,9 +129,8 @@ void BarePaints::addDrawing(const rt::DisplayObject& object, const rt::Matrix& m
 }
 
 double BarePaints::paint() {
-    using Clock = std::chrono::steady_clock;
     cairo_surface_t* target = rt::surfaceOf(*frame_);
-    Clock::time_point start = Clock::now();
+    double start = threadMillis();
     cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, ((clearColor_ >> 16) & 0xFF) / CHANNEL_MAX,
@@ -160,7 +159,7 @@ double BarePaints::paint() {
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return threadMillis() - start;
 }
 
 } // namespace bench

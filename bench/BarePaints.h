@@ -30,7 +30,8 @@ public:
 
     /// Takes the pictures of the stage as it stands now (untimed).
     void collect(rt::Stage& stage);
-    /// Paints the collected pictures into a frame of their own; answers the milliseconds taken.
+    /// Paints the collected pictures into a frame of their own; answers the milliseconds of
+    /// processor time taken.
     double paint();
     /// The number of paints collected.
     std::size_t size() const { return paints_.size(); }

@@ -238,12 +238,11 @@ bool GameBench::fight(int fighters, int frameCount, Stretch& into, bool bare) {
         if (!battle || battle->state() != game::CampaignBattle::STATE_FIGHTING)
             return false;
         // A wave's enemies are made inside a frame of the game, so their making counts with it.
-        auto calling = std::chrono::steady_clock::now();
+        double calling = threadMillis();
         int missing = fighters - fightersOnTheField();
         if (missing > 0)
             callEnemies(std::min(missing, CALLED_A_FRAME));
-        double callMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - calling).count();
+        double callMs = threadMillis() - calling;
         frame(into, bare, callMs);
     }
     return true;

@@ -2,7 +2,7 @@
 // Plays the real game on a headless host against a practice server in its own process, and
 // measures it: the start-up road to the login module, the memory at the login screen, and a
 // campaign battle whose enemies the battle's own camp calls in until the field holds the fighters
-// asked for, frame by frame on the wall clock (logic and drawing apart) beside the same pictures
+// asked for, frame by frame in processor time (logic and drawing apart) beside the same pictures
 // painted bare.
 
 #include <filesystem>

@@ -9,9 +9,10 @@
 //                      fixed wait
 //   rss_mb_login       resident memory at the idle login screen, MiB
 //   rss_mb_battle      resident memory in the battle of 40, MiB
-// With --shot, the battle of 40 is also saved as a picture, to look at. The game runs on a
-// headless host; the practice server runs in a process of its own, so that
-// the memory is the client's.
+// Frame times are the processor time of the game's thread, so that other programs on the machine
+// do not count; start_ms is on the wall clock. With --shot, the battle of 40 is also saved as a
+// picture, to look at. The game runs on a headless host; the practice server runs in a process
+// of its own, so that the memory is the client's.
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include "bench/GameBench.h"
 #include "bench/ProcessMeasures.h"
@@ -77,7 +79,8 @@ int run(const std::filesystem::path& content, std::uint64_t seed, int measured, 
                   game.fight(FIGHTERS, RAMP_FRAMES, moreRamp, false) &&
                   game.fight(FIGHTERS, measured, battle, true);
     double battleMb = bench::residentMegabytes();
-    std::fprintf(stderr, "bench: %d fighters on the field\n", game.fightersOnTheField());
+    std::fprintf(stderr, "bench: %d fighters on the field, %.1f MiB of the heap in use\n",
+                 game.fightersOnTheField(), static_cast<double>(mallinfo2().uordblks) / (1024 * 1024));
     if (!shot.empty())
         game.shot(shot);
     fought = fought && game.fight(MANY_FIGHTERS, RAMP_FRAMES, manyRamp, false) &&

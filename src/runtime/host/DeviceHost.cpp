@@ -1,6 +1,6 @@
 #include "runtime/host/DeviceHost.h"
 
-#include <chrono>
+#include <time.h>
 
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
@@ -68,22 +68,34 @@ void DeviceHost::runIdleTurn() {
     Object::collect();
 }
 
+namespace {
+
+constexpr double MS_PER_SECOND = 1000;
+constexpr double NS_PER_MS = 1e6;
+
+/// The processor time that this thread has used, in milliseconds.
+double threadMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / NS_PER_MS;
+}
+
+} // namespace
+
 bool DeviceHost::runFrame() {
-    using Clock = std::chrono::steady_clock;
-    using Millis = std::chrono::duration<double, std::milli>;
     ++frames_;
-    Clock::time_point start = Clock::now();
+    double start = threadMillis();
     guarded("the transport", [&] { services_.transport->poll(); });
     scheduler().runDue(millis());
     guarded("a frame", [&] { stage_->enterFrame(); });
-    Clock::time_point drawing = Clock::now();
+    double drawing = threadMillis();
     bool drew = false;
     guarded("drawing", [&] { drew = stage_->render(); });
-    Clock::time_point drawn = Clock::now();
+    double drawn = threadMillis();
     Object::collect();
-    Clock::time_point end = Clock::now();
-    lastFrameTimes_.drawMs = Millis(drawn - drawing).count();
-    lastFrameTimes_.logicMs = Millis(drawing - start).count() + Millis(end - drawn).count();
+    double end = threadMillis();
+    lastFrameTimes_.drawMs = drawn - drawing;
+    lastFrameTimes_.logicMs = (drawing - start) + (end - drawn);
     return drew;
 }
 

@@ -33,9 +33,10 @@ public:
     /// Frames run so far.
     std::uint64_t frameCount() const { return frames_; }
 
-    /// How long the last frame took on the wall clock, in milliseconds: its logic (answers,
-    /// timers, the frame broadcast and the freeing of objects) and its drawing. For measuring
-    /// only; nothing in the game reads it, so the virtual clock stays the game's one time.
+    /// How long the last frame took, in milliseconds of the processor time of the thread that ran
+    /// it (so that other programs on the machine do not count): its logic (answers, timers, the
+    /// frame broadcast and the freeing of objects) and its drawing. For measuring only; nothing in
+    /// the game reads it, so the host's clock stays the game's one time.
     struct FrameTimes {
         double logicMs = 0;
         double drawMs = 0;

@@ -49,16 +49,9 @@ void Bitmap::renderContent(RenderContext& context) const {
     cairo_t* cr = cairoOf(context);
     Matrix m = context.matrix();
     bool unscaled = m.isAxisAligned() && std::fabs(m.a) == 1 && std::fabs(m.d) == 1;
-    bool snapped = snapping_ == PixelSnapping::Always || (snapping_ == PixelSnapping::Auto && unscaled);
-    if (snapped) {
+    if (snapping_ == PixelSnapping::Always || (snapping_ == PixelSnapping::Auto && unscaled)) {
         m.tx = std::round(m.tx);
         m.ty = std::round(m.ty);
-        if (unscaled && m.a == -1 && m.d == 1) {
-            // Facing left at a whole pixel: the picture turned over, painted as it is, samples the
-            // same pixels as the mirroring matrix would, without the slow path of a transform.
-            surface = surfaceOf(data_->mirrored());
-            m = Matrix::translation(m.tx - data_->width(), m.ty);
-        }
         setCairoMatrix(cr, m);
     }
     cairo_set_source_surface(cr, surface, 0, 0);

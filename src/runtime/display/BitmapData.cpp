@@ -5,7 +5,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "runtime/core/Log.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/PngCodec.h"
 #include "runtime/display/Renderer.h"
@@ -66,11 +68,36 @@ Ref<BitmapData> BitmapData::decodePng(std::span<const std::uint8_t> bytes) {
     return PngCodec::decode(bytes);
 }
 
+Ref<BitmapData> BitmapData::decodePngOnFirstUse(std::vector<std::uint8_t> bytes) {
+    PngCodec::Header header = PngCodec::readHeader(bytes);
+    // Made as a picture of one pixel, then given the header's size without any pixels yet.
+    auto bitmap = make<BitmapData>(1, 1, header.transparent, 0);
+    bitmap->width_ = header.width;
+    bitmap->height_ = header.height;
+    bitmap->pixels_ = {};
+    bitmap->waitingPng_ = std::move(bytes);
+    return bitmap;
+}
+
+void BitmapData::decodeWaitingPixels() const {
+    if (waitingPng_.empty())
+        return;
+    std::vector<std::uint8_t> png = std::exchange(waitingPng_, {});
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    try {
+        PngCodec::decodeInto(png, pixels_.data());
+    } catch (const std::exception& e) {
+        std::fill(pixels_.begin(), pixels_.end(), storedColor(0));
+        reportError(e, "decoding a picture");
+    }
+}
+
 std::vector<std::uint8_t> BitmapData::encodePng() const {
     return PngCodec::encode(*this);
 }
 
 BitmapData::Native* BitmapData::native() const {
+    decodeWaitingPixels();
     if (!native_ && !pixels_.empty()) {
         auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels_.data()));
         cairo_surface_t* surface =
@@ -89,6 +116,7 @@ void BitmapData::release() {
 }
 
 PixelSpan BitmapData::pixels() const {
+    decodeWaitingPixels();
     if (native_)
         cairo_surface_flush(reinterpret_cast<cairo_surface_t*>(native_));
     return {const_cast<std::uint32_t*>(pixels_.data()), width_, height_, width_};
@@ -102,6 +130,20 @@ void BitmapData::changed() {
     for (const auto& user : users)
         if (DisplayObject* object = user.get())
             object->invalidate();
+}
+
+const BitmapData& BitmapData::mirrored() const {
+    if (mirrored_ && mirroredVersion_ == version_ && mirrored_->width_ == width_)
+        return *mirrored_;
+    PixelSpan from = pixels();
+    if (!mirrored_ || mirrored_->width_ != width_ || mirrored_->height_ != height_)
+        mirrored_ = make<BitmapData>(std::max(width_, 1), std::max(height_, 1), transparent_, 0);
+    PixelSpan to = mirrored_->pixels();
+    for (int y = 0; y < height_; ++y)
+        std::reverse_copy(from.row(y), from.row(y) + width_, to.row(y));
+    mirrored_->changed();
+    mirroredVersion_ = version_;
+    return *mirrored_;
 }
 
 void BitmapData::addUser(DisplayObject* user) {
@@ -320,6 +362,9 @@ void BitmapData::dispose() {
     release();
     pixels_.clear();
     pixels_.shrink_to_fit();
+    waitingPng_.clear();
+    waitingPng_.shrink_to_fit();
+    mirrored_ = nullptr;
     width_ = 0;
     height_ = 0;
     changed();

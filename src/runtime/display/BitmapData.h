@@ -32,6 +32,11 @@ public:
 
     /// Decodes PNG bytes; throws std::runtime_error with a readable message on bad or oversized data.
     static Ref<BitmapData> decodePng(std::span<const std::uint8_t> bytes);
+    /// Reads the header of PNG bytes now (throwing as decodePng does for a bad or oversized one)
+    /// and decodes the pixels when something first reads or draws them, so that pictures never
+    /// shown cost no memory and no time. Pixels that then fail to decode are reported as an
+    /// error and left clear.
+    static Ref<BitmapData> decodePngOnFirstUse(std::vector<std::uint8_t> bytes);
     std::vector<std::uint8_t> encodePng() const;
 
     int width() const { return width_; }
@@ -73,6 +78,10 @@ public:
     void changed();
     /// Counts changes, so that a cache can tell whether it is stale.
     std::uint64_t version() const { return version_; }
+    /// The picture turned left for right, made when first asked for and kept until the pixels
+    /// change. Painting it unmirrored is several times cheaper than painting this one through a
+    /// mirroring matrix, and gives the same pixels at whole-pixel places.
+    const BitmapData& mirrored() const;
 
     /// Display objects that show this picture; they are invalidated when it changes.
     void addUser(DisplayObject* user);
@@ -87,13 +96,19 @@ private:
     std::uint32_t storedColor(std::uint32_t argb) const;
     std::uint32_t readColor(std::uint32_t stored) const;
     void release();
+    /// Decodes the PNG bytes that wait for a first use, if any.
+    void decodeWaitingPixels() const;
 
     int width_;
     int height_;
     bool transparent_;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    /// PNG bytes not decoded yet; empty once they are, or for a picture made otherwise.
+    mutable std::vector<std::uint8_t> waitingPng_;
     mutable Native* native_ = nullptr;
     std::uint64_t version_ = 0;
+    mutable Ref<BitmapData> mirrored_;
+    mutable std::uint64_t mirroredVersion_ = 0;
     std::vector<Weak<DisplayObject>> users_;
 };
 

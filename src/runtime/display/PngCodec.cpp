@@ -25,20 +25,14 @@ struct ImageGuard {
     ~ImageGuard() { png_image_free(&image); }
 };
 
-} // namespace
-
-Ref<BitmapData> PngCodec::decode(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > MAX_INPUT_BYTES)
-        throw std::runtime_error("PNG: the file is larger than " + std::to_string(MAX_INPUT_BYTES) +
+// Reads the header into a cleared image, with its checks; the image is then ready to be finished.
+void beginReading(png_image& image, std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > PngCodec::MAX_INPUT_BYTES)
+        throw std::runtime_error("PNG: the file is larger than " + std::to_string(PngCodec::MAX_INPUT_BYTES) +
                                  " bytes");
     if (bytes.size() < sizeof PNG_SIGNATURE ||
         std::memcmp(bytes.data(), PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0)
         throw std::runtime_error("PNG: not a PNG file");
-
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ImageGuard guard{image};
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         throw std::runtime_error(std::string("PNG: ") + image.message);
     if (image.width == 0 || image.height == 0 ||
@@ -47,22 +41,46 @@ Ref<BitmapData> PngCodec::decode(std::span<const std::uint8_t> bytes) {
         static_cast<std::int64_t>(image.width) * image.height > BitmapData::MAX_PIXELS)
         throw std::runtime_error("PNG: a picture of " + std::to_string(image.width) + " x " +
                                  std::to_string(image.height) + " is larger than allowed");
+}
 
-    bool transparent = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    // In memory, BGRA bytes on a little-endian machine read as 0xAARRGGBB words.
-    image.format = PNG_FORMAT_BGRA;
-    auto bitmap =
-        make<BitmapData>(static_cast<int>(image.width), static_cast<int>(image.height), transparent, 0);
-    PixelSpan pixels = bitmap->pixels();
-    if (!png_image_finish_read(&image, nullptr, pixels.data, pixels.stride * 4, nullptr))
-        throw std::runtime_error(std::string("PNG: ") + image.message);
-    for (int y = 0; y < pixels.height; ++y) {
-        std::uint32_t* row = pixels.row(y);
-        for (int x = 0; x < pixels.width; ++x)
-            row[x] = transparent ? detail::premultiplied(row[x]) : (row[x] | OPAQUE);
-    }
+PngCodec::Header headerOf(const png_image& image) {
+    return {static_cast<int>(image.width), static_cast<int>(image.height),
+            (image.format & PNG_FORMAT_FLAG_ALPHA) != 0};
+}
+
+} // namespace
+
+Ref<BitmapData> PngCodec::decode(std::span<const std::uint8_t> bytes) {
+    Header header = readHeader(bytes);
+    auto bitmap = make<BitmapData>(header.width, header.height, header.transparent, 0);
+    decodeInto(bytes, bitmap->pixels().data);
     bitmap->changed();
     return bitmap;
+}
+
+PngCodec::Header PngCodec::readHeader(std::span<const std::uint8_t> bytes) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ImageGuard guard{image};
+    beginReading(image, bytes);
+    return headerOf(image);
+}
+
+void PngCodec::decodeInto(std::span<const std::uint8_t> bytes, std::uint32_t* pixels) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    ImageGuard guard{image};
+    beginReading(image, bytes);
+    Header header = headerOf(image);
+    // In memory, BGRA bytes on a little-endian machine read as 0xAARRGGBB words.
+    image.format = PNG_FORMAT_BGRA;
+    if (!png_image_finish_read(&image, nullptr, pixels, header.width * 4, nullptr))
+        throw std::runtime_error(std::string("PNG: ") + image.message);
+    std::span<std::uint32_t> all(pixels, static_cast<std::size_t>(header.width) * header.height);
+    for (std::uint32_t& v : all)
+        v = header.transparent ? detail::premultiplied(v) : (v | OPAQUE);
 }
 
 std::vector<std::uint8_t> PngCodec::encode(const BitmapData& bitmap) {

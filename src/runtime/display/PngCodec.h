@@ -17,8 +17,20 @@ public:
     /// The largest PNG file accepted.
     static constexpr std::size_t MAX_INPUT_BYTES = 64 * 1024 * 1024;
 
+    /// What the header of a PNG file tells.
+    struct Header {
+        int width = 0;
+        int height = 0;
+        bool transparent = false;
+    };
+
     /// Throws std::runtime_error naming what is wrong.
     static Ref<BitmapData> decode(std::span<const std::uint8_t> bytes);
+    /// Reads only the header, with the same checks of size as decode().
+    static Header readHeader(std::span<const std::uint8_t> bytes);
+    /// Decodes the whole file into premultiplied pixels, row by row, into room for the header's
+    /// width times height of them.
+    static void decodeInto(std::span<const std::uint8_t> bytes, std::uint32_t* pixels);
     static std::vector<std::uint8_t> encode(const BitmapData& bitmap);
 };
 

@@ -1,5 +1,7 @@
 #include "runtime/host/DeviceHost.h"
 
+#include <time.h>
+
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
 #include "runtime/load/PackageDomain.h"
@@ -66,15 +68,35 @@ void DeviceHost::runIdleTurn() {
     Object::collect();
 }
 
+namespace {
+
+constexpr double MS_PER_SECOND = 1000;
+constexpr double NS_PER_MS = 1e6;
+
+/// The processor time that this thread has used, in milliseconds.
+double threadMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / NS_PER_MS;
+}
+
+} // namespace
+
 bool DeviceHost::runFrame(bool draw) {
     ++frames_;
+    double start = threadMillis();
     guarded("the transport", [&] { services_.transport->poll(); });
     scheduler().runDue(millis());
     guarded("a frame", [&] { stage_->enterFrame(); });
+    double drawing = threadMillis();
     bool drew = false;
     if (draw)
         guarded("drawing", [&] { drew = stage_->render(); });
+    double drawn = threadMillis();
     Object::collect();
+    double end = threadMillis();
+    lastFrameTimes_.drawMs = drawn - drawing;
+    lastFrameTimes_.logicMs = (drawing - start) + (end - drawn);
     return drew;
 }
 

@@ -33,6 +33,16 @@ public:
     /// Frames run so far.
     std::uint64_t frameCount() const { return frames_; }
 
+    /// How long the last frame took, in milliseconds of the processor time of the thread that ran
+    /// it (so that other programs on the machine do not count): its logic (answers, timers, the
+    /// frame broadcast and the freeing of objects) and its drawing. For measuring only; nothing in
+    /// the game reads it, so the host's clock stays the game's one time.
+    struct FrameTimes {
+        double logicMs = 0;
+        double drawMs = 0;
+    };
+    const FrameTimes& lastFrameTimes() const { return lastFrameTimes_; }
+
 protected:
     /// Makes the host the running one, with a stage of the design size.
     DeviceHost(int designWidth, int designHeight, std::uint64_t seed);
@@ -52,6 +62,7 @@ private:
     Services services_;
     Ref<Stage> stage_;
     std::uint64_t frames_ = 0;
+    FrameTimes lastFrameTimes_;
     bool shutDown_ = false;
 };
 

@@ -241,6 +241,16 @@ Ref<BitmapData> Package::createBitmapData(std::string_view name) const {
     }
 }
 
+Ref<BitmapData> Package::createBitmapDataOnFirstUse(std::string_view name) const {
+    Bytes png = bitmapBytes(name);
+    try {
+        return BitmapData::decodePngOnFirstUse(std::move(png));
+    } catch (const std::exception& e) {
+        throw PackageError(
+            fmt::format("{}: the picture \"{}\" cannot be decoded: {}", name_, name, e.what()));
+    }
+}
+
 Ref<BitmapData> Package::bitmapData(std::string_view name) {
     Weak<BitmapData>& cached = pictures_[std::string(name)];
     if (Ref<BitmapData> shared = cached.lock(); shared && !shared->disposed())

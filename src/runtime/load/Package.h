@@ -77,6 +77,10 @@ public:
     Ref<BitmapData> bitmapData(std::string_view symbol);
     /// A picture of one's own, decoded now, shared with nobody.
     Ref<BitmapData> createBitmapData(std::string_view symbol) const;
+    /// A picture of one's own whose header is read now and whose pixels are decoded when they are
+    /// first read or drawn (BitmapData::decodePngOnFirstUse). Throws as createBitmapData does for
+    /// a symbol that is missing or not a picture, and for a header that is not a picture's.
+    Ref<BitmapData> createBitmapDataOnFirstUse(std::string_view symbol) const;
 
     const std::optional<std::string>& rootName() const { return root_; }
     /// The data of the root symbol, if the package names one.

@@ -119,5 +119,47 @@ TEST_F(BitmapDataTest, BadOrOversizedPngDataGivesAReadableError) {
     EXPECT_THROW(make<BitmapData>(0, 10), std::invalid_argument);
 }
 
+TEST_F(BitmapDataTest, APngDecodedOnFirstUseHasTheSamePixelsAsOneDecodedAtOnce) {
+    auto bmp = make<BitmapData>(5, 3, true, 0);
+    bmp->setPixel32(0, 0, 0xFF102030);
+    bmp->setPixel32(4, 2, 0x40FFFFFF);
+    auto opaque = make<BitmapData>(2, 2, false, 0x00654321);
+    for (const Ref<BitmapData>& original : {bmp, opaque}) {
+        std::vector<std::uint8_t> png = original->encodePng();
+        auto now = BitmapData::decodePng(png);
+        auto later = BitmapData::decodePngOnFirstUse(png);
+        EXPECT_EQ(later->width(), original->width()) << "the size is known before the pixels";
+        EXPECT_EQ(later->height(), original->height());
+        EXPECT_EQ(later->transparent(), now->transparent());
+        EXPECT_TRUE(later->equals(*now));
+        EXPECT_EQ(later->getPixel32(0, 0), now->getPixel32(0, 0));
+    }
+
+    // Drawn before anything read it: the first draw decodes it.
+    auto drawn = BitmapData::decodePngOnFirstUse(bmp->encodePng());
+    auto target = make<BitmapData>(5, 3, true, 0);
+    target->draw(*drawn);
+    EXPECT_EQ(target->getPixel32(0, 0), 0xFF102030u);
+    EXPECT_EQ(target->getPixel32(4, 2) >> 24, 0x40u);
+}
+
+TEST_F(BitmapDataTest, APngDecodedOnFirstUseRefusesABadHeaderAtOnceAndReportsBadPixelsWhenUsed) {
+    EXPECT_THROW(BitmapData::decodePngOnFirstUse({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}),
+                 std::runtime_error);
+    EXPECT_THROW(BitmapData::decodePngOnFirstUse(headerOnly(100000, 100000)), std::runtime_error);
+
+    std::vector<std::uint8_t> corrupt = make<BitmapData>(2, 2, true, 0xFF00FF00)->encodePng();
+    corrupt[corrupt.size() - 20] ^= 0xFF; // inside the image data, so its check sum fails
+    auto picture = BitmapData::decodePngOnFirstUse(corrupt);
+    ASSERT_EQ(picture->width(), 2);
+    std::size_t errors = reportedErrorCount();
+    EXPECT_EQ(picture->getPixel32(1, 1), 0u) << "pixels that do not decode are left clear";
+    EXPECT_EQ(reportedErrorCount(), errors + 1) << "and that is reported, once";
+    picture->getPixel32(0, 0);
+    EXPECT_EQ(reportedErrorCount(), errors + 1);
+    // The fixture counts reported errors; this one was expected.
+    expectErrors(1);
+}
+
 } // namespace
 } // namespace rt::test

@@ -24,10 +24,13 @@ protected:
     void TearDown() override {
         Object::collect();
         EXPECT_EQ(Object::liveCount(), liveBefore_) << "objects were leaked";
-        EXPECT_EQ(reportedErrorCount(), errorsBefore_) << "an error was reported";
+        EXPECT_EQ(reportedErrorCount(), errorsBefore_ + expectedErrors_) << "an error was reported";
     }
+    /// Errors that the test itself makes the runtime report.
+    void expectErrors(std::size_t count) { expectedErrors_ = count; }
 
 private:
+    std::size_t expectedErrors_ = 0;
     std::size_t liveBefore_ = 0;
     std::size_t errorsBefore_ = 0;
 };

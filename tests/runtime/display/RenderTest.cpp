@@ -60,6 +60,13 @@ TEST_F(RenderTest, AMirroredBitmapAtAFractionalPositionShowsReversedOnWholePixel
     EXPECT_EQ(pixelAt(9, 5), RED);
     EXPECT_EQ(pixelAt(6, 5), GREEN);
     EXPECT_EQ(pixelAt(10, 5), BLACK);
+
+    // A change of the pixels shows mirrored too, and the two halves stay where they were.
+    bitmap->bitmapData()->fillRect({0, 0, 1, 2}, BLUE);
+    EXPECT_EQ(pixelAt(9, 5), BLUE);
+    EXPECT_EQ(pixelAt(8, 5), RED);
+    EXPECT_EQ(pixelAt(6, 6), GREEN);
+    EXPECT_EQ(pixelAt(5, 5), BLACK);
 }
 
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {

@@ -142,7 +142,7 @@ rt::Ref<rt::BitmapData> BmpDocument::createBitmap(const std::string& key) const 
         throw ArgumentError(fmt::format("animation frame key {} names no picture{}", key,
                                         library ? " of " + library->name() : std::string()));
     try {
-        return source->createBitmapData(key);
+        return source->createBitmapDataOnFirstUse(key);
     } catch (const std::exception& e) {
         throw ArgumentError(fmt::format("animation frame key {}: {}", key, e.what()));
     }

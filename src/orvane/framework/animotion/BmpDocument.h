@@ -52,7 +52,8 @@ public:
     /// The AMF3 bytes of toValue().
     rt::Bytes encode() const;
 
-    /// A new picture for the key at every call; throws ArgumentError for a key that names none.
+    /// A new picture for the key at every call, decoded when it is first shown; throws
+    /// ArgumentError for a key that names none.
     rt::Ref<rt::BitmapData> createBitmap(const std::string& key) const;
 
     /// Whether a sound tag is a plain file name, which cannot lead out of the sound folder.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "orvane/framework/Error.h"
+#include "runtime/core/Log.h"
 #include "tests/orvane/framework/animotion/AnimFixture.h"
 
 namespace orvane {
@@ -145,6 +146,36 @@ TEST_F(BmpPlayerTest, ABadFileIsAFailedLoad) {
         EXPECT_EQ(player().countsLiving("assets/" + c.name), 0) << c.name;
     }
     EXPECT_TRUE(requests->clips.empty());
+}
+
+TEST_F(BmpPlayerTest, AClipIsMadeWithoutDecodingItsFramesAndAFrameThatCannotBeDecodedIsToldWhenShown) {
+    BmpDocument doc = document("Bmpd_7_8", plain(3));
+    rt::PackageWriter writer;
+    writer.addBytes("Frames", doc.encode());
+    writer.setRoot("Frames");
+    for (std::size_t i = 0; i < doc.arFrames.size(); ++i) {
+        rt::Bytes png = rt::BitmapData(2, 2, true, 0xFF102030).encodePng();
+        if (i == 1)
+            png[png.size() - 20] ^= 0xFF; // inside the image data, so its check sum fails
+        writer.addBitmap(*doc.arFrames[i].key, png);
+    }
+    doc.library = rt::Package::read(writer.write(), "frames");
+    std::size_t errors = rt::reportedErrorCount();
+    rt::Ref<BmpMC> clip = player().createMCBy(doc, false);
+    ASSERT_EQ(clip->frames().size(), 3u);
+    EXPECT_EQ(clip->frames()[1]->bitmapData()->width(), 2) << "the size is known before the pixels";
+    EXPECT_EQ(rt::reportedErrorCount(), errors) << "no frame was decoded while the clip was made";
+
+    stage().addChild(clip);
+    clip->gotoAndStop(rt::Value(2));
+    stage().render();
+    EXPECT_EQ(rt::reportedErrorCount(), errors + 1) << "the frame that cannot be decoded, once shown";
+    clip->gotoAndStop(rt::Value(3));
+    stage().render();
+    EXPECT_EQ(clip->frames()[2]->bitmapData()->getPixel32(0, 0), 0xFF102030u);
+    EXPECT_EQ(rt::reportedErrorCount(), errors + 1);
+    stage().removeChild(*clip);
+    clip->dispose(true);
 }
 
 TEST_F(BmpPlayerTest, ACallbackThatThrowsOrEndsTheAnimationLeavesTheOtherWaitersServed) {

@@ -237,7 +237,8 @@ void Unit::_createHPBar() {
 void Unit::_onUILoaded(const rt::Ref<orvane::BmpMC>& clip) {
     m_mcUI = clip;
     clip->ignoreSound = true;
-    clip->setCacheAsBitmap(true);
+    // The clip is drawn straight from its frame's picture: it changes picture or place nearly
+    // every frame, so a cached copy would be drawn again each time and cost twice the painting.
     clip->setX(0);
     clip->setY(0);
     clip->setRotation(0);

@@ -132,20 +132,6 @@ void BitmapData::changed() {
             object->invalidate();
 }
 
-const BitmapData& BitmapData::mirrored() const {
-    if (mirrored_ && mirroredVersion_ == version_ && mirrored_->width_ == width_)
-        return *mirrored_;
-    PixelSpan from = pixels();
-    if (!mirrored_ || mirrored_->width_ != width_ || mirrored_->height_ != height_)
-        mirrored_ = make<BitmapData>(std::max(width_, 1), std::max(height_, 1), transparent_, 0);
-    PixelSpan to = mirrored_->pixels();
-    for (int y = 0; y < height_; ++y)
-        std::reverse_copy(from.row(y), from.row(y) + width_, to.row(y));
-    mirrored_->changed();
-    mirroredVersion_ = version_;
-    return *mirrored_;
-}
-
 void BitmapData::addUser(DisplayObject* user) {
     std::erase_if(users_, [](const Weak<DisplayObject>& w) { return !w; });
     users_.emplace_back(user);
@@ -364,7 +350,6 @@ void BitmapData::dispose() {
     pixels_.shrink_to_fit();
     waitingPng_.clear();
     waitingPng_.shrink_to_fit();
-    mirrored_ = nullptr;
     width_ = 0;
     height_ = 0;
     changed();

@@ -78,10 +78,6 @@ public:
     void changed();
     /// Counts changes, so that a cache can tell whether it is stale.
     std::uint64_t version() const { return version_; }
-    /// The picture turned left for right, made when first asked for and kept until the pixels
-    /// change. Painting it unmirrored is several times cheaper than painting this one through a
-    /// mirroring matrix, and gives the same pixels at whole-pixel places.
-    const BitmapData& mirrored() const;
 
     /// Display objects that show this picture; they are invalidated when it changes.
     void addUser(DisplayObject* user);
@@ -107,8 +103,6 @@ private:
     mutable std::vector<std::uint8_t> waitingPng_;
     mutable Native* native_ = nullptr;
     std::uint64_t version_ = 0;
-    mutable Ref<BitmapData> mirrored_;
-    mutable std::uint64_t mirroredVersion_ = 0;
     std::vector<Weak<DisplayObject>> users_;
 };
 

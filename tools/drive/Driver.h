@@ -19,6 +19,7 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/host/AccountService.h"
+#include "runtime/store/Storage.h"
 
 namespace rt {
 class DisplayObject;
@@ -58,6 +59,10 @@ public:
         std::function<std::unique_ptr<rt::AccountService>()> accountService;
         /// The processor family the host reports; empty for the machine's own.
         std::string processorName;
+
+        // Local storage.
+        /// Makes the device's storage; storage in memory by default.
+        std::function<std::unique_ptr<rt::Storage>()> storage;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

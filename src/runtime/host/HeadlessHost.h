@@ -13,6 +13,7 @@
 #include "runtime/host/AccountService.h"
 #include "runtime/host/DeviceHost.h"
 #include "runtime/net/Transport.h"
+#include "runtime/store/Storage.h"
 
 namespace rt {
 
@@ -35,6 +36,8 @@ public:
         /// iPhone ("iPhone OS 7.1").
         std::string processorName;
         std::string systemName;
+        /// Null for storage in memory; a test may hand a device's storage, damaged or not.
+        std::unique_ptr<Storage> storage;
     };
 
     HeadlessHost();

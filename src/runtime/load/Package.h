@@ -78,6 +78,11 @@ public:
     /// A picture of one's own, decoded now, shared with nobody.
     Ref<BitmapData> createBitmapData(std::string_view symbol) const;
 
+    /// Reads every entry once, so that damage anywhere in the archive (an entry whose checksum
+    /// fails, a picture that is not PNG data) is found now rather than on the symbol's first use.
+    /// Throws PackageError naming the entry and why; pictures are still decoded only when used.
+    void verify() const;
+
     const std::optional<std::string>& rootName() const { return root_; }
     /// The data of the root symbol, if the package names one.
     std::optional<Bytes> root() const;

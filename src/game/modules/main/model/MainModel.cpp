@@ -18,6 +18,7 @@
 #include "runtime/bytes/ByteArray.h"
 #include "runtime/bytes/DataError.h"
 #include "runtime/core/Log.h"
+#include "runtime/load/ErrorEvent.h"
 
 namespace game {
 
@@ -472,9 +473,12 @@ void MainModel::onSkillConfigLoaded(rt::Event& event) {
     readSkillConfig(bytes);
 }
 
-void MainModel::onSkillConfigFailed(rt::Event&) {
+void MainModel::onSkillConfigFailed(rt::Event& event) {
     // Without the file every skill simply has no settings.
     skillLoader_ = nullptr;
+    auto* error = dynamic_cast<rt::ErrorEvent*>(&event);
+    rt::log("MainModel: the skills configuration", SKILLS_PATH,
+            "cannot be loaded:", error ? error->text() : event.describe());
 }
 
 void MainModel::readSkillConfig(const rt::Bytes& bytes) {
@@ -484,7 +488,7 @@ void MainModel::readSkillConfig(const rt::Bytes& bytes) {
         rt::Value config = file->readObject();
         skillConfig_ = config.isObject() ? config : rt::Value();
     } catch (const rt::DataError& error) {
-        rt::log("MainModel: the skills configuration cannot be read:", error.what());
+        rt::log("MainModel: the skills configuration", SKILLS_PATH, "cannot be read:", error.what());
         skillConfig_ = rt::Value();
     }
 }

@@ -163,12 +163,14 @@ protected:
     /// A copy of the whole built content; the large folders are hard links where the disk allows.
     fs::path copyOfEverything() {
         fs::path content = copyOfBuiltContent();
-        std::error_code linked;
-        fs::copy(builtContent() / "assets/res", content / "assets/res",
-                 fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
-        if (linked) {
-            fs::remove_all(content / "assets/res");
-            fs::copy(builtContent() / "assets/res", content / "assets/res", fs::copy_options::recursive);
+        for (const char* part : {"assets/res", "assets/config"}) {
+            std::error_code linked;
+            fs::copy(builtContent() / part, content / part,
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links, linked);
+            if (linked) {
+                fs::remove_all(content / part);
+                fs::copy(builtContent() / part, content / part, fs::copy_options::recursive);
+            }
         }
         return content;
     }
@@ -276,6 +278,10 @@ constexpr const char* LOGIN_MUSIC = "assets/snd/bgm/BGM-login.mp3";
 constexpr const char* CITY_MAP = "assets/res/city/config.cityMap";
 constexpr const char* STAGE = "assets/res/campaigns/stage_900003.tq418BattleStage";
 constexpr const char* MAP = "assets/res/map/forest.tq418BattleMap";
+constexpr const char* HERO_FIGURE = "assets/res/units/BSSwordmanAni.bin";
+constexpr const char* WAITING_MOTION = "assets/ui/mcs/BSWaitingMotion.bin";
+constexpr const char* CITY_PICTURE = "assets/res/city/imgs/street_east.png";
+constexpr const char* SKILLS = "assets/config/skills.tq418Skill";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, BadFilesJourney,
@@ -309,7 +315,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{STAGE, Damage::Truncated, Point::Battle, Told::Alert},
                       Case{STAGE, Damage::Flipped, Point::Battle, Told::Alert},
                       Case{MAP, Damage::Truncated, Point::Battle, Told::Alert},
-                      Case{MAP, Damage::Flipped, Point::Battle, Told::Alert}),
+                      Case{MAP, Damage::Flipped, Point::Battle, Told::Alert},
+                      // What only looks worse without it: the game goes on, and the log names the file.
+                      Case{HERO_FIGURE, Damage::Missing, Point::Login, Told::Nothing},
+                      Case{HERO_FIGURE, Damage::Truncated, Point::Login, Told::Nothing},
+                      Case{HERO_FIGURE, Damage::Flipped, Point::Login, Told::Nothing},
+                      Case{HERO_FIGURE, Damage::SymbolsCut, Point::Login, Told::Nothing},
+                      Case{HERO_FIGURE, Damage::NotPng, Point::Login, Told::Nothing},
+                      Case{WAITING_MOTION, Damage::Truncated, Point::Login, Told::Nothing},
+                      Case{WAITING_MOTION, Damage::SymbolsCut, Point::Login, Told::Nothing},
+                      Case{SKILLS, Damage::Missing, Point::Hub, Told::Nothing},
+                      Case{SKILLS, Damage::Truncated, Point::Hub, Told::Nothing},
+                      Case{SKILLS, Damage::Flipped, Point::Hub, Told::Nothing},
+                      Case{CITY_PICTURE, Damage::Missing, Point::Hub, Told::Notice},
+                      Case{CITY_PICTURE, Damage::Truncated, Point::Hub, Told::Notice},
+                      Case{CITY_PICTURE, Damage::Flipped, Point::Hub, Told::Notice}),
     [](const ::testing::TestParamInfo<Case>& info) { return caseName(info.param); });
 
 /// What is wrong with the device's storage before the game starts.

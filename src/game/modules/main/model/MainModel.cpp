@@ -18,7 +18,6 @@
 #include "runtime/bytes/ByteArray.h"
 #include "runtime/bytes/DataError.h"
 #include "runtime/core/Log.h"
-#include "runtime/load/ErrorEvent.h"
 
 namespace game {
 
@@ -473,12 +472,9 @@ void MainModel::onSkillConfigLoaded(rt::Event& event) {
     readSkillConfig(bytes);
 }
 
-void MainModel::onSkillConfigFailed(rt::Event& event) {
-    // Without the file every skill simply has no settings.
+void MainModel::onSkillConfigFailed(rt::Event&) {
+    // Without the file every skill simply has no settings; the loader has logged why.
     skillLoader_ = nullptr;
-    auto* error = dynamic_cast<rt::ErrorEvent*>(&event);
-    rt::log("MainModel: the skills configuration", SKILLS_PATH,
-            "cannot be loaded:", error ? error->text() : event.describe());
 }
 
 void MainModel::readSkillConfig(const rt::Bytes& bytes) {

@@ -171,6 +171,9 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     hostOptions.transport = std::move(transport);
     if (options_.accountService)
         hostOptions.accountService = options_.accountService();
+    // Local storage.
+    if (options_.storage)
+        hostOptions.storage = options_.storage();
     host_ = std::make_unique<rt::HeadlessHost>(std::move(hostOptions));
     errorsBefore_ = rt::reportedErrorCount();
     game_ = rt::make<game::Game>();

@@ -21,6 +21,7 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/host/AccountService.h"
+#include "runtime/store/Storage.h"
 
 namespace rt {
 class DisplayObject;
@@ -67,6 +68,10 @@ public:
         /// Makes the transport between the game and the server inside the process; by default
         /// one that hands each request straight to the server.
         std::function<std::unique_ptr<rt::Transport>(practice::PracticeServer&)> network;
+
+        // Local storage.
+        /// Makes the device's storage; storage in memory by default.
+        std::function<std::unique_ptr<rt::Storage>()> storage;
     };
 
     /// One request that the game sent: its address and, for a remote call, the method.

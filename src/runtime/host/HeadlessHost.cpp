@@ -27,7 +27,7 @@ HeadlessHost::HeadlessHost(Options options)
                                                  none.status = kNoServer;
                                                  return std::optional<HttpResponse>(none);
                                              });
-    services.storage = std::make_unique<MemoryStorage>();
+    services.storage = options.storage ? std::move(options.storage) : std::make_unique<MemoryStorage>();
     services.secrets = std::make_unique<MemorySecretStore>(scheduler());
     services.audio = std::make_unique<SilentAudioDevice>([this] { return millis(); });
     install(std::move(services));

@@ -13,6 +13,7 @@
 #include "runtime/host/AccountService.h"
 #include "runtime/host/DeviceHost.h"
 #include "runtime/net/Transport.h"
+#include "runtime/store/Storage.h"
 
 namespace rt {
 
@@ -38,6 +39,8 @@ public:
         /// Off, frames are not drawn, only a screenshot draws: for long runs that look at no
         /// pixels.
         bool drawFrames = true;
+        /// Null for storage in memory; a test may hand a device's storage, damaged or not.
+        std::unique_ptr<Storage> storage;
     };
 
     HeadlessHost();

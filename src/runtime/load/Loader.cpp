@@ -112,6 +112,9 @@ void Loader::makePicture(const Bytes& bytes, const std::string& name) {
 
 void Loader::makePackage(Bytes bytes, const std::string& name) {
     Ref<Package> package = Package::read(std::move(bytes), name);
+    // Found now, a damaged package fails its load, which its loader reports with the file's name;
+    // found at a symbol's first use, it would surface wherever that use happens to be.
+    package->verify();
     content_ = make<PackageContent>(package);
     package_ = package;
     kind_ = Kind::Package;

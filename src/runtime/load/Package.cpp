@@ -1,5 +1,8 @@
 #include "runtime/load/Package.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <zip.h>
 
 #include <pugixml.hpp>
@@ -264,6 +267,25 @@ std::optional<Bytes> Package::root() const {
     if (!root_)
         return std::nullopt;
     return bytes(*root_);
+}
+
+void Package::verify() const {
+    static constexpr std::uint8_t pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::unordered_map<std::uint64_t, const std::string*> pictures;
+    for (const std::string& name : names_)
+        if (const Symbol& found = symbols_.at(name); found.kind == SymbolKind::Bitmap)
+            pictures.emplace(found.entry, &name);
+    zip_int64_t count = archive_ ? zip_get_num_entries(archive_->zip, 0) : 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        auto entry = static_cast<std::uint64_t>(i);
+        Bytes data = readEntry(entry);
+        auto picture = pictures.find(entry);
+        if (picture != pictures.end() &&
+            (data.size() < sizeof pngSignature ||
+             !std::equal(std::begin(pngSignature), std::end(pngSignature), data.begin())))
+            throw PackageError(
+                fmt::format("{}: the picture \"{}\" is not PNG data", name_, *picture->second));
+    }
 }
 
 void Package::dispose() {

@@ -82,6 +82,11 @@ public:
     /// a symbol that is missing or not a picture, and for a header that is not a picture's.
     Ref<BitmapData> createBitmapDataOnFirstUse(std::string_view symbol) const;
 
+    /// Reads every entry once, so that damage anywhere in the archive (an entry whose checksum
+    /// fails, a picture that is not PNG data) is found now rather than on the symbol's first use.
+    /// Throws PackageError naming the entry and why; pictures are still decoded only when used.
+    void verify() const;
+
     const std::optional<std::string>& rootName() const { return root_; }
     /// The data of the root symbol, if the package names one.
     std::optional<Bytes> root() const;

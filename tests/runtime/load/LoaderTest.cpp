@@ -1,4 +1,7 @@
 #include "runtime/load/Loader.h"
+
+#include <algorithm>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/load/Package.h"
@@ -19,7 +22,7 @@ Bytes skinPackage() {
     PackageWriter writer;
     writer.addBytes("KUI_MainUI", Bytes{0x0A, 0x0B});
     writer.addBitmap("KUI_IconNoFrameBmpd", *make<BitmapData>(6, 5, true, 0xFF112233));
-    writer.addBitmap("KUI_Broken", Bytes{0x89, 'P', 'N', 'G', 1, 2, 3});
+    writer.addBitmap("KUI_Broken", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3});
     writer.setRoot("KUI_MainUI");
     return writer.write();
 }
@@ -101,7 +104,21 @@ TEST_F(LoaderTest, WhatCannotBeShownGivesAnIOErrorAndNoContent) {
     writeFile("notes.txt", bytesOf("plain words"));
     writeFile("broken.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0});
     writeFile("broken.pkg", Bytes{'P', 'K', 3, 4, 0, 0});
-    for (const char* address : {"notes.txt", "broken.png", "broken.pkg", "missing.png"}) {
+    // A package that opens, but with a picture that is no PNG, or an entry whose bytes changed:
+    // found when it is loaded, not when the picture is first shown.
+    PackageWriter notPng;
+    notPng.addBitmap("KUI_Icon", bytesOf("no picture"));
+    writeFile("notPng.pkg", notPng.write());
+    Bytes png = picturePng(8, 8, 0xFF336699);
+    PackageWriter stored;
+    stored.addBitmap("KUI_Icon", png);
+    Bytes damaged = stored.write();
+    auto at = std::search(damaged.begin(), damaged.end(), png.begin(), png.end());
+    ASSERT_NE(at, damaged.end());
+    at[static_cast<std::ptrdiff_t>(png.size() / 2)] ^= 0xFF;
+    writeFile("damaged.pkg", damaged);
+    for (const char* address :
+         {"notes.txt", "broken.png", "broken.pkg", "missing.png", "notPng.pkg", "damaged.pkg"}) {
         auto loader = make<Loader>();
         auto log = make<test::EventLog>();
         log->listenTo(*loader);
@@ -109,6 +126,7 @@ TEST_F(LoaderTest, WhatCannotBeShownGivesAnIOErrorAndNoContent) {
         host_->turn();
         ASSERT_FALSE(log->types.empty()) << address;
         EXPECT_EQ(log->types.back(), IOErrorEvent::IO_ERROR) << address;
+        EXPECT_NE(log->lastError.find(address), std::string::npos) << log->lastError;
         EXPECT_FALSE(loader->content()) << address;
         EXPECT_FALSE(loader->loading());
     }

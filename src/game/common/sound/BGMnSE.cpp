@@ -27,6 +27,12 @@ rt::Ref<ConfigModel> config() {
     return orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>();
 }
 
+/// A stored switch; anything but a flag (a damaged file) leaves the switch as it is by default.
+bool storedSwitch(const char* key) {
+    rt::Value stored = orvane::Cookies::read(key, BGMnSE::SETTING_FILE);
+    return stored.type() == rt::Value::Type::Bool && stored.toBool();
+}
+
 } // namespace
 
 BGMnSE& BGMnSE::Instance() {
@@ -50,8 +56,8 @@ bool BGMnSE::exists() {
 BGMnSE::BGMnSE() {
     if (!g_building)
         throw orvane::Error(SINGLETON_ERROR);
-    bgmOFF_ = orvane::Cookies::read(BGM_OFF_KEY, SETTING_FILE).toBool();
-    seOFF_ = orvane::Cookies::read(SE_OFF_KEY, SETTING_FILE).toBool();
+    bgmOFF_ = storedSwitch(BGM_OFF_KEY);
+    seOFF_ = storedSwitch(SE_OFF_KEY);
     soundDir_ = config()->getDir(SOUND_DIR_TYPE);
     orvane::BmpPlayer::Instance().setSoundScopeMethod(
         orvane::BmpPlayer::SoundHook::of(this, &BGMnSE::onClipSound));

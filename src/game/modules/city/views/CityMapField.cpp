@@ -13,6 +13,7 @@ CityMapField::CityMapField(std::string folder) : m_strDir(std::move(folder)) {}
 
 void CityMapField::_loadMap(const std::string& url) {
     failed_ = false;
+    loadingFile_ = url;
     mapLoader_ = orvane::OrvaneFactory::LoadData(url, rt::listener(this, &CityMapField::onMapLoaded), {},
                                                  rt::listener(this, &CityMapField::onLoadFailed),
                                                  rt::listener(this, &CityMapField::onLoadFailed),
@@ -50,9 +51,9 @@ void CityMapField::loadNextPart() {
         return;
     }
     const rt::Value& part = m_arCfg[std::size_t(m_nIndexLoading)];
-    partLoader_ = orvane::OrvaneFactory::LoadUI(m_strDir + part["fileId"].toString() + PICTURE_SUFFIX,
-                                                rt::listener(this, &CityMapField::onPartLoaded), {},
-                                                rt::listener(this, &CityMapField::onLoadFailed),
+    loadingFile_ = m_strDir + part["fileId"].toString() + PICTURE_SUFFIX;
+    partLoader_ = orvane::OrvaneFactory::LoadUI(loadingFile_, rt::listener(this, &CityMapField::onPartLoaded),
+                                                {}, rt::listener(this, &CityMapField::onLoadFailed),
                                                 rt::listener(this, &CityMapField::onLoadFailed));
 }
 
@@ -61,7 +62,7 @@ void CityMapField::onPartLoaded(rt::Event&) {
     partLoader_ = nullptr;
     if (!bitmap || !bitmap->bitmapData()) {
         failed_ = true;
-        dispatchEvent(rt::make<rt::IOErrorEvent>("a city map part is not a picture"));
+        dispatchEvent(rt::make<rt::IOErrorEvent>(loadingFile_ + " is not a picture"));
         return;
     }
     addPart(bitmap->bitmapDataRef());

@@ -35,6 +35,9 @@ public:
     const std::vector<rt::Ref<CityMapPart>>& parts() const { return m_vtParts; }
     /// Whether the loading stopped at a file that could not be loaded.
     bool loadFailed() const { return failed_; }
+    /// The file being loaded: the map, then each part's picture; after a failure, the one that
+    /// failed.
+    const std::string& loadingFile() const { return loadingFile_; }
 
     void dispose() override;
 
@@ -60,6 +63,7 @@ private:
     rt::Ref<orvane::GURLLoader> mapLoader_;
     rt::Ref<orvane::GLoader> partLoader_;
     bool failed_ = false;
+    std::string loadingFile_;
 };
 
 } // namespace game

@@ -82,9 +82,11 @@ void PrimaryCity::onMapFailed(rt::Event& event) {
     // The cover must not stay up over a city that will never come: the player is told, and may
     // try again.
     hideCover();
+    std::string file = mapField_ && !mapField_->loadingFile().empty() ? mapField_->loadingFile()
+                                                                      : std::string(CityMapField::CITY_MAP);
     dropMapField();
     rt::Weak<PrimaryCity> self(this);
-    LoadFailureNotice::show(CityMapField::CITY_MAP, reason, [self] {
+    LoadFailureNotice::show(file, reason, [self] {
         rt::Ref<PrimaryCity> city = self.lock();
         if (city && city->skin() && !city->mapField_)
             city->loadMap();

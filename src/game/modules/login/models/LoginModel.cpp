@@ -24,6 +24,20 @@
 #include "runtime/store/SecretStore.h"
 
 namespace game {
+namespace {
+
+/// A zone as the configuration lists it: a name, an address and a port. A stored entry of any
+/// other shape (a damaged file) is not one, and the configuration's first zone stands instead.
+bool isServerEntry(const rt::Value& entry) {
+    if (!entry.isObject())
+        return false;
+    const rt::Value& ip = entry["ip"];
+    const rt::Value& port = entry["port"];
+    return entry["name"].isString() && ip.isString() && !ip.asString()->empty() &&
+           (port.isString() || port.isNumber());
+}
+
+} // namespace
 
 void LoginModel::declare(rt::Describer<LoginModel>& d) {
     orvane::inject(d, "configModel", &LoginModel::configModel);
@@ -209,7 +223,7 @@ rt::Ref<UserVO> LoginModel::readLoginInfo(std::string* clearPassword) {
 
 rt::Value LoginModel::getLastServer() const {
     rt::Value stored = orvane::Cookies::read(LAST_SERVER_KEY, SERVER_FILE);
-    if (stored.isObject())
+    if (isServerEntry(stored))
         return stored;
     rt::Ref<ConfigModel> config = configModel.lock();
     if (config && config->servers().isArray() && config->servers().size() > 0)

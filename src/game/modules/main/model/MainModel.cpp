@@ -473,7 +473,7 @@ void MainModel::onSkillConfigLoaded(rt::Event& event) {
 }
 
 void MainModel::onSkillConfigFailed(rt::Event&) {
-    // Without the file every skill simply has no settings.
+    // Without the file every skill simply has no settings; the loader has logged why.
     skillLoader_ = nullptr;
 }
 
@@ -484,7 +484,7 @@ void MainModel::readSkillConfig(const rt::Bytes& bytes) {
         rt::Value config = file->readObject();
         skillConfig_ = config.isObject() ? config : rt::Value();
     } catch (const rt::DataError& error) {
-        rt::log("MainModel: the skills configuration cannot be read:", error.what());
+        rt::log("MainModel: the skills configuration", SKILLS_PATH, "cannot be read:", error.what());
         skillConfig_ = rt::Value();
     }
 }

@@ -24,10 +24,15 @@ rt::Storage& storage() {
 
 /// The file's record of keys; a missing file is an empty one, and so is one whose bytes cannot
 /// be read (logged), so that a damaged file is replaced by the next write instead of failing
-/// every start.
+/// every start. A device that cannot give the file at all is treated alike.
 rt::Value openFile(std::string_view file) {
     std::string name = Cookies::storageName(file);
-    std::optional<rt::Bytes> blob = storage().read(name);
+    std::optional<rt::Bytes> blob;
+    try {
+        blob = storage().read(name);
+    } catch (const rt::StorageError& error) {
+        rt::log("本地数据文件无法打开，按空文件处理:", name, error.what());
+    }
     if (blob) {
         try {
             rt::Value record = rt::Amf3Reader::decode(*blob);
@@ -41,9 +46,16 @@ rt::Value openFile(std::string_view file) {
     return rt::Value::object();
 }
 
+/// A device that refuses the write (a full disk, a folder that cannot be made) loses the change,
+/// logged: what is stored is a convenience, and the game goes on without it.
 void flush(std::string_view file, const rt::Value& record) {
     rt::Bytes bytes = rt::Amf3Writer::encode(record);
-    storage().write(Cookies::storageName(file), bytes);
+    std::string name = Cookies::storageName(file);
+    try {
+        storage().write(name, bytes);
+    } catch (const rt::StorageError& error) {
+        rt::log("本地数据无法保存:", name, error.what());
+    }
 }
 
 } // namespace
@@ -95,7 +107,12 @@ rt::Value Cookies::deleteData(std::string_view key, std::string_view file) {
 }
 
 void Cookies::deleteFile(std::string_view file) {
-    storage().remove(storageName(file));
+    std::string name = storageName(file);
+    try {
+        storage().remove(name);
+    } catch (const rt::StorageError& error) {
+        rt::log("本地数据文件无法删除:", name, error.what());
+    }
 }
 
 } // namespace orvane

@@ -3,7 +3,8 @@
 // keys and values that outlives the application. Values are kept in AMF3, so flags, numbers,
 // texts, plain objects and records travel as written, and a record of a class registered with a
 // class alias comes back as an instance of its class. Every call opens its file anew and every
-// change is on the device when the call returns.
+// change is on the device when the call returns. A file that cannot be read counts as empty, and a
+// change that the device refuses is lost; both are logged, and neither stops the caller.
 //
 // A file "setting" is stored as COOKIES + "/so_setting": Tovalquist/so_setting, or
 // Tovalquist/TQ418/so_setting once the sub-folder "TQ418" is set.

@@ -1,13 +1,18 @@
 #include "orvane/framework/assistant/loader/GLoader.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "orvane/framework/Error.h"
 #include "orvane/framework/assistant/loader/UrlQuery.h"
+#include "runtime/bytes/Amf3Reader.h"
 #include "runtime/core/Log.h"
 #include "runtime/load/ErrorEvent.h"
 #include "runtime/load/Loader.h"
+#include "runtime/load/Package.h"
+#include "runtime/load/PackageDomain.h"
 #include "runtime/load/ProgressEvent.h"
 
 namespace orvane {
@@ -25,6 +30,24 @@ struct Shared {
 Shared& shared() {
     static Shared state;
     return state;
+}
+
+/// Why a skin library cannot be used, or nothing. A package that stands for no one symbol (no
+/// root) is a skin library, whose byte symbols are layouts; each must read, since a layout that
+/// does not would otherwise fail wherever its window is first built.
+std::optional<std::string> damagedLayout(const rt::Package& package) {
+    if (package.rootName())
+        return std::nullopt;
+    for (const std::string& symbol : package.symbolNames()) {
+        if (package.symbolKind(symbol) != rt::SymbolKind::Bytes)
+            continue;
+        try {
+            rt::Amf3Reader::decode(package.bytes(symbol));
+        } catch (const std::exception& error) {
+            return package.name() + ": the layout " + symbol + " cannot be read: " + error.what();
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -233,6 +256,13 @@ void GLoader::onProgress(rt::Event& event) {
 
 void GLoader::onComplete(rt::Event& event) {
     rt::Ref<GLoader> self(this);
+    if (const rt::Ref<rt::Package>& loaded = package())
+        if (std::optional<std::string> damage = damagedLayout(*loaded)) {
+            // Its symbols must not be found by name: the load failed.
+            rt::PackageDomain::remove(loaded.get());
+            onIOError(*rt::make<rt::IOErrorEvent>(*damage));
+            return;
+        }
     rt::Listener callback = funLoaded_;
     callback(event);
     if (hasEventListener(rt::Event::COMPLETE))

@@ -16,6 +16,7 @@ constexpr std::uint32_t OPAQUE = 0xFF000000;
 void BattleMapField::_loadMap(const std::string& url) {
     failed_ = false;
     failure_.clear();
+    mapUrl_ = url;
     mapLoader_ = orvane::OrvaneFactory::LoadData(url, rt::listener(this, &BattleMapField::onMapLoaded), {},
                                                  rt::listener(this, &BattleMapField::onMapFailed),
                                                  rt::listener(this, &BattleMapField::onMapFailed),
@@ -28,7 +29,7 @@ void BattleMapField::onMapLoaded(rt::Event& event) {
     try {
         map = BattleMapConfigVO::read(loader->bytes());
     } catch (const std::exception& error) {
-        fail(std::string("the battle map cannot be read: ") + error.what());
+        fail("the battle map " + mapUrl_ + " cannot be read: " + error.what());
         return;
     }
     mapLoader_ = nullptr;

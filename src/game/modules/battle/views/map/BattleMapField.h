@@ -55,6 +55,8 @@ private:
     std::vector<rt::Ref<BattleMapAdorn>> m_vtAdorns;
     rt::Ref<BattleMapConfigVO> config_;
     rt::Ref<orvane::GURLLoader> mapLoader_;
+    /// The map file being loaded, named in the failure.
+    std::string mapUrl_;
     bool failed_ = false;
     std::string failure_;
     /// The stage's colour before the first map's sky, given back at the end.

@@ -23,7 +23,7 @@
 
 namespace journeys {
 
-class BeastCaveSteps : public BattleJourneyFixture {
+class BeastCaveSteps : public virtual BattleJourneyFixture {
 protected:
     /// The two levels of the built content, in the table's order.
     static constexpr int FIRST_LEVEL = 1300001;

@@ -25,7 +25,7 @@
 
 namespace journeys {
 
-class HeroTrainingSteps : public BattleJourneyFixture {
+class HeroTrainingSteps : public virtual BattleJourneyFixture {
 protected:
     /// How long an answer of the server inside the process may take, in frames.
     static constexpr int ANSWER_FRAMES = 120;

@@ -309,6 +309,22 @@ TEST_F(PrimaryCityTest, HidingDisposesTheOtherPlayersAndShowingBringsTheRoleBack
     EXPECT_TRUE(city->primaryRole()->isListening());
 }
 
+TEST_F(PrimaryCityTest, EachAnswerReplacesTheOtherPlayersOfTheOneBefore) {
+    open();
+    city->createOtherRoles({other(HERO, "甲"), other(HERO, "乙")});
+    rt::Ref<CityUnit> replaced = city->units()[1];
+    city->createOtherRoles({other(HERO, "丙")});
+    ASSERT_EQ(city->units().size(), 2U);
+    EXPECT_EQ(city->units()[0], city->primaryRole());
+    EXPECT_EQ(dynamic_cast<CityOtherRole&>(*city->units()[1]).RoleAndBeastVO()->role->name, "丙");
+    EXPECT_TRUE(replaced->disposed());
+    EXPECT_EQ(replaced->parent(), nullptr) << "off the map";
+    EXPECT_EQ(city->mapField()->unitsContainer()->numChildren(), 2);
+    city->createOtherRoles({});
+    EXPECT_EQ(city->units().size(), 1U) << "nobody online leaves the role alone";
+    EXPECT_EQ(city->mapField()->unitsContainer()->numChildren(), 1);
+}
+
 TEST_F(PrimaryCityTest, AWindowLinkedToTheCityHidesItAndItsClosingBringsNewOtherPlayers) {
     open();
     city->createOtherRoles({other(HERO, "甲")});

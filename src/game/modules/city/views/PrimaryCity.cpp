@@ -175,6 +175,18 @@ void PrimaryCity::disposeOtherUnits() {
             unit->dispose();
 }
 
+void PrimaryCity::removeOtherUnits() {
+    std::vector<rt::Ref<CityUnit>> others;
+    for (const rt::Ref<CityUnit>& unit : m_vtUnits)
+        if (unit != m_primaryRole)
+            others.push_back(unit);
+    for (const rt::Ref<CityUnit>& unit : others) {
+        mapField_->removeUnit(*unit);
+        unit->dispose();
+    }
+    std::erase_if(m_vtUnits, [this](const rt::Ref<CityUnit>& unit) { return unit != m_primaryRole; });
+}
+
 void PrimaryCity::readyToSwitch() {
     if (!skin())
         return;
@@ -210,8 +222,11 @@ int PrimaryCity::mapWidth() const {
 
 void PrimaryCity::createOtherRoles(std::vector<rt::Ref<RoleAndBeastsVO>> list) {
     rt::Ref<MainModel> model = mainModel.lock();
-    if (!m_bVisible || list.empty() || !model || !mapField_ || !mapField_->unitsContainer())
+    if (!m_bVisible || !model || !mapField_ || !mapField_->unitsContainer())
         return;
+    // Each answer names everyone online: it replaces the players of the one before, which an ask
+    // answered while an earlier answer still stands would otherwise add to.
+    removeOtherUnits();
     rt::Host& host = rt::Host::current();
     for (const rt::Ref<RoleAndBeastsVO>& record : list) {
         rt::Ref<CUnitVo> unitClass =

@@ -81,6 +81,8 @@ private:
     void startSorting();
     void stopSorting();
     void disposeOtherUnits();
+    /// Takes the other players off the map and disposes them; the role stays.
+    void removeOtherUnits();
     void _onClick(rt::MouseEvent& event);
     void openRoleWindows(const rt::Ref<RoleAndBeastsVO>& record);
 

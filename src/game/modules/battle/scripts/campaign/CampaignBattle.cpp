@@ -196,16 +196,6 @@ void CampaignBattle::forceEndGame() {
     sendCommand<ExitBattleCommand>();
 }
 
-void CampaignBattle::revive() {
-    if (!m_campUser || !m_campBots)
-        return;
-    m_campUser->revive();
-    m_campBots->setAllAIPaused(false);
-    m_campUser->setAllAIPaused(false);
-    m_nState = STATE_FIGHTING;
-    m_timerLoop->start();
-}
-
 // The battle area ------------------------------------------------------------------------------
 
 bool CampaignBattle::canMoveTo(double x) const {

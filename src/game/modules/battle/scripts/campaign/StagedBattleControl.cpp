@@ -233,6 +233,16 @@ void StagedBattleControl::stopFight() {
         m_campUser->setAllAIPaused(true);
 }
 
+void StagedBattleControl::revive() {
+    if (!m_campUser || !m_campBots)
+        return;
+    m_campUser->revive();
+    m_campBots->setAllAIPaused(false);
+    m_campUser->setAllAIPaused(false);
+    m_nState = STATE_FIGHTING;
+    m_timerLoop->start();
+}
+
 // Release --------------------------------------------------------------------------------------
 
 void StagedBattleControl::killTween() {

@@ -70,6 +70,8 @@ public:
     void startBattle() override;
     /// The plot window's last line has been passed: it closes and the battle goes on.
     void plotOver() override;
+    /// Brings the role back and lets both sides and the loop run again.
+    void revive() override;
     void dispose() override;
 
     /// The current wave's battle area, both ends excluded: from STICK_CLEARANCE to

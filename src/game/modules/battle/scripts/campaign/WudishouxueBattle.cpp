@@ -367,14 +367,11 @@ void WudishouxueBattle::forceEndGame() {
     sendCommand<ExitBattleCommand>();
 }
 
+// The camera stopped with the lost wave: it follows the role again.
 void WudishouxueBattle::revive() {
     if (!m_campUser || !m_campBots)
         return;
-    m_campUser->revive();
-    m_campBots->setAllAIPaused(false);
-    m_campUser->setAllAIPaused(false);
-    m_nState = STATE_FIGHTING;
-    m_timerLoop->start();
+    StagedBattleControl::revive();
     if (m_cameraMap)
         m_cameraMap->start();
 }

@@ -89,12 +89,6 @@ void CampaignBattle::readyBattle() {
     StagedBattleControl::readyBattle();
 }
 
-void CampaignBattle::createCamps() {
-    rt::Ref<BattleView> view = battleView.lock();
-    m_campBots = rt::make<BotsCamp>(view);
-    m_campUser = rt::make<UserCamp>(view);
-}
-
 std::vector<rt::Ref<CampaignUnitVO>> CampaignBattle::firstWaveUnits() const {
     return waveUnits(0);
 }

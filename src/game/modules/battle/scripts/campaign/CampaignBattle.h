@@ -61,7 +61,6 @@ public:
 
 protected:
     int unreadableText() const override;
-    void createCamps() override;
     std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const override;
     int currentWave() const override;
     int plotStageId() const override;

@@ -96,7 +96,17 @@ void StagedBattleControl::initCamps() {
     listeners.onRunning = orvane::handler(this, &StagedBattleControl::mainLoop);
     m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
     m_campBots->createWaveUnits(firstWaveUnits());
-    m_campUser->createPrimaryUnit(ROLE_X, ROLE_Y);
+    m_campUser->createPrimaryUnit(roleStartX(), ROLE_Y);
+}
+
+void StagedBattleControl::createCamps() {
+    rt::Ref<BattleView> view = battleView.lock();
+    m_campBots = rt::make<BotsCamp>(view);
+    m_campUser = rt::make<UserCamp>(view);
+}
+
+int StagedBattleControl::roleStartX() const {
+    return ROLE_X;
 }
 
 void StagedBattleControl::makeCamera() {

@@ -109,8 +109,11 @@ protected:
     virtual int unreadableText() const = 0;
     /// The player has read that message.
     virtual void onUnreadableClosed(orvane::MsgBoxEvent& event);
-    /// Makes the kind's two camps into m_campBots and m_campUser.
-    virtual void createCamps() = 0;
+    /// Makes the kind's two camps into m_campBots and m_campUser: by default the stage's enemies
+    /// against the player's role and beasts.
+    virtual void createCamps();
+    /// Where the role stands when the battle is made ready.
+    virtual int roleStartX() const;
     /// The enemies that stand on the field when the battle is made ready.
     virtual std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const = 0;
     /// The wave being fought, from 0: where the field scrolls to and whose plots play.
@@ -129,6 +132,9 @@ protected:
     void showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines);
     /// Holds the camera to the current wave's battle area, following the role.
     void _resetCamreaArea();
+    /// Makes and links the camps and the loop timer, and puts the first wave and the role on the
+    /// field.
+    void initCamps();
     /// Stops the loop and every unit: the fight is over.
     void stopFight();
     void killTween();
@@ -145,7 +151,6 @@ protected:
 
 private:
     void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
-    void initCamps();
     void makeCamera();
     void onScrollTweenDone();
 

@@ -27,7 +27,6 @@
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/Log.h"
 
@@ -167,12 +166,6 @@ void WudishouxueBattle::makeSwitchClip() {
 
 // ---- ready ----
 
-void WudishouxueBattle::createCamps() {
-    rt::Ref<BattleView> view = battleView.lock();
-    m_campBots = rt::make<BotsCamp>(view);
-    m_campUser = rt::make<UserCamp>(view);
-}
-
 void WudishouxueBattle::readyBattle() {
     m_nState = STATE_PREPARING;
     if (!m_campBots)
@@ -184,19 +177,12 @@ void WudishouxueBattle::readyBattle() {
 void WudishouxueBattle::readyFirstWave() {
     const int half = battleView && battleView->battleField() ? battleView->battleField()->mapWidth() / 2 : 0;
     m_nMidX = half == 0 ? DEFAULT_MID_X : half;
-    createCamps();
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
-    makeLoopTimer();
-    m_campBots->createWaveUnits(m_vtEnimies);
-    m_campUser->createPrimaryUnit(m_nMidX, ROLE_Y);
+    initCamps();
     makeCaveCamera();
 }
 
-void WudishouxueBattle::makeLoopTimer() {
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &WudishouxueBattle::mainLoop);
-    m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
+int WudishouxueBattle::roleStartX() const {
+    return m_nMidX;
 }
 
 // On a screen wider than the map the field stays at its left edge.
@@ -270,15 +256,10 @@ void WudishouxueBattle::mainLoop() {
 }
 
 void WudishouxueBattle::stopWave(int state) {
+    stopFight();
     m_nState = state;
     if (m_cameraMap)
         m_cameraMap->stop();
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
 }
 
 void WudishouxueBattle::gameOver(bool won) {

@@ -89,7 +89,8 @@ public:
 
 protected:
     int unreadableText() const override;
-    void createCamps() override;
+    /// The role starts every wave in the middle of the map.
+    int roleStartX() const override;
     std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const override;
     int currentWave() const override;
     int plotStageId() const override;
@@ -100,7 +101,6 @@ private:
     void loadWave();
     void readyFirstWave();
     void readyNextWave();
-    void makeLoopTimer();
     void makeCaveCamera();
     void putUserUnitsBack();
     void makeSwitchClip();

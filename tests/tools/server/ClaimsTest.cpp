@@ -65,8 +65,7 @@ TEST_F(ClaimsTest, AMailsRewardsAreClaimedOnceAndTheMailLeavesTheList) {
     // Another role cannot claim the veteran's mail.
     enter("mira", "mira'1,v1.0.0");
     int otherReward = 0;
-    for (const MailRow& mail :
-         roles().mailsOf(firstRoleOf("veteran").id))
+    for (const MailRow& mail : roles().mailsOf(firstRoleOf("veteran").id))
         if (mail.type == MailRow::rewardType)
             otherReward = static_cast<int>(mail.id);
     ASSERT_NE(otherReward, 0);

@@ -15,7 +15,6 @@
 #include "runtime/tween/Tween.h"
 
 namespace orvane {
-class GTimer;
 class MsgBoxEvent;
 } // namespace orvane
 
@@ -27,7 +26,6 @@ class BattleStageLoader;
 class BattleStageVO;
 class BotsCamp;
 class CampaignModel;
-class GCamera;
 class UserCamp;
 
 class StagedBattleControl : public BaseBattleControl {
@@ -50,7 +48,6 @@ public:
     /// fighter beside that): a fighter there would be hidden under the stick, and the numbers
     /// over it would crowd the screen's side.
     static constexpr int STICK_CLEARANCE = 280;
-    static constexpr int LOOP_MS = 100;
     /// The role's place at the start: a step inside the battle area's left edge.
     static constexpr int ROLE_X = STICK_CLEARANCE + 50;
     static constexpr int ROLE_Y = 680;
@@ -85,8 +82,6 @@ public:
     const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     /// Takes the stage's enemies; the stage file's reader and the tests use it.
     virtual void takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) = 0;
-    /// The main loop's step, run by the loop timer.
-    virtual void mainLoop() = 0;
 
     /// The camera's container area while a wave is fought: the field's x stays between its left
     /// and right edges, so that the screen never leaves the wave's battle area. On a screen wider
@@ -100,6 +95,9 @@ public:
 
 protected:
     using Continuation = rt::Callback<void()>;
+
+    BaseCamp* botsSide() const override;
+    BaseCamp* userSide() const override;
 
     /// Loads the stage file at url; its enemies go to takeStageUnits, then the map loads.
     void loadStageCfg(const std::string& url);
@@ -144,8 +142,6 @@ protected:
     int m_nState = STATE_WAITING;
     rt::Ref<BotsCamp> m_campBots;
     rt::Ref<UserCamp> m_campUser;
-    rt::Ref<orvane::GTimer> m_timerLoop;
-    rt::Ref<GCamera> m_cameraMap;
     rt::Rectangle m_rectFreeArea;
     rt::Rectangle m_rectContainerArea;
 

@@ -230,9 +230,7 @@ void WudishouxueBattle::beginReadyGo() {
 
 void WudishouxueBattle::startBattle() {
     QBubbleText::createSimple(Language::getDisplayText(LANG_WAVE, {rt::Value(level)}));
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
+    startSides();
     if (m_cameraMap) {
         if (PrimaryUnit* role = PrimaryUnit::current())
             m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));

@@ -81,11 +81,15 @@ protected:
         }
         return commands;
     }
-    /// The number argument of the last request.
-    int lastIntSent() const {
+    /// The record the last request sent.
+    rt::Value lastSentData() const {
         rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-        return packet.messages.at(0).body[0]["data"]["value"].toInt();
+        return packet.messages.at(0).body[0]["data"];
     }
+    /// The argument of the last request.
+    rt::Value lastSent() const { return lastSentData()["value"]; }
+    /// The number argument of the last request.
+    int lastIntSent() const { return lastSent().toInt(); }
 
     /// Answers the last request with the state and the record.
     void answerLast(int state, const rt::Value& data = nullptr) {

@@ -14,7 +14,6 @@
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
-#include "runtime/net/AmfPacket.h"
 #include "tests/game/support/RewardsFixture.h"
 
 namespace game {
@@ -97,23 +96,6 @@ protected:
         vo->score = score;
         vo->challengeTimesToday = today;
         return vo;
-    }
-    /// Answers the last request with the state and the record.
-    void answerLast(int state, const rt::Value& data = nullptr) {
-        const std::size_t id = transport_->count();
-        rt::AmfPacket request = rt::AmfPacket::decode(transport_->exchange(id).request.body);
-        rt::Value envelope = rt::Value::object("game.service.vo.HTTPResponseVO")
-                                 .set("state", state)
-                                 .set("data", rt::toPlain(data))
-                                 .set("taskList", nullptr);
-        rt::Bytes body =
-            rt::AmfPacket::answer(request.messages.at(0).response, rt::toPlain(envelope)).encode();
-        transport_->answer(id, std::string(body.begin(), body.end()));
-        frames(2);
-    }
-    rt::Value lastSent() const {
-        rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-        return packet.messages.at(0).body[0]["data"]["value"];
     }
     /// Opens the window from the hub and answers its fetch with standings at the rank.
     void openAt(int rank) {

@@ -8,6 +8,7 @@
 #include "orvane/framework/assistant/manager/GTimer.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/mvc/Declare.h"
+#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -124,6 +125,15 @@ void BaseBattleControl::releaseSides() {
     if (m_cameraMap)
         m_cameraMap->dispose();
     m_cameraMap = nullptr;
+    m_watchPoint = nullptr;
+}
+
+void BaseBattleControl::watchBeforeFight(double x) {
+    m_watchPoint = rt::make<rt::Sprite>();
+    m_watchPoint->setX(x);
+    m_watchPoint->setY(WATCH_Y);
+    m_cameraMap->setTarget(m_watchPoint);
+    m_cameraMap->start();
 }
 
 void BaseBattleControl::dispose() {

@@ -18,6 +18,10 @@ namespace orvane {
 class GTimer;
 } // namespace orvane
 
+namespace rt {
+class DisplayObject;
+} // namespace rt
+
 namespace game {
 
 class BaseCamp;
@@ -34,6 +38,11 @@ public:
     static constexpr int BATTLE_RIGHT = 1536;
     /// The period of the fight's loop, milliseconds.
     static constexpr int LOOP_MS = 100;
+    /// A fight on one whole map: until it starts the camera holds a point at this height over the
+    /// map's middle, and the role moves in a band this wide of the screen's middle without the
+    /// camera following.
+    static constexpr int WATCH_Y = 600;
+    static constexpr int WATCH_FREE_WIDTH = 400;
 
     BaseBattleControl();
     ~BaseBattleControl() override;
@@ -102,12 +111,16 @@ protected:
     void pauseSides();
     /// Releases both sides, the loop and the camera; the kind forgets its sides afterwards.
     void releaseSides();
+    /// Points the camera at the point over x at WATCH_Y and starts it: the view before the fight.
+    void watchBeforeFight(double x);
 
     rt::Ref<orvane::GTimer> m_timerLoop;
     rt::Ref<GCamera> m_cameraMap;
 
 private:
     int type_ = 0;
+    /// The fixed point that the camera holds before the fight.
+    rt::Ref<rt::DisplayObject> m_watchPoint;
 };
 
 } // namespace game

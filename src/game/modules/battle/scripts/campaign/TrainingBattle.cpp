@@ -16,7 +16,6 @@
 #include "orvane/framework/assistant/manager/GTimer.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/Declare.h"
-#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -127,13 +126,9 @@ void TrainingBattle::makeCamera() {
     rt::Ref<BattleView> view = battleView.lock();
     rt::Ref<rt::DisplayObject> field = view ? view->battleField() : nullptr;
     const double mapWidth = view && view->battleField() ? view->battleField()->mapWidth() : width;
-    m_cameraMap = GCamera::acrossScreen(field, GCamera::band(width / 2.0, FREE_WIDTH),
+    m_cameraMap = GCamera::acrossScreen(field, GCamera::band(width / 2.0, WATCH_FREE_WIDTH),
                                         GCamera::across(width - mapWidth, mapWidth - width));
-    m_watchPoint = rt::make<rt::Sprite>();
-    m_watchPoint->setX(m_nMiddleX);
-    m_watchPoint->setY(WATCH_Y);
-    m_cameraMap->setTarget(m_watchPoint);
-    m_cameraMap->start();
+    watchBeforeFight(m_nMiddleX);
 }
 
 void TrainingBattle::startBattle() {
@@ -216,7 +211,6 @@ void TrainingBattle::dispose() {
     releaseSides();
     m_campBots = nullptr;
     m_campUser = nullptr;
-    m_watchPoint = nullptr;
     trainingModel = nullptr;
     BaseBattleControl::dispose();
 }

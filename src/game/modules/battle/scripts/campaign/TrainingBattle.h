@@ -14,10 +14,6 @@
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/service/vo/UnitVOs.h"
 
-namespace rt {
-class DisplayObject;
-} // namespace rt
-
 namespace game {
 
 class ArenaTargetCamp;
@@ -35,10 +31,6 @@ public:
     static constexpr const char* BGM = "bgm/BGM-Battle-Boss.mp3";
     /// The player's role stands at the middle of the map, on the road's lower part.
     static constexpr int ROLE_Y = 680;
-    /// Before the fight the camera holds this point of the middle.
-    static constexpr int WATCH_Y = 600;
-    /// The band of the screen's middle in which the role moves without the camera following.
-    static constexpr int FREE_WIDTH = 400;
     /// The alert of a lost training and its title.
     static constexpr int LANG_COMBAT_LOSE = 890013;
     static constexpr int LANG_NO_LOSE_HEART = 890014;
@@ -109,9 +101,6 @@ private:
     void initCamps();
     void makeCamera();
     void _gameOver(bool won);
-
-    /// The fixed point that the camera holds before the fight.
-    rt::Ref<rt::DisplayObject> m_watchPoint;
 };
 
 } // namespace game

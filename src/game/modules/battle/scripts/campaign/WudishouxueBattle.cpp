@@ -191,14 +191,10 @@ void WudishouxueBattle::makeCaveCamera() {
     const int mapWidth = battleView && battleView->battleField() ? battleView->battleField()->mapWidth() : 0;
     const double left = std::min(0, width - mapWidth);
     m_rectContainerArea = GCamera::across(left, -left);
-    m_rectFreeArea = GCamera::band(width / 2.0, FREE_BAND);
+    m_rectFreeArea = GCamera::band(width / 2.0, WATCH_FREE_WIDTH);
     rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
     m_cameraMap = GCamera::acrossScreen(field, m_rectFreeArea, m_rectContainerArea);
-    m_lookPoint = rt::make<rt::Sprite>();
-    m_lookPoint->setX(m_nMidX);
-    m_lookPoint->setY(LOOK_Y);
-    m_cameraMap->setTarget(m_lookPoint);
-    m_cameraMap->start();
+    watchBeforeFight(m_nMidX);
 }
 
 void WudishouxueBattle::readyNextWave() {
@@ -368,7 +364,6 @@ void WudishouxueBattle::dispose() {
     if (mvcCharge().hasView(rt::classInfo<WudishouxueMidRewardsWindow>()))
         listenToMidWindow(false);
     m_vtEnimies.clear();
-    m_lookPoint = nullptr;
     m_voSwitchLoading = nullptr;
     StagedBattleControl::dispose();
 }

@@ -39,10 +39,7 @@ protected:
             {"890012", record({{"id", 890012}, {"zh_cn", "切磋结束"}})},
         }));
         arenaSkins = layouts().load("arena");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         main = registry().fetchModel<MainModel>();
         main->setCurrentRoleVO(role(MY_ID, "我自己", 5));
         model = registry().fetchModel<ArenaModel>();
@@ -51,8 +48,7 @@ protected:
     }
     void tearDownContent() override {
         QBubbleText::clearAll();
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         model = nullptr;
         main = nullptr;
@@ -137,7 +133,6 @@ protected:
     rt::Ref<MainModel> main;
     rt::Ref<ArenaModel> model;
     rt::Ref<ArenaWindow> window;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> arenaSkins;
 
 private:

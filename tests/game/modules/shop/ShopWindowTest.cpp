@@ -33,16 +33,12 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("CurrencyIcon"),
                   package("Currency", document("Bmpd_9_Currency", currencies)));
         shopSkins = layouts().load("shop");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         window = registry().fetchView<ShopWindow>();
         window->registerKUI(ShopWindow::LAYOUT);
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         shopSkins = nullptr;
         RewardsFixture::tearDownContent();
@@ -104,7 +100,6 @@ protected:
     }
 
     rt::Ref<ShopWindow> window;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> shopSkins;
 
 private:

@@ -77,10 +77,7 @@ protected:
         controlCalls().clear();
         writeBattleLayout();
         writeBuiltInClips();
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         previous = *BattleView::kindSetup(BattleType::CAMPAIGN);
         BattleView::setKindSetup(BattleType::CAMPAIGN,
                                  {&rt::classInfo<StandInControl>(),
@@ -98,8 +95,7 @@ protected:
         BattleView::setKindSetup(BattleType::CAMPAIGN, previous);
         BattleView::setKindSetup(BattleType::CHALLENGE, previousArena);
         BattleView::setMapHeight(0);
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         model = nullptr;
         view = nullptr;
         battleSkins = nullptr;
@@ -139,7 +135,6 @@ protected:
 
     rt::Ref<BattleModel> model;
     rt::Ref<BattleView> view;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> battleSkins;
     BattleView::KindSetup previous;
     BattleView::KindSetup previousArena;

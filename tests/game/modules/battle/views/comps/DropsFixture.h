@@ -46,15 +46,11 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("CurrencyIcon"),
                   package("Currency", document("Bmpd_9_Currency", stoppedAtOne(6))));
         dropSkins = layouts().load("drops");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         model = registry().fetchModel<BattleModel>();
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         model = nullptr;
         dropSkins = nullptr;
         if (BGMnSE::exists())
@@ -119,7 +115,6 @@ protected:
     }
 
     rt::Ref<BattleModel> model;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> dropSkins;
 
 private:

@@ -88,11 +88,6 @@ protected:
         window->show(false);
         frames(8);
     }
-    void tapMiddleOf(const rt::DisplayObject& object) {
-        rt::Rectangle bounds = object.getBounds(&stage());
-        host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        frames(1);
-    }
     WudishouxueItemView& row(std::size_t index) {
         return dynamic_cast<WudishouxueItemView&>(*window->listLevels->allItems().at(index));
     }

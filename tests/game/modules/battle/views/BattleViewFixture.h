@@ -77,7 +77,10 @@ protected:
         controlCalls().clear();
         writeBattleLayout();
         writeBuiltInClips();
-        showMessageBoxes();
+        boxes = layer();
+        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
+        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
+                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
         previous = *BattleView::kindSetup(BattleType::CAMPAIGN);
         BattleView::setKindSetup(BattleType::CAMPAIGN,
                                  {&rt::classInfo<StandInControl>(),
@@ -95,7 +98,8 @@ protected:
         BattleView::setKindSetup(BattleType::CAMPAIGN, previous);
         BattleView::setKindSetup(BattleType::CHALLENGE, previousArena);
         BattleView::setMapHeight(0);
-        clearMessageBoxes();
+        orvane::MsgBox::clear();
+        boxes = nullptr;
         model = nullptr;
         view = nullptr;
         battleSkins = nullptr;
@@ -135,6 +139,7 @@ protected:
 
     rt::Ref<BattleModel> model;
     rt::Ref<BattleView> view;
+    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> battleSkins;
     BattleView::KindSetup previous;
     BattleView::KindSetup previousArena;

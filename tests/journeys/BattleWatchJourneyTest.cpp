@@ -27,9 +27,7 @@
 #include "game/modules/battle/views/comps/BattleUnitSkillItem.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Unit.h"
-#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/components/ListItem.h"
-#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
 
@@ -108,18 +106,6 @@ protected:
                         all.push_back(unit.get());
         return all;
     }
-
-    template <class T, class F>
-    static void eachOnStage(const rt::DisplayObject& object, const F& visit) {
-        if (!object.visible())
-            return;
-        if (auto* found = dynamic_cast<const T*>(&object))
-            visit(*found);
-        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
-            for (int i = 0; i < container->numChildren(); ++i)
-                eachOnStage<T>(container->getChildAt(i), visit);
-    }
-    static const rt::Stage& stage() { return *orvane::OrvaneFactory::stage(); }
 
     /// The damage numbers that show, with their screen points.
     std::vector<std::pair<const rt::TextField*, rt::Point>> damageNumbers() {

@@ -27,12 +27,6 @@
 namespace journeys {
 namespace {
 
-/// Keeps the data of the answers it hears.
-struct Answers : rt::Object {
-    void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { data = answer->data; }
-    rt::Value data = nullptr;
-};
-
 class CityJourney : public JourneyFixture {
 protected:
     void startAt(int width, int height) {
@@ -81,14 +75,6 @@ protected:
             ask(game::HTTPCommands::requestGameStart, rt::Value(roleId)).as<game::StartGameVO>();
         ASSERT_TRUE(start && start->roleVO);
         registry().fetchSingleton<game::MainModel>()->setCurrentRoleVO(start->roleVO);
-    }
-    rt::Value ask(std::string_view command, const rt::Value& data) {
-        auto answers = rt::make<Answers>();
-        game::HTTPSevice::Instance().send(command, data,
-                                          game::HTTPSevice::CallBack::of(answers.get(), &Answers::onAnswer));
-        for (int i = 0; i < 50 && answers->data.isNothing(); ++i)
-            driver->frames(1);
-        return answers->data;
     }
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
     game::PrimaryCity& city() { return *registry().fetchSingleton<game::PrimaryCity>(); }

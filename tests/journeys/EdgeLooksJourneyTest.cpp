@@ -15,8 +15,6 @@
 #include "game/modules/battle/views/comps/BattleDirectionHandle.h"
 #include "game/modules/battle/views/map/BattleMapField.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
-#include "orvane/framework/OrvaneFactory.h"
-#include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
 
@@ -55,17 +53,6 @@ protected:
     }
     game::PrimaryUnit* role() { return game::PrimaryUnit::current(); }
 
-    static const rt::Stage& stage() { return *orvane::OrvaneFactory::stage(); }
-    template <class T, class F>
-    static void eachOnStage(const rt::DisplayObject& object, const F& visit) {
-        if (!object.visible())
-            return;
-        if (auto* found = dynamic_cast<const T*>(&object))
-            visit(*found);
-        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
-            for (int i = 0; i < container->numChildren(); ++i)
-                eachOnStage<T>(container->getChildAt(i), visit);
-    }
     /// The screen boxes of the bubbles over units: numbers and state tips.
     static std::vector<std::pair<std::string, rt::Rectangle>> bubbles() {
         std::vector<std::pair<std::string, rt::Rectangle>> found;

@@ -17,11 +17,6 @@
 namespace journeys {
 namespace {
 
-struct Answers : rt::Object {
-    void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { data = answer->data; }
-    rt::Value data = nullptr;
-};
-
 class RoleJourney : public JourneyFixture {
 protected:
     void SetUp() override {
@@ -51,14 +46,6 @@ protected:
         model->setBeasts(start->beasts);
         model->setLoginRewardIndex(start->loginGiftId);
         model->setLoginNextTime(start->loginGiftTime);
-    }
-    rt::Value ask(std::string_view command, const rt::Value& data) {
-        auto answers = rt::make<Answers>();
-        game::HTTPSevice::Instance().send(command, data,
-                                          game::HTTPSevice::CallBack::of(answers.get(), &Answers::onAnswer));
-        for (int i = 0; i < 50 && answers->data.isNothing(); ++i)
-            driver->frames(1);
-        return answers->data;
     }
     int sent(std::string_view command) const {
         int count = 0;

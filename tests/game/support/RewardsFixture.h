@@ -27,6 +27,7 @@
 #include "runtime/text/TextField.h"
 #include "tests/game/support/Tables.h"
 #include "tests/game/support/WidgetLibrary.h"
+#include "tests/orvane/support/FindNamed.h"
 
 namespace game::test {
 
@@ -81,11 +82,15 @@ protected:
         }
         return commands;
     }
-    /// The number argument of the last request.
-    int lastIntSent() const {
+    /// The record the last request sent.
+    rt::Value lastSentData() const {
         rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-        return packet.messages.at(0).body[0]["data"]["value"].toInt();
+        return packet.messages.at(0).body[0]["data"];
     }
+    /// The argument of the last request.
+    rt::Value lastSent() const { return lastSentData()["value"]; }
+    /// The number argument of the last request.
+    int lastIntSent() const { return lastSent().toInt(); }
 
     /// Answers the last request with the state and the record.
     void answerLast(int state, const rt::Value& data = nullptr) {
@@ -99,6 +104,21 @@ protected:
             rt::AmfPacket::answer(request.messages.at(0).response, rt::toPlain(envelope)).encode();
         transport_->answer(id, std::string(body.begin(), body.end()));
         frames(2);
+    }
+    /// Taps the middle of the object as it stands on the screen and plays a frame.
+    void tapMiddleOf(const rt::DisplayObject& object) {
+        rt::Rectangle bounds = object.getBounds(&stage());
+        host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        frames(1);
+    }
+    /// Taps the visible child of that name in the message box on top.
+    void answerBox(const std::string& button) {
+        ASSERT_GT(boxes->numChildren(), 0);
+        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
+        ASSERT_TRUE(box);
+        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
+        ASSERT_TRUE(target) << button;
+        tapMiddleOf(*target);
     }
     static std::string textOf(const rt::Ref<rt::TextField>& field) {
         return field ? field->text() : "(none)";

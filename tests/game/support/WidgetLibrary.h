@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/common/windows/KUIMsgBoxUI.h"
+#include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/kui/vo/child/ChildVOs.h"
 #include "tests/game/support/ScreenFixture.h"
 #include "tests/orvane/support/LayoutLibrary.h"
@@ -56,6 +58,20 @@ protected:
         orvane::KUIManager::Instance();
     }
 
+    /// Puts the message-box layer on the screen at this step of the set-up; the boxes wear the
+    /// game's own message box.
+    void showMessageBoxes() {
+        boxes = layer();
+        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
+        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
+                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+    }
+    /// Closes every box and lets the layer go.
+    void clearMessageBoxes() {
+        orvane::MsgBox::clear();
+        boxes = nullptr;
+    }
+
     /// An icon sheet under assets/res/icons/ whose frames carry the labels, in order.
     void writeSheet(const std::string& sheet, const std::vector<std::string>& labels) {
         std::vector<orvane::test::FramePlan> plan(labels.size());
@@ -63,6 +79,9 @@ protected:
             plan[i].label = labels[i];
         writeFile("assets/res/icons/" + sheet + ".bin", package("Sheet", document("Bmpd_7_" + sheet, plan)));
     }
+
+    /// The message-box layer, while shown.
+    rt::Ref<rt::Sprite> boxes;
 };
 
 } // namespace game::test

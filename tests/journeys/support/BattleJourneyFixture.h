@@ -31,9 +31,11 @@
 #include "game/modules/campaign/views/CampaignWindow.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rookieGuide/RookieGuideKeyPointDefine.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/kui/KUIBmpMC.h"
 #include "orvane/mvc/MVCCharge.h"
+#include "runtime/display/Stage.h"
 #include "tests/journeys/support/JourneyFixture.h"
 #include "tools/server/CampaignRules.h"
 #include "tools/server/PracticeServer.h"
@@ -70,6 +72,20 @@ protected:
     game::CampaignWindow& campaignWindow() { return *registry().fetchView<game::CampaignWindow>(); }
     game::CampaignModel& campaigns() { return *registry().fetchModel<game::CampaignModel>(); }
     game::BattleView& view() { return *registry().fetchView<game::BattleView>(); }
+
+    static const rt::Stage& stage() { return *orvane::OrvaneFactory::stage(); }
+    /// Visits every shown object of type T under the object, the object included, in drawing
+    /// order; a hidden object hides what it holds.
+    template <class T, class F>
+    static void eachOnStage(const rt::DisplayObject& object, const F& visit) {
+        if (!object.visible())
+            return;
+        if (auto* found = dynamic_cast<const T*>(&object))
+            visit(*found);
+        if (auto* container = dynamic_cast<const rt::DisplayObjectContainer*>(&object))
+            for (int i = 0; i < container->numChildren(); ++i)
+                eachOnStage<T>(container->getChildAt(i), visit);
+    }
 
     /// The campaign control of the battle that stands, or null.
     game::CampaignBattle* control() {

@@ -16,6 +16,8 @@
 #include "game/Game.h"
 #include "game/common/sound/BGMnSE.h"
 #include "game/common/windows/IOSWindow.h"
+#include "game/service/HTTPSevice.h"
+#include "game/service/vo/Envelopes.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "runtime/core/Log.h"
@@ -116,11 +118,30 @@ protected:
         return text.str();
     }
 
+    /// Sends a request as the client sends it and plays frames until its answer comes, for
+    /// ASK_FRAMES at most: the answer's data, or nothing.
+    rt::Value ask(std::string_view command, const rt::Value& data) {
+        auto answer = rt::make<AnswerKeeper>();
+        game::HTTPSevice::Instance().send(
+            command, data, game::HTTPSevice::CallBack::of(answer.get(), &AnswerKeeper::onAnswer));
+        for (int i = 0; i < ASK_FRAMES && answer->data.isNothing(); ++i)
+            driver->frames(1);
+        return answer->data;
+    }
+
     std::unique_ptr<drive::Driver> driver;
     /// The log lines since captureLog(), oldest first.
     std::vector<std::string> logged;
 
 private:
+    static constexpr int ASK_FRAMES = 50;
+
+    /// Keeps the data of the answer it hears.
+    struct AnswerKeeper : rt::Object {
+        void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { data = answer->data; }
+        rt::Value data = nullptr;
+    };
+
     void endLogCapture() {
         if (!capturing_)
             return;

@@ -3,6 +3,7 @@
 #include "runtime/core/Callback.h"
 #include "runtime/core/Object.h"
 #include "runtime/event/EventDispatcher.h"
+#include "tests/runtime/core/LeakCheckedTest.h"
 
 namespace rt {
 namespace {
@@ -21,15 +22,7 @@ struct Node : EventDispatcher {
     Ref<Node> selfHold;
 };
 
-class ObjectTest : public ::testing::Test {
-protected:
-    void SetUp() override { before_ = Object::liveCount(); }
-    void TearDown() override {
-        Object::collect();
-        EXPECT_EQ(Object::liveCount(), before_);
-    }
-    std::size_t before_ = 0;
-};
+class ObjectTest : public test::LeakCheckedTest {};
 
 TEST_F(ObjectTest, AnObjectLivesUntilTheEndOfTheFrameAndOnlyIfStillUnclaimed) {
     Node* raw = nullptr;

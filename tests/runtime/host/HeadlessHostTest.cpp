@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/input/MouseEvent.h"
+#include "tests/runtime/core/LeakCheckedTest.h"
 
 namespace rt {
 namespace {
@@ -19,15 +20,7 @@ struct Counter : Object {
     void onFrameThrow(Event&) { throw std::runtime_error("a handler failed"); }
 };
 
-class HeadlessHostTest : public ::testing::Test {
-protected:
-    void SetUp() override { before_ = Object::liveCount(); }
-    void TearDown() override {
-        Object::collect();
-        EXPECT_EQ(Object::liveCount(), before_);
-    }
-    std::size_t before_ = 0;
-};
+class HeadlessHostTest : public test::LeakCheckedTest {};
 
 TEST_F(HeadlessHostTest, FramesMoveTheVirtualClockAtTwentyFourASecond) {
     HeadlessHost host;

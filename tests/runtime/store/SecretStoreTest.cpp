@@ -10,6 +10,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/store/KeyringSecretStore.h"
 #include "runtime/store/MemorySecretStore.h"
+#include "tests/runtime/core/LeakCheckedTest.h"
 #include "tests/runtime/load/ManualHost.h"
 
 namespace rt {
@@ -33,15 +34,7 @@ private:
     LogSink old_;
 };
 
-class SecretStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override { before_ = Object::liveCount(); }
-    void TearDown() override {
-        Object::collect();
-        EXPECT_EQ(Object::liveCount(), before_);
-    }
-    std::size_t before_ = 0;
-};
+class SecretStoreTest : public test::LeakCheckedTest {};
 
 TEST_F(SecretStoreTest, TheMemoryStoreAnswersInALaterTurnWithWhatWasSavedThen) {
     test::ManualHost host;

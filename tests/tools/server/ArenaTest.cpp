@@ -16,9 +16,8 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        Account account = server_->store().findAccount("veteran").value();
-        roleId = roles().rolesOf(account.id)[0].id;
-        rivals = roles().rolesOf(server_->store().findAccount(RoleMaker::rivalsAccount)->id);
+        roleId = firstRoleOf("veteran").id;
+        rivals = roles().rolesOf(accountOf(RoleMaker::rivalsAccount).id);
     }
 
     ArenaRules arena() { return ArenaRules(server_->store(), server_->gameData(), now_); }
@@ -26,7 +25,7 @@ protected:
     rt::Value standings() { return arena().standingsOf(roles().role(roleId).value()); }
     /// The role at that place.
     std::int64_t placed(int rank) {
-        for (const Role& role : roles().rolesOf(server_->store().findAccount(RoleMaker::rivalsAccount)->id))
+        for (const Role& role : roles().rolesOf(accountOf(RoleMaker::rivalsAccount).id))
             if (arena().rankOf(role.id) == rank)
                 return role.id;
         return 0;

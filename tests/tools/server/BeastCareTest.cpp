@@ -73,7 +73,7 @@ protected:
         rt::Value start = enter("veteran");
         role = roles().role(start["data"]["roleVO"]["roleId"].toInt()).value();
         enter("mira", otherToken);
-        Role other = roles().rolesOf(server_->store().findAccount("mira")->id).at(0);
+        Role other = firstRoleOf("mira");
         otherBeast = roles().addBeast(BeastRow{0, other.id, beastKind, "别人的", 2, 20, false});
         otherPiece = roles().addItem(ItemRow{0, other.id, weapon, 1});
         enter("veteran");

@@ -65,8 +65,7 @@ TEST_F(ClaimsTest, AMailsRewardsAreClaimedOnceAndTheMailLeavesTheList) {
     // Another role cannot claim the veteran's mail.
     enter("mira", "mira'1,v1.0.0");
     int otherReward = 0;
-    for (const MailRow& mail :
-         roles().mailsOf(roles().rolesOf(server_->store().findAccount("veteran")->id)[0].id))
+    for (const MailRow& mail : roles().mailsOf(firstRoleOf("veteran").id))
         if (mail.type == MailRow::rewardType)
             otherReward = static_cast<int>(mail.id);
     ASSERT_NE(otherReward, 0);
@@ -124,7 +123,7 @@ TEST_F(ClaimsTest, ADoneTasksRewardIsClaimedOnceAndTheNextTaskFollows) {
 
 TEST_F(ClaimsTest, ExperienceRaisesTheLevelAsOftenAsItFills) {
     enter("mira");
-    Role role = roles().rolesOf(server_->store().findAccount("mira")->id)[0];
+    Role role = firstRoleOf("mira");
     role.exp = 99;
     roles().saveRole(role);
     // 99 + 200 of the task: level 1 takes 100 and level 2 takes 200, so the role reaches 2 with 199,

@@ -280,6 +280,10 @@ protected:
     }
     static int state(const rt::Value& answer) { return answer["state"].toInt(); }
     RoleStore roles() { return RoleStore(server_->store()); }
+    /// The account of that name, which has signed in.
+    Account accountOf(std::string_view name) { return server_->store().findAccount(name).value(); }
+    /// That account's first role: the one enter() plays.
+    Role firstRoleOf(std::string_view name) { return roles().rolesOf(accountOf(name).id).at(0); }
 
     double now_ = startMillis;
     std::filesystem::path content_;

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        account = server_->store().findAccount("veteran").value();
+        account = accountOf("veteran");
         roleId = roles().rolesOf(account.id)[0].id;
     }
 
@@ -124,7 +124,7 @@ TEST_F(GetRankTest, TheArenaKindAnswersTheRolesStandingsInTheArena) {
 
 TEST_F(GetRankTest, ARoleBelowTheArenasLevelIsRefusedItsRankingAndGetsNoPlace) {
     enter("newbie");
-    const std::int64_t newbie = roles().rolesOf(server_->store().findAccount("newbie").value().id).at(0).id;
+    const std::int64_t newbie = firstRoleOf("newbie").id;
     ASSERT_LT(roles().role(newbie)->level, ArenaRules::openingLevel);
     rt::Value answer = rank(ArenaRules::rankKind);
     EXPECT_EQ(state(answer), ServerState::arenaRankingClosed);

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        account = server_->store().findAccount("veteran").value();
+        account = accountOf("veteran");
         roleId = roles().rolesOf(account.id)[0].id;
     }
     int bagCount(int cid) {

@@ -18,8 +18,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        Account account = server_->store().findAccount("veteran").value();
-        roleId = roles().rolesOf(account.id)[0].id;
+        roleId = firstRoleOf("veteran").id;
     }
 
     void atLevel(int level) {

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        account = server_->store().findAccount("veteran").value();
+        account = accountOf("veteran");
         roleId = roles().rolesOf(account.id)[0].id;
     }
     /// Gives the account that many diamonds and the role that many revive items (0 none).

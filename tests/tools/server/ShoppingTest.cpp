@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         enter("veteran");
-        account = server_->store().findAccount("veteran").value();
+        account = accountOf("veteran");
         roleId = roles().rolesOf(account.id)[0].id;
     }
 

@@ -13,17 +13,12 @@ class KUIMsgBoxUITest : public test::WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         WidgetFixture::tearDownContent();
     }
-    rt::Ref<rt::Sprite> boxes;
 };
 
 TEST_F(KUIMsgBoxUITest, EveryAlertIsBuiltAtOnceFromTheLayoutAndClosesByItsButton) {

@@ -14,7 +14,6 @@
 #include "game/modules/config/models/tables/CLanguage.h"
 #include "game/modules/main/model/MainModel.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
-#include "runtime/net/AmfPacket.h"
 #include "tests/game/support/RewardsFixture.h"
 
 namespace game {
@@ -40,10 +39,7 @@ protected:
             {"890012", record({{"id", 890012}, {"zh_cn", "切磋结束"}})},
         }));
         arenaSkins = layouts().load("arena");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         main = registry().fetchModel<MainModel>();
         main->setCurrentRoleVO(role(MY_ID, "我自己", 5));
         model = registry().fetchModel<ArenaModel>();
@@ -52,8 +48,7 @@ protected:
     }
     void tearDownContent() override {
         QBubbleText::clearAll();
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         model = nullptr;
         main = nullptr;
@@ -98,23 +93,6 @@ protected:
         vo->challengeTimesToday = today;
         return vo;
     }
-    /// Answers the last request with the state and the record.
-    void answerLast(int state, const rt::Value& data = nullptr) {
-        const std::size_t id = transport_->count();
-        rt::AmfPacket request = rt::AmfPacket::decode(transport_->exchange(id).request.body);
-        rt::Value envelope = rt::Value::object("game.service.vo.HTTPResponseVO")
-                                 .set("state", state)
-                                 .set("data", rt::toPlain(data))
-                                 .set("taskList", nullptr);
-        rt::Bytes body =
-            rt::AmfPacket::answer(request.messages.at(0).response, rt::toPlain(envelope)).encode();
-        transport_->answer(id, std::string(body.begin(), body.end()));
-        frames(2);
-    }
-    rt::Value lastSent() const {
-        rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-        return packet.messages.at(0).body[0]["data"]["value"];
-    }
     /// Opens the window from the hub and answers its fetch with standings at the rank.
     void openAt(int rank) {
         main->currentRoleVO()->challengeSort = rank;
@@ -155,7 +133,6 @@ protected:
     rt::Ref<MainModel> main;
     rt::Ref<ArenaModel> model;
     rt::Ref<ArenaWindow> window;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> arenaSkins;
 
 private:

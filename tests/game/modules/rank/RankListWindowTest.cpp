@@ -41,18 +41,14 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("mcArenaTopIcon"),
                   package("Medals", document("Bmpd_9_Medals", medals)));
         rankSkins = layouts().load("rankList");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         playAs(20);
         model = registry().fetchModel<RankListModel>();
         window = registry().fetchView<RankListWindow>();
         window->registerKUI(RankListWindow::LAYOUT);
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         model = nullptr;
         rankSkins = nullptr;
@@ -175,7 +171,6 @@ protected:
     }
     rt::Ref<RankListModel> model;
     rt::Ref<RankListWindow> window;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> rankSkins;
 
 private:

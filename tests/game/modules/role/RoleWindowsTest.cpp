@@ -14,7 +14,6 @@
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/loader/GLoader.h"
-#include "runtime/net/AmfPacket.h"
 #include "tests/game/modules/role/RoleWindowsFixture.h"
 
 namespace game {
@@ -203,8 +202,7 @@ TEST_F(RoleWindowsTest, AnotherPlayerShowsBesideTheirPropertiesAndAChallengeClos
     std::vector<std::string> sent = commandsSent();
     ASSERT_EQ(sent.size(), before + 1);
     EXPECT_EQ(sent.back(), "ChallengeStart");
-    rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-    const rt::Value& sentData = packet.messages.at(0).body[0]["data"]["value"];
+    const rt::Value sentData = lastSent();
     ASSERT_EQ(sentData.size(), 2u);
     EXPECT_EQ(sentData[0].toInt(), 99);
     EXPECT_EQ(sentData[1].toInt(), ArenaModel::CHALLENGE_FRIENDLY);

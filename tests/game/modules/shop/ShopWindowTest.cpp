@@ -12,7 +12,6 @@
 #include "game/modules/shop/views/ShopWindow.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "tests/game/support/RewardsFixture.h"
-#include "tests/orvane/support/FindNamed.h"
 
 namespace game {
 namespace {
@@ -33,16 +32,12 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("CurrencyIcon"),
                   package("Currency", document("Bmpd_9_Currency", currencies)));
         shopSkins = layouts().load("shop");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         window = registry().fetchView<ShopWindow>();
         window->registerKUI(ShopWindow::LAYOUT);
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         shopSkins = nullptr;
         RewardsFixture::tearDownContent();
@@ -87,24 +82,9 @@ protected:
     ShopItem& row(std::size_t index) {
         return dynamic_cast<ShopItem&>(*window->mcList->allItems().at(index));
     }
-    void tapMiddleOf(const rt::DisplayObject& object) {
-        rt::Rectangle bounds = object.getBounds(&stage());
-        host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        frames(1);
-    }
     void tapBuy() { tapMiddleOf(*window->btnBuy); }
-    /// Taps the visible child of that name in the message box on top.
-    void answerBox(const std::string& button) {
-        ASSERT_GT(boxes->numChildren(), 0);
-        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        ASSERT_TRUE(box);
-        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
-        ASSERT_TRUE(target) << button;
-        tapMiddleOf(*target);
-    }
 
     rt::Ref<ShopWindow> window;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> shopSkins;
 
 private:

@@ -11,7 +11,6 @@
 #include "game/modules/wudishouxue/models/WudishouxueModel.h"
 #include "game/modules/wudishouxue/views/WudishouxueItemView.h"
 #include "game/modules/wudishouxue/views/WudishouxueWindow.h"
-#include "runtime/net/AmfPacket.h"
 #include "tests/game/support/RewardsFixture.h"
 
 namespace game {
@@ -89,18 +88,12 @@ protected:
         window->show(false);
         frames(8);
     }
-    void tapMiddleOf(const rt::DisplayObject& object) {
-        rt::Rectangle bounds = object.getBounds(&stage());
-        host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        frames(1);
-    }
     WudishouxueItemView& row(std::size_t index) {
         return dynamic_cast<WudishouxueItemView&>(*window->listLevels->allItems().at(index));
     }
     /// The rewards of the last "WudishouxueFinish" sent: each item's count.
     std::vector<std::pair<int, int>> lastRewardsSent() {
-        rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
-        const rt::Value& rewards = packet.messages.at(0).body[0]["data"]["rewards"];
+        const rt::Value rewards = lastSentData()["rewards"];
         std::vector<std::pair<int, int>> out;
         for (std::size_t i = 0; i < rewards.size(); ++i)
             out.emplace_back(rewards[i]["cid"].toInt(), rewards[i]["qty"].toInt());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/modules/main/views/ExpBarView.h"
-#include "runtime/net/AmfPacket.h"
 #include "tests/game/modules/beast/views/BeastCareFixture.h"
 
 namespace game {
@@ -16,9 +15,8 @@ protected:
         openFeed();
     }
     std::vector<int> sentPieces() const {
-        rt::AmfPacket packet = rt::AmfPacket::decode(transport_->exchange(transport_->count()).request.body);
         std::vector<int> ids;
-        const rt::Value& sent = packet.messages.at(0).body[0]["data"]["equipmentsId"];
+        const rt::Value sent = lastSentData()["equipmentsId"];
         for (std::size_t i = 0; i < sent.size(); ++i)
             ids.push_back(sent[i].toInt());
         return ids;

@@ -45,10 +45,7 @@ protected:
             writeFile(orvane::KUIBmpMC::urlOf(effect),
                       package("Effect", document("Bmpd_8_Effect", plain(EFFECT_FRAMES))));
         beastSkins = beastLayouts().load("beast");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         bag = registry().fetchModel<BagModel>();
         main = registry().fetchModel<MainModel>();
         guide = registry().fetchModel<RookieGuideModel>();
@@ -58,8 +55,7 @@ protected:
                                       std::string(RookieGuideKeyPointDefine::BEAST_GUIDE_4)});
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         window = nullptr;
         bag = nullptr;
         main = nullptr;
@@ -160,7 +156,6 @@ protected:
         return nullptr;
     }
 
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<BeastPaneWindow> window;
     rt::Ref<BagModel> bag;
     rt::Ref<MainModel> main;

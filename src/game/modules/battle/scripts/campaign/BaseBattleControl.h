@@ -4,6 +4,8 @@
 // the operations below, in the order init, bgm, readyBattle and beginReadyGo (once a map is
 // complete), startBattle (when Ready-GO ends), then the area questions and shakes of the fight, at
 // most one of forceEndGame and the kind's own end, revive after paid revives, and dispose last.
+// The base holds the fight's loop timer and camera, and links, starts, pauses and releases the
+// kind's two sides with them.
 //
 // A control is the registry's one instance of its concrete class and leaves the registry when
 // disposed, so that every battle fetches a fresh one. The base itself cannot be made.
@@ -12,9 +14,19 @@
 
 #include "orvane/mvc/MVCObject.h"
 
+namespace orvane {
+class GTimer;
+} // namespace orvane
+
+namespace rt {
+class DisplayObject;
+} // namespace rt
+
 namespace game {
 
+class BaseCamp;
 class BattleView;
+class GCamera;
 
 class BaseBattleControl : public orvane::MVCObject {
     RT_CLASS(BaseBattleControl, orvane::MVCObject, "game.modules.battle.scripts.campaign")
@@ -24,6 +36,16 @@ public:
     /// The battle area of the base, exclusive at both ends: the width of one campaign wave.
     static constexpr int BATTLE_LEFT = 0;
     static constexpr int BATTLE_RIGHT = 1536;
+    /// The period of the fight's loop, milliseconds.
+    static constexpr int LOOP_MS = 100;
+    /// A fight on one whole map: until it starts the camera holds a point at this height over the
+    /// map's middle, and the role moves in a band this wide of the screen's middle without the
+    /// camera following.
+    static constexpr int WATCH_Y = 600;
+    static constexpr int WATCH_FREE_WIDTH = 400;
+
+    BaseBattleControl();
+    ~BaseBattleControl() override;
 
     /// The battle view, from the registry when the control is made.
     rt::Weak<BattleView> battleView;
@@ -60,8 +82,13 @@ public:
     virtual void shakeScreen(int milliseconds);
     /// The plot window's call when its last line is passed; only controls that show plots act.
     virtual void plotOver();
+    /// One tick of the fight, run by the loop timer.
+    virtual void mainLoop();
     /// Forgets the view and leaves the registry.
     void dispose() override;
+
+    orvane::GTimer* loopTimer() const { return m_timerLoop.get(); }
+    GCamera* camera() const { return m_cameraMap.get(); }
 
     static void declare(rt::Describer<BaseBattleControl>& d);
 
@@ -70,8 +97,30 @@ protected:
     void created() override;
     void setType(int type) { type_ = type; }
 
+    /// The kind's two sides, once made: the base links, starts, pauses and releases them with the
+    /// loop. None by default.
+    virtual BaseCamp* botsSide() const;
+    virtual BaseCamp* userSide() const;
+    /// Sets each side as the other's target.
+    void linkSides();
+    /// Makes the loop timer, which runs mainLoop at that period once started.
+    void makeLoopTimer(int periodMs);
+    /// Starts the loop and both sides.
+    void startSides();
+    /// Stops the loop and every unit's AI of both sides.
+    void pauseSides();
+    /// Releases both sides, the loop and the camera; the kind forgets its sides afterwards.
+    void releaseSides();
+    /// Points the camera at the point over x at WATCH_Y and starts it: the view before the fight.
+    void watchBeforeFight(double x);
+
+    rt::Ref<orvane::GTimer> m_timerLoop;
+    rt::Ref<GCamera> m_cameraMap;
+
 private:
     int type_ = 0;
+    /// The fixed point that the camera holds before the fight.
+    rt::Ref<rt::DisplayObject> m_watchPoint;
 };
 
 } // namespace game

@@ -89,12 +89,6 @@ void CampaignBattle::readyBattle() {
     StagedBattleControl::readyBattle();
 }
 
-void CampaignBattle::createCamps() {
-    rt::Ref<BattleView> view = battleView.lock();
-    m_campBots = rt::make<BotsCamp>(view);
-    m_campUser = rt::make<UserCamp>(view);
-}
-
 std::vector<rt::Ref<CampaignUnitVO>> CampaignBattle::firstWaveUnits() const {
     return waveUnits(0);
 }
@@ -194,16 +188,6 @@ void CampaignBattle::forceEndGame() {
     if (m_cameraMap)
         m_cameraMap->stop();
     sendCommand<ExitBattleCommand>();
-}
-
-void CampaignBattle::revive() {
-    if (!m_campUser || !m_campBots)
-        return;
-    m_campUser->revive();
-    m_campBots->setAllAIPaused(false);
-    m_campUser->setAllAIPaused(false);
-    m_nState = STATE_FIGHTING;
-    m_timerLoop->start();
 }
 
 // The battle area ------------------------------------------------------------------------------

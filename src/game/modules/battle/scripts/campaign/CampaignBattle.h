@@ -41,7 +41,6 @@ public:
     void init() override;
     void readyBattle() override;
     void forceEndGame() override;
-    void revive() override;
     /// While fighting, inside the battle area; otherwise anywhere right of 0.
     bool canMoveTo(double x) const override;
     void dispose() override;
@@ -62,7 +61,6 @@ public:
 
 protected:
     int unreadableText() const override;
-    void createCamps() override;
     std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const override;
     int currentWave() const override;
     int plotStageId() const override;

@@ -16,7 +16,6 @@
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/city/views/BaseMapField.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/ClassAlias.h"
@@ -90,13 +89,28 @@ void StagedBattleControl::readyBattle() {
 
 void StagedBattleControl::initCamps() {
     createCamps();
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &StagedBattleControl::mainLoop);
-    m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
+    linkSides();
+    makeLoopTimer(LOOP_MS);
     m_campBots->createWaveUnits(firstWaveUnits());
-    m_campUser->createPrimaryUnit(ROLE_X, ROLE_Y);
+    m_campUser->createPrimaryUnit(roleStartX(), ROLE_Y);
+}
+
+void StagedBattleControl::createCamps() {
+    rt::Ref<BattleView> view = battleView.lock();
+    m_campBots = rt::make<BotsCamp>(view);
+    m_campUser = rt::make<UserCamp>(view);
+}
+
+int StagedBattleControl::roleStartX() const {
+    return ROLE_X;
+}
+
+BaseCamp* StagedBattleControl::botsSide() const {
+    return m_campBots.get();
+}
+
+BaseCamp* StagedBattleControl::userSide() const {
+    return m_campUser.get();
 }
 
 void StagedBattleControl::makeCamera() {
@@ -116,9 +130,7 @@ void StagedBattleControl::readGO() {
 }
 
 void StagedBattleControl::startBattle() {
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
+    startSides();
     _resetCamreaArea();
     if (PrimaryUnit* role = PrimaryUnit::current())
         m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
@@ -225,12 +237,17 @@ void StagedBattleControl::plotOver() {
 
 void StagedBattleControl::stopFight() {
     m_nState = STATE_OVER;
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
+    pauseSides();
+}
+
+void StagedBattleControl::revive() {
+    if (!m_campUser || !m_campBots)
+        return;
+    m_campUser->revive();
+    m_campBots->setAllAIPaused(false);
+    m_campUser->setAllAIPaused(false);
+    m_nState = STATE_FIGHTING;
+    m_timerLoop->start();
 }
 
 // Release --------------------------------------------------------------------------------------
@@ -254,18 +271,9 @@ void StagedBattleControl::dispose() {
     } catch (const std::exception& error) {
         rt::log(classInfo().name() + ":", "the plot window could not be released:", error.what());
     }
-    if (m_campBots)
-        m_campBots->dispose();
-    if (m_campUser)
-        m_campUser->dispose();
+    releaseSides();
     m_campBots = nullptr;
     m_campUser = nullptr;
-    if (m_timerLoop)
-        m_timerLoop->dispose();
-    m_timerLoop = nullptr;
-    if (m_cameraMap)
-        m_cameraMap->dispose();
-    m_cameraMap = nullptr;
     m_funPlotOver = nullptr;
     BaseBattleControl::dispose();
 }

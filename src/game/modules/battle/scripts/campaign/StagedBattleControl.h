@@ -15,7 +15,6 @@
 #include "runtime/tween/Tween.h"
 
 namespace orvane {
-class GTimer;
 class MsgBoxEvent;
 } // namespace orvane
 
@@ -27,7 +26,6 @@ class BattleStageLoader;
 class BattleStageVO;
 class BotsCamp;
 class CampaignModel;
-class GCamera;
 class UserCamp;
 
 class StagedBattleControl : public BaseBattleControl {
@@ -50,7 +48,6 @@ public:
     /// fighter beside that): a fighter there would be hidden under the stick, and the numbers
     /// over it would crowd the screen's side.
     static constexpr int STICK_CLEARANCE = 280;
-    static constexpr int LOOP_MS = 100;
     /// The role's place at the start: a step inside the battle area's left edge.
     static constexpr int ROLE_X = STICK_CLEARANCE + 50;
     static constexpr int ROLE_Y = 680;
@@ -70,6 +67,8 @@ public:
     void startBattle() override;
     /// The plot window's last line has been passed: it closes and the battle goes on.
     void plotOver() override;
+    /// Brings the role back and lets both sides and the loop run again.
+    void revive() override;
     void dispose() override;
 
     /// The current wave's battle area, both ends excluded: from STICK_CLEARANCE to
@@ -83,8 +82,6 @@ public:
     const rt::Ref<UserCamp>& userCamp() const { return m_campUser; }
     /// Takes the stage's enemies; the stage file's reader and the tests use it.
     virtual void takeStageUnits(const std::vector<rt::Ref<CampaignUnitVO>>& units) = 0;
-    /// The main loop's step, run by the loop timer.
-    virtual void mainLoop() = 0;
 
     /// The camera's container area while a wave is fought: the field's x stays between its left
     /// and right edges, so that the screen never leaves the wave's battle area. On a screen wider
@@ -99,6 +96,9 @@ public:
 protected:
     using Continuation = rt::Callback<void()>;
 
+    BaseCamp* botsSide() const override;
+    BaseCamp* userSide() const override;
+
     /// Loads the stage file at url; its enemies go to takeStageUnits, then the map loads.
     void loadStageCfg(const std::string& url);
     /// Starts loading the stage's map into the field.
@@ -107,8 +107,11 @@ protected:
     virtual int unreadableText() const = 0;
     /// The player has read that message.
     virtual void onUnreadableClosed(orvane::MsgBoxEvent& event);
-    /// Makes the kind's two camps into m_campBots and m_campUser.
-    virtual void createCamps() = 0;
+    /// Makes the kind's two camps into m_campBots and m_campUser: by default the stage's enemies
+    /// against the player's role and beasts.
+    virtual void createCamps();
+    /// Where the role stands when the battle is made ready.
+    virtual int roleStartX() const;
     /// The enemies that stand on the field when the battle is made ready.
     virtual std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const = 0;
     /// The wave being fought, from 0: where the field scrolls to and whose plots play.
@@ -127,6 +130,9 @@ protected:
     void showPlotWin(const std::vector<rt::Ref<CPlotDialogVo>>& lines);
     /// Holds the camera to the current wave's battle area, following the role.
     void _resetCamreaArea();
+    /// Makes and links the camps and the loop timer, and puts the first wave and the role on the
+    /// field.
+    void initCamps();
     /// Stops the loop and every unit: the fight is over.
     void stopFight();
     void killTween();
@@ -136,14 +142,11 @@ protected:
     int m_nState = STATE_WAITING;
     rt::Ref<BotsCamp> m_campBots;
     rt::Ref<UserCamp> m_campUser;
-    rt::Ref<orvane::GTimer> m_timerLoop;
-    rt::Ref<GCamera> m_cameraMap;
     rt::Rectangle m_rectFreeArea;
     rt::Rectangle m_rectContainerArea;
 
 private:
     void onStageCfgLoaded(const rt::Ref<BattleStageVO>& stage);
-    void initCamps();
     void makeCamera();
     void onScrollTweenDone();
 

@@ -14,10 +14,8 @@
 #include "game/modules/city/views/BaseMapField.h"
 #include "game/modules/heroTraining/models/HeroTrainingModel.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/mvc/Declare.h"
-#include "runtime/display/Sprite.h"
 
 namespace game {
 
@@ -87,15 +85,19 @@ void TrainingBattle::readyBattle() {
 
 void TrainingBattle::initCamps() {
     _createCamps();
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
+    linkSides();
     _createRoles();
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &TrainingBattle::mainLoop);
-    m_timerLoop =
-        orvane::GTimerManager::Instance().createTimer(_loopPeriod(), 0, false, std::move(listeners));
+    makeLoopTimer(_loopPeriod());
     m_campBots->readyBattle();
     m_campUser->readyBattle();
+}
+
+BaseCamp* TrainingBattle::botsSide() const {
+    return m_campBots.get();
+}
+
+BaseCamp* TrainingBattle::userSide() const {
+    return m_campUser.get();
 }
 
 int TrainingBattle::_loopPeriod() const {
@@ -124,21 +126,15 @@ void TrainingBattle::makeCamera() {
     rt::Ref<BattleView> view = battleView.lock();
     rt::Ref<rt::DisplayObject> field = view ? view->battleField() : nullptr;
     const double mapWidth = view && view->battleField() ? view->battleField()->mapWidth() : width;
-    m_cameraMap = GCamera::acrossScreen(field, GCamera::band(width / 2.0, FREE_WIDTH),
+    m_cameraMap = GCamera::acrossScreen(field, GCamera::band(width / 2.0, WATCH_FREE_WIDTH),
                                         GCamera::across(width - mapWidth, mapWidth - width));
-    m_watchPoint = rt::make<rt::Sprite>();
-    m_watchPoint->setX(m_nMiddleX);
-    m_watchPoint->setY(WATCH_Y);
-    m_cameraMap->setTarget(m_watchPoint);
-    m_cameraMap->start();
+    watchBeforeFight(m_nMiddleX);
 }
 
 void TrainingBattle::startBattle() {
     if (!m_timerLoop)
         return;
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
+    startSides();
     if (Unit* role = _playerRole())
         m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
     m_nState = STATE_FIGHTING;
@@ -184,12 +180,7 @@ void TrainingBattle::_callUnits() {
 void TrainingBattle::stopFight() {
     if (m_cameraMap)
         m_cameraMap->stop();
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
+    pauseSides();
 }
 
 void TrainingBattle::_gameOver(bool won) {
@@ -217,19 +208,9 @@ void TrainingBattle::forceEndGame() {
 // Release --------------------------------------------------------------------------------------
 
 void TrainingBattle::dispose() {
-    if (m_campBots)
-        m_campBots->dispose();
+    releaseSides();
     m_campBots = nullptr;
-    if (m_campUser)
-        m_campUser->dispose();
     m_campUser = nullptr;
-    if (m_timerLoop)
-        m_timerLoop->dispose();
-    m_timerLoop = nullptr;
-    if (m_cameraMap)
-        m_cameraMap->dispose();
-    m_cameraMap = nullptr;
-    m_watchPoint = nullptr;
     trainingModel = nullptr;
     BaseBattleControl::dispose();
 }

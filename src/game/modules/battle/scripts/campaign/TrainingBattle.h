@@ -14,19 +14,10 @@
 #include "game/modules/battle/scripts/campaign/BaseBattleControl.h"
 #include "game/service/vo/UnitVOs.h"
 
-namespace orvane {
-class GTimer;
-} // namespace orvane
-
-namespace rt {
-class DisplayObject;
-} // namespace rt
-
 namespace game {
 
 class ArenaTargetCamp;
 class BaseCamp;
-class GCamera;
 class HeroTrainingModel;
 class Unit;
 
@@ -36,15 +27,10 @@ class TrainingBattle : public BaseBattleControl {
 public:
     static constexpr int STATE_PREPARING = 1;
     static constexpr int STATE_FIGHTING = 2;
-    static constexpr int LOOP_MS = 100;
     static constexpr const char* CITY_MAP = "assets/res/city/config.cityMap";
     static constexpr const char* BGM = "bgm/BGM-Battle-Boss.mp3";
     /// The player's role stands at the middle of the map, on the road's lower part.
     static constexpr int ROLE_Y = 680;
-    /// Before the fight the camera holds this point of the middle.
-    static constexpr int WATCH_Y = 600;
-    /// The band of the screen's middle in which the role moves without the camera following.
-    static constexpr int FREE_WIDTH = 400;
     /// The alert of a lost training and its title.
     static constexpr int LANG_COMBAT_LOSE = 890013;
     static constexpr int LANG_NO_LOSE_HEART = 890014;
@@ -78,12 +64,10 @@ public:
     int middleX() const { return m_nMiddleX; }
     const rt::Ref<ArenaTargetCamp>& botsCamp() const { return m_campBots; }
     const rt::Ref<BaseCamp>& userCamp() const { return m_campUser; }
-    orvane::GTimer* loopTimer() const { return m_timerLoop.get(); }
-    GCamera* camera() const { return m_cameraMap.get(); }
 
     /// One tick of the fight: sort the units, test the opponent's side before the player's (a
     /// tick in which both lose is a win), else let the sides call their beasts.
-    void mainLoop();
+    void mainLoop() override;
 
     static void declare(rt::Describer<TrainingBattle>& d);
 
@@ -103,6 +87,8 @@ protected:
     /// The fight is decided; the loop, camera and every AI have stopped.
     virtual void _reportResult(bool won);
 
+    BaseCamp* botsSide() const override;
+    BaseCamp* userSide() const override;
     /// Stops the loop, the camera and every AI of both sides.
     void stopFight();
 
@@ -110,16 +96,11 @@ protected:
     int m_nMiddleX = 0;
     rt::Ref<ArenaTargetCamp> m_campBots;
     rt::Ref<BaseCamp> m_campUser;
-    rt::Ref<orvane::GTimer> m_timerLoop;
-    rt::Ref<GCamera> m_cameraMap;
 
 private:
     void initCamps();
     void makeCamera();
     void _gameOver(bool won);
-
-    /// The fixed point that the camera holds before the fight.
-    rt::Ref<rt::DisplayObject> m_watchPoint;
 };
 
 } // namespace game

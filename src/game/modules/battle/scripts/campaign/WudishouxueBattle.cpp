@@ -27,7 +27,6 @@
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "orvane/framework/assistant/manager/GTimer.h"
-#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/Log.h"
 
@@ -167,12 +166,6 @@ void WudishouxueBattle::makeSwitchClip() {
 
 // ---- ready ----
 
-void WudishouxueBattle::createCamps() {
-    rt::Ref<BattleView> view = battleView.lock();
-    m_campBots = rt::make<BotsCamp>(view);
-    m_campUser = rt::make<UserCamp>(view);
-}
-
 void WudishouxueBattle::readyBattle() {
     m_nState = STATE_PREPARING;
     if (!m_campBots)
@@ -184,19 +177,12 @@ void WudishouxueBattle::readyBattle() {
 void WudishouxueBattle::readyFirstWave() {
     const int half = battleView && battleView->battleField() ? battleView->battleField()->mapWidth() / 2 : 0;
     m_nMidX = half == 0 ? DEFAULT_MID_X : half;
-    createCamps();
-    m_campBots->setTargetCamp(m_campUser.get());
-    m_campUser->setTargetCamp(m_campBots.get());
-    makeLoopTimer();
-    m_campBots->createWaveUnits(m_vtEnimies);
-    m_campUser->createPrimaryUnit(m_nMidX, ROLE_Y);
+    initCamps();
     makeCaveCamera();
 }
 
-void WudishouxueBattle::makeLoopTimer() {
-    orvane::TimerListeners listeners;
-    listeners.onRunning = orvane::handler(this, &WudishouxueBattle::mainLoop);
-    m_timerLoop = orvane::GTimerManager::Instance().createTimer(LOOP_MS, 0, false, std::move(listeners));
+int WudishouxueBattle::roleStartX() const {
+    return m_nMidX;
 }
 
 // On a screen wider than the map the field stays at its left edge.
@@ -205,14 +191,10 @@ void WudishouxueBattle::makeCaveCamera() {
     const int mapWidth = battleView && battleView->battleField() ? battleView->battleField()->mapWidth() : 0;
     const double left = std::min(0, width - mapWidth);
     m_rectContainerArea = GCamera::across(left, -left);
-    m_rectFreeArea = GCamera::band(width / 2.0, FREE_BAND);
+    m_rectFreeArea = GCamera::band(width / 2.0, WATCH_FREE_WIDTH);
     rt::Ref<rt::DisplayObject> field = battleView ? battleView->battleField() : nullptr;
     m_cameraMap = GCamera::acrossScreen(field, m_rectFreeArea, m_rectContainerArea);
-    m_lookPoint = rt::make<rt::Sprite>();
-    m_lookPoint->setX(m_nMidX);
-    m_lookPoint->setY(LOOK_Y);
-    m_cameraMap->setTarget(m_lookPoint);
-    m_cameraMap->start();
+    watchBeforeFight(m_nMidX);
 }
 
 void WudishouxueBattle::readyNextWave() {
@@ -244,9 +226,7 @@ void WudishouxueBattle::beginReadyGo() {
 
 void WudishouxueBattle::startBattle() {
     QBubbleText::createSimple(Language::getDisplayText(LANG_WAVE, {rt::Value(level)}));
-    m_timerLoop->start();
-    m_campBots->startBattle();
-    m_campUser->startBattle();
+    startSides();
     if (m_cameraMap) {
         if (PrimaryUnit* role = PrimaryUnit::current())
             m_cameraMap->setTarget(rt::Ref<rt::DisplayObject>(role));
@@ -270,15 +250,10 @@ void WudishouxueBattle::mainLoop() {
 }
 
 void WudishouxueBattle::stopWave(int state) {
+    stopFight();
     m_nState = state;
     if (m_cameraMap)
         m_cameraMap->stop();
-    if (m_timerLoop)
-        m_timerLoop->stop();
-    if (m_campBots)
-        m_campBots->setAllAIPaused(true);
-    if (m_campUser)
-        m_campUser->setAllAIPaused(true);
 }
 
 void WudishouxueBattle::gameOver(bool won) {
@@ -367,14 +342,11 @@ void WudishouxueBattle::forceEndGame() {
     sendCommand<ExitBattleCommand>();
 }
 
+// The camera stopped with the lost wave: it follows the role again.
 void WudishouxueBattle::revive() {
     if (!m_campUser || !m_campBots)
         return;
-    m_campUser->revive();
-    m_campBots->setAllAIPaused(false);
-    m_campUser->setAllAIPaused(false);
-    m_nState = STATE_FIGHTING;
-    m_timerLoop->start();
+    StagedBattleControl::revive();
     if (m_cameraMap)
         m_cameraMap->start();
 }
@@ -392,7 +364,6 @@ void WudishouxueBattle::dispose() {
     if (mvcCharge().hasView(rt::classInfo<WudishouxueMidRewardsWindow>()))
         listenToMidWindow(false);
     m_vtEnimies.clear();
-    m_lookPoint = nullptr;
     m_voSwitchLoading = nullptr;
     StagedBattleControl::dispose();
 }

@@ -34,10 +34,6 @@ public:
     static constexpr int STATE_WAVE_OVER = 3;
     /// The middle of a map that states no width.
     static constexpr int DEFAULT_MID_X = 768;
-    /// Until the fight starts the camera looks at this height over the middle.
-    static constexpr int LOOK_Y = 600;
-    /// The band of the screen's middle in which the role moves without the camera.
-    static constexpr int FREE_BAND = 400;
     /// The bubble that names the wave; its placeholder is the wave's number.
     static constexpr int LANG_WAVE = 890726;
     /// The text that tells the player that a wave cannot be loaded.
@@ -89,7 +85,8 @@ public:
 
 protected:
     int unreadableText() const override;
-    void createCamps() override;
+    /// The role starts every wave in the middle of the map.
+    int roleStartX() const override;
     std::vector<rt::Ref<CampaignUnitVO>> firstWaveUnits() const override;
     int currentWave() const override;
     int plotStageId() const override;
@@ -100,7 +97,6 @@ private:
     void loadWave();
     void readyFirstWave();
     void readyNextWave();
-    void makeLoopTimer();
     void makeCaveCamera();
     void putUserUnitsBack();
     void makeSwitchClip();
@@ -119,8 +115,6 @@ private:
     int m_nMidX = DEFAULT_MID_X;
     rt::Ref<LoadingVO> m_voSwitchLoading;
     rt::Ref<orvane::BmpMC> m_mcEffectNextWave;
-    /// The fixed point that the camera looks at until the first fight starts.
-    rt::Ref<rt::DisplayObject> m_lookPoint;
 };
 
 } // namespace game

@@ -46,15 +46,11 @@ protected:
         writeFile(orvane::KUIBmpMC::urlOf("CurrencyIcon"),
                   package("Currency", document("Bmpd_9_Currency", stoppedAtOne(6))));
         dropSkins = layouts().load("drops");
-        boxes = layer();
-        orvane::MsgBox::INIT(boxes, KUIMsgBoxUI::DEFAULT_LAYOUT);
-        orvane::MsgBox::setDefaultskinClassName(KUIMsgBoxUI::DEFAULT_LAYOUT,
-                                                orvane::MsgBox::makerOf<KUIMsgBoxUI>());
+        showMessageBoxes();
         model = registry().fetchModel<BattleModel>();
     }
     void tearDownContent() override {
-        orvane::MsgBox::clear();
-        boxes = nullptr;
+        clearMessageBoxes();
         model = nullptr;
         dropSkins = nullptr;
         if (BGMnSE::exists())
@@ -94,20 +90,6 @@ protected:
     }
     void seed(std::uint64_t value) { host_->randomSource().reseed(value); }
 
-    void tapMiddleOf(const rt::DisplayObject& object) {
-        rt::Rectangle bounds = object.getBounds(&stage());
-        host_->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
-        frames(1);
-    }
-    /// Taps the visible child of that name in the message box on top.
-    void answerBox(const std::string& button) {
-        ASSERT_GT(boxes->numChildren(), 0);
-        auto* box = dynamic_cast<rt::DisplayObjectContainer*>(&boxes->getChildAt(boxes->numChildren() - 1));
-        ASSERT_TRUE(box);
-        rt::DisplayObject* target = orvane::test::findNamed(*box, button, orvane::test::Seen::visibleOnly);
-        ASSERT_TRUE(target) << button;
-        tapMiddleOf(*target);
-    }
     std::string boxText() const {
         if (boxes->numChildren() == 0)
             return {};
@@ -119,7 +101,6 @@ protected:
     }
 
     rt::Ref<BattleModel> model;
-    rt::Ref<rt::Sprite> boxes;
     rt::Ref<rt::Package> dropSkins;
 
 private:

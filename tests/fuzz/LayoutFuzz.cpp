@@ -24,7 +24,7 @@ void loadSharedLibraries() {
     static bool loaded = [] {
         fuzz::host();
         orvane::registerLayoutAliases();
-        for (const char* library : {"assets/ui/uiLib.pkg", "assets/ui/common.pkg"})
+        for (const char* library : {"assets/ui/uiLib.pkg"})
             rt::PackageDomain::add(rt::Package::read(fuzz::builtFile(library), library));
         return true;
     }();

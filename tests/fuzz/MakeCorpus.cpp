@@ -138,7 +138,7 @@ void xmlSeeds() {
 }
 
 void layoutSeeds() {
-    for (const char* file : {"assets/ui/common.pkg", "assets/ui/uiLib.pkg"}) {
+    for (const char* file : {"assets/ui/uiLib.pkg"}) {
         rt::Ref<rt::Package> package = rt::Package::read(readFile(built / file), file);
         for (const auto& [name, bytes] : smallSymbols(package, 3))
             seed("layout", name, bytes);

@@ -69,6 +69,49 @@ TEST_F(RenderTest, AMirroredBitmapAtAFractionalPositionShowsReversedOnWholePixel
     EXPECT_EQ(pixelAt(5, 5), BLACK);
 }
 
+// A picture whose every pixel differs, half of them see-through when it is transparent.
+Ref<BitmapData> speckled(bool transparent) {
+    constexpr int WIDTH = 7, HEIGHT = 5;
+    auto bmp = make<BitmapData>(WIDTH, HEIGHT, transparent, 0);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            std::uint32_t alpha = (x + y) % 2 ? 0xFF : 0x60 + 0x10 * x;
+            bmp->setPixel32(x, y, alpha << 24 | (0x25u * x) << 16 | (0x31u * y) << 8 | (0x17u * (x + y)));
+        }
+    return bmp;
+}
+
+TEST_F(RenderTest, AMirroredBitmapGivesThePixelsOfPaintingThroughTheMirroringMatrix) {
+    auto background = make<Shape>();
+    background->graphics().beginFill(0x3366AA);
+    background->graphics().drawRect(0, 0, 64, 48);
+    stage->addChild(background);
+    for (bool transparent : {true, false})
+        for (double alpha : {1.0, 0.6}) {
+            SCOPED_TRACE(testing::Message() << "transparent " << transparent << ", alpha " << alpha);
+            Ref<BitmapData> picture = speckled(transparent);
+            auto bitmap = make<Bitmap>(picture);
+            bitmap->setScaleX(-1);
+            bitmap->setX(20);
+            bitmap->setY(7);
+            bitmap->setAlpha(alpha);
+            stage->addChild(bitmap);
+            Ref<BitmapData> expected = make<BitmapData>(64, 48, false, 0xFF3366AA);
+            expected->draw(*picture, Matrix{-1, 0, 0, 1, 20, 7}, ColorTransform{.alphaMultiplier = alpha});
+            stage->render();
+            EXPECT_TRUE(stage->screenshot()->equals(*expected));
+
+            // Changed pixels show mirrored, not those mirrored before.
+            picture->fillRect({0, 0, 2, 5}, 0x80FFFFFF);
+            expected->fillRect(expected->rect(), 0xFF3366AA);
+            expected->draw(*picture, Matrix{-1, 0, 0, 1, 20, 7}, ColorTransform{.alphaMultiplier = alpha});
+            stage->render();
+            EXPECT_TRUE(stage->screenshot()->equals(*expected));
+            stage->removeChild(*bitmap);
+            bitmap->dispose();
+        }
+}
+
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
     auto clipped = make<Sprite>();
     clipped->graphics().beginFill(0x0000FF);

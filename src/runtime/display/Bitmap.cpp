@@ -6,6 +6,15 @@
 #include "runtime/display/detail/CairoAccess.h"
 
 namespace rt {
+namespace {
+
+// A flip of left for right only, onto whole pixels: the one mirroring a straight copy can stand in for.
+bool isWholePixelMirror(const Matrix& m) {
+    return m.a == -1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) &&
+           m.ty == std::round(m.ty);
+}
+
+} // namespace
 
 Bitmap::Bitmap(Ref<BitmapData> data, PixelSnapping snapping, bool smoothing)
     : data_(std::move(data)), snapping_(snapping), smoothing_(smoothing) {
@@ -53,6 +62,11 @@ void Bitmap::renderContent(RenderContext& context) const {
         m.tx = std::round(m.tx);
         m.ty = std::round(m.ty);
         setCairoMatrix(cr, m);
+    }
+    if (isWholePixelMirror(m)) {
+        // The mirrored copy, painted straight, lands on the very pixels the flip would fill.
+        surface = reinterpret_cast<cairo_surface_t*>(data_->mirroredNative());
+        setCairoMatrix(cr, {1, 0, 0, 1, m.tx - data_->width(), m.ty});
     }
     cairo_set_source_surface(cr, surface, 0, 0);
     bool smooth = (smoothing_ || context.smoothAll()) && !unscaled;

@@ -108,7 +108,35 @@ BitmapData::Native* BitmapData::native() const {
     return native_;
 }
 
+BitmapData::Native* BitmapData::mirroredNative() const {
+    if (mirroredNative_)
+        return mirroredNative_;
+    if (!native())
+        return nullptr;
+    PixelSpan from = pixels();
+    mirroredPixels_.resize(pixels_.size());
+    for (int y = 0; y < height_; ++y)
+        std::reverse_copy(from.row(y), from.row(y) + width_,
+                          mirroredPixels_.data() + static_cast<std::size_t>(y) * width_);
+    auto* data = reinterpret_cast<unsigned char*>(mirroredPixels_.data());
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(data, transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+                                            width_, height_, width_ * BYTES_PER_PIXEL);
+    mirroredNative_ = reinterpret_cast<Native*>(surface);
+    return mirroredNative_;
+}
+
+void BitmapData::releaseMirrored() const {
+    if (mirroredNative_) {
+        cairo_surface_destroy(reinterpret_cast<cairo_surface_t*>(mirroredNative_));
+        mirroredNative_ = nullptr;
+    }
+    mirroredPixels_.clear();
+    mirroredPixels_.shrink_to_fit();
+}
+
 void BitmapData::release() {
+    releaseMirrored();
     if (native_) {
         cairo_surface_destroy(reinterpret_cast<cairo_surface_t*>(native_));
         native_ = nullptr;
@@ -123,6 +151,7 @@ PixelSpan BitmapData::pixels() const {
 }
 
 void BitmapData::changed() {
+    releaseMirrored();
     if (native_)
         cairo_surface_mark_dirty(reinterpret_cast<cairo_surface_t*>(native_));
     ++version_;

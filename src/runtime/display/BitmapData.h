@@ -86,12 +86,17 @@ public:
     struct Native;
     /// The drawing surface over the pixels (for the renderer).
     Native* native() const;
+    /// A surface over the picture turned left for right (for the renderer): painting it straight
+    /// costs far less than painting native() through a mirroring matrix, with the same pixels at
+    /// whole-pixel places. Made when first asked for and dropped when the pixels change.
+    Native* mirroredNative() const;
 
 private:
     std::uint32_t* pixel(int x, int y) const;
     std::uint32_t storedColor(std::uint32_t argb) const;
     std::uint32_t readColor(std::uint32_t stored) const;
     void release();
+    void releaseMirrored() const;
     /// Decodes the PNG bytes that wait for a first use, if any.
     void decodeWaitingPixels() const;
 
@@ -102,6 +107,9 @@ private:
     /// PNG bytes not decoded yet; empty once they are, or for a picture made otherwise.
     mutable std::vector<std::uint8_t> waitingPng_;
     mutable Native* native_ = nullptr;
+    /// The mirrored pixels behind mirroredNative(); empty until asked for.
+    mutable std::vector<std::uint32_t> mirroredPixels_;
+    mutable Native* mirroredNative_ = nullptr;
     std::uint64_t version_ = 0;
     std::vector<Weak<DisplayObject>> users_;
 };

@@ -57,7 +57,7 @@ void DisplayObject::setX(double x) {
         return;
     x_ = x;
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 void DisplayObject::setY(double y) {
@@ -65,7 +65,7 @@ void DisplayObject::setY(double y) {
         return;
     y_ = y;
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 void DisplayObject::setScaleX(double scale) {
@@ -73,7 +73,7 @@ void DisplayObject::setScaleX(double scale) {
         return;
     scaleX_ = scale;
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 void DisplayObject::setScaleY(double scale) {
@@ -81,7 +81,7 @@ void DisplayObject::setScaleY(double scale) {
         return;
     scaleY_ = scale;
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -92,7 +92,7 @@ void DisplayObject::setRotation(double degrees) {
         return;
     rotation_ = d;
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 void DisplayObject::setAlpha(double alpha) {
@@ -186,7 +186,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
     rotation_ =
         scaleX_ == 0 ? 0 : normalizedDegrees(std::atan2(m.b, m.a) * DEGREES_PER_HALF_TURN / std::numbers::pi);
     matrixValid_ = false;
-    invalidate();
+    moved();
 }
 
 Matrix DisplayObject::localMatrix() const {
@@ -236,6 +236,15 @@ void DisplayObject::setFilters(std::vector<BitmapFilter> filters) {
     filters_ = std::move(filters);
     if (!drawsCached())
         cache_.reset();
+    invalidate();
+}
+
+void DisplayObject::setCachesAtItsFullSize(bool full) {
+    if (full == cachesAtItsFullSize_)
+        return;
+    cachesAtItsFullSize_ = full;
+    if (cache_)
+        cache_->valid = false;
     invalidate();
 }
 
@@ -346,6 +355,15 @@ void DisplayObject::invalidate() {
                 o->cache_->valid = false;
     if (stage_)
         stage_->markChanged();
+}
+
+void DisplayObject::moved() {
+    // The object's own picture is kept: it was drawn for a matrix, and is used again for any
+    // whole-pixel move of it.
+    bool ownValid = cache_ && cache_->valid;
+    invalidate();
+    if (cache_)
+        cache_->valid = ownValid;
 }
 
 void DisplayObject::setStageOfSubtree(Stage* stage) {

@@ -95,6 +95,12 @@ public:
     /// Keeps the drawn subtree as a picture until it changes (filters do so anyway).
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool cache);
+    /// Whether the kept picture is drawn as at a scale of 1 and then scaled to the object's own
+    /// scale, so that a change of that scale alone draws nothing again: cheap for a subtree that
+    /// grows or shrinks, at the cost of a softer picture while it is scaled. Only for an object
+    /// neither rotated nor skewed; it has no effect otherwise.
+    bool cachesAtItsFullSize() const { return cachesAtItsFullSize_; }
+    void setCachesAtItsFullSize(bool full);
 
     /// The bounds in the target's space (global when none), with strokes.
     Rectangle getBounds(const DisplayObject* targetSpace) const;
@@ -153,6 +159,8 @@ private:
 
     void setStageOfSubtree(Stage* stage);
     void updateMatrix() const;
+    /// Marks a change of the object's place, scale or turn: the caches above are refreshed.
+    void moved();
     void setScaleForSize(double size, bool horizontal);
 
     std::string name_;
@@ -179,6 +187,7 @@ private:
     std::optional<Rectangle> scrollRect_;
     std::vector<BitmapFilter> filters_;
     bool cacheAsBitmap_ = false;
+    bool cachesAtItsFullSize_ = false;
     std::unique_ptr<RenderCache> cache_;
     bool inFrameList_ = false;
 };

@@ -15,33 +15,68 @@ int radiusOf(double blur) {
     return static_cast<int>(std::min(blur, GlowFilter::MAX_BLUR) / 2);
 }
 
-// One pass of a box blur of the given radius along rows (step 1) or columns (step = width).
-void boxBlur(std::vector<float>& values, int width, int height, int radius, bool horizontal) {
-    if (radius <= 0)
-        return;
-    int lines = horizontal ? height : width;
-    int length = horizontal ? width : height;
-    std::ptrdiff_t step = horizontal ? 1 : width;
-    std::vector<float> line(static_cast<std::size_t>(length));
+// One pass of a box blur of the given radius along each row.
+void blurRows(std::vector<float>& values, int width, int height, int radius) {
+    std::vector<float> line(static_cast<std::size_t>(width));
     float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int l = 0; l < lines; ++l) {
-        float* start = values.data() + (horizontal ? static_cast<std::ptrdiff_t>(l) * width : l);
-        for (int i = 0; i < length; ++i)
-            line[static_cast<std::size_t>(i)] = start[i * step];
+    for (int y = 0; y < height; ++y) {
+        float* start = values.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::copy_n(start, width, line.data());
         float sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            if (i >= 0 && i < length)
-                sum += line[static_cast<std::size_t>(i)];
-        for (int i = 0; i < length; ++i) {
-            start[i * step] = sum * scale;
+        for (int i = 0; i <= radius && i < width; ++i)
+            sum += line[static_cast<std::size_t>(i)];
+        for (int i = 0; i < width; ++i) {
+            start[i] = sum * scale;
             int out = i - radius;
             int in = i + radius + 1;
             if (out >= 0)
                 sum -= line[static_cast<std::size_t>(out)];
-            if (in < length)
+            if (in < width)
                 sum += line[static_cast<std::size_t>(in)];
         }
     }
+}
+
+// The same pass along each column. The columns are summed side by side, a row at a time, so that
+// memory is read in order; each column's sum takes the very steps it would alone.
+void blurColumns(std::vector<float>& values, int width, int height, int radius) {
+    std::vector<float> source = values;
+    std::vector<float> sums(static_cast<std::size_t>(width), 0.0f);
+    float scale = 1.0f / static_cast<float>(2 * radius + 1);
+    auto row = [&](const std::vector<float>& of, int y) {
+        return of.data() + static_cast<std::ptrdiff_t>(y) * width;
+    };
+    for (int i = 0; i <= radius && i < height; ++i) {
+        const float* in = row(source, i);
+        for (int x = 0; x < width; ++x)
+            sums[static_cast<std::size_t>(x)] += in[x];
+    }
+    for (int i = 0; i < height; ++i) {
+        float* to = values.data() + static_cast<std::ptrdiff_t>(i) * width;
+        for (int x = 0; x < width; ++x)
+            to[x] = sums[static_cast<std::size_t>(x)] * scale;
+        int out = i - radius;
+        int in = i + radius + 1;
+        if (out >= 0) {
+            const float* leaving = row(source, out);
+            for (int x = 0; x < width; ++x)
+                sums[static_cast<std::size_t>(x)] -= leaving[x];
+        }
+        if (in < height) {
+            const float* entering = row(source, in);
+            for (int x = 0; x < width; ++x)
+                sums[static_cast<std::size_t>(x)] += entering[x];
+        }
+    }
+}
+
+void boxBlur(std::vector<float>& values, int width, int height, int radius, bool horizontal) {
+    if (radius <= 0)
+        return;
+    if (horizontal)
+        blurRows(values, width, height, radius);
+    else
+        blurColumns(values, width, height, radius);
 }
 
 } // namespace
@@ -73,9 +108,10 @@ void GlowFilter::apply(const PixelSpan& pixels) const {
         std::uint32_t* row = pixels.row(y);
         for (int x = 0; x < w; ++x) {
             double ga = std::min(CHANNEL_MAX, glow[static_cast<std::size_t>(y) * w + x] * gain) * opacity;
-            if (ga <= 0)
-                continue;
             std::uint32_t src = row[x];
+            // Nothing shows through an opaque pixel.
+            if (ga <= 0 || src >> 24 == 0xFF)
+                continue;
             double keep = 1 - (src >> 24) / CHANNEL_MAX;
             auto mix = [&](int shift, double channel) {
                 double v = ((src >> shift) & 0xFF) + channel * ga * keep;

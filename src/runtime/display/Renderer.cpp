@@ -233,10 +233,19 @@ private:
     }
 
     void drawCached(const DisplayObject& object, const Matrix& m, double alpha) {
-        Matrix drawnWith = m;
-        double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
+        bool scaled = scaledAtFullSize(object);
+        Matrix drawnWith = scaled ? withoutOwnScale(object, m) : m;
+        double wholeX = std::floor(drawnWith.tx), wholeY = std::floor(drawnWith.ty);
         drawnWith.tx -= wholeX;
         drawnWith.ty -= wholeY;
+        // Where the picture lies before it is scaled; the fraction of a pixel is left to the
+        // scaling, which resamples the picture anyway.
+        Matrix atFullSize;
+        if (scaled) {
+            drawnWith.tx = 0;
+            drawnWith.ty = 0;
+            atFullSize = Matrix::product(drawnWith, Matrix::translation(wholeX, wholeY));
+        }
         auto& cache = const_cast<DisplayObject&>(object).cache_;
         if (!cache)
             cache = std::make_unique<DisplayObject::RenderCache>();
@@ -252,12 +261,35 @@ private:
         double x = wholeX + cache->offsetX, y = wholeY + cache->offsetY;
         Rectangle device{x, y, static_cast<double>(cache->picture->width()),
                          static_cast<double>(cache->picture->height())};
+        Matrix scaling = scaled ? Matrix::product(atFullSize.inverted(), m) : Matrix{};
+        if (scaled)
+            device = scaling.transformRect(device);
         if (!device.intersects(box()))
             return;
-        cairo_identity_matrix(cr_);
-        cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
-        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        if (scaled) {
+            setCairoMatrix(cr_, Matrix::product(Matrix::translation(x, y), scaling));
+            cairo_set_source_surface(cr_, surfaceOf(*cache->picture), 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+        } else {
+            cairo_identity_matrix(cr_);
+            cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
+            cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        }
         cairo_paint_with_alpha(cr_, alpha);
+    }
+
+    // Whether the object's picture is kept at its full size and shown scaled down or up now.
+    bool scaledAtFullSize(const DisplayObject& object) const {
+        if (!object.cachesAtItsFullSize() || &object == &root_)
+            return false;
+        Matrix own = object.localMatrix();
+        return own.isAxisAligned() && own.a != 0 && own.d != 0 && !(own.a == 1 && own.d == 1);
+    }
+
+    // The matrix the object would have to the device at a scale of 1.
+    static Matrix withoutOwnScale(const DisplayObject& object, const Matrix& m) {
+        Matrix own = object.localMatrix();
+        return Matrix::product({1 / own.a, 0, 0, 1 / own.d, 0, 0}, m);
     }
 
     // Draws the subtree into its picture; false when it is too large to keep.

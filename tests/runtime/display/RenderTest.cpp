@@ -29,6 +29,18 @@ public:
     void renderContent(RenderContext& context) const override { context.fillRect({0, 0, 6, 6}, 0x0000FF); }
 };
 
+// A square of its own content that counts how often it is drawn.
+class CountedSquare : public InteractiveObject {
+public:
+    static constexpr double SIDE = 20;
+    std::optional<Rectangle> contentBounds(bool) const override { return Rectangle{0, 0, SIDE, SIDE}; }
+    void renderContent(RenderContext& context) const override {
+        ++drawn;
+        context.fillRect({0, 0, SIDE, SIDE}, 0xFFFFFF);
+    }
+    mutable int drawn = 0;
+};
+
 class RenderTest : public DisplayTest {
 protected:
     void SetUp() override {
@@ -67,6 +79,49 @@ TEST_F(RenderTest, AMirroredBitmapAtAFractionalPositionShowsReversedOnWholePixel
     EXPECT_EQ(pixelAt(8, 5), RED);
     EXPECT_EQ(pixelAt(6, 6), GREEN);
     EXPECT_EQ(pixelAt(5, 5), BLACK);
+}
+
+// A picture whose every pixel differs, half of them see-through when it is transparent.
+Ref<BitmapData> speckled(bool transparent) {
+    constexpr int WIDTH = 7, HEIGHT = 5;
+    auto bmp = make<BitmapData>(WIDTH, HEIGHT, transparent, 0);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            std::uint32_t alpha = (x + y) % 2 ? 0xFF : 0x60 + 0x10 * x;
+            bmp->setPixel32(x, y, alpha << 24 | (0x25u * x) << 16 | (0x31u * y) << 8 | (0x17u * (x + y)));
+        }
+    return bmp;
+}
+
+TEST_F(RenderTest, AMirroredBitmapGivesThePixelsOfPaintingThroughTheMirroringMatrix) {
+    auto background = make<Shape>();
+    background->graphics().beginFill(0x3366AA);
+    background->graphics().drawRect(0, 0, 64, 48);
+    stage->addChild(background);
+    for (bool transparent : {true, false})
+        for (double alpha : {1.0, 0.6}) {
+            SCOPED_TRACE(testing::Message() << "transparent " << transparent << ", alpha " << alpha);
+            Ref<BitmapData> picture = speckled(transparent);
+            auto bitmap = make<Bitmap>(picture);
+            bitmap->setScaleX(-1);
+            bitmap->setX(20);
+            bitmap->setY(7);
+            bitmap->setAlpha(alpha);
+            stage->addChild(bitmap);
+            Ref<BitmapData> expected = make<BitmapData>(64, 48, false, 0xFF3366AA);
+            expected->draw(*picture, Matrix{-1, 0, 0, 1, 20, 7}, ColorTransform{.alphaMultiplier = alpha});
+            stage->render();
+            EXPECT_TRUE(stage->screenshot()->equals(*expected));
+
+            // Changed pixels show mirrored, not those mirrored before.
+            picture->fillRect({0, 0, 2, 5}, 0x80FFFFFF);
+            expected->fillRect(expected->rect(), 0xFF3366AA);
+            expected->draw(*picture, Matrix{-1, 0, 0, 1, 20, 7}, ColorTransform{.alphaMultiplier = alpha});
+            stage->render();
+            EXPECT_TRUE(stage->screenshot()->equals(*expected));
+            stage->removeChild(*bitmap);
+            bitmap->dispose();
+        }
 }
 
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
@@ -163,6 +218,50 @@ TEST_F(RenderTest, FiltersDrawAroundACachedSubtreeAndFollowItsChanges) {
     holder->setX(30); // a whole-pixel move reuses the picture
     EXPECT_EQ(pixelAt(35, 25), 0xFFFFFFFF);
     EXPECT_EQ(pixelAt(25, 25), BLACK);
+}
+
+TEST_F(RenderTest, ACachedSubtreeMovedOrScaledAtItsFullSizeIsNotDrawnAgain) {
+    auto holder = make<Sprite>();
+    auto square = make<CountedSquare>();
+    holder->addChild(square);
+    GlowFilter glow;
+    glow.color = 0xFF0000;
+    holder->setFilters({glow});
+    holder->setCachesAtItsFullSize(true);
+    holder->setX(10);
+    holder->setY(10);
+    stage->addChild(holder);
+    std::uint32_t atFullSize = pixelAt(15, 15);
+    EXPECT_EQ(atFullSize, 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 1);
+
+    holder->setX(12.5); // the fraction of a pixel draws the subtree anew, a whole pixel does not
+    holder->setY(11);
+    pixelAt(0, 0);
+    holder->setX(20.5);
+    EXPECT_EQ(pixelAt(36, 16), 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 2);
+
+    // Growing from half its size, it shows scaled about its own point without being drawn again.
+    holder->setX(10);
+    pixelAt(0, 0);
+    int drawnBefore = square->drawn;
+    for (double scale : {0.5, 0.75}) {
+        holder->setScaleX(scale);
+        holder->setScaleY(scale);
+        EXPECT_EQ(pixelAt(12, 12), 0xFFFFFFFF) << scale;
+        EXPECT_EQ(pixelAt(10 + static_cast<int>(CountedSquare::SIDE * scale) - 2, 12), 0xFFFFFFFF) << scale;
+        EXPECT_EQ(pixelAt(10 + static_cast<int>(CountedSquare::SIDE * scale) + 3, 12), BLACK) << scale;
+    }
+    EXPECT_EQ(square->drawn, drawnBefore);
+
+    // At its full size again it shows as it did, the picture unscaled.
+    holder->setScaleX(1);
+    holder->setScaleY(1);
+    EXPECT_EQ(pixelAt(15, 15), atFullSize);
+    std::uint32_t halo = pixelAt(9, 15);
+    holder->setCachesAtItsFullSize(false);
+    EXPECT_EQ(pixelAt(9, 15), halo);
 }
 
 TEST_F(RenderTest, AnObjectWithItsOwnContentDrawsThroughTheRenderContext) {

@@ -127,12 +127,15 @@ void showBubble(const std::string& text, const char* skin, double seconds, const
             start.scale = Unit::BUBBLE_START_SCALE;
             end.scale = 1;
             bubble = QBubbleText::create(text, skin, seconds, start, end);
-            // A dark rim keeps the number readable over any scenery.
-            if (bubble->skin())
+            // A dark rim keeps the number readable over any scenery. The rimmed number is drawn
+            // once and scaled as it grows, rather than drawn anew each frame.
+            if (bubble->skin()) {
                 bubble->skin()->setFilters({rt::GlowFilter{.color = Unit::NUMBER_RIM_COLOUR,
                                                            .blurX = Unit::NUMBER_RIM_BLUR,
                                                            .blurY = Unit::NUMBER_RIM_BLUR,
                                                            .strength = Unit::NUMBER_RIM_STRENGTH}});
+                bubble->skin()->setCachesAtItsFullSize(true);
+            }
         } else {
             bubble = QBubbleText::createSimple(text, seconds, start, end);
             if (bubble->skin())

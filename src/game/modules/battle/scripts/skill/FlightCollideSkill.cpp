@@ -48,7 +48,8 @@ void FlightCollideSkill::dragCaptives(int px) {
         if (disposed())
             return;
         if (!unit->canBeHurt()) {
-            std::erase_if(m_captures, [&unit](const auto& entry) { return entry.first == unit; });
+            std::erase_if(m_captures,
+                          [fallen = unit.get()](const auto& entry) { return entry.first.get() == fallen; });
             continue;
         }
         const int x = px + offset;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/modules/main/views/SettingWindow.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "tests/journeys/support/BattleJourneyFixture.h"
@@ -43,6 +45,34 @@ TEST_F(RandomPlayFinds, TheHubsDrawerAndTopBarFollowTheWindowsSize) {
             EXPECT_TRUE(insideTheWindow(control)) << control << " at " << width << "x" << height;
     }
     EXPECT_NO_THROW(driver->tap("bnSetting"));
+}
+
+// A window standing while the screen was fitted anew kept the centre of the old size: the
+// settings opened in a wide window had their close button outside a narrower one, and opened in
+// a narrow one their cover left the right of a wider screen bare.
+TEST_F(RandomPlayFinds, AStandingWindowCentresAndCoversAfterTheScreenIsFitted) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    for (auto [from, to] : {std::pair{std::pair{2340, 1080}, std::pair{1024, 768}},
+                            {{1024, 768}, {2340, 1080}},
+                            {{1280, 768}, {800, 480}}}) {
+        std::string road = std::to_string(from.first) + "x" + std::to_string(from.second) + " to " +
+                           std::to_string(to.first) + "x" + std::to_string(to.second);
+        resize(from.first, from.second);
+        driver->tap("bnSetting");
+        driver->frames(FIT_FRAMES);
+        resize(to.first, to.second);
+        auto settings = orvane::MVCCharge::Instance().fetchView<game::SettingWindow>();
+        ASSERT_TRUE(settings->isShow()) << road;
+        EXPECT_TRUE(insideTheWindow("bnCloseWindow")) << road;
+        rt::Stage& stage = driver->host().stage();
+        rt::Rectangle covered = settings->getBounds(&stage);
+        EXPECT_TRUE(covered.x <= 0 && covered.y <= 0 && covered.x + covered.width >= stage.stageWidth() &&
+                    covered.y + covered.height >= stage.stageHeight())
+            << road << ": the cover is " << covered.width << "x" << covered.height;
+        driver->tap("bnCloseWindow");
+        driver->frames(FIT_FRAMES);
+        EXPECT_FALSE(settings->isShow()) << road;
+    }
 }
 
 } // namespace

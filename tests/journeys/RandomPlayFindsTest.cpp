@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/modules/main/views/SettingWindow.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
-#include "tests/journeys/support/BattleJourneyFixture.h"
+#include "tests/journeys/support/TutorialBattleSteps.h"
 
 namespace journeys {
 namespace {
 
-class RandomPlayFinds : public BattleJourneyFixture {
+class RandomPlayFinds : public TutorialBattleSteps {
 protected:
     /// Longer than the game waits before it fits itself to a new window size.
     static constexpr int FIT_FRAMES = 48;
@@ -32,6 +33,28 @@ protected:
             stage.stageToWindow().transformPoint({bounds.x + bounds.width, bounds.y + bounds.height});
         return topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= stage.windowWidth() &&
                bottomRight.y <= stage.windowHeight();
+    }
+    /// Plays a new role's tutorial battle as its pointers lead until the step shows.
+    bool playTheTutorialUntil(const std::string& wanted) {
+        for (int frame = 0; frame < TUTORIAL_FRAMES; ++frame) {
+            std::string step = currentStep();
+            if (step == wanted) {
+                letGoOfStick();
+                return true;
+            }
+            if (plotShowing()) {
+                letGoOfStick();
+                if (frame % PLOT_TAP_EVERY == 0)
+                    driver->tapAt(640, 300);
+            } else if (step == "useDirHandle") {
+                holdStick(STICK_DRAG, 0);
+            } else if (!step.empty() && frame % TAP_EVERY == 0) {
+                tapWhereTheGuidePoints();
+            }
+            driver->frames(1);
+        }
+        letGoOfStick();
+        return false;
     }
 };
 
@@ -73,6 +96,46 @@ TEST_F(RandomPlayFinds, AStandingWindowCentresAndCoversAfterTheScreenIsFitted) {
         driver->frames(FIT_FRAMES);
         EXPECT_FALSE(settings->isShow()) << road;
     }
+}
+
+// The battle's controls kept the places of the size the battle began at: the skill and attack
+// buttons were cut off by a narrower screen, and the tutorial's pointer at the attack button
+// confined every tap to a place where nothing could be tapped.
+TEST_F(RandomPlayFinds, TheTutorialsPointerFollowsTheAttackButtonToANewScreen) {
+    ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
+    ASSERT_TRUE(playTheTutorialUntil("useAttack"));
+    resize(1024, 768);
+    EXPECT_TRUE(insideTheWindow("bnAttack"));
+    EXPECT_TRUE(insideTheWindow("listRoleSkills"));
+    rt::Ref<orvane::KUIGuideTip> tip = guides().currentGuide();
+    ASSERT_TRUE(tip && tip->focus());
+    rt::Rectangle focus = tip->focus()->getBounds(tip->stage());
+    rt::Rectangle attack = view().bnAttack->getBounds(tip->stage());
+    EXPECT_TRUE(attack.contains(focus.x + focus.width / 2, focus.y + focus.height / 2))
+        << "the pointer's focus lies over the attack button";
+    for (int i = 0; i < 24 && currentStep() == "useAttack"; ++i) {
+        tapWhereTheGuidePoints();
+        driver->frames(12);
+    }
+    EXPECT_NE(currentStep(), "useAttack") << "the step is passed where its pointer stands";
+}
+
+// A campaign battle's head-up display takes the new screen's edges, and the auto-fight that was
+// switched on stays shown as on.
+TEST_F(RandomPlayFinds, ACampaignBattlesControlsFollowTheScreenAndKeepTheAutoFight) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+    ASSERT_NO_FATAL_FAILURE(startTheStage(NEW_STAGE));
+    for (auto [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1280, 700}}) {
+        resize(width, height);
+        for (const char* control : {"bnAttack", "listRoleSkills", "bnAutoFight", "bnExit", "directionHandle"})
+            EXPECT_TRUE(insideTheWindow(control)) << control << " at " << width << "x" << height;
+    }
+    driver->tap("bnAutoFight");
+    driver->frames(12);
+    ASSERT_TRUE(view().mcAutoFight && view().mcAutoFight->visible());
+    resize(1024, 768);
+    EXPECT_TRUE(view().mcAutoFight->visible()) << "auto-fight is still shown as on";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/modules/main/views/SettingWindow.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Stage.h"
@@ -68,6 +69,31 @@ TEST_F(RandomPlayFinds, TheHubsDrawerAndTopBarFollowTheWindowsSize) {
             EXPECT_TRUE(insideTheWindow(control)) << control << " at " << width << "x" << height;
     }
     EXPECT_NO_THROW(driver->tap("bnSetting"));
+}
+
+// A resize that came while the game was paused waited for the timers, which the reset then
+// ended: the hub came back unscaled in a small window, its drawer partly outside it.
+TEST_F(RandomPlayFinds, AResizeWhilePausedIsFittedAfterAReset) {
+    processorName = "ARM";
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    driver->focus(false);
+    driver->frames(12);
+    ASSERT_TRUE(orvane::GTimerManager::Instance().paused()) << "the game pauses when it loses the focus";
+    resize(960, 540);
+    driver->focus(true);
+    driver->run("reset");
+    // The login remembers the account and its password.
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("KUI_LoginUI.bnOK");
+    driver->frames(10);
+    driver->tap("KUI_LoginUI.bnOK");
+    driver->wait("KUI_RoleListUI.bnStart");
+    driver->frames(30);
+    startTheRole();
+    driver->frames(FIT_FRAMES);
+    EXPECT_EQ(driver->host().stage().scaleMode(), rt::StageScaleMode::ShowAll);
+    for (const char* control : {"bnSetting", "bnBag", "txtGold"})
+        EXPECT_TRUE(insideTheWindow(control)) << control;
 }
 
 // A window standing while the screen was fitted anew kept the centre of the old size: the

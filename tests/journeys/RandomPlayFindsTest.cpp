@@ -17,6 +17,8 @@ class RandomPlayFinds : public TutorialBattleSteps {
 protected:
     /// Longer than the game waits before it fits itself to a new window size.
     static constexpr int FIT_FRAMES = 48;
+    /// The first mail's row, this far below the top of the mail list.
+    static constexpr double FIRST_MAIL_DOWN = 60;
 
     void resize(int width, int height) {
         driver->run("resize " + std::to_string(width) + " " + std::to_string(height));
@@ -121,6 +123,34 @@ TEST_F(RandomPlayFinds, AStandingWindowCentresAndCoversAfterTheScreenIsFitted) {
         driver->tap("bnCloseWindow");
         driver->frames(FIT_FRAMES);
         EXPECT_FALSE(settings->isShow()) << road;
+    }
+}
+
+// The pane of a mail stood where the middle of the screen had been when the window was built:
+// after a wide window its dimmer and its close button lay to the right of a narrower screen.
+TEST_F(RandomPlayFinds, AMailsPaneStandsInTheMiddleOfTheScreenItIsShownOn) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    resize(2340, 1080);
+    driver->tap("bnMail");
+    driver->wait("KUI_MailWindowUI.listMail");
+    driver->frames(24);
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 768}}) {
+        rt::Stage& shownOn = driver->host().stage();
+        rt::Rectangle list = driver->find("KUI_MailWindowUI.listMail")->getBounds(&shownOn);
+        rt::Point firstMail =
+            shownOn.stageToWindow().transformPoint({list.x + list.width / 2, list.y + FIRST_MAIL_DOWN});
+        driver->tapAt(firstMail.x, firstMail.y);
+        driver->frames(12);
+        resize(width, height);
+        rt::DisplayObject* pane = driver->find("mcMailDetail.bg");
+        ASSERT_TRUE(pane) << width << "x" << height;
+        rt::Stage& stage = driver->host().stage();
+        rt::Rectangle bounds = pane->getBounds(&stage);
+        EXPECT_EQ(bounds.x + bounds.width / 2, stage.stageWidth() / 2) << width << "x" << height;
+        EXPECT_TRUE(insideTheWindow("bnReceive")) << width << "x" << height;
+        driver->tap("bnReceive");
+        driver->frames(12);
+        EXPECT_FALSE(driver->find("mcMailDetail.bg")) << "the pane has closed";
     }
 }
 

@@ -185,11 +185,17 @@ void Game::startUpModules() {
 // ---- the screen ----
 
 void Game::onStageResize(rt::Event&) {
+    askForRescale();
+}
+
+void Game::askForRescale() {
+    rescalePending_ = true;
     // A request while one waits is ignored, so a burst gives one rescale.
     orvane::GTimerManager::Instance().addTimeout(orvane::handler(this, &Game::rescale), RESCALE_DELAY_MS);
 }
 
 void Game::rescale() {
+    rescalePending_ = false;
     rt::Stage& on = *stage();
     ScreenFit fit = fitScreen(on.windowWidth(), on.windowHeight());
     if (fit.scaleMode)
@@ -210,6 +216,8 @@ void Game::onPress(rt::MouseEvent& event) {
 void Game::onResetGame(rt::Event&) {
     disposeManagers();
     emptyLayers();
+    if (rescalePending_)
+        askForRescale();
     startUpModules();
 }
 

@@ -66,6 +66,7 @@ private:
     void applyStageSettings();
     void takeScreenSize();
     void onStageResize(rt::Event& event);
+    void askForRescale();
     void rescale();
     void onPress(rt::MouseEvent& event);
     void onResetGame(rt::Event& event);
@@ -76,6 +77,8 @@ private:
     rt::Ref<rt::Sprite> topBarLay_;
     rt::Ref<rt::Bitmap> splash_;
     bool started_ = false;
+    /// A resize waits to be laid out; a reset, which ends the timers, asks for it again.
+    bool rescalePending_ = false;
 };
 
 } // namespace game

@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "game/modules/main/views/SettingWindow.h"
+#include "orvane/framework/assistant/manager/GTimerManager.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
+#include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
-#include "tests/journeys/support/BattleJourneyFixture.h"
+#include "tests/journeys/support/TutorialBattleSteps.h"
 
 namespace journeys {
 namespace {
 
-class RandomPlayFinds : public BattleJourneyFixture {
+class RandomPlayFinds : public TutorialBattleSteps {
 protected:
     /// Longer than the game waits before it fits itself to a new window size.
     static constexpr int FIT_FRAMES = 48;
+    /// The first mail's row, this far below the top of the mail list.
+    static constexpr double FIRST_MAIL_DOWN = 60;
 
     void resize(int width, int height) {
         driver->run("resize " + std::to_string(width) + " " + std::to_string(height));
@@ -31,6 +37,28 @@ protected:
         return topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= stage.windowWidth() &&
                bottomRight.y <= stage.windowHeight();
     }
+    /// Plays a new role's tutorial battle as its pointers lead until the step shows.
+    bool playTheTutorialUntil(const std::string& wanted) {
+        for (int frame = 0; frame < TUTORIAL_FRAMES; ++frame) {
+            std::string step = currentStep();
+            if (step == wanted) {
+                letGoOfStick();
+                return true;
+            }
+            if (plotShowing()) {
+                letGoOfStick();
+                if (frame % PLOT_TAP_EVERY == 0)
+                    driver->tapAt(640, 300);
+            } else if (step == "useDirHandle") {
+                holdStick(STICK_DRAG, 0);
+            } else if (!step.empty() && frame % TAP_EVERY == 0) {
+                tapWhereTheGuidePoints();
+            }
+            driver->frames(1);
+        }
+        letGoOfStick();
+        return false;
+    }
 };
 
 // The hub's drawer and its top bar stood where the window's edge had been before it was resized:
@@ -43,6 +71,127 @@ TEST_F(RandomPlayFinds, TheHubsDrawerAndTopBarFollowTheWindowsSize) {
             EXPECT_TRUE(insideTheWindow(control)) << control << " at " << width << "x" << height;
     }
     EXPECT_NO_THROW(driver->tap("bnSetting"));
+}
+
+// A resize that came while the game was paused waited for the timers, which the reset then
+// ended: the hub came back unscaled in a small window, its drawer partly outside it.
+TEST_F(RandomPlayFinds, AResizeWhilePausedIsFittedAfterAReset) {
+    processorName = "ARM";
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    driver->focus(false);
+    driver->frames(12);
+    ASSERT_TRUE(orvane::GTimerManager::Instance().paused()) << "the game pauses when it loses the focus";
+    resize(960, 540);
+    driver->focus(true);
+    driver->run("reset");
+    // The login remembers the account and its password.
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("KUI_LoginUI.bnOK");
+    driver->frames(10);
+    driver->tap("KUI_LoginUI.bnOK");
+    driver->wait("KUI_RoleListUI.bnStart");
+    driver->frames(30);
+    startTheRole();
+    driver->frames(FIT_FRAMES);
+    EXPECT_EQ(driver->host().stage().scaleMode(), rt::StageScaleMode::ShowAll);
+    for (const char* control : {"bnSetting", "bnBag", "txtGold"})
+        EXPECT_TRUE(insideTheWindow(control)) << control;
+}
+
+// A window standing while the screen was fitted anew kept the centre of the old size: the
+// settings opened in a wide window had their close button outside a narrower one, and opened in
+// a narrow one their cover left the right of a wider screen bare.
+TEST_F(RandomPlayFinds, AStandingWindowCentresAndCoversAfterTheScreenIsFitted) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    for (auto [from, to] : {std::pair{std::pair{2340, 1080}, std::pair{1024, 768}},
+                            {{1024, 768}, {2340, 1080}},
+                            {{1280, 768}, {800, 480}}}) {
+        std::string road = std::to_string(from.first) + "x" + std::to_string(from.second) + " to " +
+                           std::to_string(to.first) + "x" + std::to_string(to.second);
+        resize(from.first, from.second);
+        driver->tap("bnSetting");
+        driver->frames(FIT_FRAMES);
+        resize(to.first, to.second);
+        auto settings = orvane::MVCCharge::Instance().fetchView<game::SettingWindow>();
+        ASSERT_TRUE(settings->isShow()) << road;
+        EXPECT_TRUE(insideTheWindow("bnCloseWindow")) << road;
+        rt::Stage& stage = driver->host().stage();
+        rt::Rectangle covered = settings->getBounds(&stage);
+        EXPECT_TRUE(covered.x <= 0 && covered.y <= 0 && covered.x + covered.width >= stage.stageWidth() &&
+                    covered.y + covered.height >= stage.stageHeight())
+            << road << ": the cover is " << covered.width << "x" << covered.height;
+        driver->tap("bnCloseWindow");
+        driver->frames(FIT_FRAMES);
+        EXPECT_FALSE(settings->isShow()) << road;
+    }
+}
+
+// The pane of a mail stood where the middle of the screen had been when the window was built:
+// after a wide window its dimmer and its close button lay to the right of a narrower screen.
+TEST_F(RandomPlayFinds, AMailsPaneStandsInTheMiddleOfTheScreenItIsShownOn) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    resize(2340, 1080);
+    driver->tap("bnMail");
+    driver->wait("KUI_MailWindowUI.listMail");
+    driver->frames(24);
+    for (auto [width, height] : {std::pair{1024, 768}, {1280, 768}}) {
+        rt::Stage& shownOn = driver->host().stage();
+        rt::Rectangle list = driver->find("KUI_MailWindowUI.listMail")->getBounds(&shownOn);
+        rt::Point firstMail =
+            shownOn.stageToWindow().transformPoint({list.x + list.width / 2, list.y + FIRST_MAIL_DOWN});
+        driver->tapAt(firstMail.x, firstMail.y);
+        driver->frames(12);
+        resize(width, height);
+        rt::DisplayObject* pane = driver->find("mcMailDetail.bg");
+        ASSERT_TRUE(pane) << width << "x" << height;
+        rt::Stage& stage = driver->host().stage();
+        rt::Rectangle bounds = pane->getBounds(&stage);
+        EXPECT_EQ(bounds.x + bounds.width / 2, stage.stageWidth() / 2) << width << "x" << height;
+        EXPECT_TRUE(insideTheWindow("bnReceive")) << width << "x" << height;
+        driver->tap("bnReceive");
+        driver->frames(12);
+        EXPECT_FALSE(driver->find("mcMailDetail.bg")) << "the pane has closed";
+    }
+}
+
+// The battle's controls kept the places of the size the battle began at: the skill and attack
+// buttons were cut off by a narrower screen, and the tutorial's pointer at the attack button
+// confined every tap to a place where nothing could be tapped.
+TEST_F(RandomPlayFinds, TheTutorialsPointerFollowsTheAttackButtonToANewScreen) {
+    ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
+    ASSERT_TRUE(playTheTutorialUntil("useAttack"));
+    resize(1024, 768);
+    EXPECT_TRUE(insideTheWindow("bnAttack"));
+    EXPECT_TRUE(insideTheWindow("listRoleSkills"));
+    rt::Ref<orvane::KUIGuideTip> tip = guides().currentGuide();
+    ASSERT_TRUE(tip && tip->focus());
+    rt::Rectangle focus = tip->focus()->getBounds(tip->stage());
+    rt::Rectangle attack = view().bnAttack->getBounds(tip->stage());
+    EXPECT_TRUE(attack.contains(focus.x + focus.width / 2, focus.y + focus.height / 2))
+        << "the pointer's focus lies over the attack button";
+    for (int i = 0; i < 24 && currentStep() == "useAttack"; ++i) {
+        tapWhereTheGuidePoints();
+        driver->frames(12);
+    }
+    EXPECT_NE(currentStep(), "useAttack") << "the step is passed where its pointer stands";
+}
+
+// A campaign battle's head-up display takes the new screen's edges, and the auto-fight that was
+// switched on stays shown as on.
+TEST_F(RandomPlayFinds, ACampaignBattlesControlsFollowTheScreenAndKeepTheAutoFight) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+    ASSERT_NO_FATAL_FAILURE(startTheStage(NEW_STAGE));
+    for (auto [width, height] : {std::pair{1024, 768}, {2340, 1080}, {1280, 700}}) {
+        resize(width, height);
+        for (const char* control : {"bnAttack", "listRoleSkills", "bnAutoFight", "bnExit", "directionHandle"})
+            EXPECT_TRUE(insideTheWindow(control)) << control << " at " << width << "x" << height;
+    }
+    driver->tap("bnAutoFight");
+    driver->frames(12);
+    ASSERT_TRUE(view().mcAutoFight && view().mcAutoFight->visible());
+    resize(1024, 768);
+    EXPECT_TRUE(view().mcAutoFight->visible()) << "auto-fight is still shown as on";
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "game/common/windows/IOSWindow.h"
 
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/platform/Platform.h"
+#include "game/common/windows/ScreenCentrePlacement.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/assistant/ui/PopUpManager.h"
 #include "orvane/framework/assistant/utils/Util.h"
 #include "orvane/framework/kui/KUIManager.h"
@@ -20,11 +23,16 @@ const rt::Ref<rt::BitmapData>& IOSWindow::MODAL_BMPD() {
 rt::Ref<rt::Sprite> IOSWindow::makeModalCover(const std::string& name) {
     rt::Ref<rt::Sprite> cover = rt::make<rt::Sprite>();
     cover->setName(name);
-    cover->graphics().beginBitmapFill(MODAL_BMPD());
-    cover->graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
-                               Platform::HEIGHT());
-    cover->graphics().endFill();
+    drawModalCover(*cover);
     return cover;
+}
+
+void IOSWindow::drawModalCover(rt::Sprite& cover) {
+    cover.graphics().clear();
+    cover.graphics().beginBitmapFill(MODAL_BMPD());
+    cover.graphics().drawRect(-Platform::WIDTH_HALF(), -Platform::HEIGHT_HALF(), Platform::WIDTH(),
+                              Platform::HEIGHT());
+    cover.graphics().endFill();
 }
 
 IOSWindow::IOSWindow(bool modal) : SpriteWindow(modal), modalPicture_(MODAL_BMPD()) {}
@@ -46,6 +54,44 @@ void IOSWindow::startInitView(bool) {
 
 void IOSWindow::addToDisplay() {
     orvane::PopUpManager::add(rt::Ref<rt::DisplayObject>(this));
+    placedCentre_ = {static_cast<double>(Platform::WIDTH_HALF()),
+                     static_cast<double>(Platform::HEIGHT_HALF())};
+    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                  rt::listener(this, &IOSWindow::onScreenFitted));
+}
+
+void IOSWindow::hide() {
+    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                     rt::listener(this, &IOSWindow::onScreenFitted));
+    SpriteWindow::hide();
+}
+
+void IOSWindow::keepScreenCentrePlacement(rt::DisplayObject* backButton) {
+    screenCentrePlaced_ = true;
+    backButton_ = rt::Weak<rt::DisplayObject>(backButton);
+}
+
+void IOSWindow::onScreenFitted(rt::Event&) {
+    if (isShow() && isViewInited())
+        fitToScreen();
+}
+
+void IOSWindow::fitToScreen() {
+    if (screenCentrePlaced_)
+        ScreenCentrePlacement::apply(*this, backButton_.lock().get());
+    else if (center_)
+        toCenter();
+    else
+        followScreenCentre();
+    placedCentre_ = {static_cast<double>(Platform::WIDTH_HALF()),
+                     static_cast<double>(Platform::HEIGHT_HALF())};
+    drawModalBg();
+}
+
+void IOSWindow::followScreenCentre() {
+    rt::DisplayObject* b = body();
+    if (b && b->x() == placedCentre_.x && b->y() == placedCentre_.y)
+        moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT_HALF());
 }
 
 void IOSWindow::toCenter() {

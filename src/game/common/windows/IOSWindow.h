@@ -1,7 +1,9 @@
 #pragma once
 // The game's window base: a framework window whose body is built from a named layout, one step a
 // frame, that stands on the pop-up layer, centres itself on the screen at once (no tween) and,
-// when modal, covers the screen with a dark picture.
+// when modal, covers the screen with a dark picture. While it stands it follows the screen when
+// the game fits itself to a new window size: it keeps its place against the screen's centre and
+// its cover covers the new screen.
 
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ public:
     /// A sprite of that name filled with the modal cover over the whole screen around its origin:
     /// the cover of a pane that stands at the screen's centre, put at the bottom of its body.
     static rt::Ref<rt::Sprite> makeModalCover(const std::string& name = {});
+    /// Draws a cover's fill anew for the screen's present size.
+    static void drawModalCover(rt::Sprite& cover);
 
     explicit IOSWindow(bool modal = false);
 
@@ -41,6 +45,10 @@ public:
 
     /// The body of the named layout; any other name as the framework finds it.
     rt::Ref<rt::DisplayObject> getAssetByClassName(const std::string& className) override;
+    void hide() override;
+
+    /// The window stands as ScreenCentrePlacement puts it, and is put so again on a new screen.
+    void keepScreenCentrePlacement(rt::DisplayObject* backButton);
 
 protected:
     /// Always in steps, one a frame.
@@ -53,12 +61,25 @@ protected:
     void clearTweenToCenter() override {}
     void drawModalBg(std::uint32_t colour = 0, double alpha = DEFAULT_MODAL_ALPHA) override;
     void onClick(rt::MouseEvent& event) override;
+    /// Runs while the window stands, once the game has fitted itself to a new window size: a
+    /// window put by ScreenCentrePlacement is put so again, a centred one is centred, a body
+    /// that stood on the old screen's centre moves to the new one's, and the cover is drawn
+    /// again. A window placed otherwise places itself here.
+    virtual void fitToScreen();
 
     /// The cover of a modal window; none draws the framework's plain one.
     rt::Ref<rt::BitmapData> modalPicture_;
 
 private:
+    void onScreenFitted(rt::Event& event);
+    /// A body on the old screen's centre moves to the new one's.
+    void followScreenCentre();
+
     std::string layoutName_;
+    /// The screen centre that the body was last placed against.
+    rt::Point placedCentre_;
+    bool screenCentrePlaced_ = false;
+    rt::Weak<rt::DisplayObject> backButton_;
 };
 
 } // namespace game

@@ -5,7 +5,8 @@
 
 namespace game {
 
-void ScreenCentrePlacement::apply(orvane::SpriteWindow& window, rt::DisplayObject* backButton) {
+void ScreenCentrePlacement::apply(IOSWindow& window, rt::DisplayObject* backButton) {
+    window.keepScreenCentrePlacement(backButton);
     window.moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT_HALF());
     if (!backButton)
         return;

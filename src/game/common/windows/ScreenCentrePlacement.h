@@ -7,19 +7,18 @@ namespace rt {
 class DisplayObject;
 }
 
-namespace orvane {
-class SpriteWindow;
-}
-
 namespace game {
+
+class IOSWindow;
 
 class ScreenCentrePlacement {
 public:
     ScreenCentrePlacement() = delete;
 
     /// Moves the window's body to the screen's centre and the back button (a child of the body,
-    /// if there is one) to the corner.
-    static void apply(orvane::SpriteWindow& window, rt::DisplayObject* backButton);
+    /// if there is one) to the corner; the window is put so again whenever the screen is fitted
+    /// anew.
+    static void apply(IOSWindow& window, rt::DisplayObject* backButton);
 };
 
 } // namespace game

@@ -161,6 +161,11 @@ void KUIGuideTip::focusAndMoveTo(const rt::Ref<rt::DisplayObject>& target) {
         _callLater(handler(this, &KUIGuideTip::alignOnGivenTarget), {rt::Value(target)});
 }
 
+void KUIGuideTip::followTarget() {
+    if (built_ && !disposed() && !focusAwaitsClip())
+        _callLater(handler(this, &KUIGuideTip::alignOnRememberedOrRelativeTarget));
+}
+
 void KUIGuideTip::alignOnRememberedOrRelativeTarget(const Arguments&) {
     rt::DisplayObjectContainer* parent = this->parent();
     if (!parent)

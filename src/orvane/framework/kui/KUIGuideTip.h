@@ -66,6 +66,9 @@ public:
     /// Moves the tip on the next frame so that its focus frame lies centred over the target; while
     /// the focus's animation has no clip yet, the alignment waits for the clip.
     void focusAndMoveTo(const rt::Ref<rt::DisplayObject>& target);
+    /// A built tip aligns again, on the next frame, on its layout's target: for a target that
+    /// has moved.
+    void followTarget();
 
     const rt::Ref<rt::DisplayObject>& arrow() const { return arrow_; }
     const rt::Ref<KUILabel>& content() const { return content_; }

@@ -42,6 +42,7 @@
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "orvane/framework/assistant/ui/MsgBoxEvent.h"
 #include "orvane/framework/assistant/utils/Util.h"
+#include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Stage.h"
@@ -277,36 +278,20 @@ void BattleView::showCover() {
 // ---- the head-up display ----
 
 void BattleView::layOutHud(Hud hud) {
+    hud_ = hud;
     switch (hud) {
     case Hud::Battle: layOutBattleHud(); break;
     case Hud::Arena: layOutArenaHud(); break;
     case Hud::Rookie: layOutRookieHud(); break;
     }
+    placeHud();
 }
 
 void BattleView::layOutBattleHud() {
-    double width = Platform::WIDTH();
-    double height = Platform::HEIGHT();
-    placeComboAndAttack(*this, width, height);
-    if (bnAutoFight)
-        bnAutoFight->setX(width - bnAutoFight->width() - AUTO_FIGHT_RIGHT_SPACE);
     if (mcAutoFight) {
         mcAutoFight->setVisible(false);
         mcAutoFight->gotoAndStop(1);
-        mcAutoFight->setX(width - AUTO_FIGHT_CLIP_RIGHT_SPACE);
     }
-    double bossWidth = 0;
-    if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock()) {
-        boss->setX(width);
-        bossWidth = boss->width();
-    }
-    if (bnExit)
-        bnExit->setX(width - bnExit->width() - bossWidth - EXIT_RIGHT_SPACE);
-    if (listRoleSkills)
-        listRoleSkills->moveTo(width, height);
-    if (reinforcementSkillButton)
-        reinforcementSkillButton->moveTo(width - REINFORCEMENT_RIGHT_SPACE,
-                                         height - REINFORCEMENT_BOTTOM_SPACE);
 }
 
 void BattleView::layOutArenaHud() {
@@ -317,8 +302,6 @@ void BattleView::layOutArenaHud() {
     dropPart(mcAutoFight);
     if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
         boss->setVisible(false);
-    if (bnExit)
-        bnExit->setX(Platform::WIDTH() / 2.0 - bnExit->width());
     if (listRoleSkills)
         listRoleSkills->setVisible(false);
     if (reinforcementSkillButton)
@@ -334,23 +317,79 @@ void BattleView::layOutArenaHud() {
 }
 
 void BattleView::layOutRookieHud() {
+    hideObject(bnAutoFight.get());
+    dropPart(mcAutoFight);
+    hideObject(bnExit.get());
+    if (reinforcementSkillButton)
+        reinforcementSkillButton->setVisible(false);
+}
+
+void BattleView::fitToScreen() {
+    GWindow::fitToScreen();
+    if (battleCtrl_)
+        placeHud();
+}
+
+void BattleView::placeHud() {
+    switch (hud_) {
+    case Hud::Battle: placeBattleHud(); break;
+    case Hud::Arena: placeArenaHud(); break;
+    case Hud::Rookie: placeRookieHud(); break;
+    }
+    if (directionHandle)
+        directionHandle->setY(Platform::HEIGHT() - JOYSTICK_BOTTOM_SPACE);
+    guideTipsFollowTargets();
+}
+
+void BattleView::placeBattleHud() {
     double width = Platform::WIDTH();
     double height = Platform::HEIGHT();
     placeComboAndAttack(*this, width, height);
-    hideObject(bnAutoFight.get());
-    dropPart(mcAutoFight);
-    if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
+    if (bnAutoFight)
+        bnAutoFight->setX(width - bnAutoFight->width() - AUTO_FIGHT_RIGHT_SPACE);
+    if (mcAutoFight)
+        mcAutoFight->setX(width - AUTO_FIGHT_CLIP_RIGHT_SPACE);
+    double bossWidth = 0;
+    if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock()) {
         boss->setX(width);
-    hideObject(bnExit.get());
+        bossWidth = boss->width();
+    }
+    if (bnExit)
+        bnExit->setX(width - bnExit->width() - bossWidth - EXIT_RIGHT_SPACE);
     if (listRoleSkills)
         listRoleSkills->moveTo(width, height);
-    if (reinforcementSkillButton) {
-        reinforcementSkillButton->setVisible(false);
+    if (reinforcementSkillButton)
         reinforcementSkillButton->moveTo(width - REINFORCEMENT_RIGHT_SPACE,
                                          height - REINFORCEMENT_BOTTOM_SPACE);
-    }
+}
+
+void BattleView::placeArenaHud() {
+    if (bnExit)
+        bnExit->setX(Platform::WIDTH() / 2.0 - bnExit->width());
+}
+
+void BattleView::placeRookieHud() {
+    double width = Platform::WIDTH();
+    double height = Platform::HEIGHT();
+    placeComboAndAttack(*this, width, height);
+    if (rt::Ref<BattleBossSymbol> boss = bossSymbol.lock())
+        boss->setX(width);
+    if (listRoleSkills)
+        listRoleSkills->moveTo(width, height);
+    if (reinforcementSkillButton)
+        reinforcementSkillButton->moveTo(width - REINFORCEMENT_RIGHT_SPACE,
+                                         height - REINFORCEMENT_BOTTOM_SPACE);
     if (rt::Ref<BattleChest> chest = battleChest.lock())
         chest->setX(width / 2);
+}
+
+void BattleView::guideTipsFollowTargets() {
+    auto* root = dynamic_cast<rt::DisplayObjectContainer*>(body());
+    if (!root)
+        return;
+    for (int i = 0; i < root->numChildren(); ++i)
+        if (auto* tip = dynamic_cast<orvane::KUIGuideTip*>(&root->getChildAt(i)))
+            tip->followTarget();
 }
 
 // ---- the map ----

@@ -73,6 +73,8 @@ public:
     static constexpr int AUTO_FIGHT_RIGHT_SPACE = 10;
     static constexpr int AUTO_FIGHT_CLIP_RIGHT_SPACE = 180;
     static constexpr int EXIT_RIGHT_SPACE = 20;
+    /// The joystick's centre, from the screen's bottom edge.
+    static constexpr int JOYSTICK_BOTTOM_SPACE = 150;
 
     /// Which head-up display a kind of battle shows.
     enum class Hud { Battle, Arena, Rookie };
@@ -161,6 +163,9 @@ protected:
     void onShow() override;
     void releaseView() override;
     void onClick(rt::MouseEvent& event) override;
+    /// Only the places of the head-up display follow the new screen: the auto-fight clip and
+    /// what the kind took away stay as they are.
+    void fitToScreen() override;
 
 private:
     void putUnitOnField(const rt::Ref<rt::DisplayObjectContainer>& unit);
@@ -173,6 +178,13 @@ private:
     void layOutBattleHud();
     void layOutArenaHud();
     void layOutRookieHud();
+    /// The places of the head-up display against the screen's size, for the kind it was laid out
+    /// for; the guide tips follow their targets.
+    void placeHud();
+    void placeBattleHud();
+    void placeArenaHud();
+    void placeRookieHud();
+    void guideTipsFollowTargets();
     void showCover();
     void onMapComplete(rt::Event& event);
     void onMapFailed(rt::Event& event);
@@ -198,6 +210,7 @@ private:
     void releaseBattle();
     void releaseHud();
     static std::unordered_map<int, KindSetup>& kinds();
+    Hud hud_ = Hud::Battle;
 
     rt::Ref<BaseMapField> battleField_;
     rt::Ref<BaseBattleControl> battleCtrl_;

@@ -1,5 +1,6 @@
 #include "game/modules/main/views/MainMailDetailView.h"
 
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
@@ -7,6 +8,7 @@
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/MainEmainItemView.h"
 #include "game/modules/main/views/MainMailWindow.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/input/MouseEvent.h"
 
@@ -50,15 +52,31 @@ rt::Value MainMailDetailView::rewardsOf(const std::string& detail) {
 void MainMailDetailView::_initSkin() {
     BaseComponent::_initSkin();
     drawDimmer();
-    skin()->setX(Platform::WIDTH_HALF());
-    skin()->setY(Platform::HEIGHT_HALF());
+    placeOnScreen();
     setUpRewardList();
+    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                  rt::listener(this, &MainMailDetailView::onScreenFitted));
 }
 
 void MainMailDetailView::drawDimmer() {
     // The window's modal cover, at the bottom of the pane, over the whole screen around it.
     dimmer_ = IOSWindow::makeModalCover(DIMMER);
     skin()->addChildAt(dimmer_, 0);
+}
+
+// In the middle of the screen, the dimmer over all of it: at the building, at each show and
+// whenever the game fits itself to a new window size.
+void MainMailDetailView::placeOnScreen() {
+    skin()->setX(Platform::WIDTH_HALF());
+    skin()->setY(Platform::HEIGHT_HALF());
+    if (!dimmer_)
+        return;
+    IOSWindow::drawModalCover(*dimmer_);
+}
+
+void MainMailDetailView::onScreenFitted(rt::Event&) {
+    if (skin())
+        placeOnScreen();
 }
 
 void MainMailDetailView::setUpRewardList() {
@@ -82,6 +100,7 @@ void MainMailDetailView::show(const rt::Ref<EmailVO>& mail) {
         return;
     AvatarTopbarLayer::add(rt::Ref<rt::DisplayObject>(skin()));
     skin()->setVisible(true);
+    placeOnScreen();
     if (txtContent)
         txtContent->setText(mail->description);
     if (txtTitle)
@@ -138,6 +157,8 @@ void MainMailDetailView::onReceive() {
 }
 
 void MainMailDetailView::_releaseSkin() {
+    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                     rt::listener(this, &MainMailDetailView::onScreenFitted));
     if (listReward)
         listReward->dispose();
     if (skin())

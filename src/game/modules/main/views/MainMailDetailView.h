@@ -2,7 +2,8 @@
 // The detail pane of one mail: its subject, time and text over a dimmer that covers the screen,
 // standing on the top-bar layer above the mail window and the hub's bars while it shows. A reward
 // mail lists its rewards, centred in their row, and its button claims them; any other mail's
-// button only closes the pane, as a touch on the dimmer does.
+// button only closes the pane, as a touch on the dimmer does. It stands in the middle of the
+// screen, and follows it when the game fits itself to a new window size.
 
 #include "game/service/vo/MailTaskVOs.h"
 #include "orvane/framework/assistant/components/BaseComponent.h"
@@ -60,6 +61,8 @@ protected:
 
 private:
     void drawDimmer();
+    void placeOnScreen();
+    void onScreenFitted(rt::Event& event);
     void setUpRewardList();
     bool isRewardMail() const;
     void onReceive();

@@ -358,15 +358,7 @@ protected:
     bool hubShown() { return driver->find("bnSetting") != nullptr; }
     /// Fills the login window as far as it does not remember, and sends it.
     void sendTheLogin() {
-        if (driver->text("KUI_LoginUI.txtName") != VETERAN) {
-            driver->tap("KUI_LoginUI.txtName");
-            driver->run("type " + std::string(VETERAN));
-        }
-        if (driver->text("KUI_LoginUI.txtPswd").empty()) {
-            driver->tap("KUI_LoginUI.txtPswd");
-            driver->run("type " + std::string(PASSWORD));
-        }
-        driver->tap("KUI_LoginUI.bnOK");
+        fillInAndSendTheLogin(VETERAN, PASSWORD);
         driver->frames(2);
     }
     void enterTheHubFromTheList() {

@@ -106,8 +106,8 @@ protected:
     /// The step of the command; every group's fixture knows its own.
     virtual NetworkStep stepOf(const std::string& command) = 0;
 
-    /// Starts the game over the faulty network, as far as the login window.
-    void startOverAFaultyNetwork() {
+    /// A driver whose server inside the process is reached over the faulty network.
+    void makeTheDriverOverAFaultyNetwork() {
         drive::Driver::Options options;
         options.content = this->builtContent();
         options.network = [this](practice::PracticeServer& server) {
@@ -118,22 +118,17 @@ protected:
         };
         this->driver = std::make_unique<drive::Driver>(options);
         errorsBefore = rt::reportedErrorCount();
+    }
+    /// Starts the game over the faulty network, as far as the login window.
+    void startOverAFaultyNetwork() {
+        makeTheDriverOverAFaultyNetwork();
         ASSERT_TRUE(this->runTheRoad());
         this->driver->wait("KUI_LoginUI.bnOK");
         this->driver->frames(10);
     }
     /// Signs the veteran in over the faulty network and enters the hub.
     void enterOverAFaultyNetwork() {
-        drive::Driver::Options options;
-        options.content = this->builtContent();
-        options.network = [this](practice::PracticeServer& server) {
-            auto made = std::make_unique<FaultyNetwork>(
-                [&server](const rt::HttpRequest& request) { return server.answer(request); });
-            network = made.get();
-            return made;
-        };
-        this->driver = std::make_unique<drive::Driver>(options);
-        errorsBefore = rt::reportedErrorCount();
+        makeTheDriverOverAFaultyNetwork();
         ASSERT_NO_FATAL_FAILURE(this->signInAsTheVeteran());
         this->startTheRole();
     }

@@ -283,15 +283,7 @@ protected:
         ASSERT_TRUE(runTheRoad());
         driver->wait("KUI_LoginUI.bnOK");
         driver->frames(10);
-        if (driver->text("KUI_LoginUI.txtName") != VETERAN) {
-            driver->tap("KUI_LoginUI.txtName");
-            driver->run("type " + std::string(VETERAN));
-        }
-        if (driver->text("KUI_LoginUI.txtPswd").empty()) {
-            driver->tap("KUI_LoginUI.txtPswd");
-            driver->run("type " + std::string(PASSWORD));
-        }
-        driver->tap("KUI_LoginUI.bnOK");
+        fillInAndSendTheLogin(VETERAN, PASSWORD);
         driver->wait("KUI_RoleListUI.bnStart");
         driver->frames(30);
         startTheRole();

@@ -142,6 +142,18 @@ protected:
         driver->run("type " + password);
         driver->tap("KUI_LoginUI.bnOK");
     }
+    /// Fills the login window as far as it does not remember the account and password, and sends it.
+    void fillInAndSendTheLogin(const std::string& account, const std::string& password) {
+        if (driver->text("KUI_LoginUI.txtName") != account) {
+            driver->tap("KUI_LoginUI.txtName");
+            driver->run("type " + account);
+        }
+        if (driver->text("KUI_LoginUI.txtPswd").empty()) {
+            driver->tap("KUI_LoginUI.txtPswd");
+            driver->run("type " + password);
+        }
+        driver->tap("KUI_LoginUI.bnOK");
+    }
     /// Signs the veteran in, as far as the list of roles.
     void signInAsTheVeteran() {
         ASSERT_NO_FATAL_FAILURE(signIn(VETERAN, PASSWORD));

@@ -17,8 +17,8 @@ class BeastFeedEqItem : public BaseBagItem {
 public:
     /// The bag id of the piece shown; 0 for none.
     int id() const;
-    /// Whether the piece is picked.
-    bool selected() const { return selected_; }
+    /// Whether the piece is picked, which stands for the list's selection of the row.
+    bool selected() const override { return selected_; }
 
     /// Picks the piece or drops it, shows the mark and reports it to the feed window.
     void updataSelect();

@@ -279,6 +279,7 @@ constexpr const char* CITY_MAP = "assets/res/city/config.cityMap";
 constexpr const char* STAGE = "assets/res/campaigns/stage_900003.tq418BattleStage";
 constexpr const char* MAP = "assets/res/map/forest.tq418BattleMap";
 constexpr const char* HERO_FIGURE = "assets/res/units/BSSwordmanAni.bin";
+constexpr const char* UNIT_ICONS = "assets/res/icons/BSUnitIcons.bin";
 constexpr const char* WAITING_MOTION = "assets/ui/mcs/BSWaitingMotion.bin";
 constexpr const char* CITY_PICTURE = "assets/res/city/imgs/street_east.png";
 constexpr const char* SKILLS = "assets/config/skills.tq418Skill";
@@ -322,6 +323,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{HERO_FIGURE, Damage::Flipped, Point::Login, Told::Nothing},
                       Case{HERO_FIGURE, Damage::SymbolsCut, Point::Login, Told::Nothing},
                       Case{HERO_FIGURE, Damage::NotPng, Point::Login, Told::Nothing},
+                      Case{UNIT_ICONS, Damage::Missing, Point::Login, Told::Nothing},
+                      Case{UNIT_ICONS, Damage::Truncated, Point::Login, Told::Nothing},
+                      Case{UNIT_ICONS, Damage::Flipped, Point::Login, Told::Nothing},
+                      Case{UNIT_ICONS, Damage::SymbolsCut, Point::Login, Told::Nothing},
+                      Case{UNIT_ICONS, Damage::NotPng, Point::Login, Told::Nothing},
                       Case{WAITING_MOTION, Damage::Truncated, Point::Login, Told::Nothing},
                       Case{WAITING_MOTION, Damage::SymbolsCut, Point::Login, Told::Nothing},
                       Case{SKILLS, Damage::Missing, Point::Hub, Told::Nothing},

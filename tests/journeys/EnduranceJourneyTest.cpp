@@ -33,7 +33,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's allocator counts what it has handed out; the compiler ships no header for it.
@@ -365,7 +364,10 @@ TEST_F(EnduranceJourney, BattlesOfEveryKindAndResetsLeaveTheLiveObjectsLevelAndT
     ASSERT_NO_FATAL_FAILURE(enterTheHub(builtContent(), 1280, SEED));
     saveTheWorld();
     rt::Object::trackLive(true);
-    std::vector<Measure> measures;
+    // Only the two measures that are compared are kept: a count by class is some fifteen kilobytes,
+    // and a series of them would be heap that the journey itself grows.
+    Measure early;
+    Measure last;
     for (int battle = 0; battle < planned.battles; ++battle) {
         SCOPED_TRACE("battle " + std::to_string(battle + 1));
         if (battle % BATTLES_A_ROUND == 0) {
@@ -373,12 +375,12 @@ TEST_F(EnduranceJourney, BattlesOfEveryKindAndResetsLeaveTheLiveObjectsLevelAndT
         }
         ASSERT_NO_FATAL_FAILURE(openAWindowBetween(battle));
         ASSERT_NO_FATAL_FAILURE(playBattle(battle));
-        measures.push_back(measure(battle + 1));
+        last = measure(battle + 1);
+        if (last.battle == planned.early)
+            early = last;
     }
     std::printf("endurance defeats %d of %d battles\n", defeats, planned.battles);
 
-    const Measure& early = measures.at(static_cast<std::size_t>(planned.early - 1));
-    const Measure& last = measures.back();
     EXPECT_EQ(growth(withoutTheHoldings(early.byClass), withoutTheHoldings(last.byClass)), "")
         << "grown from battle " << early.battle << " to " << last.battle;
     EXPECT_LE(static_cast<double>(last.heap), static_cast<double>(early.heap) * (1 + HEAP_SLACK))

@@ -56,7 +56,6 @@ protected:
         orvane::AssetUtil::Instance().setPreferredGettingSpriteFunction({});
         orvane::GTimerManager::Instance().disposeAll();
         orvane::EnterFrame::Instance().removeAll();
-        BmpMCIcon::forgetSharedPictures();
         Platform::shutDown();
         popUps = nullptr;
         tips = nullptr;

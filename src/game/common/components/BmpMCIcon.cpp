@@ -13,33 +13,29 @@
 namespace game {
 namespace {
 
-std::map<std::string, rt::Ref<rt::BitmapData>>& sharedPictures() {
-    static std::map<std::string, rt::Ref<rt::BitmapData>> pictures;
+// Held weakly: the picture belongs to the library it came from and to the icons that show it, so
+// that it goes with the game and a later game finds the picture of its own library.
+std::map<std::string, rt::Weak<rt::BitmapData>>& sharedPictures() {
+    static std::map<std::string, rt::Weak<rt::BitmapData>> pictures;
     return pictures;
 }
 
-// The two fallback pictures, looked up once and shared by every icon for the whole run.
+// The two fallback pictures, looked up once and shared by every icon that shows one.
 rt::Ref<rt::BitmapData> sharedPicture(const char* name) {
-    auto& pictures = sharedPictures();
-    auto found = pictures.find(name);
-    if (found != pictures.end())
-        return found->second;
+    rt::Weak<rt::BitmapData>& shared = sharedPictures()[name];
+    if (rt::Ref<rt::BitmapData> picture = shared.lock())
+        return picture;
     rt::Ref<rt::BitmapData> picture;
     try {
         picture = orvane::AssetUtil::Instance().getBitmapDataBy(name);
     } catch (const std::exception& e) {
         rt::log("图标占位图不存在:", name, e.what());
     }
-    if (picture)
-        pictures.emplace(name, picture);
+    shared = picture;
     return picture;
 }
 
 } // namespace
-
-void BmpMCIcon::forgetSharedPictures() {
-    sharedPictures().clear();
-}
 
 std::string BmpMCIcon::sheetUrl(const std::string& sheet) {
     return std::string(ICON_FOLDER) + sheet + orvane::KUIBmpMC::ANIMATION_EXTENSION;

@@ -39,9 +39,6 @@ public:
     /// Gives the clips back to the player and removes every child.
     void dispose() override;
 
-    /// Lets go of the two fallback pictures, which are otherwise kept for the whole run.
-    static void forgetSharedPictures();
-
 protected:
     void created() override;
     /// The sheet has no such label: by default the clip goes back and the no-frame picture shows.

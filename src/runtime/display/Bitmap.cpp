@@ -77,7 +77,7 @@ void Bitmap::renderContent(RenderContext& context) const {
         setCairoMatrix(cr, m);
     }
     if (context.alpha() >= 1 && isWholePixelMove(m) &&
-        detail::paintStraight(cr, surface, static_cast<int>(m.tx), static_cast<int>(m.ty)))
+        detail::paintStraight(cr, surface, static_cast<int>(m.tx), static_cast<int>(m.ty), true))
         return;
     cairo_set_source_surface(cr, surface, 0, 0);
     bool smooth = (smoothing_ || context.smoothAll()) && !unscaled;

@@ -13,6 +13,7 @@
 #include "runtime/display/Renderer.h"
 #include "runtime/display/detail/CairoAccess.h"
 #include "runtime/display/detail/Premultiply.h"
+#include "runtime/display/detail/StraightPaint.h"
 
 namespace rt {
 namespace {
@@ -152,8 +153,10 @@ PixelSpan BitmapData::pixels() const {
 
 void BitmapData::changed() {
     releaseMirrored();
-    if (native_)
+    if (native_) {
         cairo_surface_mark_dirty(reinterpret_cast<cairo_surface_t*>(native_));
+        detail::forgetRows(reinterpret_cast<cairo_surface_t*>(native_));
+    }
     ++version_;
     std::vector<Weak<DisplayObject>> users = users_;
     for (const auto& user : users)

@@ -194,8 +194,8 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         stage->render();
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
 
-        // Pixels changed in place show as they are now.
-        picture->fillRect({10, 2, 20, 3}, 0x80FFFFFF);
+        // Pixels changed in place show as they are now, those of the clear run included.
+        picture->fillRect({2, 2, 30, 3}, 0x80FFFFFF);
         expected = ground->clone();
         expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
         stage->render();

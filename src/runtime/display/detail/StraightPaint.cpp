@@ -128,15 +128,60 @@ struct Box {
     int x0, y0, x1, y1;
 };
 
-void paintBox(const Image& from, const Image& to, int x, int y, const Box& box) {
+// Of one row of a picture, the pixels from `begin` to before `end`: those that are not wholly
+// clear. Painting over, the rest of the row changes nothing.
+struct RowSpan {
+    int begin = 0;
+    int end = 0;
+};
+using RowSpans = std::vector<RowSpan>;
+
+const cairo_user_data_key_t ROWS_KEY{};
+
+RowSpans* findRows(const Image& image) {
+    RowSpans* rows = new RowSpans(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.data + static_cast<std::ptrdiff_t>(y) *
+                                                                                  image.stride);
+        int begin = 0, end = image.width;
+        while (begin < end && row[begin] == 0)
+            ++begin;
+        while (end > begin && row[end - 1] == 0)
+            --end;
+        (*rows)[static_cast<std::size_t>(y)] = {begin, end};
+    }
+    return rows;
+}
+
+void destroyRows(void* rows) {
+    delete static_cast<RowSpans*>(rows);
+}
+
+// The row spans kept with the surface, found now if need be; none when it cannot keep them.
+const RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
+    if (auto* rows = static_cast<const RowSpans*>(cairo_surface_get_user_data(surface, &ROWS_KEY)))
+        return rows;
+    RowSpans* rows = findRows(image);
+    if (cairo_surface_set_user_data(surface, &ROWS_KEY, rows, destroyRows) != CAIRO_STATUS_SUCCESS) {
+        delete rows;
+        return nullptr;
+    }
+    return rows;
+}
+
+void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, const RowSpans* rows) {
     bool wide = hasWideRows();
-    int n = box.x1 - box.x0;
     for (int row = box.y0; row < box.y1; ++row) {
+        RowSpan span = rows ? (*rows)[static_cast<std::size_t>(row - y)] : RowSpan{0, from.width};
+        int x0 = std::max(box.x0, x + span.begin), x1 = std::min(box.x1, x + span.end);
+        int n = x1 - x0;
+        if (n <= 0)
+            continue;
         const auto* s = reinterpret_cast<const std::uint32_t*>(
                             from.data + static_cast<std::ptrdiff_t>(row - y) * from.stride) +
-                        (box.x0 - x);
+                        (x0 - x);
         auto* d =
-            reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + box.x0;
+            reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + x0;
         if (from.opaque)
             copyRow(s, d, n, to.opaque);
         else if (wide)
@@ -167,7 +212,12 @@ bool clipBoxes(cairo_t* cr, std::vector<Box>& boxes) {
 
 } // namespace
 
-bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y) {
+void forgetRows(cairo_surface_t* surface) {
+    if (surface && cairo_surface_get_user_data(surface, &ROWS_KEY))
+        cairo_surface_set_user_data(surface, &ROWS_KEY, nullptr, nullptr);
+}
+
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows) {
     if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
         return false;
     cairo_surface_t* target = cairo_get_target(cr);
@@ -181,6 +231,7 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y) {
         return false;
     cairo_surface_flush(source);
     cairo_surface_flush(target);
+    const RowSpans* rows = keepRows && !from.opaque ? keptRows(source, from) : nullptr;
     Box picture{std::max(x, 0), std::max(y, 0), std::min(x + from.width, to.width),
                 std::min(y + from.height, to.height)};
     for (const Box& clip : boxes) {
@@ -188,7 +239,7 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y) {
                 std::min(picture.y1, clip.y1)};
         if (box.x1 <= box.x0 || box.y1 <= box.y0)
             continue;
-        paintBox(from, to, x, y, box);
+        paintBox(from, to, x, y, box, rows);
         cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     }
     return true;

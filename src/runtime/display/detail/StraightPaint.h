@@ -12,6 +12,13 @@ namespace rt::detail {
 /// Paints the image surface `source` with its top-left corner at the whole pixel (x, y) of the
 /// context's target, inside the context's clip. False, with nothing drawn, when the context or
 /// the surfaces are not of the kind it covers; the caller then paints through the context.
-bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y);
+///
+/// With `keepRows`, the span of each row that is not wholly clear is found once and kept with the
+/// source, so that later paints pass over the clear ends of its rows without reading them: for
+/// pictures painted many times, whose owner calls forgetRows() whenever their pixels change.
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows = false);
+
+/// Drops the row spans kept with the surface, after a change of its pixels.
+void forgetRows(cairo_surface_t* surface);
 
 } // namespace rt::detail

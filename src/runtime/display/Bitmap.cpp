@@ -4,6 +4,7 @@
 
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/detail/CairoAccess.h"
+#include "runtime/display/detail/StraightPaint.h"
 
 namespace rt {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 // A flip of left for right only, onto whole pixels: the one mirroring a straight copy can stand in for.
 bool isWholePixelMirror(const Matrix& m) {
     return m.a == -1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) &&
+           m.ty == std::round(m.ty);
+}
+
+// A move onto whole pixels and nothing else.
+bool isWholePixelMove(const Matrix& m) {
+    return m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) &&
            m.ty == std::round(m.ty);
 }
 
@@ -66,8 +73,12 @@ void Bitmap::renderContent(RenderContext& context) const {
     if (isWholePixelMirror(m)) {
         // The mirrored copy, painted straight, lands on the very pixels the flip would fill.
         surface = reinterpret_cast<cairo_surface_t*>(data_->mirroredNative());
-        setCairoMatrix(cr, {1, 0, 0, 1, m.tx - data_->width(), m.ty});
+        m = {1, 0, 0, 1, m.tx - data_->width(), m.ty};
+        setCairoMatrix(cr, m);
     }
+    if (context.alpha() >= 1 && isWholePixelMove(m) &&
+        detail::paintStraight(cr, surface, static_cast<int>(m.tx), static_cast<int>(m.ty), true))
+        return;
     cairo_set_source_surface(cr, surface, 0, 0);
     bool smooth = (smoothing_ || context.smoothAll()) && !unscaled;
     cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

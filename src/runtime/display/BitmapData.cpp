@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "runtime/core/Log.h"
@@ -12,7 +13,9 @@
 #include "runtime/display/PngCodec.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/detail/CairoAccess.h"
+#include "runtime/display/detail/DecodeAhead.h"
 #include "runtime/display/detail/Premultiply.h"
+#include "runtime/display/detail/StraightPaint.h"
 
 namespace rt {
 namespace {
@@ -52,6 +55,87 @@ void checkSize(int width, int height) {
                                     std::to_string(height) + " is not allowed");
 }
 
+// Pictures made to be decoded at their first use, in the order they were made: a package makes
+// the frames of an animation one after the other, and they are shown in that order. When one is
+// first used, the few made after it are decoded ahead on the worker. Touched by the game's
+// thread alone.
+class WaitingPictures {
+public:
+    static constexpr std::size_t DECODED_AHEAD = 2;
+
+    static WaitingPictures& instance() {
+        static WaitingPictures* pictures = new WaitingPictures;
+        return *pictures;
+    }
+
+    /// Lists a picture with the bytes it waits to decode, which stay where they are until it
+    /// leaves the list.
+    void add(const BitmapData* picture, const std::vector<std::uint8_t>* png) {
+        compactIfSparse();
+        at_[picture] = order_.size();
+        order_.push_back({picture, png});
+    }
+
+    /// The place of the picture in the order, which it leaves; none when it was not in it.
+    std::optional<std::size_t> remove(const BitmapData* picture) {
+        auto it = at_.find(picture);
+        if (it == at_.end())
+            return std::nullopt;
+        std::size_t place = it->second;
+        at_.erase(it);
+        order_[place] = {};
+        if (auto job = jobs_.find(picture); job != jobs_.end()) {
+            detail::dropDecoding(*job->second);
+            jobs_.erase(job);
+        }
+        return place;
+    }
+
+    /// The job decoding the picture ahead, taken from the list; none when there is none.
+    std::shared_ptr<detail::DecodeJob> takeJob(const BitmapData* picture) {
+        auto it = jobs_.find(picture);
+        if (it == jobs_.end())
+            return nullptr;
+        std::shared_ptr<detail::DecodeJob> job = std::move(it->second);
+        jobs_.erase(it);
+        return job;
+    }
+
+    /// Gives the worker the few pictures made after the given place that it is not decoding yet.
+    void decodeAheadAfter(std::size_t place) {
+        for (std::size_t i = place + 1; i < order_.size() && i <= place + DECODED_AHEAD; ++i) {
+            const Entry& next = order_[i];
+            if (!next.picture || jobs_.contains(next.picture))
+                continue;
+            auto job = std::make_shared<detail::DecodeJob>();
+            job->png = *next.png;
+            // Made here, so that the pixels come from the game thread's own heap.
+            job->pixels.resize(static_cast<std::size_t>(next.picture->width()) * next.picture->height());
+            jobs_[next.picture] = job;
+            detail::decodeAhead(std::move(job));
+        }
+    }
+
+private:
+    // Places left by decoded or freed pictures are reclaimed once they are most of the order.
+    void compactIfSparse() {
+        constexpr std::size_t SLACK = 64;
+        if (order_.size() < 2 * at_.size() + SLACK)
+            return;
+        std::erase_if(order_, [](const Entry& e) { return !e.picture; });
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            at_[order_[i].picture] = i;
+    }
+
+    struct Entry {
+        const BitmapData* picture = nullptr;
+        const std::vector<std::uint8_t>* png = nullptr;
+    };
+    std::vector<Entry> order_;
+    std::unordered_map<const BitmapData*, std::size_t> at_;
+    std::unordered_map<const BitmapData*, std::shared_ptr<detail::DecodeJob>> jobs_;
+};
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
@@ -61,6 +145,7 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 BitmapData::~BitmapData() {
+    WaitingPictures::instance().remove(this);
     release();
 }
 
@@ -76,6 +161,7 @@ Ref<BitmapData> BitmapData::decodePngOnFirstUse(std::vector<std::uint8_t> bytes)
     bitmap->height_ = header.height;
     bitmap->pixels_ = {};
     bitmap->waitingPng_ = std::move(bytes);
+    WaitingPictures::instance().add(bitmap.get(), &bitmap->waitingPng_);
     return bitmap;
 }
 
@@ -83,13 +169,26 @@ void BitmapData::decodeWaitingPixels() const {
     if (waitingPng_.empty())
         return;
     std::vector<std::uint8_t> png = std::exchange(waitingPng_, {});
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
-    try {
-        PngCodec::decodeInto(png, pixels_.data());
-    } catch (const std::exception& e) {
-        std::fill(pixels_.begin(), pixels_.end(), storedColor(0));
-        reportError(e, "decoding a picture");
+    WaitingPictures& waiting = WaitingPictures::instance();
+    std::shared_ptr<detail::DecodeJob> job = waiting.takeJob(this);
+    std::optional<std::size_t> place = waiting.remove(this);
+    if (job && detail::finishDecoding(*job)) {
+        pixels_ = std::move(job->pixels);
+        if (!job->error.empty()) {
+            pixels_.assign(static_cast<std::size_t>(width_) * height_, storedColor(0));
+            reportError(std::runtime_error(job->error), "decoding a picture");
+        }
+    } else {
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+        try {
+            PngCodec::decodeInto(png, pixels_.data());
+        } catch (const std::exception& e) {
+            std::fill(pixels_.begin(), pixels_.end(), storedColor(0));
+            reportError(e, "decoding a picture");
+        }
     }
+    if (place)
+        waiting.decodeAheadAfter(*place);
 }
 
 std::vector<std::uint8_t> BitmapData::encodePng() const {
@@ -152,8 +251,10 @@ PixelSpan BitmapData::pixels() const {
 
 void BitmapData::changed() {
     releaseMirrored();
-    if (native_)
+    if (native_) {
         cairo_surface_mark_dirty(reinterpret_cast<cairo_surface_t*>(native_));
+        detail::forgetRows(reinterpret_cast<cairo_surface_t*>(native_));
+    }
     ++version_;
     std::vector<Weak<DisplayObject>> users = users_;
     for (const auto& user : users)
@@ -379,6 +480,7 @@ void BitmapData::dispose() {
     pixels_.shrink_to_fit();
     waitingPng_.clear();
     waitingPng_.shrink_to_fit();
+    WaitingPictures::instance().remove(this);
     width_ = 0;
     height_ = 0;
     changed();

@@ -10,6 +10,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/detail/CairoAccess.h"
 #include "runtime/display/detail/RenderCache.h"
+#include "runtime/display/detail/StraightPaint.h"
 
 namespace rt {
 namespace {
@@ -272,6 +273,9 @@ private:
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
         } else {
             cairo_identity_matrix(cr_);
+            if (alpha >= 1 && detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
+                                                    static_cast<int>(y)))
+                return;
             cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
         }

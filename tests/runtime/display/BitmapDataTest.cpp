@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "DisplayTestSupport.h"
 #include "runtime/display/BitmapData.h"
 
@@ -158,6 +161,43 @@ TEST_F(BitmapDataTest, APngDecodedOnFirstUseRefusesABadHeaderAtOnceAndReportsBad
     picture->getPixel32(0, 0);
     EXPECT_EQ(reportedErrorCount(), errors + 1);
     // The fixture counts reported errors; this one was expected.
+    expectErrors(1);
+}
+
+// The frames of an animation, made one after the other: once the first is used, those after it
+// are decoded ahead, and every one still shows its own pixels, reports its own error, and may go
+// before it is used.
+TEST_F(BitmapDataTest, PicturesDecodedAheadShowTheirOwnPixelsAndErrors) {
+    constexpr int FRAMES = 7, CORRUPT = 2, DISPOSED = 3, DROPPED = 4;
+    std::vector<Ref<BitmapData>> originals; // as decoded at once
+    std::vector<Ref<BitmapData>> frames;
+    for (int i = 0; i < FRAMES; ++i) {
+        auto original = make<BitmapData>(40 + i, 30, i % 2 == 0, 0x80000000u | (0x1F3Fu * (i + 1)));
+        original->setPixel32(i, i, 0xFF000000u | (0x25u << i));
+        std::vector<std::uint8_t> png = original->encodePng();
+        originals.push_back(BitmapData::decodePng(png));
+        if (i == CORRUPT)
+            png[png.size() - 20] ^= 0xFF;
+        frames.push_back(BitmapData::decodePngOnFirstUse(png));
+    }
+    std::size_t errors = reportedErrorCount();
+    EXPECT_TRUE(frames[0]->equals(*originals[0]));
+    frames[DISPOSED]->dispose();
+    frames[DROPPED] = nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the worker may be done, or not
+    for (int i = FRAMES - 1; i > 0; --i) {
+        SCOPED_TRACE(i);
+        if (i == DISPOSED || i == DROPPED)
+            continue;
+        if (i == CORRUPT) {
+            EXPECT_EQ(frames[i]->getPixel32(0, 0), 0u) << "pixels that do not decode are left clear";
+            continue;
+        }
+        EXPECT_TRUE(frames[i]->equals(*originals[i]));
+        frames[i + 1 < FRAMES ? i + 1 : 0]->getPixel32(0, 0); // a later first use decodes further ahead
+    }
+    EXPECT_EQ(frames[DISPOSED]->width(), 0);
+    EXPECT_EQ(reportedErrorCount(), errors + 1) << "the bad picture is reported once, when used";
     expectErrors(1);
 }
 

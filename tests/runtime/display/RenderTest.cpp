@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "DisplayTestSupport.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/RenderContext.h"
@@ -122,6 +124,85 @@ TEST_F(RenderTest, AMirroredBitmapGivesThePixelsOfPaintingThroughTheMirroringMat
             stage->removeChild(*bitmap);
             bitmap->dispose();
         }
+}
+
+// A picture wide enough for runs of pixels to be painted together: a see-through run, an opaque
+// run, then pixels of every kind mixed, with colours no brighter than their alpha allows.
+Ref<BitmapData> blotched(bool transparent) {
+    constexpr int WIDTH = 37, HEIGHT = 9;
+    constexpr int CLEAR_RUN = 8, OPAQUE_RUN = 16;
+    auto bmp = make<BitmapData>(WIDTH, HEIGHT, transparent, 0);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            std::uint32_t mixed = (x * 97u + y * 61u) * 2654435761u;
+            std::uint32_t alpha = x < CLEAR_RUN ? 0 : x < OPAQUE_RUN ? 0xFF : mixed % 3 ? mixed >> 24 : 0;
+            bmp->setPixel32(x, y, alpha << 24 | (mixed & 0xFFFFFF));
+        }
+    return bmp;
+}
+
+// A stage covered by a picture whose every pixel differs, for paints to land on.
+Ref<BitmapData> groundOf(const Stage& stage) {
+    auto ground = make<BitmapData>(stage.stageWidth(), stage.stageHeight(), false, 0);
+    for (int y = 0; y < ground->height(); ++y)
+        for (int x = 0; x < ground->width(); ++x)
+            ground->setPixel32(x, y, 0xFF000000 | (x * 40503u + y * 2654435761u) >> 8);
+    return ground;
+}
+
+TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
+    Ref<BitmapData> ground = groundOf(*stage);
+    stage->addChild(make<Bitmap>(ground));
+    struct Case {
+        const char* name;
+        bool transparent;
+        double x, y, scaleX;
+        std::optional<Rectangle> clip; // a scroll rectangle of the bitmap's holder, on the stage
+        bool cached;
+    };
+    const Case cases[] = {
+        {"inside", true, 5, 3, 1, std::nullopt, false},
+        {"cut at the top left", true, -6, -2, 1, std::nullopt, false},
+        {"cut at the bottom right", true, 40, 43, 1, std::nullopt, false},
+        {"at a fraction, snapped", true, 9.6, 20.4, 1, std::nullopt, false},
+        {"opaque", false, 7, 20, 1, std::nullopt, false},
+        {"mirrored", true, 50, 30, -1, std::nullopt, false},
+        {"clipped on every side", true, -3, -2, 1, Rectangle{12, 6, 19, 6}, false},
+        {"in a cached subtree", true, 11, 25, 1, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<BitmapData> picture = blotched(c.transparent);
+        auto holder = make<Sprite>();
+        auto bitmap = make<Bitmap>(picture);
+        bitmap->setX(c.x);
+        bitmap->setY(c.y);
+        bitmap->setScaleX(c.scaleX);
+        holder->addChild(bitmap);
+        if (c.clip) {
+            holder->setX(c.clip->x);
+            holder->setY(c.clip->y);
+            holder->setScrollRect(Rectangle{0, 0, c.clip->width, c.clip->height});
+        }
+        holder->setCacheAsBitmap(c.cached);
+        stage->addChild(holder);
+
+        Ref<BitmapData> expected = ground->clone();
+        double dx = std::round(c.x) + (c.clip ? c.clip->x : 0),
+               dy = std::round(c.y) + (c.clip ? c.clip->y : 0);
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        stage->render();
+        EXPECT_TRUE(stage->screenshot()->equals(*expected));
+
+        // Pixels changed in place show as they are now, those of the clear run included.
+        picture->fillRect({2, 2, 30, 3}, 0x80FFFFFF);
+        expected = ground->clone();
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        stage->render();
+        EXPECT_TRUE(stage->screenshot()->equals(*expected));
+        stage->removeChild(*holder);
+        holder->dispose();
+    }
 }
 
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {

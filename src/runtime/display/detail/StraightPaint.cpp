@@ -1,0 +1,248 @@
+#include "runtime/display/detail/StraightPaint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include <immintrin.h>
+
+namespace rt::detail {
+namespace {
+
+constexpr std::uint32_t OPAQUE = 0xFF000000;
+constexpr std::uint32_t CHANNEL_MAX = 0xFF;
+constexpr int BITS_PER_CHANNEL = 8;
+constexpr int CHANNELS = 4;
+// The rounding of a product of two channels to a channel: (t + 0x80) * 0x101 >> 16 is t / 255
+// rounded, for every product t of two channels.
+constexpr std::uint32_t ROUNDING = 0x80;
+constexpr std::uint32_t BY_257 = 0x101;
+constexpr int PRODUCT_SHIFT = 16;
+// Coordinates beyond this are left to the drawing library.
+constexpr double MAX_COORDINATE = 1 << 28;
+
+struct Image {
+    std::uint8_t* data;
+    int width, height, stride;
+    bool opaque;
+};
+
+bool imageOf(cairo_surface_t* surface, Image& image) {
+    if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return false;
+    double offsetX = 0, offsetY = 0, scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    if (offsetX != 0 || offsetY != 0 || scaleX != 1 || scaleY != 1)
+        return false;
+    image = {cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+             cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface),
+             format == CAIRO_FORMAT_RGB24};
+    return image.data != nullptr;
+}
+
+bool isWhole(double v) {
+    return v == std::floor(v) && std::fabs(v) < MAX_COORDINATE;
+}
+
+// One pixel of a premultiplied source over the destination: each channel is the source's plus the
+// destination's scaled by what the source lets through, rounded to nearest and cut at 255.
+std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
+    std::uint32_t through = CHANNEL_MAX - (s >> (3 * BITS_PER_CHANNEL));
+    std::uint32_t out = 0;
+    for (int c = 0; c < CHANNELS; ++c) {
+        int shift = c * BITS_PER_CHANNEL;
+        std::uint32_t t = ((d >> shift) & CHANNEL_MAX) * through + ROUNDING;
+        std::uint32_t scaled = (t * BY_257) >> PRODUCT_SHIFT;
+        out |= std::min(CHANNEL_MAX, ((s >> shift) & CHANNEL_MAX) + scaled) << shift;
+    }
+    return out;
+}
+
+void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t v = s[i];
+        if (v == 0)
+            continue;
+        d[i] = (v >> (3 * BITS_PER_CHANNEL)) == CHANNEL_MAX ? v : overPixel(v, d[i]);
+    }
+}
+
+// Eight pixels at a time: see-through runs are skipped, opaque runs copied, the rest blended with
+// the arithmetic of overPixel.
+__attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::uint32_t* d, int n) {
+    constexpr int STEP = 8;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
+    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
+    const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
+    int i = 0;
+    for (; i + STEP <= n; i += STEP) {
+        __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+        if (_mm256_testz_si256(src, src))
+            continue;
+        auto* out = reinterpret_cast<__m256i*>(d + i);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(src, alpha), alpha)) == -1) {
+            _mm256_storeu_si256(out, src);
+            continue;
+        }
+        __m256i dst = _mm256_loadu_si256(out);
+        __m256i srcLow = _mm256_unpacklo_epi8(src, zero), srcHigh = _mm256_unpackhi_epi8(src, zero);
+        // Each pixel's alpha in its four channels, turned into what the source lets through.
+        __m256i throughLow =
+            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcLow, 0xFF), 0xFF), channelMax);
+        __m256i throughHigh =
+            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcHigh, 0xFF), 0xFF), channelMax);
+        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), throughLow);
+        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), throughHigh);
+        low = _mm256_mulhi_epu16(_mm256_add_epi16(low, rounding), by257);
+        high = _mm256_mulhi_epu16(_mm256_add_epi16(high, rounding), by257);
+        _mm256_storeu_si256(out, _mm256_adds_epu8(src, _mm256_packus_epi16(low, high)));
+    }
+    overRowPlain(s + i, d + i, n - i);
+}
+
+bool hasWideRows() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// A row of an opaque source replaces the destination's; a target with alpha is given a full one.
+void copyRow(const std::uint32_t* s, std::uint32_t* d, int n, bool targetOpaque) {
+    if (targetOpaque) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(std::uint32_t));
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        d[i] = s[i] | OPAQUE;
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+// Of one row of a picture, the pixels from `begin` to before `end`: those that are not wholly
+// clear. Painting over, the rest of the row changes nothing.
+struct RowSpan {
+    int begin = 0;
+    int end = 0;
+};
+using RowSpans = std::vector<RowSpan>;
+
+const cairo_user_data_key_t ROWS_KEY{};
+
+RowSpans* findRows(const Image& image) {
+    RowSpans* rows = new RowSpans(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.data + static_cast<std::ptrdiff_t>(y) *
+                                                                                  image.stride);
+        int begin = 0, end = image.width;
+        while (begin < end && row[begin] == 0)
+            ++begin;
+        while (end > begin && row[end - 1] == 0)
+            --end;
+        (*rows)[static_cast<std::size_t>(y)] = {begin, end};
+    }
+    return rows;
+}
+
+void destroyRows(void* rows) {
+    delete static_cast<RowSpans*>(rows);
+}
+
+// The row spans kept with the surface, found now if need be; none when it cannot keep them.
+const RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
+    if (auto* rows = static_cast<const RowSpans*>(cairo_surface_get_user_data(surface, &ROWS_KEY)))
+        return rows;
+    RowSpans* rows = findRows(image);
+    if (cairo_surface_set_user_data(surface, &ROWS_KEY, rows, destroyRows) != CAIRO_STATUS_SUCCESS) {
+        delete rows;
+        return nullptr;
+    }
+    return rows;
+}
+
+void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, const RowSpans* rows) {
+    bool wide = hasWideRows();
+    for (int row = box.y0; row < box.y1; ++row) {
+        RowSpan span = rows ? (*rows)[static_cast<std::size_t>(row - y)] : RowSpan{0, from.width};
+        int x0 = std::max(box.x0, x + span.begin), x1 = std::min(box.x1, x + span.end);
+        int n = x1 - x0;
+        if (n <= 0)
+            continue;
+        const auto* s = reinterpret_cast<const std::uint32_t*>(
+                            from.data + static_cast<std::ptrdiff_t>(row - y) * from.stride) +
+                        (x0 - x);
+        auto* d =
+            reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + x0;
+        if (from.opaque)
+            copyRow(s, d, n, to.opaque);
+        else if (wide)
+            overRowWide(s, d, n);
+        else
+            overRowPlain(s, d, n);
+    }
+}
+
+// The clip as whole-pixel boxes in the target; false when it is not made of such boxes.
+bool clipBoxes(cairo_t* cr, std::vector<Box>& boxes) {
+    cairo_matrix_t kept;
+    cairo_get_matrix(cr, &kept);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_set_matrix(cr, &kept);
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        whole = isWhole(r.x) && isWhole(r.y) && isWhole(r.width) && isWhole(r.height);
+        if (whole)
+            boxes.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
+                             static_cast<int>(r.y + r.height)});
+    }
+    cairo_rectangle_list_destroy(list);
+    return whole;
+}
+
+} // namespace
+
+void forgetRows(cairo_surface_t* surface) {
+    if (surface && cairo_surface_get_user_data(surface, &ROWS_KEY))
+        cairo_surface_set_user_data(surface, &ROWS_KEY, nullptr, nullptr);
+}
+
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows) {
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+        return false;
+    cairo_surface_t* target = cairo_get_target(cr);
+    if (cairo_get_group_target(cr) != target)
+        return false;
+    Image from{}, to{};
+    if (!imageOf(source, from) || !imageOf(target, to))
+        return false;
+    std::vector<Box> boxes;
+    if (!clipBoxes(cr, boxes))
+        return false;
+    cairo_surface_flush(source);
+    cairo_surface_flush(target);
+    const RowSpans* rows = keepRows && !from.opaque ? keptRows(source, from) : nullptr;
+    Box picture{std::max(x, 0), std::max(y, 0), std::min(x + from.width, to.width),
+                std::min(y + from.height, to.height)};
+    for (const Box& clip : boxes) {
+        Box box{std::max(picture.x0, clip.x0), std::max(picture.y0, clip.y0), std::min(picture.x1, clip.x1),
+                std::min(picture.y1, clip.y1)};
+        if (box.x1 <= box.x0 || box.y1 <= box.y0)
+            continue;
+        paintBox(from, to, x, y, box, rows);
+        cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    }
+    return true;
+}
+
+} // namespace rt::detail

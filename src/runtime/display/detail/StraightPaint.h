@@ -1,0 +1,24 @@
+#pragma once
+// For the display list's own .cpp files: the commonest paint of a frame, a picture at its own size
+// on whole pixels, drawn over the target by our own loop instead of the drawing library's general
+// machinery. The pixels are the very ones its painting over them gives, bit for bit; what it
+// does not cover (another operator, a clip that is not whole-pixel rectangles, a group being
+// drawn, surfaces of other formats) it leaves to the caller.
+
+#include <cairo.h>
+
+namespace rt::detail {
+
+/// Paints the image surface `source` with its top-left corner at the whole pixel (x, y) of the
+/// context's target, inside the context's clip. False, with nothing drawn, when the context or
+/// the surfaces are not of the kind it covers; the caller then paints through the context.
+///
+/// With `keepRows`, the span of each row that is not wholly clear is found once and kept with the
+/// source, so that later paints pass over the clear ends of its rows without reading them: for
+/// pictures painted many times, whose owner calls forgetRows() whenever their pixels change.
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows = false);
+
+/// Drops the row spans kept with the surface, after a change of its pixels.
+void forgetRows(cairo_surface_t* surface);
+
+} // namespace rt::detail

@@ -43,4 +43,16 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
+# A unity build compiles each target's sources in batches, which parses the shared headers once a
+# batch instead of once a file. Names local to one source must therefore be unique in its target.
+option(TQ_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(TQ_UNITY_BATCH_SIZE 16 CACHE STRING "Sources compiled together in a unity build")
+set(CMAKE_UNITY_BUILD ${TQ_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TQ_UNITY_BATCH_SIZE})
+if(TQ_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # In a batch every source but the first reads as an included file, and GCC takes a class of
+    # one source that holds a type local to that source for a class of a header.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 find_package(PkgConfig REQUIRED)

@@ -43,7 +43,7 @@ enum class Damage {
     NotPng,
 };
 
-const char* nameOf(Damage damage) {
+const char* damageName(Damage damage) {
     switch (damage) {
     case Damage::Missing: return "missing";
     case Damage::Truncated: return "truncated";
@@ -84,7 +84,7 @@ struct Case {
 };
 
 std::string caseName(const Case& c) {
-    std::string name = fs::path(c.file).filename().string() + "_" + nameOf(c.damage);
+    std::string name = fs::path(c.file).filename().string() + "_" + damageName(c.damage);
     std::replace_if(
         name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
     return name;

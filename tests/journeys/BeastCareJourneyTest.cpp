@@ -18,7 +18,7 @@ constexpr int FIRE_FOX = 100006;
 constexpr int SNOW_LEOPARD = 100010;
 constexpr int STONE = 110021;
 constexpr int ESSENCE = 110028;
-constexpr const char* LONG_NAME = "被遗忘之森的古老守护者·炎之化身";
+constexpr const char* BEAST_CARE_LONG_NAME = "被遗忘之森的古老守护者·炎之化身";
 // Texts of the windows.
 constexpr int LANG_OVERFLOW = 890673;
 constexpr int LANG_CANNOT_EVOLVE_SHORT = 891819;
@@ -232,13 +232,14 @@ TEST_F(BeastCareJourney, TheWindowsWithAnEmptyListAndALongNameFitEveryScreen) {
                     if (practice::GameData::kindOf(item.cid) == practice::GameData::kindEquipment &&
                         !item.worn)
                         roles.setItemQty(item.id, 0);
-                roles.addBeast(practice::BeastRow{0, role.id, FIRE_FOX, LONG_NAME, 2, 20, false});
-                roles.addBeast(practice::BeastRow{0, role.id, SNOW_LEOPARD, LONG_NAME, 3, 25, false});
+                roles.addBeast(practice::BeastRow{0, role.id, FIRE_FOX, BEAST_CARE_LONG_NAME, 2, 20, false});
+                roles.addBeast(
+                    practice::BeastRow{0, role.id, SNOW_LEOPARD, BEAST_CARE_LONG_NAME, 3, 25, false});
             },
             screen.width));
         ASSERT_NO_FATAL_FAILURE(openBeasts());
         ASSERT_NO_FATAL_FAILURE(chooseEntry(beastWindow().listBeast->numItems() - 1));
-        ASSERT_EQ(beastWindow().getCurrentBeast()->name, LONG_NAME);
+        ASSERT_EQ(beastWindow().getCurrentBeast()->name, BEAST_CARE_LONG_NAME);
         ASSERT_NO_FATAL_FAILURE(openFeedOnTheChosenBeast());
         EXPECT_TRUE(feedRows().empty());
         EXPECT_TRUE(feedWindow().txtNoPiece->visible());

@@ -17,11 +17,11 @@ namespace {
 // The veteran's eggs and beasts of the sample content.
 constexpr int FIRE_EGG = 220001;
 constexpr int SNOW_EGG = 220002;
-constexpr int FIRE_FOX = 100006;
-constexpr int SNOW_LEOPARD = 100010;
+constexpr int BEAST_FIRE_FOX = 100006;
+constexpr int BEAST_SNOW_LEOPARD = 100010;
 constexpr int FAERIE_DRAGON = 100049;
-constexpr int STONE = 110021;
-constexpr const char* LONG_NAME = "被遗忘之森的古老守护者·炎之化身";
+constexpr int BEAST_STONE = 110021;
+constexpr const char* BEAST_LONG_NAME = "被遗忘之森的古老守护者·炎之化身";
 
 class BeastJourney : public BeastSteps {
 protected:
@@ -63,8 +63,8 @@ TEST_F(BeastJourney, TheVeteranLooksAtHisBeastsHatchesOneFieldsOneAndReleasesOne
         const char* join;
         const char* inBattle;
     };
-    const std::vector<Look> looks = {{FIRE_FOX, "小火灵", "喂养", "休息", "出战中"},
-                                     {SNOW_LEOPARD, "踏雪", "喂养", "休息", "出战中"},
+    const std::vector<Look> looks = {{BEAST_FIRE_FOX, "小火灵", "喂养", "休息", "出战中"},
+                                     {BEAST_SNOW_LEOPARD, "踏雪", "喂养", "休息", "出战中"},
                                      {FAERIE_DRAGON, "琉璃", "喂养", "出战", ""}};
     for (std::size_t i = 0; i < looks.size(); ++i) {
         SCOPED_TRACE(looks[i].name);
@@ -142,12 +142,13 @@ TEST_F(BeastJourney, TheVeteranLooksAtHisBeastsHatchesOneFieldsOneAndReleasesOne
     // the beast gone on the server and the stones in the bag everywhere.
     const int dragonId = static_cast<int>(serverBeasts()[2].id);
     ASSERT_NO_FATAL_FAILURE(chooseEntry(entryOfBeast(dragonId)));
-    const int stonesBefore = serverHoldings().bag[STONE];
+    const int stonesBefore = serverHoldings().bag[BEAST_STONE];
     ASSERT_NO_FATAL_FAILURE(releaseTheChosenBeast("beast-release"));
     EXPECT_EQ(entryOfBeast(dragonId), -1);
     for (const practice::BeastRow& row : serverBeasts())
         EXPECT_NE(row.id, dragonId);
-    EXPECT_EQ(serverHoldings().bag[STONE], stonesBefore + 1 + 2) << "its reward and a stone per ten levels";
+    EXPECT_EQ(serverHoldings().bag[BEAST_STONE], stonesBefore + 1 + 2)
+        << "its reward and a stone per ten levels";
     EXPECT_EQ(window.listBeast->selectedIndex(), 0) << "the first entry is chosen";
     expectBeastsAgree("released");
     shot("beast-released");
@@ -193,19 +194,19 @@ TEST_F(BeastJourney, TheWindowFitsTheScreensTheGameIsPlayedOn) {
         screenHeight = screen.height;
         ASSERT_NO_FATAL_FAILURE(enterTheHubAfter(
             [](practice::RoleStore& roles, const practice::Role& role) {
-                roles.addBeast(practice::BeastRow{0, role.id, FIRE_FOX, LONG_NAME, 2, 30, false});
+                roles.addBeast(practice::BeastRow{0, role.id, BEAST_FIRE_FOX, BEAST_LONG_NAME, 2, 30, false});
             },
             screen.width));
         ASSERT_NO_FATAL_FAILURE(openBeasts());
         shot(std::string("beast-window-") + screen.name);
         const int last = beastWindow().listBeast->numItems() - 1;
         ASSERT_NO_FATAL_FAILURE(chooseEntry(last));
-        EXPECT_EQ(beastWindow().getCurrentBeast()->name, LONG_NAME);
+        EXPECT_EQ(beastWindow().getCurrentBeast()->name, BEAST_LONG_NAME);
         shot(std::string("beast-long-name-") + screen.name);
         driver->tap("KUI_BeastWindowUI.bnRelease");
         driver->wait("KUI_BeastReleaseConfirmUI.bnYes");
         driver->frames(4);
-        EXPECT_EQ(driver->text("KUI_BeastReleaseConfirmUI.txtContent"), LONG_NAME);
+        EXPECT_EQ(driver->text("KUI_BeastReleaseConfirmUI.txtContent"), BEAST_LONG_NAME);
         shot(std::string("beast-long-name-question-") + screen.name);
         driver->tap("KUI_BeastReleaseConfirmUI.bnNo");
         driver->frames(4);

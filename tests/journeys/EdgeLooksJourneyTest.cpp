@@ -31,9 +31,9 @@ constexpr int DAMAGE = 88;
 constexpr int FRAMES_A_BLOW = 14;
 constexpr int SETTLE_FRAMES = 24 * 3;
 /// The share of the role's box that the stick may still cover: a sword's tip, no more.
-constexpr double MOST_COVERED = 0.1;
+constexpr double EDGE_LOOKS_MOST_COVERED = 0.1;
 /// The stick's round base.
-constexpr const char* STICK_PICTURE = "imgBase";
+constexpr const char* EDGE_LOOKS_STICK_PICTURE = "imgBase";
 /// Two states of the content: a short name ("减速") and a longer one ("幽魂印记").
 constexpr int SHORT_STATE = 180002;
 constexpr int LONG_STATE = 180014;
@@ -128,10 +128,10 @@ TEST_F(EdgeLooksJourney, TheRoleDrivenBackToTheAreasLeftEdgeStandsClearOfTheStic
 
     const rt::Rectangle body = role()->clip()->getBounds(nullptr);
     const rt::Rectangle stick =
-        view().directionHandle->skin()->getChildByName(STICK_PICTURE)->getBounds(nullptr);
+        view().directionHandle->skin()->getChildByName(EDGE_LOOKS_STICK_PICTURE)->getBounds(nullptr);
     EXPECT_GE(body.left(), 0) << "the whole role shows";
     EXPECT_GT(role()->localToGlobal({0, 0}).x, stick.right()) << "its feet stand right of the stick";
-    EXPECT_LE(coveredShare(body, stick), MOST_COVERED)
+    EXPECT_LE(coveredShare(body, stick), EDGE_LOOKS_MOST_COVERED)
         << "the role at " << body.left() << ".." << body.right() << ", the stick at " << stick.left() << ".."
         << stick.right();
     shot("edge-role-hit");

@@ -16,7 +16,7 @@ namespace {
 /// and pests.
 constexpr int PASS_STAGE = 900007;
 constexpr int FORTRESS_STAGE = 900010;
-constexpr int SHOT_FRAMES = 24 * 90;
+constexpr int FLIGHT_SHOT_FRAMES = 24 * 90;
 
 using FlightJourney = BattleJourneyFixture;
 
@@ -29,7 +29,7 @@ TEST_F(FlightJourney, RangedEnemiesShootStraightAndArcingShotsAndLeavingMidFligh
         // The role stands and lets the enemies come and shoot, so that every kind has its turn.
         bool straight = false;
         bool arcing = false;
-        for (int i = 0; i < SHOT_FRAMES && !(straight && arcing) && control(); ++i) {
+        for (int i = 0; i < FLIGHT_SHOT_FRAMES && !(straight && arcing) && control(); ++i) {
             driver->frames(1);
             straight = straight || alive("StraightFlightEffect") > 0;
             arcing = arcing || alive("CurveFlightEffect") > 0;

@@ -19,7 +19,7 @@
 namespace journeys {
 namespace {
 
-constexpr int FRAMES_A_SECOND = 24;
+constexpr int GUIDED_STAGES_FRAMES_A_SECOND = 24;
 /// A guided fight lasts this long, in seconds of play.
 constexpr int LEAST_SECONDS = 30;
 constexpr int MOST_SECONDS = 90;
@@ -90,7 +90,7 @@ protected:
         int frames = 0;
         // A fallen role is offered only another try; the fight is over for the journey then.
         EXPECT_TRUE(fightUntilOver([&] { ++frames; }));
-        fight.seconds = frames / FRAMES_A_SECOND;
+        fight.seconds = frames / GUIDED_STAGES_FRAMES_A_SECOND;
         role = game::PrimaryUnit::current();
         fight.roleHp = role ? role->hp() : 0;
         fight.won = role && role->state() != game::UnitState::DEAD;

@@ -36,8 +36,8 @@ namespace {
 constexpr const char* VETERAN = "veteran";
 constexpr const char* PASSWORD = "s3cretpass";
 /// Where the stick of the city stands on a 1280 x 768 screen, and how far a push reaches.
-constexpr double STICK_X = 150;
-constexpr double STICK_Y = 617;
+constexpr double HUB_STICK_X = 150;
+constexpr double HUB_STICK_Y = 617;
 constexpr double STICK_PUSH = 60;
 /// The first cell of the login gifts on a 1280 x 768 screen, and the first mail of the list.
 constexpr double FIRST_GIFT_X = 402;
@@ -182,8 +182,8 @@ protected:
         settle(10);
         EXPECT_EQ(role().x(), x) << "letting go of the key stops the role";
 
-        driver->run("press " + std::to_string(STICK_X) + " " + std::to_string(STICK_Y));
-        driver->run("move " + std::to_string(STICK_X - STICK_PUSH) + " " + std::to_string(STICK_Y));
+        driver->run("press " + std::to_string(HUB_STICK_X) + " " + std::to_string(HUB_STICK_Y));
+        driver->run("move " + std::to_string(HUB_STICK_X - STICK_PUSH) + " " + std::to_string(HUB_STICK_Y));
         settle(24);
         driver->run("release");
         EXPECT_LT(role().x(), x - 50) << "the stick pushed left walks the role left";

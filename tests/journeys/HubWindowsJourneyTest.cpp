@@ -24,7 +24,7 @@ namespace {
 // Of the sample content: the veteran's sword, potions, beasts and the fire fox's kind.
 constexpr int SWORD = 700161;
 constexpr int POTION = 110001;
-constexpr int FIRE_FOX = 100006;
+constexpr int HUB_WINDOWS_FIRE_FOX = 100006;
 constexpr int WEAPON_SLOT = 1;
 /// A fire fox of quality 2 at level 20 stands at its cap, ready to evolve.
 constexpr int CAP_OF_QUALITY_2 = 20;
@@ -33,7 +33,7 @@ constexpr const char* SNOW_LEOPARD_NAME = "踏雪";
 constexpr const char* FIELDED_FOX = "小火灵";
 constexpr const char* DRAGON_NAME = "琉璃";
 /// Longer than a strengthening bubble stays.
-constexpr int BUBBLE_FRAMES = 40;
+constexpr int HUB_WINDOWS_BUBBLE_FRAMES = 40;
 
 class HubWindowsJourney : public RoleSteps,
                           public BagSteps,
@@ -44,7 +44,8 @@ protected:
     /// The veteran in the hub, with a fire fox at its cap given on the server before he enters.
     void enterWithAFoxAtItsCap() {
         enterTheHubAfter([](practice::RoleStore& roles, const practice::Role& role) {
-            roles.addBeast(practice::BeastRow{0, role.id, FIRE_FOX, CAPPED_FOX, 2, CAP_OF_QUALITY_2, false});
+            roles.addBeast(
+                practice::BeastRow{0, role.id, HUB_WINDOWS_FIRE_FOX, CAPPED_FOX, 2, CAP_OF_QUALITY_2, false});
         });
         diamonds_ = BagSteps::mainModel().diamond();
     }
@@ -242,7 +243,7 @@ TEST_F(HubWindowsJourney, TheVeteranGoesThroughEveryWindowOfTheHub) {
     EXPECT_EQ(strengthenWindow().chosenPiece()->strengthenLevel, swordLevel + 1);
     shot("hub-6-strengthened");
     expectEverythingAgrees("strengthened");
-    driver->frames(BUBBLE_FRAMES);
+    driver->frames(HUB_WINDOWS_BUBBLE_FRAMES);
     closeStrengthening();
     expectEverythingAgrees("strengthening closed");
 
@@ -302,7 +303,7 @@ TEST_F(HubWindowsJourney, TheVeteranGoesThroughEveryWindowOfTheHub) {
     const std::int64_t capped = beastNamed(CAPPED_FOX);
     ASSERT_NO_FATAL_FAILURE(chooseBeast(capped));
     ASSERT_NO_FATAL_FAILURE(openEvolveOnTheChosenBeast());
-    EXPECT_EQ(costCells(), expectedCostCells(FIRE_FOX));
+    EXPECT_EQ(costCells(), expectedCostCells(HUB_WINDOWS_FIRE_FOX));
     shot("hub-11-evolve");
     pressEvolve();
     EXPECT_FALSE(evolveWindow().isShow());

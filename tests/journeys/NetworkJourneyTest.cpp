@@ -22,7 +22,7 @@ namespace journeys {
 namespace {
 
 /// How long a real exchange on the loopback interface may take, with room for a loaded machine.
-constexpr auto EXCHANGE_LIMIT = std::chrono::seconds(60);
+constexpr auto NETWORK_EXCHANGE_LIMIT = std::chrono::seconds(60);
 
 struct Answers : rt::Object {
     void onAnswer(const rt::Ref<game::HTTPResponseVO>& answer) { states.push_back(answer->state); }
@@ -59,7 +59,7 @@ protected:
     /// Runs frames, with real time between them for the network, until the condition holds.
     template <class Condition>
     bool framesUntil(Condition condition) {
-        auto until = std::chrono::steady_clock::now() + EXCHANGE_LIMIT;
+        auto until = std::chrono::steady_clock::now() + NETWORK_EXCHANGE_LIMIT;
         while (!condition() && std::chrono::steady_clock::now() < until) {
             driver->frames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

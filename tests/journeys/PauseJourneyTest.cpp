@@ -28,12 +28,12 @@ constexpr int PAUSED_FRAMES = 24 * 10;
 /// Frames of fight before the pause, so that the enemies have come up and struck.
 constexpr int FIGHT_BEFORE_PAUSE = 24 * 4;
 /// The stick's centre on a 1280 x 768 screen.
-constexpr double STICK_X = 150;
-constexpr double STICK_Y = 768 - 150;
+constexpr double PAUSE_STICK_X = 150;
+constexpr double PAUSE_STICK_Y = 768 - 150;
 /// Long enough for the swordsman's skill to end.
 constexpr int SKILL_FRAMES = 36;
 /// Time enough for a window to build.
-constexpr int WINDOW_FRAMES = 24;
+constexpr int PAUSE_WINDOW_FRAMES = 24;
 
 class PauseJourney : public BattleJourneyFixture {
 protected:
@@ -99,15 +99,15 @@ TEST_F(PauseJourney, AFightPausedWhenTheGameGoesBehindResumesWhereItStoodAndCanB
     driver->frames(SKILL_FRAMES);
     const std::size_t requests = driver->requests().size();
     // The stick held to the right: the role runs.
-    driver->run("press " + std::to_string(STICK_X + 10) + " " + std::to_string(STICK_Y));
-    driver->run("move " + std::to_string(STICK_X + 45) + " " + std::to_string(STICK_Y));
+    driver->run("press " + std::to_string(PAUSE_STICK_X + 10) + " " + std::to_string(PAUSE_STICK_Y));
+    driver->run("move " + std::to_string(PAUSE_STICK_X + 45) + " " + std::to_string(PAUSE_STICK_Y));
     driver->frames(6);
     ASSERT_EQ(role().state(), game::UnitState::RUN);
 
     // Behind: the pause window, and a fight that stands still. Going behind lets go of the stick.
     driver->host().stage().focusLost();
     // The window builds over a few frames, and pauses once it stands.
-    for (int i = 0; i < WINDOW_FRAMES && !game::PauseWindow::isPaused(); ++i)
+    for (int i = 0; i < PAUSE_WINDOW_FRAMES && !game::PauseWindow::isPaused(); ++i)
         driver->frames(1);
     ASSERT_TRUE(pauseWindow().isShow());
     ASSERT_TRUE(game::PauseWindow::isPaused());

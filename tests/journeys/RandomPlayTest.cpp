@@ -17,15 +17,15 @@ namespace {
 constexpr int EVENTS = 300;
 constexpr int LEAVE_CHECK_EVERY = 150;
 
-struct Case {
+struct RandomPlayCase {
     drive::RandomPlay::Start from;
     std::uint64_t seed;
 };
 
-class RandomPlayJourney : public JourneyFixture, public ::testing::WithParamInterface<Case> {};
+class RandomPlayJourney : public JourneyFixture, public ::testing::WithParamInterface<RandomPlayCase> {};
 
 TEST_P(RandomPlayJourney, FindsNoErrorAndNoScreenThatCannotBeLeft) {
-    const Case& run = GetParam();
+    const RandomPlayCase& run = GetParam();
     drive::Driver::Options options;
     options.content = builtContent();
     options.seed = run.seed;
@@ -45,8 +45,8 @@ TEST_P(RandomPlayJourney, FindsNoErrorAndNoScreenThatCannotBeLeft) {
     EXPECT_EQ(play.eventsPlayed(), EVENTS);
 }
 
-std::vector<Case> everyStartWithTwoSeeds() {
-    std::vector<Case> cases;
+std::vector<RandomPlayCase> everyStartWithTwoSeeds() {
+    std::vector<RandomPlayCase> cases;
     for (drive::RandomPlay::Start from : drive::RandomPlay::allStarts())
         for (std::uint64_t seed : {1u, 2u})
             cases.push_back({from, seed});
@@ -54,7 +54,7 @@ std::vector<Case> everyStartWithTwoSeeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStart, RandomPlayJourney, ::testing::ValuesIn(everyStartWithTwoSeeds()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
+                         [](const ::testing::TestParamInfo<RandomPlayCase>& info) {
                              return std::string(drive::RandomPlay::nameOf(info.param.from)) + "Seed" +
                                     std::to_string(info.param.seed);
                          });

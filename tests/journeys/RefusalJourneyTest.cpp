@@ -35,8 +35,8 @@
 namespace journeys {
 namespace {
 
-constexpr const char* VETERAN = "veteran";
-constexpr const char* PASSWORD = "Old_Hand7";
+constexpr const char* REFUSAL_VETERAN = "veteran";
+constexpr const char* REFUSAL_PASSWORD = "Old_Hand7";
 /// The driver's frame rate.
 constexpr int FRAMES_PER_SECOND = 24;
 /// Long enough for two heartbeats, so that one of them is surely sent and answered.
@@ -45,7 +45,7 @@ constexpr int TWO_BEATS = FRAMES_PER_SECOND * 2 * game::MainModel::HEART_BEAT_TI
 constexpr int UNLISTED_LOW_STATE = -2000;
 
 template <class T>
-rt::Ref<T> registered() {
+rt::Ref<T> refusalRegistered() {
     return orvane::MVCCharge::Instance().fetchSingleton<T>();
 }
 
@@ -72,18 +72,18 @@ protected:
 
     void signIn() {
         driver->wait("txtLastServer");
-        auto window = registered<game::LoginWindow>();
-        window->txtName->setText(VETERAN);
+        auto window = refusalRegistered<game::LoginWindow>();
+        window->txtName->setText(REFUSAL_VETERAN);
         window->txtPswd->setText({});
         driver->run("tap txtPswd");
-        driver->run("type " + std::string(PASSWORD));
+        driver->run("type " + std::string(REFUSAL_PASSWORD));
         driver->run("tap bnOK");
         driver->wait("bnStart");
         driver->frames(12);
     }
     bool hubOpen() {
         auto& registry = orvane::MVCCharge::Instance();
-        return registry.hasSingleton<game::MainModule>() && registered<game::MainModule>()->isLoaded();
+        return registry.hasSingleton<game::MainModule>() && refusalRegistered<game::MainModule>()->isLoaded();
     }
     void enterTheHub() {
         driver->run("tap bnStart");
@@ -107,7 +107,7 @@ protected:
     /// The text that the server-state table of the content gives the state.
     static std::string tableText(int state) {
         rt::Ref<game::CServerResponseStateVo> row =
-            registered<game::CServerResponseStateDBModel>()->getCServerResponseStateVo(state);
+            refusalRegistered<game::CServerResponseStateDBModel>()->getCServerResponseStateVo(state);
         return row ? game::Language::getDisplayText(row->name_lang_id) : std::string();
     }
     int sent(std::string_view command) const {
@@ -122,7 +122,7 @@ protected:
 TEST_F(RefusalJourney, ATokenTheServerNeverBoundLosesTheSignInAndClosingTheAlertStartsAfresh) {
     signIn();
     enterTheHub();
-    ASSERT_TRUE(registered<game::MainModel>()->heartBeatRunning());
+    ASSERT_TRUE(refusalRegistered<game::MainModel>()->heartBeatRunning());
 
     // The token is the session and the version; a version changed after the sign-in makes a token
     // that the server never bound to the account.
@@ -135,7 +135,7 @@ TEST_F(RefusalJourney, ATokenTheServerNeverBoundLosesTheSignInAndClosingTheAlert
     ASSERT_TRUE(frameUntilABox(TWO_BEATS));
     EXPECT_EQ(sent(game::HTTPCommands::heartbeat), beats + 1) << "the next heartbeat was refused";
     EXPECT_EQ(topBoxText(), game::Language::getDisplayText(game::HTTPServiceErrorCommand::SIGN_IN_LOST_TEXT));
-    EXPECT_FALSE(registered<game::MainModel>()->heartBeatRunning());
+    EXPECT_FALSE(refusalRegistered<game::MainModel>()->heartBeatRunning());
     shot("refusal-forged-token");
 
     driver->frames(TWO_BEATS);
@@ -148,24 +148,24 @@ TEST_F(RefusalJourney, ATokenTheServerNeverBoundLosesTheSignInAndClosingTheAlert
     driver->wait("txtLastServer");
     driver->frames(12);
     EXPECT_FALSE(hubOpen());
-    EXPECT_TRUE(registered<game::LoginWindow>()->isShow());
+    EXPECT_TRUE(refusalRegistered<game::LoginWindow>()->isShow());
     EXPECT_EQ(orvane::MsgBox::numChildren(), 0);
     EXPECT_NE(game::HTTPSevice::Instance().token(), forged) << "a new session";
     shot("refusal-forged-token-login");
 
     // The new session signs in again.
     signIn();
-    EXPECT_TRUE(registered<game::RoleChooseWindow>()->selectedRole());
+    EXPECT_TRUE(refusalRegistered<game::RoleChooseWindow>()->selectedRole());
 }
 
 TEST_F(RefusalJourney, AnotherAccountsRoleIsRefusedAndTheRoleListStaysUsable) {
     signIn();
-    auto list = registered<game::RoleChooseWindow>();
+    auto list = refusalRegistered<game::RoleChooseWindow>();
     ASSERT_TRUE(list->selectedRole());
     rt::Ref<game::RoleVO> role = list->selectedRole();
     const int own = role->roleId;
     practice::Store& store = driver->server()->store();
-    std::optional<practice::Account> veteran = store.findAccount(VETERAN);
+    std::optional<practice::Account> veteran = store.findAccount(REFUSAL_VETERAN);
     ASSERT_TRUE(veteran);
     std::vector<practice::Role> others = practice::RoleStore(store).otherRoles(veteran->id, 1);
     ASSERT_FALSE(others.empty()) << "the rivals' roles belong to an account of their own";
@@ -188,13 +188,13 @@ TEST_F(RefusalJourney, AnotherAccountsRoleIsRefusedAndTheRoleListStaysUsable) {
     EXPECT_EQ(orvane::MsgBox::numChildren(), 0);
     role->roleId = own;
     enterTheHub();
-    EXPECT_EQ(registered<game::MainModel>()->currentRoleVO()->roleId, own);
+    EXPECT_EQ(refusalRegistered<game::MainModel>()->currentRoleVO()->roleId, own);
 }
 
 TEST_F(RefusalJourney, EachKindOfStateOnTheHeartbeatReachesTheScreenWithItsReaction) {
     signIn();
     enterTheHub();
-    auto model = registered<game::MainModel>();
+    auto model = refusalRegistered<game::MainModel>();
     struct Case {
         int state;
         std::string text;

@@ -35,13 +35,13 @@ namespace journeys {
 namespace {
 
 /// The journey's screen is 1280 wide; the attack button's centre on it.
-constexpr double SCREEN_WIDTH = 1280;
-constexpr double ATTACK_X = SCREEN_WIDTH - 112;
-constexpr double ATTACK_Y = 768 - 112;
+constexpr double REVIVE_SCREEN_WIDTH = 1280;
+constexpr double REVIVE_ATTACK_X = REVIVE_SCREEN_WIDTH - 112;
+constexpr double REVIVE_ATTACK_Y = 768 - 112;
 /// Time enough for the defeat window to fade in, and for a revive's answer.
-constexpr int WINDOW_FRAMES = 48;
+constexpr int REVIVE_WINDOW_FRAMES = 48;
 /// The stage fought, and a role strong enough to win it, with help, but not standing still.
-constexpr int STAGE = 900003;
+constexpr int REVIVE_STAGE = 900003;
 constexpr int ROLE_LEVEL = 7;
 constexpr int DIAMONDS = 100;
 constexpr int MAX_REVIVES = 5;
@@ -121,7 +121,7 @@ protected:
         const int itemsBefore = serverReviveItems();
         const int diamondsBefore = serverDiamonds();
         const std::size_t requests = sentCount("RoleRevive");
-        driver->frames(WINDOW_FRAMES);
+        driver->frames(REVIVE_WINDOW_FRAMES);
         ASSERT_TRUE(driver->find("bnRevive")) << "the defeat window offers a revive";
         // A retreat under way when the role fell has ended by now.
         const std::vector<Enemy> standing = enemies();
@@ -138,12 +138,13 @@ protected:
         shot("revive-1-defeat-" + std::to_string(requests));
 
         driver->tap("bnRevive");
-        driver->frames(WINDOW_FRAMES / 2);
+        driver->frames(REVIVE_WINDOW_FRAMES / 2);
         ASSERT_TRUE(driver->find("bnYes")) << "the revive's cost is asked for";
         EXPECT_EQ(enemies(), standing) << "nothing moves while the defeat window stands";
         shot("revive-2-question-" + std::to_string(requests));
         driver->tap("bnYes");
-        for (int i = 0; i < WINDOW_FRAMES && control()->state() != game::CampaignBattle::STATE_FIGHTING; ++i)
+        for (int i = 0;
+             i < REVIVE_WINDOW_FRAMES && control()->state() != game::CampaignBattle::STATE_FIGHTING; ++i)
             driver->frames(1);
         ASSERT_EQ(control()->state(), game::CampaignBattle::STATE_FIGHTING);
         EXPECT_EQ(control()->level, wave) << "in the wave it fell in";
@@ -177,20 +178,20 @@ protected:
         }
         const double onScreen = role()->x() + view().mapFieldX();
         EXPECT_GE(onScreen, 0) << "the camera still has the role in view";
-        EXPECT_LE(onScreen, SCREEN_WIDTH);
+        EXPECT_LE(onScreen, REVIVE_SCREEN_WIDTH);
     }
 
     /// Records the stages before the fought one as won, so that it is open.
     static void winTheStagesBefore(practice::RoleStore& roles, int role) {
         practice::CampaignStore results(roles.store());
-        for (int won = FIRST_STAGE; won < STAGE; ++won)
+        for (int won = FIRST_STAGE; won < REVIVE_STAGE; ++won)
             results.recordWin(role, won, practice::CampaignRules::mostStars);
     }
 
     /// Holds the attack button until the enemies have dropped gifts that reached the chest, or
     /// the role has fallen.
     void strikeUntilGiftsAreCollected() {
-        driver->run("press " + std::to_string(ATTACK_X) + " " + std::to_string(ATTACK_Y));
+        driver->run("press " + std::to_string(REVIVE_ATTACK_X) + " " + std::to_string(REVIVE_ATTACK_Y));
         for (int i = 0; i < FIGHT_FRAMES && collected().empty() &&
                         control()->state() == game::CampaignBattle::STATE_FIGHTING;
              ++i)
@@ -216,7 +217,7 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     EXPECT_EQ(shownReviveItems(), 1);
     EXPECT_EQ(mainModel().diamond(), DIAMONDS);
     openTheCampaignMap();
-    startTheStage(STAGE);
+    startTheStage(REVIVE_STAGE);
 
     strikeUntilGiftsAreCollected();
     ASSERT_FALSE(collected().empty()) << "the first enemies dropped gifts";
@@ -240,25 +241,25 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
     }
     ASSERT_LE(revives, MAX_REVIVES);
     EXPECT_NE(role()->state(), game::UnitState::DEAD) << "the revived role wins";
-    driver->frames(WINDOW_FRAMES);
+    driver->frames(REVIVE_WINDOW_FRAMES);
     EXPECT_TRUE(sent("BattleFinish"));
     EXPECT_EQ(sentCount("RoleRevive"), static_cast<std::size_t>(revives)) << "one request a revive";
     EXPECT_EQ(serverDiamonds(), DIAMONDS - (revives - 1) * game::BattleOverWindow::REVIVE_DIAMOND_COST);
     EXPECT_EQ(mainModel().diamond(), serverDiamonds());
     EXPECT_EQ(shownReviveItems(), serverReviveItems());
     EXPECT_EQ(bagShown(), bagOnTheServer()) << "the gifts reached the bag as the server has it";
-    const int stars = practice::CampaignStore(driver->server()->store()).starsOf(*pupilsRole())[STAGE];
+    const int stars = practice::CampaignStore(driver->server()->store()).starsOf(*pupilsRole())[REVIVE_STAGE];
     EXPECT_GE(stars, game::CampaignModel::STARS_MORE_LOSSES) << "the server kept the victory";
     EXPECT_EQ(stars, campaigns().winStars());
     shot("revive-4-won");
 
     // Back in the hub, the top bar shows the diamonds left.
     driver->tap("bnOK");
-    driver->frames(WINDOW_FRAMES * 2);
+    driver->frames(REVIVE_WINDOW_FRAMES * 2);
     ASSERT_TRUE(campaignWindow().isShow());
     driver->tap("bnCloseWindow");
     driver->wait("bnCampaign");
-    driver->frames(WINDOW_FRAMES * 2);
+    driver->frames(REVIVE_WINDOW_FRAMES * 2);
     EXPECT_EQ(driver->text("txtCurrency"), std::to_string(serverDiamonds()));
     shot("revive-5-hub");
 }
@@ -272,7 +273,7 @@ TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd)
         roles.store().setDiamond(roles.role(role)->accountId, DIAMONDS);
     });
     openTheCampaignMap();
-    startTheStage(STAGE);
+    startTheStage(REVIVE_STAGE);
     driver->tap("bnAutoFight");
     std::set<int> fellIn;
     int revives = 0;
@@ -287,7 +288,7 @@ TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd)
     ASSERT_LE(revives, MAX_AUTO_REVIVES);
     EXPECT_GT(fellIn.size(), 1u) << "it fell in more than one wave";
     EXPECT_EQ(control()->level, control()->maxLevel()) << "and beat the last";
-    driver->frames(WINDOW_FRAMES);
+    driver->frames(REVIVE_WINDOW_FRAMES);
     EXPECT_TRUE(sent("BattleFinish"));
     EXPECT_EQ(sentCount("RoleRevive"), static_cast<std::size_t>(revives));
     EXPECT_EQ(serverDiamonds(), DIAMONDS - revives * game::BattleOverWindow::REVIVE_DIAMOND_COST);

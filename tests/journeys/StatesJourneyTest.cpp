@@ -14,19 +14,19 @@ namespace journeys {
 namespace {
 
 /// The fortress's stage with every one of its enemies.
-constexpr int FORTRESS_STAGE = 900012;
+constexpr int STATES_FORTRESS_STAGE = 900012;
 /// The forest's last stage, with adders and a treant, and the pass's first, with snow apes and
 /// lizard men.
 constexpr int FOREST_STAGE = 900004;
-constexpr int PASS_STAGE = 900005;
+constexpr int STATES_PASS_STAGE = 900005;
 constexpr int STATE_FRAMES = 24 * 90;
 
 using StatesJourney = BattleJourneyFixture;
 
 TEST_F(StatesJourney, EnemiesWithPassivesPutStatesOnAndLeavingWhileTheyRunLeavesNoneBehind) {
     rt::Object::trackLive(true);
-    ASSERT_NO_FATAL_FAILURE(enterWithEveryStageWonBefore(FORTRESS_STAGE));
-    ASSERT_NO_FATAL_FAILURE(startTheStage(FORTRESS_STAGE));
+    ASSERT_NO_FATAL_FAILURE(enterWithEveryStageWonBefore(STATES_FORTRESS_STAGE));
+    ASSERT_NO_FATAL_FAILURE(startTheStage(STATES_FORTRESS_STAGE));
     driver->tap("bnAutoFight");
     bool passives = false;
     bool states = false;
@@ -37,7 +37,7 @@ TEST_F(StatesJourney, EnemiesWithPassivesPutStatesOnAndLeavingWhileTheyRunLeaves
     }
     EXPECT_TRUE(passives) << "the enemies' passives were made";
     EXPECT_TRUE(states) << "a state ran";
-    shot("states-" + std::to_string(FORTRESS_STAGE));
+    shot("states-" + std::to_string(STATES_FORTRESS_STAGE));
     ASSERT_TRUE(control()) << "the fight is still on";
 
     leaveTheFightLeavingNoneOf({"StateEffect", "PassiveSkill", "PassiveSkillWithBuff", "PassiveSKill5",
@@ -46,7 +46,7 @@ TEST_F(StatesJourney, EnemiesWithPassivesPutStatesOnAndLeavingWhileTheyRunLeaves
 }
 
 TEST_F(StatesJourney, TheVeteranStillWinsStagesOfEnemiesWithPassivesInAutoFight) {
-    for (int stage : {FOREST_STAGE, PASS_STAGE}) {
+    for (int stage : {FOREST_STAGE, STATES_PASS_STAGE}) {
         SCOPED_TRACE(stage);
         ASSERT_NO_FATAL_FAILURE(enterWithEveryStageWonBefore(stage));
         ASSERT_NO_FATAL_FAILURE(startTheStage(stage));

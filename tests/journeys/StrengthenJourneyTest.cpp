@@ -18,17 +18,17 @@ namespace journeys {
 namespace {
 
 // The veteran's pieces of the sample content.
-constexpr int SWORD = 700161;
+constexpr int STRENGTHEN_SWORD = 700161;
 constexpr int HELM = 700202;
 constexpr int ARMOUR = 700203;
 constexpr int BRACERS = 700124;
-constexpr int STONE = 110021;
+constexpr int STRENGTHEN_STONE = 110021;
 constexpr int STARDUST = 110024;
 /// A role above the sample's last rule, and a strengthen level that no rule of the sword's slot has.
 constexpr int TOP_ROLE_LEVEL = 40;
 constexpr int TOP_RULE_LEVEL = 30;
 /// Longer than a bubble stays.
-constexpr int BUBBLE_FRAMES = 40;
+constexpr int STRENGTHEN_BUBBLE_FRAMES = 40;
 
 class StrengthenJourney : public StrengthenSteps {
 protected:
@@ -67,7 +67,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_EQ(requestsSent(), sent) << "nothing is sent";
 
     // The sword, never strengthened: its cost, names now and after, and the advanced preview.
-    const int sword = pieceOf(SWORD);
+    const int sword = pieceOf(STRENGTHEN_SWORD);
     ASSERT_NO_FATAL_FAILURE(choosePiece(sword));
     ASSERT_TRUE(window.chosenPiece());
     EXPECT_EQ(window.chosenPiece()->id, sword);
@@ -87,7 +87,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     // coins and materials everywhere.
     for (int step = 1; step <= 2; ++step) {
         SCOPED_TRACE(step);
-        driver->frames(BUBBLE_FRAMES);
+        driver->frames(STRENGTHEN_BUBBLE_FRAMES);
         std::size_t bubbles = game::QBubbleText::liveCount();
         pressStrengthen();
         EXPECT_GT(game::QBubbleText::liveCount(), bubbles) << "the success bubble";
@@ -113,7 +113,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_NE(window.mcItem0->txtQty->htmlText().find(game::ExpendListItem::ENOUGH_COLOR), std::string::npos);
     EXPECT_TRUE(window.mcHasCjsx->visible()) << "the helm's super property";
     Holdings before = serverHoldings();
-    driver->frames(BUBBLE_FRAMES);
+    driver->frames(STRENGTHEN_BUBBLE_FRAMES);
     shot("strengthen-helm-short");
     pressStrengthen();
     EXPECT_EQ(driver->text("KUI_MsgBoxUI.txtContent"), "材料不足。");
@@ -133,7 +133,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_FALSE(window.mcItem1->data().isNothing());
     EXPECT_TRUE(window.mcItem2->data().isNothing()) << "a rule of two materials leaves the third cell empty";
     shot("strengthen-long-name");
-    driver->frames(BUBBLE_FRAMES);
+    driver->frames(STRENGTHEN_BUBBLE_FRAMES);
     std::size_t bubbles = game::QBubbleText::liveCount();
     pressStrengthen();
     EXPECT_GT(game::QBubbleText::liveCount(), bubbles) << "the success bubble first";
@@ -141,7 +141,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_FALSE(window.chosenPiece()) << "the piece is dropped at once";
     EXPECT_EQ(levelOf(armour), 30);
     EXPECT_EQ(rowOf(armour)->data().as<game::EquipmentVO>()->strengthenLevel, 30);
-    driver->frames(BUBBLE_FRAMES);
+    driver->frames(STRENGTHEN_BUBBLE_FRAMES);
     EXPECT_EQ(driver->text("KUI_MsgBoxUI.txtContent"), "装备的强化等级不能超过角色等级，请先提升角色等级。");
     shot("strengthen-role-level");
     ASSERT_NO_FATAL_FAILURE(dismissTheAlert());
@@ -172,7 +172,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
     EXPECT_EQ(listedPieces().size(), 4u);
     EXPECT_EQ(rowOf(sword)->data().as<game::EquipmentVO>()->strengthenLevel, 2);
     EXPECT_EQ(serverHoldings().bag[STARDUST], 0);
-    EXPECT_LT(serverHoldings().bag[STONE], 20);
+    EXPECT_LT(serverHoldings().bag[STRENGTHEN_STONE], 20);
     expectAllAgree("opened again");
 }
 
@@ -187,12 +187,12 @@ TEST_F(StrengthenJourney, APieceAtTheTopOfItsRulesIsToldSoAndNeverSpentOn) {
     veteran.level = TOP_ROLE_LEVEL;
     roles.saveRole(veteran);
     for (const practice::ItemRow& item : roles.itemsOf(veteran.id))
-        if (item.cid == SWORD)
+        if (item.cid == STRENGTHEN_SWORD)
             roles.setStrengthenLevel(item.id, TOP_RULE_LEVEL);
     startTheRole();
     ASSERT_NO_FATAL_FAILURE(openStrengthening());
 
-    const int sword = pieceOf(SWORD);
+    const int sword = pieceOf(STRENGTHEN_SWORD);
     ASSERT_NO_FATAL_FAILURE(choosePiece(sword));
     EXPECT_EQ(driver->text("KUI_MsgBoxUI.txtContent"), "这件装备已强化到最高等级。");
     shot("strengthen-top-level");
@@ -217,22 +217,22 @@ TEST_F(StrengthenJourney, TheTutorialLeadsANewRoleThroughItsFirstStep) {
              {"rookieBattle", "beastGuide1", "beastGuide2", "bagGuide", "bagGuideQuit", "beastGuide3",
               "beastGuide4", "firstCampaignBattle", "secondCampaignBattle"})
             roles.saveKeyPoint(role, keyPoint);
-        roles.addItem(practice::ItemRow{0, role, SWORD, 1, false, 0});
-        roles.addItem(practice::ItemRow{0, role, STONE, 2, false, 0});
+        roles.addItem(practice::ItemRow{0, role, STRENGTHEN_SWORD, 1, false, 0});
+        roles.addItem(practice::ItemRow{0, role, STRENGTHEN_STONE, 2, false, 0});
     }));
     ASSERT_NO_FATAL_FAILURE(openStrengthening());
     game::RookieGuideModel& guide = *registry().fetchModel<game::RookieGuideModel>();
     EXPECT_TRUE(guide.isCurrentGuide(game::StrengthenWindow::GUIDE_SELECT_ITEM));
     shot("strengthen-guide-choose");
 
-    ASSERT_NO_FATAL_FAILURE(choosePiece(pieceOf(SWORD)));
+    ASSERT_NO_FATAL_FAILURE(choosePiece(pieceOf(STRENGTHEN_SWORD)));
     ASSERT_TRUE(strengthenWindow().chosenPiece()) << "the guide lets the first row be tapped";
     driver->frames(4);
     EXPECT_TRUE(guide.isCurrentGuide(game::StrengthenWindow::GUIDE_CLICK_START));
     shot("strengthen-guide-start");
 
     pressStrengthen();
-    EXPECT_EQ(levelOf(pieceOf(SWORD)), 1) << "the guide lets the button be tapped";
+    EXPECT_EQ(levelOf(pieceOf(STRENGTHEN_SWORD)), 1) << "the guide lets the button be tapped";
     EXPECT_FALSE(guide.currentGuide());
     practice::RoleStore roles(driver->server()->store());
     std::vector<std::string> keyPoints = roles.keyPointsOf(serverRole().id);

@@ -26,10 +26,10 @@ namespace journeys {
 namespace {
 
 /// A window's library loads, its list builds and its pointer aligns within this.
-constexpr int STEP_FRAMES = 24 * 20;
+constexpr int TUTORIAL_ROAD_STEP_FRAMES = 24 * 20;
 /// A pointer moves onto its control on the frame after it is built, and its focus may wait for it.
-constexpr int ALIGN_FRAMES = 4;
-constexpr int ANSWER_FRAMES = 12;
+constexpr int TUTORIAL_ROAD_ALIGN_FRAMES = 4;
+constexpr int TUTORIAL_ROAD_ANSWER_FRAMES = 12;
 /// A guided battle, from its opening plot to its victory window, lasts less than this.
 constexpr int BATTLE_FRAMES = 24 * 60 * 4;
 /// The screen's middle, where no pointer of the hub stands.
@@ -86,7 +86,7 @@ protected:
         for (int i = 0; i < BATTLE_FRAMES; ++i) {
             rt::Ref<orvane::KUIGuideTip> tip = readyTip();
             if (tip && tip->data() != after) {
-                driver->frames(ALIGN_FRAMES);
+                driver->frames(TUTORIAL_ROAD_ALIGN_FRAMES);
                 if (readyTip() == tip)
                     return tip->data();
             }
@@ -156,7 +156,7 @@ protected:
         }
         EXPECT_TRUE(serverHolds(part.keyPoint));
         EXPECT_TRUE(guides().isGuideKLeyPointCompleted(part.keyPoint));
-        driver->frames(ANSWER_FRAMES);
+        driver->frames(TUTORIAL_ROAD_ANSWER_FRAMES);
     }
 
     std::vector<std::string> serverKeyPoints() {
@@ -191,7 +191,7 @@ protected:
         rt::Rectangle bounds = settings->getBounds(nullptr);
         driver->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         driver->tapAt(BESIDE_X, BESIDE_Y);
-        driver->frames(ANSWER_FRAMES);
+        driver->frames(TUTORIAL_ROAD_ANSWER_FRAMES);
         EXPECT_FALSE(registry().hasSingleton<game::SettingWindow>() &&
                      registry().fetchView<game::SettingWindow>()->isShow());
         ASSERT_TRUE(guides().currentGuide());
@@ -203,7 +203,7 @@ protected:
         EXPECT_FALSE(guides().currentGuide()) << "no pointer holds the player here";
         driver->tap(backButton);
         driver->wait("bnSetting");
-        driver->frames(ANSWER_FRAMES);
+        driver->frames(TUTORIAL_ROAD_ANSWER_FRAMES);
     }
 
     /// Signs out, as the settings' button does (the pointer keeps the player from that button),
@@ -304,7 +304,7 @@ TEST_F(TutorialRoadJourney, ANewPlayerIsLedThroughEveryKeyPointOfTheTutorialByTh
         if (driver->find(back))
             driver->tap(back);
     driver->wait("bnSetting");
-    driver->frames(STEP_FRAMES / 4);
+    driver->frames(TUTORIAL_ROAD_STEP_FRAMES / 4);
     EXPECT_FALSE(guides().currentGuide()) << "every key point of the road is passed";
     std::vector<std::string> held = serverKeyPoints();
     std::vector<std::string> passed = ROAD;

@@ -13,7 +13,7 @@ constexpr int rollsPerKill = 3;
 /// The client draws at most this many rolls for one enemy.
 constexpr int mostRolls = 99;
 
-std::vector<int> idsOf(const rt::Value& list) {
+std::vector<int> positiveIdsOf(const rt::Value& list) {
     std::vector<int> ids;
     if (list.isArray())
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -30,7 +30,7 @@ CampaignRules::CampaignRules(const GameData& data) : data_(data) {
         return (*a)["order"].toInt() < (*b)["order"].toInt();
     });
     for (const rt::Value* campaign : campaigns)
-        for (int stage : idsOf((*campaign)["stages"]))
+        for (int stage : positiveIdsOf((*campaign)["stages"]))
             if (data.stageRecord(stage).isObject())
                 stages_.push_back(StagePlace{(*campaign)["id"].toInt(), stage});
 }
@@ -84,7 +84,7 @@ std::vector<Goods> CampaignRules::allowedRewards(int stageCid, const std::vector
     for (const EnemyGifts& enemy : data_.enemyGiftsOf(stageCid))
         addMostOfRule(most, enemy.rule, std::min(mostRolls, enemy.mostTimes));
     // What the stage lists as its probable rewards comes from its enemies' own rules.
-    for (int item : idsOf(stage["gifts"]))
+    for (int item : positiveIdsOf(stage["gifts"]))
         most[item] = std::max<long long>(most[item], rolls);
     return withinMost(std::move(most), reported);
 }
@@ -109,7 +109,7 @@ std::vector<Goods> CampaignRules::withinMost(std::map<int, long long> most,
 
 void CampaignRules::addMostOfRule(std::map<int, long long>& most, int ruleId, int rolls) const {
     for (const GiftSlot& slot : data_.giftSlotsOf(ruleId))
-        for (int item : idsOf(data_.giftPoolRecord(slot.pool)["items"]))
+        for (int item : positiveIdsOf(data_.giftPoolRecord(slot.pool)["items"]))
             most[item] += static_cast<long long>(slot.most) * rolls;
 }
 

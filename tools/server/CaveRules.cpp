@@ -10,7 +10,7 @@
 namespace practice {
 namespace {
 
-std::vector<int> idsOf(const rt::Value& list) {
+std::vector<int> caveIdsOf(const rt::Value& list) {
     std::vector<int> ids;
     if (list.isArray())
         for (std::size_t i = 0; i < list.size(); ++i)
@@ -64,7 +64,7 @@ std::vector<Goods> CaveRules::levelGains(int cid) const {
 }
 
 std::vector<int> CaveRules::waveRules(int cid) const {
-    return idsOf(data_.caveLevelRecord(cid)["giftRuls"]);
+    return caveIdsOf(data_.caveLevelRecord(cid)["giftRuls"]);
 }
 
 std::vector<Goods> CaveRules::allowedRewards(int cid, int firstWave, int lastWave, int rollsOfWave,

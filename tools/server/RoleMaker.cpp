@@ -6,6 +6,7 @@
 
 #include "tools/server/CampaignRules.h"
 #include "tools/server/GiftRules.h"
+#include "tools/server/ItemIds.h"
 #include "tools/server/PasswordHash.h"
 #include "tools/server/RoleRules.h"
 #include "tools/server/RoleStore.h"
@@ -34,13 +35,13 @@ constexpr int veteranArenaScore = 1'500;
 /// diamonds waiting.
 constexpr int veteranRechargeSum = 648;
 constexpr int veteranFreeDiamonds = 300;
-constexpr double dayMillis = 86'400'000;
+constexpr double oneDayMillis = 86'400'000;
 
-constexpr int potion = 110001;
-constexpr int revivalStone = 110032;
-constexpr int strengtheningStone = 110021;
+using items::potion;
+using items::revivalStone;
+using items::strengtheningStone;
 constexpr int fireEgg = 220001;
-constexpr int snowEgg = 220002;
+using items::snowEgg;
 constexpr int fireBeast = 100006;
 constexpr int snowLeopard = 100010;
 constexpr int faerieDragon = 100049;
@@ -155,7 +156,7 @@ Role RoleMaker::makeVeteran(RoleStore& roles, const GameData& data, std::int64_t
     role.exp = data.levelExperience(veteranLevel) / 3;
     role.energy = std::max(0, data.maxEnergy(veteranLevel) - veteranEnergyShort);
     // The first gift has waited since yesterday.
-    role.loginGiftDueAt = now - dayMillis;
+    role.loginGiftDueAt = now - oneDayMillis;
     roles.saveRole(role);
     giveVeteranHoldings(roles, data, role, now);
     return role;

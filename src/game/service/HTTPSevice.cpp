@@ -19,7 +19,7 @@
 namespace game {
 namespace {
 
-rt::Ref<HTTPSevice>& instance() {
+rt::Ref<HTTPSevice>& sharedHttpService() {
     static rt::Ref<HTTPSevice> service;
     return service;
 }
@@ -27,19 +27,19 @@ rt::Ref<HTTPSevice>& instance() {
 } // namespace
 
 HTTPSevice& HTTPSevice::Instance() {
-    if (!instance())
-        instance() = rt::make<HTTPSevice>();
-    return *instance();
+    if (!sharedHttpService())
+        sharedHttpService() = rt::make<HTTPSevice>();
+    return *sharedHttpService();
 }
 
 bool HTTPSevice::exists() {
-    return static_cast<bool>(instance());
+    return static_cast<bool>(sharedHttpService());
 }
 
 HTTPSevice::HTTPSevice()
     : m_strSession(makeSession()),
       m_voWaitting(rt::make<LoadingVO>(0, 1, WAITING_URL, "", std::string(LoadingType::WAITTING))) {
-    if (instance())
+    if (sharedHttpService())
         throw orvane::Error("HTTPSevice是单例，要引用其实例请调用HTTPSevice.Instance");
     setVersion({});
 }
@@ -189,8 +189,8 @@ void HTTPSevice::hideWaiting() {
 }
 
 void HTTPSevice::dispose() {
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedHttpService().get() == this)
+        sharedHttpService() = nullptr;
     auto cells = std::move(m_dicCells);
     m_dicCells.clear();
     m_dicCellsForRetry.clear();

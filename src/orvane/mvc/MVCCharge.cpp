@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<MVCCharge>& instance() {
+rt::Ref<MVCCharge>& sharedCharge() {
     // Never destroyed, like the other framework singletons.
     static auto* slot = new rt::Ref<MVCCharge>();
     return *slot;
@@ -26,14 +26,14 @@ rt::Object& objectOf(IMVCObject& object) {
 } // namespace
 
 MVCCharge& MVCCharge::Instance() {
-    rt::Ref<MVCCharge>& slot = instance();
+    rt::Ref<MVCCharge>& slot = sharedCharge();
     if (!slot)
         slot = rt::Ref<MVCCharge>(new MVCCharge());
     return *slot;
 }
 
 bool MVCCharge::exists() {
-    return static_cast<bool>(instance());
+    return static_cast<bool>(sharedCharge());
 }
 
 // ---- singletons ----
@@ -294,8 +294,8 @@ void MVCCharge::dispose() {
     bindSource_.clear();
     bindTarget_.clear();
     descriptions_.clear();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedCharge().get() == this)
+        sharedCharge() = nullptr;
     Object::dispose();
 }
 

@@ -20,7 +20,7 @@
 namespace rt {
 namespace {
 
-constexpr std::uint32_t OPAQUE = 0xFF000000;
+using detail::OPAQUE;
 constexpr int BYTES_PER_PIXEL = 4;
 
 // A coordinate cut into [low, high]; not-a-number gives low.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/display/detail/Angles.h"
 #include "runtime/display/detail/Premultiply.h"
 
 namespace rt {
@@ -11,9 +12,9 @@ namespace {
 
 using Matrix20 = std::array<double, 20>;
 
-constexpr double CHANNEL_MAX = 255;
+using detail::CHANNEL_MAX;
 constexpr double PERCENT = 100;
-constexpr double DEGREES_PER_HALF_TURN = 180;
+using detail::DEGREES_PER_HALF_TURN;
 // Luminance weights of red, green and blue.
 constexpr double LUM_R = 0.3086;
 constexpr double LUM_G = 0.6094;

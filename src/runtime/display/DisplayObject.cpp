@@ -7,12 +7,13 @@
 #include "runtime/core/Log.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/detail/Angles.h"
 #include "runtime/display/detail/RenderCache.h"
 
 namespace rt {
 namespace {
 
-constexpr double DEGREES_PER_HALF_TURN = 180;
+using detail::DEGREES_PER_HALF_TURN;
 constexpr double DEGREES_PER_TURN = 360;
 
 // Display objects that listen for ENTER_FRAME, in the order they began to.

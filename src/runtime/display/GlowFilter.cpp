@@ -4,10 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "runtime/display/detail/Premultiply.h"
+
 namespace rt {
 namespace {
 
-constexpr double CHANNEL_MAX = 255;
+using detail::CHANNEL_MAX;
 
 int radiusOf(double blur) {
     if (!(blur > 0))

@@ -15,7 +15,7 @@ namespace {
 constexpr int CURVES_PER_QUARTER = 2;
 // Curves are cut into this many straight pieces to test a point against them.
 constexpr int PIECES_PER_CURVE = 12;
-constexpr double CHANNEL_MAX = 255;
+using detail::CHANNEL_MAX;
 
 enum class OpKind { Move, Line, Curve };
 
@@ -50,11 +50,6 @@ struct Group {
     std::vector<PathOp> fillOps;
     std::vector<Stroke> strokes;
 };
-
-void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / CHANNEL_MAX, ((rgb >> 8) & 0xFF) / CHANNEL_MAX,
-                          (rgb & 0xFF) / CHANNEL_MAX, alpha);
-}
 
 void appendOps(cairo_t* cr, const std::vector<PathOp>& ops) {
     Point pen;
@@ -452,7 +447,7 @@ void Graphics::render(RenderContext& context) const {
                     }
                 }
             } else {
-                setColor(cr, fill.color, fill.alpha * alpha);
+                setCairoColor(cr, fill.color, fill.alpha * alpha);
                 cairo_fill(cr);
             }
         }
@@ -470,7 +465,7 @@ void Graphics::render(RenderContext& context) const {
             cairo_set_line_width(cr, width);
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            setColor(cr, s.style.color, s.style.alpha * alpha);
+            setCairoColor(cr, s.style.color, s.style.alpha * alpha);
             cairo_stroke(cr);
         }
     }

@@ -15,7 +15,7 @@ namespace rt {
 namespace {
 
 constexpr std::uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-constexpr std::uint32_t OPAQUE = 0xFF000000;
+using detail::OPAQUE;
 // The reader and writer lay out pixels as bytes B, G, R, A: 0xAARRGGBB words only on such a machine.
 static_assert(std::endian::native == std::endian::little);
 

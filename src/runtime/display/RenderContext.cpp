@@ -4,16 +4,6 @@
 #include "runtime/display/detail/CairoAccess.h"
 
 namespace rt {
-namespace {
-
-constexpr double CHANNEL_MAX = 255;
-
-void setColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / CHANNEL_MAX, ((rgb >> 8) & 0xFF) / CHANNEL_MAX,
-                          (rgb & 0xFF) / CHANNEL_MAX, alpha);
-}
-
-} // namespace
 
 RenderContext::RenderContext(Native* native, const Matrix& matrix, double alpha, StageQuality quality,
                              bool smoothAll)
@@ -46,7 +36,7 @@ void RenderContext::fillRect(const Rectangle& rect, std::uint32_t color, double 
     cairo_t* cr = cairoOf(*this);
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
-    setColor(cr, color, opacity * alpha_);
+    setCairoColor(cr, color, opacity * alpha_);
     cairo_fill(cr);
 }
 
@@ -55,7 +45,7 @@ void RenderContext::strokeRect(const Rectangle& rect, double thickness, std::uin
     cairo_new_path(cr);
     cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
     cairo_set_line_width(cr, thickness);
-    setColor(cr, color, opacity * alpha_);
+    setCairoColor(cr, color, opacity * alpha_);
     cairo_stroke(cr);
 }
 

@@ -15,7 +15,7 @@
 namespace rt {
 namespace {
 
-constexpr double CHANNEL_MAX = 255;
+using detail::CHANNEL_MAX;
 // A cached subtree larger than this is drawn directly each frame (and without its filters)
 // rather than kept as a picture.
 constexpr std::int64_t MAX_CACHE_PIXELS = 4096 * 4096;

@@ -130,7 +130,7 @@ double alignFactor(StageAlign align, bool horizontal) {
     return 0;
 }
 
-void checkSize(int width, int height, const char* what) {
+void checkStageSize(int width, int height, const char* what) {
     if (width <= 0 || height <= 0 || width > BitmapData::MAX_SIDE || height > BitmapData::MAX_SIDE)
         throw std::invalid_argument(std::string(what) + ": a size of " + std::to_string(width) + " x " +
                                     std::to_string(height) + " is not allowed");
@@ -157,7 +157,7 @@ struct Stage::Drag {
 Stage::Stage(int designWidth, int designHeight)
     : designWidth_(designWidth), designHeight_(designHeight), windowWidth_(designWidth),
       windowHeight_(designHeight) {
-    checkSize(designWidth, designHeight, "Stage");
+    checkStageSize(designWidth, designHeight, "Stage");
     stage_ = this;
     toldOnStage_ = true;
 }
@@ -173,7 +173,7 @@ int Stage::stageHeight() const {
 }
 
 void Stage::setDesignSize(int width, int height) {
-    checkSize(width, height, "Stage::setDesignSize");
+    checkStageSize(width, height, "Stage::setDesignSize");
     designWidth_ = width;
     designHeight_ = height;
     markChanged();

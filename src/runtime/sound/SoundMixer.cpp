@@ -13,7 +13,7 @@ struct MixerState {
     std::vector<Ref<SoundChannel>> channels;
 };
 
-MixerState& state() {
+MixerState& mixerState() {
     static MixerState s;
     return s;
 }
@@ -21,31 +21,31 @@ MixerState& state() {
 } // namespace
 
 double SoundMixer::volume() {
-    return state().volume;
+    return mixerState().volume;
 }
 
 void SoundMixer::setVolume(double volume) {
-    state().volume = volume;
-    for (const auto& channel : std::vector<Ref<SoundChannel>>(state().channels))
+    mixerState().volume = volume;
+    for (const auto& channel : std::vector<Ref<SoundChannel>>(mixerState().channels))
         channel->applyVolume();
 }
 
 void SoundMixer::stopAll() {
-    for (const auto& channel : std::vector<Ref<SoundChannel>>(state().channels))
+    for (const auto& channel : std::vector<Ref<SoundChannel>>(mixerState().channels))
         channel->stop();
-    state().channels.clear();
+    mixerState().channels.clear();
 }
 
 std::size_t SoundMixer::channelCount() {
-    return state().channels.size();
+    return mixerState().channels.size();
 }
 
 void SoundMixer::hold(const Ref<SoundChannel>& channel) {
-    state().channels.push_back(channel);
+    mixerState().channels.push_back(channel);
 }
 
 void SoundMixer::forget(SoundChannel* channel) {
-    auto& channels = state().channels;
+    auto& channels = mixerState().channels;
     channels.erase(std::remove(channels.begin(), channels.end(), channel), channels.end());
 }
 

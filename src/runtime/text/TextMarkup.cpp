@@ -25,7 +25,7 @@ bool isAsciiLetter(char32_t c) {
 bool isAsciiDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
-bool isNameCharacter(char32_t c) {
+bool isMarkupNameCharacter(char32_t c) {
     return isAsciiLetter(c) || isAsciiDigit(c) || c == U'-' || c == U'_' || c == U':';
 }
 bool isSpace(char32_t c) {
@@ -231,7 +231,7 @@ private:
                 ++pos_;
                 continue;
             }
-            if (!isNameCharacter(c)) {
+            if (!isMarkupNameCharacter(c)) {
                 // Something that is no attribute: skip it, as a browser would.
                 ++pos_;
                 continue;
@@ -263,7 +263,7 @@ private:
 
     std::u32string_view readName() {
         std::size_t start = pos_;
-        while (pos_ < source_.size() && isNameCharacter(source_[pos_]))
+        while (pos_ < source_.size() && isMarkupNameCharacter(source_[pos_]))
             ++pos_;
         return source_.substr(start, pos_ - start);
     }

@@ -26,7 +26,7 @@ private:
     std::vector<std::size_t> breaks_;
 };
 
-std::string trimmed(std::string_view text) {
+std::string trimmedText(std::string_view text) {
     constexpr std::string_view SPACE = " \t\r\n";
     std::size_t first = text.find_first_not_of(SPACE);
     if (first == std::string_view::npos)
@@ -50,7 +50,7 @@ XmlNode convert(const pugi::xml_node& element, const LineIndex& lines, int depth
         else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
             text += child.value();
     }
-    node.text = trimmed(text);
+    node.text = trimmedText(text);
     return node;
 }
 

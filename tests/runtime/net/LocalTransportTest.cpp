@@ -5,13 +5,13 @@
 namespace rt {
 namespace {
 
-struct Seen : Object {
+struct LocalSeen : Object {
     std::vector<HttpResponse> answers;
     std::vector<HttpProgress> progress;
     void onDone(const HttpResponse& r) { answers.push_back(r); }
     void onProgress(const HttpProgress& p) { progress.push_back(p); }
-    Transport::OnDone done() { return Transport::OnDone::of(this, &Seen::onDone); }
-    Transport::OnProgress progressed() { return Transport::OnProgress::of(this, &Seen::onProgress); }
+    Transport::OnDone done() { return Transport::OnDone::of(this, &LocalSeen::onDone); }
+    Transport::OnProgress progressed() { return Transport::OnProgress::of(this, &LocalSeen::onProgress); }
 };
 
 class LocalTransportTest : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
     }
     std::size_t before_ = Object::liveCount();
     double clock_ = 0;
-    Ref<Seen> seen_ = make<Seen>();
+    Ref<LocalSeen> seen_ = make<LocalSeen>();
 };
 
 TEST_F(LocalTransportTest, AnswersAtTheNextPollNeverInsideSend) {

@@ -16,7 +16,7 @@
 namespace rt {
 namespace {
 
-struct Answers : Object {
+struct SecretAnswers : Object {
     std::vector<std::optional<std::string>> got;
     void onLoad(std::optional<std::string> secret) { got.push_back(std::move(secret)); }
 };
@@ -38,9 +38,9 @@ class SecretStoreTest : public test::LeakCheckedTest {};
 
 TEST_F(SecretStoreTest, TheMemoryStoreAnswersInALaterTurnWithWhatWasSavedThen) {
     test::ManualHost host;
-    auto answers = make<Answers>();
+    auto answers = make<SecretAnswers>();
     MemorySecretStore store(host.scheduler());
-    auto onLoad = SecretStore::OnLoad::of(answers.get(), &Answers::onLoad);
+    auto onLoad = SecretStore::OnLoad::of(answers.get(), &SecretAnswers::onLoad);
 
     store.load("loginInfo", onLoad);
     store.save("loginInfo", "pa55");
@@ -56,7 +56,7 @@ TEST_F(SecretStoreTest, TheMemoryStoreAnswersInALaterTurnWithWhatWasSavedThen) {
 }
 
 /// Runs turns on the real clock until the answers are in or a few seconds pass.
-void waitForAnswers(test::ManualHost& host, const Answers& answers, std::size_t count) {
+void waitForAnswers(test::ManualHost& host, const SecretAnswers& answers, std::size_t count) {
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (answers.got.size() < count && std::chrono::steady_clock::now() < giveUp) {
         host.turn();
@@ -97,8 +97,8 @@ TEST_F(SecretStoreTest, WithoutAKeyringSecretsAreForgottenWithOneLineThatNamesNo
         ScopedBusAddress bus(address);
         LogCapture logged;
         test::ManualHost host;
-        auto answers = make<Answers>();
-        auto onLoad = SecretStore::OnLoad::of(answers.get(), &Answers::onLoad);
+        auto answers = make<SecretAnswers>();
+        auto onLoad = SecretStore::OnLoad::of(answers.get(), &SecretAnswers::onLoad);
         {
             KeyringSecretStore store(host.scheduler(), "tovalquist-test");
             auto started = std::chrono::steady_clock::now();

@@ -13,7 +13,7 @@
 namespace rt {
 namespace {
 
-Bytes bytesOf(std::string_view s) {
+Bytes bytesOfText(std::string_view s) {
     return Bytes(s.begin(), s.end());
 }
 
@@ -70,20 +70,20 @@ TEST(StorageNames, PlainRelativePathsAreAcceptedAndEscapesRefused) {
 TEST(MemoryStorage, KeepsReplacesAndRemovesBlobs) {
     MemoryStorage storage;
     EXPECT_FALSE(storage.read("TQ418/so_user"));
-    storage.write("TQ418/so_user", bytesOf("one"));
-    storage.write("TQ418/so_user", bytesOf("two"));
-    EXPECT_EQ(storage.read("TQ418/so_user"), bytesOf("two"));
+    storage.write("TQ418/so_user", bytesOfText("one"));
+    storage.write("TQ418/so_user", bytesOfText("two"));
+    EXPECT_EQ(storage.read("TQ418/so_user"), bytesOfText("two"));
     EXPECT_TRUE(storage.remove("TQ418/so_user"));
     EXPECT_FALSE(storage.remove("TQ418/so_user"));
     EXPECT_FALSE(storage.contains("TQ418/so_user"));
-    EXPECT_THROW(storage.write("../x", bytesOf("x")), StorageError);
+    EXPECT_THROW(storage.write("../x", bytesOfText("x")), StorageError);
     EXPECT_THROW(storage.write("big", Bytes(Storage::maxBlobBytes + 1)), StorageError);
 }
 
 TEST_F(FileStorageTest, BlobsSurviveTheStorageObject) {
-    FileStorage(folder_).write("TQ418/so_setting", bytesOf("\x01\x02 settings"));
+    FileStorage(folder_).write("TQ418/so_setting", bytesOfText("\x01\x02 settings"));
     FileStorage again(folder_);
-    EXPECT_EQ(again.read("TQ418/so_setting"), bytesOf("\x01\x02 settings"));
+    EXPECT_EQ(again.read("TQ418/so_setting"), bytesOfText("\x01\x02 settings"));
     EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "TQ418" / "so_setting"));
     EXPECT_FALSE(again.read("TQ418/so_nothing"));
     EXPECT_FALSE(again.read("nofolder/so_nothing"));
@@ -94,29 +94,29 @@ TEST_F(FileStorageTest, BlobsSurviveTheStorageObject) {
 
 TEST_F(FileStorageTest, AWriteReplacesTheFileWholeByRenameAndLeavesNoTemporary) {
     FileStorage storage(folder_);
-    storage.write("so_user", bytesOf("the old record"));
+    storage.write("so_user", bytesOfText("the old record"));
     struct stat before {};
     ASSERT_EQ(::stat((folder_ / "so_user").c_str(), &before), 0);
 
-    storage.write("so_user", bytesOf("new"));
+    storage.write("so_user", bytesOfText("new"));
     struct stat after {};
     ASSERT_EQ(::stat((folder_ / "so_user").c_str(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino); // a new file took the name; the old was never rewritten
-    EXPECT_EQ(storage.read("so_user"), bytesOf("new"));
+    EXPECT_EQ(storage.read("so_user"), bytesOfText("new"));
     EXPECT_EQ(filesIn(folder_), 1u);
 }
 
 TEST_F(FileStorageTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     FileStorage storage(folder_);
     std::filesystem::create_directories(folder_ / "taken" / "inside");
-    EXPECT_THROW(storage.write("taken", bytesOf("x")), StorageError);
+    EXPECT_THROW(storage.write("taken", bytesOfText("x")), StorageError);
     EXPECT_EQ(filesIn(folder_), 1u);
     EXPECT_THROW(storage.read("taken"), StorageError);
 }
 
 TEST_F(FileStorageTest, NamesAreCheckedBeforeTheDiskIsTouched) {
     FileStorage storage(folder_);
-    EXPECT_THROW(storage.write("../outside", bytesOf("x")), StorageError);
+    EXPECT_THROW(storage.write("../outside", bytesOfText("x")), StorageError);
     EXPECT_THROW(storage.read("/etc/passwd"), StorageError);
     EXPECT_THROW(storage.remove("a/../../b"), StorageError);
     EXPECT_FALSE(std::filesystem::exists(folder_));

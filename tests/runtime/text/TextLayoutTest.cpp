@@ -12,12 +12,12 @@ StyledText styled(std::u32string_view text, const TextFormat& over = {}) {
     return StyledText(text, TextFormat::defaults().mergedWith(over));
 }
 
-const std::u32string kLongChineseLine =
+const std::u32string kLongChineseLine32 =
     U"文泉驿微米黑是一款中文字体，它可以在很多不同的系统上显示汉字与标点符号";
 
 TEST(TextLayoutTest, ALongChineseLineWrapsBetweenCharactersWithinTheWidth) {
     TextLayout layout;
-    layout.layOut(styled(kLongChineseLine), 100, true);
+    layout.layOut(styled(kLongChineseLine32), 100, true);
     EXPECT_GE(layout.numLines(), 3u);
     EXPECT_LE(layout.textWidth(), 100);
     EXPECT_GT(layout.textWidth(), 80);
@@ -28,9 +28,9 @@ TEST(TextLayoutTest, ALongChineseLineWrapsBetweenCharactersWithinTheWidth) {
         EXPECT_GT(line.end, line.begin);
         next = line.end;
     }
-    EXPECT_EQ(next, kLongChineseLine.size());
+    EXPECT_EQ(next, kLongChineseLine32.size());
     // Without wrapping it stays one line, wider than the area.
-    layout.layOut(styled(kLongChineseLine), 100, false);
+    layout.layOut(styled(kLongChineseLine32), 100, false);
     EXPECT_EQ(layout.numLines(), 1u);
     EXPECT_GT(layout.textWidth(), 300);
 }

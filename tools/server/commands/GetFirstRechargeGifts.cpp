@@ -1,14 +1,15 @@
 #include "tools/server/commands/GetFirstRechargeGifts.h"
 
 #include "tools/server/GiftRules.h"
+#include "tools/server/ItemIds.h"
 #include "tools/server/Store.h"
 
 namespace practice {
 namespace {
 
-constexpr int revivalStone = 110032;
-constexpr int strengtheningStone = 110021;
-constexpr int snowEgg = 220002;
+using items::revivalStone;
+using items::snowEgg;
+using items::strengtheningStone;
 constexpr int giftCoins = 20'000;
 
 } // namespace

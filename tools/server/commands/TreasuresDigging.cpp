@@ -2,14 +2,15 @@
 
 #include <random>
 
+#include "tools/server/ItemIds.h"
 #include "tools/server/Store.h"
 #include "tools/server/Wire.h"
 
 namespace practice {
 namespace {
 
-constexpr int potion = 110001;
-constexpr int strengtheningStone = 110021;
+using items::potion;
+using items::strengtheningStone;
 constexpr int dailyCoins = 5000;
 
 double draw() {

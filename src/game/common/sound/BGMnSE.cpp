@@ -12,12 +12,12 @@
 namespace game {
 namespace {
 
-rt::Ref<BGMnSE>& instance() {
+rt::Ref<BGMnSE>& sharedBgm() {
     static rt::Ref<BGMnSE> shared;
     return shared;
 }
 
-bool g_building = false;
+bool g_bgmBuilding = false;
 
 orvane::GSoundManager& sounds() {
     return orvane::GSoundManager::Instance();
@@ -36,25 +36,25 @@ bool storedSwitch(const char* key) {
 } // namespace
 
 BGMnSE& BGMnSE::Instance() {
-    if (!instance()) {
-        g_building = true;
+    if (!sharedBgm()) {
+        g_bgmBuilding = true;
         try {
-            instance() = rt::make<BGMnSE>();
+            sharedBgm() = rt::make<BGMnSE>();
         } catch (...) {
-            g_building = false;
+            g_bgmBuilding = false;
             throw;
         }
-        g_building = false;
+        g_bgmBuilding = false;
     }
-    return *instance();
+    return *sharedBgm();
 }
 
 bool BGMnSE::exists() {
-    return static_cast<bool>(instance());
+    return static_cast<bool>(sharedBgm());
 }
 
 BGMnSE::BGMnSE() {
-    if (!g_building)
+    if (!g_bgmBuilding)
         throw orvane::Error(SINGLETON_ERROR);
     bgmOFF_ = storedSwitch(BGM_OFF_KEY);
     seOFF_ = storedSwitch(SE_OFF_KEY);
@@ -206,8 +206,8 @@ void BGMnSE::dispose() {
     if (orvane::BmpPlayer* player = orvane::BmpPlayer::existing())
         player->setSoundScopeMethod({});
     soundDir_.clear();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedBgm().get() == this)
+        sharedBgm() = nullptr;
     rt::Object::dispose();
 }
 

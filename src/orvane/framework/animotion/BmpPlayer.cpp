@@ -15,7 +15,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<BmpPlayer>& instance() {
+rt::Ref<BmpPlayer>& sharedBmpPlayer() {
     // Never destroyed: clips still alive at exit must not outlive the runtime's own statics.
     static auto* slot = new rt::Ref<BmpPlayer>();
     return *slot;
@@ -94,14 +94,14 @@ private:
 };
 
 BmpPlayer& BmpPlayer::Instance() {
-    rt::Ref<BmpPlayer>& slot = instance();
+    rt::Ref<BmpPlayer>& slot = sharedBmpPlayer();
     if (!slot)
         slot = rt::Ref<BmpPlayer>(new BmpPlayer());
     return *slot;
 }
 
 BmpPlayer* BmpPlayer::existing() {
-    return instance().get();
+    return sharedBmpPlayer().get();
 }
 
 BmpPlayer::~BmpPlayer() = default;
@@ -184,8 +184,8 @@ void BmpPlayer::dispose() {
     all_.clear();
     play_.clear();
     pool_.clear();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedBmpPlayer().get() == this)
+        sharedBmpPlayer() = nullptr;
     rt::Object::dispose();
 }
 

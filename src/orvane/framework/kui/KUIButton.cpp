@@ -17,7 +17,7 @@ constexpr const char* SELECTED_STATE = "selectedState";
 /// A caption box is never narrower or lower than this, however small the button.
 constexpr double MIN_CAPTION_SIDE = 1;
 
-std::optional<rt::TextAlign> alignOf(const std::string& align) {
+std::optional<rt::TextAlign> buttonAlignOf(const std::string& align) {
     if (align == "left")
         return rt::TextAlign::Left;
     if (align == "center")
@@ -82,7 +82,7 @@ void KUIButton::dressCaption() {
     else
         format.color = caption_->defaultTextFormat().color;
     format.bold = vo_->bold || caption_->defaultTextFormat().bold.value_or(false);
-    format.align = alignOf(vo_->align);
+    format.align = buttonAlignOf(vo_->align);
     if (!format.align)
         format.align = caption_->defaultTextFormat().align;
     caption_->setDefaultTextFormat(format);

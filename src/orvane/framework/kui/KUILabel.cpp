@@ -3,7 +3,7 @@
 namespace orvane {
 namespace {
 
-rt::TextAlign alignOf(const std::string& align) {
+rt::TextAlign labelAlignOf(const std::string& align) {
     if (align == "center")
         return rt::TextAlign::Center;
     if (align == "right")
@@ -25,7 +25,7 @@ void KUILabel::created() {
     format.size = vo.fontSize;
     format.color = vo.fontColor;
     format.bold = vo.bold;
-    format.align = alignOf(vo.align);
+    format.align = labelAlignOf(vo.align);
     setDefaultTextFormat(format);
     setText(vo.label);
     setType(vo.editable ? rt::TextFieldType::Input : rt::TextFieldType::Dynamic);

@@ -21,7 +21,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<KUIManager>& instance() {
+rt::Ref<KUIManager>& sharedKuiManager() {
     static rt::Ref<KUIManager> manager;
     return manager;
 }
@@ -36,7 +36,7 @@ KUIManager::ElementFactory elementOf() {
 } // namespace
 
 KUIManager& KUIManager::Instance() {
-    rt::Ref<KUIManager>& manager = instance();
+    rt::Ref<KUIManager>& manager = sharedKuiManager();
     if (!manager) {
         manager = rt::Ref<KUIManager>(new KUIManager());
         manager->created();
@@ -45,7 +45,7 @@ KUIManager& KUIManager::Instance() {
 }
 
 bool KUIManager::exists() {
-    return static_cast<bool>(instance());
+    return static_cast<bool>(sharedKuiManager());
 }
 
 KUIManager::KUIManager() {
@@ -201,8 +201,8 @@ void KUIManager::dispose() {
     // A reset retires the layout layer: holders still waiting belong to screens that are gone.
     KUIBmpMC::clearWaitingTable();
     rt::Ref<KUIManager> self(this);
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedKuiManager().get() == this)
+        sharedKuiManager() = nullptr;
     rt::Object::dispose();
 }
 

@@ -6,6 +6,7 @@
 
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/RenderContext.h"
+#include "runtime/display/detail/Premultiply.h"
 
 namespace rt {
 
@@ -21,6 +22,13 @@ inline RenderContext::Native* nativeOf(cairo_t* cr) {
 /// picture is disposed or freed; flush it before reading and mark it dirty after writing.
 inline cairo_surface_t* surfaceOf(const BitmapData& bitmap) {
     return reinterpret_cast<cairo_surface_t*>(bitmap.native());
+}
+
+/// Makes the 0xRRGGBB colour at the given opacity the source of a cairo context.
+inline void setCairoColor(cairo_t* cr, std::uint32_t rgb, double alpha) {
+    using detail::CHANNEL_MAX;
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / CHANNEL_MAX, ((rgb >> 8) & 0xFF) / CHANNEL_MAX,
+                          (rgb & 0xFF) / CHANNEL_MAX, alpha);
 }
 
 /// Sets the matrix on a cairo context.

@@ -6,6 +6,11 @@
 
 namespace rt::detail {
 
+/// The largest value of an 8-bit colour channel.
+inline constexpr double CHANNEL_MAX = 255;
+/// The alpha bits of a fully opaque ARGB pixel.
+inline constexpr std::uint32_t OPAQUE = 0xFF000000;
+
 inline std::uint32_t premultiplied(std::uint32_t argb) {
     std::uint32_t a = argb >> 24;
     if (a == 0xFF)

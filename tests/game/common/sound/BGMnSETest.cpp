@@ -21,7 +21,7 @@ namespace {
 constexpr int CLICK_FRAMES = 10;  // 240 ms
 constexpr int MUSIC_FRAMES = 250; // 6000 ms
 
-constexpr const char* CONFIG = R"(<data version="v1">
+constexpr const char* BG_MN_SE_CONFIG = R"(<data version="v1">
   <dirs><snd value="assets/snd/"/></dirs>
   <files>
     <file id="LOGIN_SND" type="snd" url="bgm/BGM-login.mp3" platform="*"/>
@@ -43,7 +43,7 @@ protected:
         writeMp3("assets/snd/sound/hit", CLICK_FRAMES);
         previousRoot_ = rt::ContentRoot::current();
         rt::ContentRoot::setCurrent(rt::ContentRoot(folder_));
-        orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>()->parse(CONFIG);
+        orvane::MVCCharge::Instance().fetchSingleton<ConfigModel>()->parse(BG_MN_SE_CONFIG);
     }
     void tearDownManagers() override {
         if (BGMnSE::exists())

@@ -43,29 +43,29 @@ public:
 protected:
     void onShow() override { ++shows; }
 };
-struct RoleWindow : TestWindow {
-    RT_CLASS(RoleWindow, TestWindow, "game.test")
+struct StubRoleWindow : TestWindow {
+    RT_CLASS(StubRoleWindow, TestWindow, "game.test")
 
 public:
-    RoleWindow() : TestWindow(true, true, true, true) {}
+    StubRoleWindow() : TestWindow(true, true, true, true) {}
 };
-struct BagWindow : TestWindow {
-    RT_CLASS(BagWindow, TestWindow, "game.test")
+struct StubBagWindow : TestWindow {
+    RT_CLASS(StubBagWindow, TestWindow, "game.test")
 
 public:
-    BagWindow() : TestWindow(false, false, true, false) {}
+    StubBagWindow() : TestWindow(false, false, true, false) {}
 };
-struct MailWindow : TestWindow {
-    RT_CLASS(MailWindow, TestWindow, "game.test")
+struct StubMailWindow : TestWindow {
+    RT_CLASS(StubMailWindow, TestWindow, "game.test")
 
 public:
-    MailWindow() : TestWindow(false, false, false, true) {}
+    StubMailWindow() : TestWindow(false, false, false, true) {}
 };
-struct TaskWindow : TestWindow {
-    RT_CLASS(TaskWindow, TestWindow, "game.test")
+struct StubTaskWindow : TestWindow {
+    RT_CLASS(StubTaskWindow, TestWindow, "game.test")
 
 public:
-    TaskWindow() : TestWindow(false, false, true, true) {}
+    StubTaskWindow() : TestWindow(false, false, true, true) {}
 };
 
 class GWindowTest : public test::ScreenFixture {
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(GWindowTest, AWindowIsBuiltOverThreeFramesAndCentredOnTheScreenAtOnce) {
-    auto role = window<RoleWindow>();
+    auto role = window<StubRoleWindow>();
     role->show(true);
     EXPECT_EQ(role->parent(), nullptr);
     frames(2);
@@ -112,7 +112,7 @@ TEST_F(GWindowTest, AWindowIsBuiltOverThreeFramesAndCentredOnTheScreenAtOnce) {
 }
 
 TEST_F(GWindowTest, AWindowHiddenWhileItBuildsNeverShows) {
-    auto bag = window<BagWindow>();
+    auto bag = window<StubBagWindow>();
     bag->show(true);
     frames(1);
     bag->hide();
@@ -124,15 +124,15 @@ TEST_F(GWindowTest, AWindowHiddenWhileItBuildsNeverShows) {
 }
 
 TEST_F(GWindowTest, AnExclusiveWindowHidesEveryOtherAndEachAsksTheHubToRecheck) {
-    auto bag = window<BagWindow>();
-    auto mail = window<MailWindow>();
-    auto task = window<TaskWindow>();
+    auto bag = window<StubBagWindow>();
+    auto mail = window<StubMailWindow>();
+    auto task = window<StubTaskWindow>();
     for (auto w : std::vector<rt::Ref<GWindow>>{bag, mail, task})
         w->show(true);
     EXPECT_EQ(counters(), (std::vector<int>{2, 0, 0, 2}));
     EXPECT_EQ(rechecks, 3);
 
-    auto role = window<RoleWindow>();
+    auto role = window<StubRoleWindow>();
     role->show(true);
     EXPECT_FALSE(bag->isShow());
     EXPECT_FALSE(mail->isShow());
@@ -143,7 +143,7 @@ TEST_F(GWindowTest, AnExclusiveWindowHidesEveryOtherAndEachAsksTheHubToRecheck) 
 }
 
 TEST_F(GWindowTest, ShowingTwiceCountsOnceAndHidingOnceCountsItOff) {
-    auto task = window<TaskWindow>();
+    auto task = window<StubTaskWindow>();
     task->show(true);
     frames(4);
     task->show(true);
@@ -156,7 +156,7 @@ TEST_F(GWindowTest, ShowingTwiceCountsOnceAndHidingOnceCountsItOff) {
 }
 
 TEST_F(GWindowTest, HidingWithoutCheckingTheLinkLowersTheCountersSilently) {
-    auto task = window<TaskWindow>();
+    auto task = window<StubTaskWindow>();
     task->show(true);
     task->hideWithOutCheckingLink();
     EXPECT_FALSE(task->isShow());
@@ -165,7 +165,7 @@ TEST_F(GWindowTest, HidingWithoutCheckingTheLinkLowersTheCountersSilently) {
 }
 
 TEST_F(GWindowTest, TheQuitButtonAndAClickOutsideTheAreaHideTheWindow) {
-    auto bag = window<BagWindow>();
+    auto bag = window<StubBagWindow>();
     bag->autoHideClickOutArea = rt::Rectangle{0, 0, 200, 100};
     bag->show(true);
     frames(4);
@@ -191,7 +191,7 @@ TEST_F(GWindowTest, TheBodyOfANamedLayoutIsBuiltByTheLayoutManager) {
                                                {child<orvane::KUIImageChildVO>("bnQuitWindow", "Bmp_Back")}))
                 .picture("Bmp_Back", 40, 30)
                 .load();
-    auto role = window<RoleWindow>();
+    auto role = window<StubRoleWindow>();
     role->registerKUI("KUI_RoleUI");
     role->show(true);
     EXPECT_NE(dynamic_cast<orvane::KUISprite*>(role->body()), nullptr);

@@ -29,20 +29,20 @@
 namespace game {
 namespace {
 
-constexpr int MAP_WIDTH = 3000;
+constexpr int PRIMARY_CITY_MAP_WIDTH = 3000;
 constexpr int HERO = 999991;
 constexpr int STILL = 999992;
 constexpr int SPEED = 8;
 constexpr const char* HERO_CLIP = "assets/res/units/Hero.bin";
 
-constexpr const char* BODY = "game.test.CityWindowBody";
+constexpr const char* PRIMARY_CITY_BODY = "game.test.CityWindowBody";
 
 // A window of a feature that covers the city while it is shown.
 struct CityCoveringWindow : GWindow {
     RT_CLASS(CityCoveringWindow, GWindow, "game.test")
 
 public:
-    CityCoveringWindow() : GWindow(false, false, true, true, false, false) { registerUI(BODY); }
+    CityCoveringWindow() : GWindow(false, false, true, true, false, false) { registerUI(PRIMARY_CITY_BODY); }
 };
 
 class PrimaryCityTest : public test::ScreenFixture {
@@ -69,10 +69,10 @@ protected:
         role->cunitId = HERO;
         role->name = "<b>云游</b>";
         registry().fetchSingleton<MainModel>()->setCurrentRoleVO(role);
-        orvane::AssetUtil::Instance().registerClass(BODY, [] { return rt::make<rt::Sprite>(); });
+        orvane::AssetUtil::Instance().registerClass(PRIMARY_CITY_BODY, [] { return rt::make<rt::Sprite>(); });
     }
     void tearDownContent() override {
-        orvane::AssetUtil::Instance().unregisterClass(BODY);
+        orvane::AssetUtil::Instance().unregisterClass(PRIMARY_CITY_BODY);
         LoadFailureNotice::dismiss();
         city = nullptr;
         exclusive = nullptr;
@@ -128,7 +128,7 @@ protected:
         group.push(part);
         rt::Value map = rt::Value::object();
         map.set("group", group);
-        map.set("fgWidth", MAP_WIDTH);
+        map.set("fgWidth", PRIMARY_CITY_MAP_WIDTH);
         map.set("bgWidth", 2000);
         writeFile(CityMapField::CITY_MAP, rt::Amf3Writer::encode(map));
         writeFile(std::string(CityMapField::CITY_PICTURES) + "street.png",
@@ -187,15 +187,15 @@ TEST_F(PrimaryCityTest, TheRoleWalksAtFullSpeedOnTheRoadAndInsideTheMap) {
         int face, state;
     };
     const double pi = std::numbers::pi;
-    for (Case c :
-         {Case{500, 500, 0, 45, 508, 500, CityUnit::FACE_RIGHT, UnitState::RUN},
-          Case{500, 500, pi, 5, 492, 500, CityUnit::FACE_LEFT, UnitState::RUN},
-          Case{500, 500, pi / 2, 45, 500, 508, CityUnit::FACE_LEFT, UnitState::RUN},
-          Case{500, 470, -pi / 2, 50, 500, 468, CityUnit::FACE_LEFT, UnitState::RUN},
-          Case{500, 765, pi / 2, 50, 500, 768, CityUnit::FACE_LEFT, UnitState::RUN},
-          Case{MAP_WIDTH - 1, 600, -pi / 4, 45, MAP_WIDTH - 1, 595, CityUnit::FACE_RIGHT, UnitState::RUN},
-          Case{1, 600, pi, 45, 1, 600, CityUnit::FACE_RIGHT, UnitState::RUN},
-          Case{700, 600, 0, 0, 700, 600, CityUnit::FACE_RIGHT, UnitState::IDLE}}) {
+    for (Case c : {Case{500, 500, 0, 45, 508, 500, CityUnit::FACE_RIGHT, UnitState::RUN},
+                   Case{500, 500, pi, 5, 492, 500, CityUnit::FACE_LEFT, UnitState::RUN},
+                   Case{500, 500, pi / 2, 45, 500, 508, CityUnit::FACE_LEFT, UnitState::RUN},
+                   Case{500, 470, -pi / 2, 50, 500, 468, CityUnit::FACE_LEFT, UnitState::RUN},
+                   Case{500, 765, pi / 2, 50, 500, 768, CityUnit::FACE_LEFT, UnitState::RUN},
+                   Case{PRIMARY_CITY_MAP_WIDTH - 1, 600, -pi / 4, 45, PRIMARY_CITY_MAP_WIDTH - 1, 595,
+                        CityUnit::FACE_RIGHT, UnitState::RUN},
+                   Case{1, 600, pi, 45, 1, 600, CityUnit::FACE_RIGHT, UnitState::RUN},
+                   Case{700, 600, 0, 0, 700, 600, CityUnit::FACE_RIGHT, UnitState::IDLE}}) {
         role.setX(c.x);
         role.setY(c.y);
         role.setFace(CityUnit::FACE_RIGHT);
@@ -253,7 +253,7 @@ TEST_F(PrimaryCityTest, AWanderingPlayerArrivesWithoutOvershootingAndASpeedOfNot
         frames(1);
         if (walker.aiState() == CityUnitAIState::RUN) {
             EXPECT_GE(walker.targetX(), 0);
-            EXPECT_LE(walker.targetX(), MAP_WIDTH);
+            EXPECT_LE(walker.targetX(), PRIMARY_CITY_MAP_WIDTH);
             EXPECT_GE(walker.targetY(), 468);
             EXPECT_LT(walker.targetY(), 768);
             double before = std::hypot(walker.targetX() - walker.x(), walker.targetY() - walker.y());

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 constexpr double NOW = 1.7e12;
-constexpr double MINUTE = 60 * 1000;
+constexpr double COUNT_DOWN_MANAGER_MINUTE = 60 * 1000;
 
 class CountDownManagerTest : public test::RoleFixture {
 protected:
@@ -36,14 +36,14 @@ protected:
         r->heroTrainingTime = rt::Date{NOW};
         r->svipGiftsEggs = 1;
         r->svipGiftsEquipLevel = 40;
-        r->svipLoginGiftsTime = rt::Date{NOW + 60 * MINUTE};
+        r->svipLoginGiftsTime = rt::Date{NOW + 60 * COUNT_DOWN_MANAGER_MINUTE};
         auto u = user(0);
         u->isSVIP = 1;
         u->rechargeSum = 100;
         u->firstRechargeGifts = 2;
         model->setUserVO(u);
         model->setCurrentRoleVO(r);
-        model->setLoginNextTime(rt::Date{NOW + 60 * MINUTE});
+        model->setLoginNextTime(rt::Date{NOW + 60 * COUNT_DOWN_MANAGER_MINUTE});
     }
     void tearDownService() override {
         ServerDateTime::reset();
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(CountDownManagerTest, ALoginGiftDueLightsAtOnceAndOneAheadLightsAfterThatMuchGameTime) {
-    model->setLoginNextTime(rt::Date{NOW - MINUTE});
+    model->setLoginNextTime(rt::Date{NOW - COUNT_DOWN_MANAGER_MINUTE});
     manager->refresh();
     EXPECT_TRUE(lit(column->efLoginReward));
 
@@ -94,7 +94,7 @@ TEST_F(CountDownManagerTest, HeroTrainingLightsAtTheNextFrameFromLevelFifteenOnl
     for (int level : {14, 15}) {
         SCOPED_TRACE(level);
         theRole().level = level;
-        theRole().heroTrainingTime = rt::Date{NOW - 11 * MINUTE};
+        theRole().heroTrainingTime = rt::Date{NOW - 11 * COUNT_DOWN_MANAGER_MINUTE};
         manager->refresh();
         EXPECT_FALSE(lit(column->efHeroTraining));
         frames(2);
@@ -110,10 +110,13 @@ TEST_F(CountDownManagerTest, GoldAndDiamondDiggingShareOneLight) {
         double lastDiamond;
         bool lit;
     };
-    for (const Case& c : {Case{"gold ready", 3, NOW - 11 * MINUTE, NOW, true},
-                          Case{"gold used up for the day", 10, NOW - 11 * MINUTE, NOW, false},
-                          Case{"diamond ready though gold is used up", 10, NOW, NOW - 24 * 60 * MINUTE, true},
-                          Case{"neither ready", 3, NOW - 5 * MINUTE, NOW - 60 * MINUTE, false}}) {
+    for (const Case& c :
+         {Case{"gold ready", 3, NOW - 11 * COUNT_DOWN_MANAGER_MINUTE, NOW, true},
+          Case{"gold used up for the day", 10, NOW - 11 * COUNT_DOWN_MANAGER_MINUTE, NOW, false},
+          Case{"diamond ready though gold is used up", 10, NOW, NOW - 24 * 60 * COUNT_DOWN_MANAGER_MINUTE,
+               true},
+          Case{"neither ready", 3, NOW - 5 * COUNT_DOWN_MANAGER_MINUTE, NOW - 60 * COUNT_DOWN_MANAGER_MINUTE,
+               false}}) {
         SCOPED_TRACE(c.name);
         column->efWabao->setVisible(false);
         theRole().coinDiggingDailyTimes = c.goldDigsToday;
@@ -125,7 +128,7 @@ TEST_F(CountDownManagerTest, GoldAndDiamondDiggingShareOneLight) {
 }
 
 TEST_F(CountDownManagerTest, ADigTurnsTheSharedLightOffAndItComesBackAtOnceWhenTheOtherKindIsReady) {
-    theRole().diamondDiggingTime = rt::Date{NOW - 25 * 60 * MINUTE};
+    theRole().diamondDiggingTime = rt::Date{NOW - 25 * 60 * COUNT_DOWN_MANAGER_MINUTE};
     manager->refresh();
     ASSERT_TRUE(lit(column->efWabao));
     claimed(CountDownCommand::WABAO_GOLD);
@@ -178,13 +181,14 @@ TEST_F(CountDownManagerTest, TheRechargeAndSuperVipGiftsLightFromTheUserAndRole)
         bool first;
         bool svip;
     };
-    for (const Case& c : {Case{"nothing waits", 2, 100, 1, 1, 40, NOW + MINUTE, false, false},
-                          Case{"a first-recharge gift", 1, 100, 1, 1, 40, NOW + MINUTE, true, false},
-                          Case{"never recharged", 0, 0, 1, 1, 40, NOW + MINUTE, true, false},
-                          Case{"not a super VIP", 2, 100, 0, 1, 40, NOW + MINUTE, false, true},
-                          Case{"eggs to take", 2, 100, 1, 0, 40, NOW + MINUTE, false, true},
-                          Case{"a weapon to take", 2, 100, 1, 1, 10, NOW + MINUTE, false, true},
-                          Case{"the daily gift due", 2, 100, 1, 1, 40, NOW - MINUTE, false, true}}) {
+    for (const Case& c :
+         {Case{"nothing waits", 2, 100, 1, 1, 40, NOW + COUNT_DOWN_MANAGER_MINUTE, false, false},
+          Case{"a first-recharge gift", 1, 100, 1, 1, 40, NOW + COUNT_DOWN_MANAGER_MINUTE, true, false},
+          Case{"never recharged", 0, 0, 1, 1, 40, NOW + COUNT_DOWN_MANAGER_MINUTE, true, false},
+          Case{"not a super VIP", 2, 100, 0, 1, 40, NOW + COUNT_DOWN_MANAGER_MINUTE, false, true},
+          Case{"eggs to take", 2, 100, 1, 0, 40, NOW + COUNT_DOWN_MANAGER_MINUTE, false, true},
+          Case{"a weapon to take", 2, 100, 1, 1, 10, NOW + COUNT_DOWN_MANAGER_MINUTE, false, true},
+          Case{"the daily gift due", 2, 100, 1, 1, 40, NOW - COUNT_DOWN_MANAGER_MINUTE, false, true}}) {
         SCOPED_TRACE(c.name);
         column->efFirst->setVisible(false);
         column->efSVIP->setVisible(false);

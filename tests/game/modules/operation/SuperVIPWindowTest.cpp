@@ -16,21 +16,24 @@ using test::fillTable;
 using test::record;
 using test::table;
 
-constexpr double NOW = 1.7e12;
+constexpr double SUPER_VIP_WINDOW_NOW = 1.7e12;
 constexpr double HOUR = 3'600'000;
-constexpr int WARRIOR = 999991;
+constexpr int SUPER_VIP_WINDOW_WARRIOR = 999991;
 
 class SuperVIPWindowTest : public test::RewardsFixture {
 protected:
     void SetUp() override {
         RewardsFixture::SetUp();
-        ServerDateTime::setServerTime(rt::Date{NOW});
+        ServerDateTime::setServerTime(rt::Date{SUPER_VIP_WINDOW_NOW});
         // Weapons of levels 1, 10 and 30 for the warrior, and one of level 30 for another kind.
         fillTable<CEquipmentItemDBModel>(table({
-            {"700001", weapon(700001, WARRIOR, 1, "700001")},
-            {"700002", record({{"id", 700002}, {"type", 2}, {"useRoleType", WARRIOR}, {"useRoleLevel", 30}})},
-            {"700171", weapon(700171, WARRIOR, 10, "700001")},
-            {"700172", weapon(700172, WARRIOR, 30, "700001")},
+            {"700001", weapon(700001, SUPER_VIP_WINDOW_WARRIOR, 1, "700001")},
+            {"700002", record({{"id", 700002},
+                               {"type", 2},
+                               {"useRoleType", SUPER_VIP_WINDOW_WARRIOR},
+                               {"useRoleLevel", 30}})},
+            {"700171", weapon(700171, SUPER_VIP_WINDOW_WARRIOR, 10, "700001")},
+            {"700172", weapon(700172, SUPER_VIP_WINDOW_WARRIOR, 30, "700001")},
             {"700174", weapon(700174, 999992, 30, "700001")},
         }));
         skins = layouts().load("operation");
@@ -68,9 +71,9 @@ protected:
         user->isSVIP = r.isSVIP;
         user->svipRechargeFreediamond = r.freeDiamonds;
         auto role = rt::make<RoleVO>();
-        role->cunitId = WARRIOR;
+        role->cunitId = SUPER_VIP_WINDOW_WARRIOR;
         role->level = r.level;
-        role->svipLoginGiftsTime = rt::Date{NOW + r.dailyIn};
+        role->svipLoginGiftsTime = rt::Date{SUPER_VIP_WINDOW_NOW + r.dailyIn};
         role->svipGiftsEggs = r.eggs;
         role->svipGiftsEquipLevel = r.weaponLevel;
         main->setUserVO(user);

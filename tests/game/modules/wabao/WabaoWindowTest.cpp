@@ -20,9 +20,9 @@ using test::fillTable;
 using test::record;
 using test::table;
 
-constexpr double NOW = 1.7e12;
-constexpr double MINUTE = 60'000;
-constexpr double HOUR = 60 * MINUTE;
+constexpr double WABAO_WINDOW_NOW = 1.7e12;
+constexpr double WABAO_WINDOW_MINUTE = 60'000;
+constexpr double WABAO_WINDOW_HOUR = 60 * WABAO_WINDOW_MINUTE;
 /// Frames of a second and of one find's reveal, with a frame to spare.
 constexpr int SECOND_FRAMES = 25;
 constexpr int REVEAL_FRAMES = 13;
@@ -31,7 +31,7 @@ class WabaoWindowTest : public test::RewardsFixture {
 protected:
     void SetUp() override {
         RewardsFixture::SetUp();
-        ServerDateTime::setServerTime(rt::Date{NOW});
+        ServerDateTime::setServerTime(rt::Date{WABAO_WINDOW_NOW});
         fillTable<CLanguageDBModel>(table({
             {"890733", record({{"id", 890733}, {"zh_cn", "免费"}})},
             {"890737", record({{"id", 890737}, {"zh_cn", "[$_var0$]后免费"}})},
@@ -60,12 +60,12 @@ protected:
     void role(int goldCount, std::optional<double> goldAge, std::optional<double> diamondAge) {
         auto r = rt::make<RoleVO>();
         r->coinDiggingDailyTimes = goldCount;
-        r->coinDiggingTime = rt::Date{goldAge ? NOW - *goldAge : 0};
-        r->diamondDiggingTime = rt::Date{diamondAge ? NOW - *diamondAge : 0};
+        r->coinDiggingTime = rt::Date{goldAge ? WABAO_WINDOW_NOW - *goldAge : 0};
+        r->diamondDiggingTime = rt::Date{diamondAge ? WABAO_WINDOW_NOW - *diamondAge : 0};
         main->setCurrentRoleVO(r);
     }
     void show() {
-        ServerDateTime::setServerTime(rt::Date{NOW});
+        ServerDateTime::setServerTime(rt::Date{WABAO_WINDOW_NOW});
         window->show(false);
         frames(6);
     }
@@ -140,7 +140,7 @@ TEST_F(WabaoWindowTest, TheDigTextsComeFromTheRoleRecordAndNameTheKindThatTheSin
              Case{"never dug", 0, {}, {}, {"免费", "0/10", "免费", "0/1"}, 1, 4, false},
              Case{"nine gold digs, the last four minutes ago",
                   9,
-                  4 * MINUTE,
+                  4 * WABAO_WINDOW_MINUTE,
                   {},
                   {"x1000", "06:00后免费", "免费", "0/1"},
                   2,
@@ -148,16 +148,16 @@ TEST_F(WabaoWindowTest, TheDigTextsComeFromTheRoleRecordAndNameTheKindThatTheSin
                   true},
              Case{"ten gold digs today",
                   10,
-                  1 * MINUTE,
-                  25 * HOUR,
+                  1 * WABAO_WINDOW_MINUTE,
+                  25 * WABAO_WINDOW_HOUR,
                   {"x1000", "今日免费次数已用完", "免费", "0/1"},
                   2,
                   4,
                   false},
              Case{"a diamond dig 23 hours ago",
                   3,
-                  11 * MINUTE,
-                  23 * HOUR,
+                  11 * WABAO_WINDOW_MINUTE,
+                  23 * WABAO_WINDOW_HOUR,
                   {"免费", "3/10", "x100", "01:00:00后免费"},
                   1,
                   5,
@@ -175,7 +175,7 @@ TEST_F(WabaoWindowTest, TheDigTextsComeFromTheRoleRecordAndNameTheKindThatTheSin
 }
 
 TEST_F(WabaoWindowTest, TheCountDownsTickToFreeAndTheTimerStopsWithTheLastWait) {
-    role(9, 10 * MINUTE - 2000, 24 * HOUR - 1000);
+    role(9, 10 * WABAO_WINDOW_MINUTE - 2000, 24 * WABAO_WINDOW_HOUR - 1000);
     show();
     EXPECT_EQ(texts(), (std::vector<std::string>{"x1000", "00:02后免费", "x100", "00:00:01后免费"}));
     frames(SECOND_FRAMES);
@@ -191,10 +191,10 @@ TEST_F(WabaoWindowTest, TheCountDownsTickToFreeAndTheTimerStopsWithTheLastWait) 
 }
 
 TEST_F(WabaoWindowTest, AFreeDiamondDigAndARunningGoldWaitEmptyTheDiamondCountAtTheFirstTick) {
-    role(10, 1 * MINUTE, {});
+    role(10, 1 * WABAO_WINDOW_MINUTE, {});
     show();
     EXPECT_FALSE(window->timerRunning()) << "at ten gold digs no wait runs";
-    role(2, 5 * MINUTE, {});
+    role(2, 5 * WABAO_WINDOW_MINUTE, {});
     show();
     ASSERT_TRUE(window->timerRunning());
     frames(SECOND_FRAMES);
@@ -213,7 +213,7 @@ TEST_F(WabaoWindowTest, EachButtonSendsItsKind) {
         EXPECT_EQ(commandsSent().back(), "TreasuresDigging");
         EXPECT_EQ(lastIntSent(), kind);
     }
-    role(9, 4 * MINUTE, 2 * HOUR);
+    role(9, 4 * WABAO_WINDOW_MINUTE, 2 * WABAO_WINDOW_HOUR);
     show();
     tap(window->bnGoldSingle);
     EXPECT_EQ(lastIntSent(), 2);

@@ -25,7 +25,7 @@ namespace {
 // The optional named children of the skins.
 constexpr const char* DESCRIPTION = "txtDesc";
 constexpr const char* BYTES = "txtBytes";
-constexpr const char* PERCENT = "txtPercent";
+constexpr const char* PERCENT_FIELD = "txtPercent";
 constexpr const char* BAR_CLIP = "mcLoadingBar";
 constexpr const char* BAR_SHAPE = "prgScaleBar";
 constexpr const char* TIP = "txtTip";
@@ -78,7 +78,7 @@ void LoadingPanel::setProgress(const rt::Ref<LoadingVO>& vo) {
     if (rt::TextField* text = asText(part(BYTES)))
         text->setText(std::to_string(rt::toInt(std::floor(vo->loaded / BYTES_PER_KILOBYTE))) + " /" +
                       std::to_string(rt::toInt(std::ceil(vo->total / BYTES_PER_KILOBYTE))));
-    if (rt::TextField* text = asText(part(PERCENT)))
+    if (rt::TextField* text = asText(part(PERCENT_FIELD)))
         text->setText(std::to_string(rt::toInt(WHOLE * vo->loaded / vo->total)) + "%");
     writeBar(*vo);
 }

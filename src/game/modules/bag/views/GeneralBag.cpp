@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-const std::string BAG_GUIDE(RookieGuideKeyPointDefine::BAG_GUIDE);
+const std::string GENERAL_BAG_GUIDE(RookieGuideKeyPointDefine::BAG_GUIDE);
 
 } // namespace
 
@@ -96,7 +96,7 @@ void GeneralBag::listenToButtons(bool on) {
 
 bool GeneralBag::bagGuidePassed() const {
     rt::Ref<RookieGuideModel> guide = rookieModel.lock();
-    return !guide || guide->isGuideKLeyPointCompleted(BAG_GUIDE);
+    return !guide || guide->isGuideKLeyPointCompleted(GENERAL_BAG_GUIDE);
 }
 
 void GeneralBag::show() {
@@ -183,7 +183,7 @@ void GeneralBag::putOn() {
     change->operation = OPERATION_PUT_ON;
     main->requestExchangeEq(change);
     if (!bagGuidePassed()) {
-        orvane::MVCCharge::Instance().sendCommand<SaveGuideKeyPointsCommand>(BAG_GUIDE);
+        orvane::MVCCharge::Instance().sendCommand<SaveGuideKeyPointsCommand>(GENERAL_BAG_GUIDE);
         orvane::MVCCharge::Instance().sendCommand<SubmitGuideCommand>(std::string(GUIDE_CLICK_PUT_ON));
     }
 }

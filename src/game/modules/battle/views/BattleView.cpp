@@ -70,7 +70,7 @@ constexpr int STACK_ICONS = 1;
 int mapHeight_ = 0;
 
 /// Whether the click landed on the object or on one of its children.
-bool within(rt::MouseEvent& event, const rt::DisplayObject* object) {
+bool pressWithin(rt::MouseEvent& event, const rt::DisplayObject* object) {
     if (!object)
         return false;
     for (auto* at = dynamic_cast<rt::DisplayObject*>(event.target()); at; at = at->parent())
@@ -80,7 +80,7 @@ bool within(rt::MouseEvent& event, const rt::DisplayObject* object) {
 }
 
 /// The integer draw between a and b (b + r x (a - b), truncated).
-int drawBetween(int a, int b) {
+int rollBetween(int a, int b) {
     return static_cast<int>(orvane::Util::randomBetween(a, b));
 }
 
@@ -555,7 +555,7 @@ void BattleView::throwRoll(const std::vector<rt::Ref<BattleDropItemRuleVO>>& slo
         }
     if (!slot)
         return;
-    int count = drawBetween(slot->numLower, slot->numUpper);
+    int count = rollBetween(slot->numLower, slot->numUpper);
     BattleDropItems entries = battleModel->createDropItemsFromLib(slot->itemLibId, count);
     int budget = count;
     for (const rt::Ref<BattleDropItemVO>& entry : entries) {
@@ -573,8 +573,8 @@ void BattleView::throwIcon(const rt::Ref<BattleDropItemVO>& entry, const GiftLan
     if (!chest)
         return;
     rt::Ref<BattleDropGift> gift = chest->createDropGift(entry);
-    int y = drawBetween(landing.top, landing.bottom);
-    int x = drawBetween(landing.left, landing.right);
+    int y = rollBetween(landing.top, landing.bottom);
+    int x = rollBetween(landing.left, landing.right);
     gift->ready(landing.fromX, landing.fromY, x, y);
     chest->gatherGift(gift);
     if (rt::Sprite* units = unitsContainer())
@@ -616,7 +616,7 @@ int BattleView::getDeadUserUnitCounts() const {
 
 void BattleView::onClick(rt::MouseEvent& event) {
     GWindow::onClick(event);
-    if (within(event, bnExit.get()))
+    if (pressWithin(event, bnExit.get()))
         askToLeave();
 }
 

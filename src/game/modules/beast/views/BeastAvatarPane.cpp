@@ -17,12 +17,12 @@ namespace game {
 namespace {
 
 constexpr int ONE_STAR = 1;
-constexpr const char* LEVEL_PREFIX = "LV:";
+constexpr const char* BEAST_LEVEL_PREFIX = "LV:";
 /// Four blanks between the level and the experience.
 constexpr const char* EXP_GAP = "    EXP ";
 constexpr const char* MAX_GAP = "    MAX";
 
-void setText(const rt::Ref<rt::TextField>& field, std::string_view text) {
+void setPaneText(const rt::Ref<rt::TextField>& field, std::string_view text) {
     if (field)
         field->setText(text);
 }
@@ -68,8 +68,8 @@ void BeastAvatarPane::show(const rt::Ref<UnitVO>& beast) {
     rt::Ref<CUnitDBModel> units = unitDB.lock();
     rt::Ref<CUnitVo> unit = units ? units->getCUnitVo(beast->cunitId) : nullptr;
     showQuality(beast->quality);
-    setText(txtName, unit ? Language::getDisplayText(unit->name_lang_id) : std::string());
-    setText(txtIsBattle, beast->inBattle ? Language::getDisplayText(LANG_IN_BATTLE) : std::string());
+    setPaneText(txtName, unit ? Language::getDisplayText(unit->name_lang_id) : std::string());
+    setPaneText(txtIsBattle, beast->inBattle ? Language::getDisplayText(LANG_IN_BATTLE) : std::string());
     showStats(*beast);
     showExp(*beast);
     showUnitPicture(unit ? unit->resource : std::string());
@@ -83,13 +83,13 @@ void BeastAvatarPane::showEgg(const rt::Ref<BagItemVO>& egg) {
     currentEgg_ = egg;
     rt::Ref<CEggDBModel> eggs = eggDB.lock();
     rt::Ref<CEggVo> record = eggs ? eggs->getCEggVo(egg->cid) : nullptr;
-    setText(txtName, record ? Language::getDisplayText(record->name_lang_id) : std::string());
+    setPaneText(txtName, record ? Language::getDisplayText(record->name_lang_id) : std::string());
     showQuality(ONE_STAR);
     for (const rt::Ref<rt::TextField>& field : {txtIsBattle, txtAttP, txtHP, txtDefense, txtAgility, txtCrit})
-        setText(field, "");
+        setPaneText(field, "");
     if (bar_)
         bar_->setPercent(ExpBarView::WHOLE);
-    setText(txtExp, "");
+    setPaneText(txtExp, "");
     showEggPicture(record ? record->icon : std::string());
 }
 
@@ -100,7 +100,7 @@ void BeastAvatarPane::clear() {
     emptyTexts();
     if (bar_)
         bar_->setPercent(0);
-    setText(txtExp, "");
+    setPaneText(txtExp, "");
     clearPicture();
 }
 
@@ -108,7 +108,7 @@ void BeastAvatarPane::emptyTexts() {
     showQuality(ONE_STAR);
     for (const rt::Ref<rt::TextField>& field :
          {txtName, txtIsBattle, txtAttP, txtHP, txtDefense, txtAgility, txtCrit})
-        setText(field, "");
+        setPaneText(field, "");
 }
 
 void BeastAvatarPane::showQuality(int quality) {
@@ -117,22 +117,22 @@ void BeastAvatarPane::showQuality(int quality) {
 }
 
 void BeastAvatarPane::showStats(const UnitVO& beast) {
-    setText(txtAttP, std::to_string(beast.attP));
-    setText(txtHP, std::to_string(beast.hp));
-    setText(txtDefense, std::to_string(beast.defenseP));
-    setText(txtAgility, std::to_string(beast.agility));
-    setText(txtCrit, std::to_string(beast.crit));
+    setPaneText(txtAttP, std::to_string(beast.attP));
+    setPaneText(txtHP, std::to_string(beast.hp));
+    setPaneText(txtDefense, std::to_string(beast.defenseP));
+    setPaneText(txtAgility, std::to_string(beast.agility));
+    setPaneText(txtCrit, std::to_string(beast.crit));
 }
 
 void BeastAvatarPane::showExp(const UnitVO& beast) {
     ExpLine line = expLineOf(beast);
     if (bar_)
         bar_->setPercent(line.percent);
-    setText(txtExp, line.text);
+    setPaneText(txtExp, line.text);
 }
 
 BeastAvatarPane::ExpLine BeastAvatarPane::expLineOf(const UnitVO& beast) const {
-    const std::string level = LEVEL_PREFIX + std::to_string(beast.level);
+    const std::string level = BEAST_LEVEL_PREFIX + std::to_string(beast.level);
     if (BeastPaneWindow::isAtEvolutionCap(beast))
         return {level + MAX_GAP, ExpBarView::WHOLE};
     rt::Ref<CBeastQualityExperienceLevelRuleDBModel> rules = expRuleDB.lock();

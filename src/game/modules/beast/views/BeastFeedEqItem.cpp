@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* LEVEL_MARK = " +";
+constexpr const char* FEED_LEVEL_MARK = " +";
 
 } // namespace
 
@@ -23,7 +23,7 @@ int BeastFeedEqItem::id() const {
 std::string BeastFeedEqItem::nameOf(const EquipmentVO& piece) {
     std::string name = EquipmentTools::GetQualityString(piece.quality) + piece.name;
     if (piece.strengthenLevel > 0)
-        name += LEVEL_MARK + std::to_string(piece.strengthenLevel);
+        name += FEED_LEVEL_MARK + std::to_string(piece.strengthenLevel);
     return name;
 }
 

@@ -32,7 +32,7 @@ constexpr const char* COUNT_PREFIX = "X";
 constexpr const char* EXP_PREFIX = "EXP ";
 constexpr const char* EXP_AT_TOP = "EXP MAX";
 
-void setText(const rt::Ref<rt::TextField>& field, const std::string& text) {
+void setFeedText(const rt::Ref<rt::TextField>& field, const std::string& text) {
     if (field)
         field->setText(text);
 }
@@ -134,8 +134,8 @@ void BeastFeedWindow::drawBeast(const UnitVO& beast) {
     rt::Ref<CUnitVo> record = units ? units->getCUnitVo(beast.cunitId) : nullptr;
     if (mcIconBG)
         mcIconBG->gotoAndStop(std::max(record ? record->quality : 1, 1));
-    setText(txtName, record ? Language::getDisplayText(record->name_lang_id) : std::string());
-    setText(txtLevel, std::to_string(beast.level));
+    setFeedText(txtName, record ? Language::getDisplayText(record->name_lang_id) : std::string());
+    setFeedText(txtLevel, std::to_string(beast.level));
     drawStats(beast);
     drawExp(beast);
     drawIcon(record ? record->icon : std::string());
@@ -147,11 +147,11 @@ void BeastFeedWindow::drawStats(const UnitVO& beast) {
     auto value = [&beast, next](int property) {
         return std::to_string(Calculator::calcAttributeValueOf(beast.cunitId, beast.series, next, property));
     };
-    setText(txtAttP, value(Calculator::ATTACK));
-    setText(txtHP, value(Calculator::HP));
-    setText(txtDefense, value(Calculator::DEFENCE));
-    setText(txtAgility, value(Calculator::AGILITY));
-    setText(txtCrit, value(Calculator::CRIT));
+    setFeedText(txtAttP, value(Calculator::ATTACK));
+    setFeedText(txtHP, value(Calculator::HP));
+    setFeedText(txtDefense, value(Calculator::DEFENCE));
+    setFeedText(txtAgility, value(Calculator::AGILITY));
+    setFeedText(txtCrit, value(Calculator::CRIT));
 }
 
 void BeastFeedWindow::drawExp(const UnitVO& beast) {
@@ -159,7 +159,7 @@ void BeastFeedWindow::drawExp(const UnitVO& beast) {
     if (beast.maxLevel > 0 && beast.level >= beast.maxLevel) {
         if (bar_)
             bar_->setPercent(ExpBarView::WHOLE);
-        setText(txtExp, EXP_AT_TOP);
+        setFeedText(txtExp, EXP_AT_TOP);
         return;
     }
     const int need = beast.level <= 1 ? totalAtEnd(1) : totalAtEnd(beast.level) - totalAtEnd(beast.level - 1);
@@ -167,7 +167,7 @@ void BeastFeedWindow::drawExp(const UnitVO& beast) {
         need > 0 ? static_cast<int>(static_cast<double>(beast.exp) / need * ExpBarView::WHOLE) : 0;
     if (bar_)
         bar_->setPercent(std::clamp(share, 0, ExpBarView::WHOLE));
-    setText(txtExp, EXP_PREFIX + std::to_string(beast.exp) + "/" + std::to_string(need));
+    setFeedText(txtExp, EXP_PREFIX + std::to_string(beast.exp) + "/" + std::to_string(need));
 }
 
 int BeastFeedWindow::totalAtEnd(int level) const {
@@ -226,8 +226,8 @@ void BeastFeedWindow::removeEqID(int id) {
 }
 
 void BeastFeedWindow::showPicks() {
-    setText(txtQty, COUNT_PREFIX + std::to_string(picks_.size()));
-    setText(txtAddExp, std::to_string(pickedExp_));
+    setFeedText(txtQty, COUNT_PREFIX + std::to_string(picks_.size()));
+    setFeedText(txtAddExp, std::to_string(pickedExp_));
 }
 
 void BeastFeedWindow::alertOverflow() {

@@ -24,7 +24,7 @@ namespace game {
 namespace {
 constexpr const char* CARD_RANGE = "0-2";
 constexpr double SLIDE_SECONDS = 0.5;
-constexpr PortraitSlide::Path PORTRAIT_PATHS[] = {{-1067, -219}, {-1143, -327}, {-1338, -377}};
+constexpr PortraitSlide::Path CREATOR_PORTRAIT_PATHS[] = {{-1067, -219}, {-1143, -327}, {-1338, -377}};
 // The card chosen at first when the first two classes are owned already.
 constexpr int LAST_CARD = 2;
 
@@ -159,7 +159,7 @@ void RoleCreatorWindow::showClass(int index) {
     mcAgility->gotoAndStop(stars.agility);
     mcCrit->gotoAndStop(stars.crit);
     const rt::Ref<rt::DisplayObject> portraits[] = {mcRole1, mcRole2, mcRole3};
-    slide_ = PortraitSlide::show(portraits, index, PORTRAIT_PATHS[index], SLIDE_SECONDS, slide_);
+    slide_ = PortraitSlide::show(portraits, index, CREATOR_PORTRAIT_PATHS[index], SLIDE_SECONDS, slide_);
 }
 
 void RoleCreatorWindow::randomName() {

@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-constexpr int SUCCESS = 0;
-constexpr std::uint32_t ENDLESS = 0;
+constexpr int COUNT_SUCCESS = 0;
+constexpr std::uint32_t POLL_ENDLESS = 0;
 
 /// The moment in milliseconds; a record that never had one counts from long ago.
 double millisOf(const rt::Value& date) {
@@ -82,7 +82,7 @@ void CountDownManager::countHeroTraining(const RoleVO& role, double now) {
 void CountDownManager::restartMailPolling() {
     stopMailPolling();
     mailTimer_ = orvane::GTimerManager::Instance().createTimer(
-        MAIL_POLL_PERIOD, ENDLESS, false,
+        MAIL_POLL_PERIOD, POLL_ENDLESS, false,
         {.onRunning = orvane::handler(this, &CountDownManager::onMailPoll)});
     mailTimer_->start();
 }
@@ -147,7 +147,7 @@ void CountDownManager::onMailPoll(const orvane::Arguments&) {
 
 void CountDownManager::onUnreadMailCount(const rt::Ref<HTTPResponseVO>& response) {
     rt::Ref<IntVO> count = response->data.as<IntVO>();
-    if (response->state != SUCCESS || !count || count->value <= 0)
+    if (response->state != COUNT_SUCCESS || !count || count->value <= 0)
         return;
     stopMailPolling();
     light(CountDownCommand::MAIL);

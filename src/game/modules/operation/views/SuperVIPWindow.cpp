@@ -20,7 +20,7 @@ namespace {
 constexpr int SUPER_VIP = 1;
 constexpr int EGG_CLAIMED = 1;
 
-double millisOf(const rt::Value& date) {
+double vipMillisOf(const rt::Value& date) {
     const rt::Date* at = date.asDate();
     return at ? at->millis : 0;
 }
@@ -76,7 +76,7 @@ void SuperVIPWindow::RefreshUI() {
     const bool svip = user.isSVIP == SUPER_VIP;
     const double now = ServerDateTime::getServerTime().millis;
     showClaimable(bnGetDaily, bnDailyDisable,
-                  svip && std::max(0.0, millisOf(role.svipLoginGiftsTime) - now) == 0);
+                  svip && std::max(0.0, vipMillisOf(role.svipLoginGiftsTime) - now) == 0);
     showClaimable(bnGetEgg, bnEggDisable, svip && role.svipGiftsEggs != EGG_CLAIMED);
     showClaimable(bnGetWeapon, bnWeaponDisable, svip && role.svipGiftsEquipLevel <= role.level);
     showClaimable(bnGetDiamond, bnDiamonDisable, svip && user.svipRechargeFreediamond != 0);

@@ -6,7 +6,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* LEVEL_MARK = " +";
+constexpr const char* STRENGTHEN_LEVEL_MARK = " +";
 
 } // namespace
 
@@ -15,7 +15,7 @@ void StrengthenEqItem::declare(rt::Describer<StrengthenEqItem>&) {}
 std::string StrengthenEqItem::nameOf(const EquipmentVO& piece) {
     std::string name = EquipmentTools::GetQualityString(piece.quality) + piece.name;
     if (piece.strengthenLevel > 0)
-        name += LEVEL_MARK + std::to_string(piece.strengthenLevel);
+        name += STRENGTHEN_LEVEL_MARK + std::to_string(piece.strengthenLevel);
     return name;
 }
 

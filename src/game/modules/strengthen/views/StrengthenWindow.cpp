@@ -35,7 +35,7 @@ const std::string STRENGTHEN_GUIDE(RookieGuideKeyPointDefine::STRENGTHEN);
 
 /// Between a property's name and its value (a full-width colon).
 constexpr const char* PROPERTY_MARK = "：+";
-constexpr const char* LINE_BREAK = "<br>";
+constexpr const char* STRENGTHEN_LINE_BREAK = "<br>";
 constexpr const char* LEVEL_MARK = "+";
 constexpr const char* PERCENT = "%";
 constexpr double MILLIS = 1000;
@@ -282,7 +282,7 @@ std::string StrengthenWindow::nameMarkup(int quality, const std::string& name, i
 void StrengthenWindow::drawBaseProperties(const EquipmentVO& piece) {
     std::string text;
     if (piece.basic_property1_value > 0)
-        text += propertyLine(piece.basic_property1_name, piece.basic_property1_value) + LINE_BREAK;
+        text += propertyLine(piece.basic_property1_name, piece.basic_property1_value) + STRENGTHEN_LINE_BREAK;
     if (piece.basic_property2_value > 0)
         text += propertyLine(piece.basic_property2_name, piece.basic_property2_value);
     // Strengthening leaves the base properties as they are.
@@ -298,10 +298,10 @@ void StrengthenWindow::drawAdvancedProperties(const EquipmentVO& piece) {
         setShown(mcNextJpsx, true);
         setShown(mcUp1, true);
         const std::string& first = piece.advance_property1_name;
-        now = propertyLine(first, piece.advance_property1_value) + LINE_BREAK;
+        now = propertyLine(first, piece.advance_property1_value) + STRENGTHEN_LINE_BREAK;
         next = propertyLine(first, piece.advance_property1_value +
                                        Calculator::calcStrengthValue(first, piece.strengthenLevel)) +
-               LINE_BREAK;
+               STRENGTHEN_LINE_BREAK;
         // A second advanced property is shown only together with a first one.
         if (piece.advance_property2_value > 0) {
             setShown(mcUp2, true);

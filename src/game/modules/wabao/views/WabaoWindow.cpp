@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-double millisOf(const rt::Value& date) {
+double digMillisOf(const rt::Value& date) {
     const rt::Date* at = date.asDate();
     return at ? at->millis : 0;
 }
@@ -80,7 +80,7 @@ void WabaoWindow::refreshGold(double now) {
         setText(txtGold, GOLD_PRICE);
         return;
     }
-    const double dugAt = millisOf(role.coinDiggingTime);
+    const double dugAt = digMillisOf(role.coinDiggingTime);
     const double remaining = dugAt < NEVER_BEFORE ? 0 : GOLD_WAIT - (now - dugAt);
     if (remaining <= 0) {
         showGoldFree();
@@ -94,7 +94,7 @@ void WabaoWindow::refreshGold(double now) {
 void WabaoWindow::refreshDiamond(double now) {
     const RoleVO& role = *mainModel.lock()->currentRoleVO();
     diamondRemaining_ = 0;
-    const double dugAt = millisOf(role.diamondDiggingTime);
+    const double dugAt = digMillisOf(role.diamondDiggingTime);
     const double remaining = dugAt < NEVER_BEFORE ? 0 : DIAMOND_WAIT - (now - dugAt);
     if (remaining <= 0) {
         showDiamondFree(true);

@@ -7,7 +7,7 @@
 namespace orvane {
 
 namespace {
-constexpr int FULL_PERCENT = 100;
+constexpr int FULL_SCROLL_PERCENT = 100;
 
 int overhang(double content, double viewport) {
     int over = static_cast<int>(content - viewport);
@@ -41,8 +41,8 @@ void GScrollPane::setVerticalPosition(int position) {
 
 void GScrollPane::follow(GScrollBar& bar, int position, int maximum, void (GScrollPane::*heard)(rt::Event&)) {
     bar.removeEventListener(rt::Event::CHANGE, rt::listener(this, heard));
-    bar.setPercent(maximum == 0 ? 0
-                                : static_cast<int>(static_cast<double>(FULL_PERCENT) * position / maximum));
+    bar.setPercent(
+        maximum == 0 ? 0 : static_cast<int>(static_cast<double>(FULL_SCROLL_PERCENT) * position / maximum));
     bar.addEventListener(rt::Event::CHANGE, rt::listener(this, heard));
 }
 
@@ -61,15 +61,15 @@ void GScrollPane::_setVPosition(int position) {
 void GScrollPane::onHBarChange(rt::Event& event) {
     (void)event;
     if (mcHScrollBarUI)
-        _setHPosition(
-            static_cast<int>(static_cast<double>(maxScrollH()) * mcHScrollBarUI->percent() / FULL_PERCENT));
+        _setHPosition(static_cast<int>(static_cast<double>(maxScrollH()) * mcHScrollBarUI->percent() /
+                                       FULL_SCROLL_PERCENT));
 }
 
 void GScrollPane::onVBarChange(rt::Event& event) {
     (void)event;
     if (mcVScrollBarUI)
-        _setVPosition(
-            static_cast<int>(static_cast<double>(maxScrollV()) * mcVScrollBarUI->percent() / FULL_PERCENT));
+        _setVPosition(static_cast<int>(static_cast<double>(maxScrollV()) * mcVScrollBarUI->percent() /
+                                       FULL_SCROLL_PERCENT));
 }
 
 int GScrollPane::maxScrollH() const {

@@ -14,7 +14,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<DragDrop>& instance() {
+rt::Ref<DragDrop>& sharedDragDrop() {
     // Never destroyed: a manager still registered at exit must not outlive the runtime's statics.
     static auto* slot = new rt::Ref<DragDrop>();
     return *slot;
@@ -32,7 +32,7 @@ auto findBy(Table& table, Key key) {
 } // namespace
 
 DragDrop& DragDrop::Instance() {
-    rt::Ref<DragDrop>& slot = instance();
+    rt::Ref<DragDrop>& slot = sharedDragDrop();
     if (!slot)
         slot = rt::Ref<DragDrop>(new DragDrop());
     return *slot;
@@ -258,8 +258,8 @@ void DragDrop::dispose() {
     m_dicDrag.clear();
     m_dicDrop.clear();
     m_senderWaiting = nullptr;
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedDragDrop().get() == this)
+        sharedDragDrop() = nullptr;
     rt::Object::dispose();
 }
 

@@ -5,7 +5,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<EnterFrame>& instance() {
+rt::Ref<EnterFrame>& sharedEnterFrame() {
     // Never destroyed: a loop still registered at exit must not outlive the runtime's own statics.
     static auto* slot = new rt::Ref<EnterFrame>();
     return *slot;
@@ -14,7 +14,7 @@ rt::Ref<EnterFrame>& instance() {
 } // namespace
 
 EnterFrame& EnterFrame::Instance() {
-    rt::Ref<EnterFrame>& slot = instance();
+    rt::Ref<EnterFrame>& slot = sharedEnterFrame();
     if (!slot)
         slot = rt::Ref<EnterFrame>(new EnterFrame());
     return *slot;
@@ -49,8 +49,8 @@ void EnterFrame::removeAll() {
     unsubscribe();
     listeners_.clear();
     calling_.clear();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedEnterFrame().get() == this)
+        sharedEnterFrame() = nullptr;
 }
 
 bool EnterFrame::subscribed() const {

@@ -9,7 +9,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<GSoundManager>& instance() {
+rt::Ref<GSoundManager>& sharedSoundManager() {
     // Never destroyed: sounds still registered at exit must not outlive the runtime's statics.
     static auto* slot = new rt::Ref<GSoundManager>();
     return *slot;
@@ -18,7 +18,7 @@ rt::Ref<GSoundManager>& instance() {
 } // namespace
 
 GSoundManager& GSoundManager::Instance() {
-    rt::Ref<GSoundManager>& slot = instance();
+    rt::Ref<GSoundManager>& slot = sharedSoundManager();
     if (!slot)
         slot = rt::Ref<GSoundManager>(new GSoundManager());
     return *slot;
@@ -96,8 +96,8 @@ bool GSoundManager::isPlaying(std::uint32_t id) const {
 void GSoundManager::dispose() {
     rt::Ref<GSoundManager> keep(this);
     removeAll();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedSoundManager().get() == this)
+        sharedSoundManager() = nullptr;
     rt::Object::dispose();
 }
 

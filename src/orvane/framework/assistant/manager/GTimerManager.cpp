@@ -11,7 +11,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<GTimerManager>& instance() {
+rt::Ref<GTimerManager>& sharedTimerManager() {
     // Never destroyed, like the frame loop's: nothing may run after the runtime's statics are gone.
     static auto* slot = new rt::Ref<GTimerManager>();
     return *slot;
@@ -32,7 +32,7 @@ constexpr double kLargestClockReading = 9007199254740992.0;
 } // namespace
 
 GTimerManager& GTimerManager::Instance() {
-    rt::Ref<GTimerManager>& slot = instance();
+    rt::Ref<GTimerManager>& slot = sharedTimerManager();
     if (!slot)
         slot = rt::Ref<GTimerManager>(new GTimerManager());
     return *slot;
@@ -114,8 +114,8 @@ void GTimerManager::disposeAll() {
     detach();
     timers_.clear();
     timeouts_.clear();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedTimerManager().get() == this)
+        sharedTimerManager() = nullptr;
 }
 
 void GTimerManager::run() {

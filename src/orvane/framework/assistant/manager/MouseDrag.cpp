@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-rt::Ref<MouseDrag>& instance() {
+rt::Ref<MouseDrag>& sharedMouseDrag() {
     // Never destroyed: a manager still dragging at exit must not outlive the runtime's statics.
     static auto* slot = new rt::Ref<MouseDrag>();
     return *slot;
@@ -23,7 +23,7 @@ bool between(double value, double a, double b) {
 } // namespace
 
 MouseDrag& MouseDrag::Instance() {
-    rt::Ref<MouseDrag>& slot = instance();
+    rt::Ref<MouseDrag>& slot = sharedMouseDrag();
     if (!slot)
         slot = rt::Ref<MouseDrag>(new MouseDrag());
     return *slot;
@@ -67,8 +67,8 @@ void MouseDrag::stopAllDrag() {
 void MouseDrag::dispose() {
     rt::Ref<MouseDrag> keep(this);
     stopAllDrag();
-    if (instance().get() == this)
-        instance() = nullptr;
+    if (sharedMouseDrag().get() == this)
+        sharedMouseDrag() = nullptr;
     rt::Object::dispose();
 }
 

@@ -186,14 +186,14 @@ struct TipsState {
     rt::Ref<TipRegistry> registry;
 };
 
-TipsState& state() {
+TipsState& tipsState() {
     // Never destroyed: registrations still held at exit must not outlive the runtime's statics.
     static auto* tips = new TipsState();
     return *tips;
 }
 
 TipRegistry& registry() {
-    TipsState& tips = state();
+    TipsState& tips = tipsState();
     if (!tips.registry)
         tips.registry = rt::make<TipRegistry>();
     if (tips.layer.hasContainer())
@@ -204,28 +204,28 @@ TipRegistry& registry() {
 } // namespace
 
 void TipManager::INIT(const rt::Ref<rt::DisplayObjectContainer>& container) {
-    state().layer.init(container);
+    tipsState().layer.init(container);
     container->setMouseEnabled(false);
     container->setMouseChildren(false);
     registry();
 }
 
 void TipManager::add(const rt::Ref<rt::DisplayObject>& child, int index) {
-    state().layer.addOnTopOutOfRange(child, index);
+    tipsState().layer.addOnTopOutOfRange(child, index);
 }
 
 void TipManager::remove(rt::DisplayObject& child) {
-    state().layer.remove(child);
+    tipsState().layer.remove(child);
 }
 
 bool TipManager::hasRegister(const rt::EventDispatcher& watched) {
-    TipsState& tips = state();
+    TipsState& tips = tipsState();
     return tips.registry && tips.registry->record(&watched);
 }
 
 void TipManager::unregister(rt::EventDispatcher& watched) {
-    if (state().registry)
-        state().registry->remove(watched);
+    if (tipsState().registry)
+        tipsState().registry->remove(watched);
 }
 
 void TipManager::registerSource(rt::EventDispatcher& watched, ITipTarget* source, rt::Object* sourceObject) {
@@ -236,12 +236,12 @@ void TipManager::registerSource(rt::EventDispatcher& watched, ITipTarget* source
 }
 
 void TipManager::reloadTipContent(rt::EventDispatcher& watched) {
-    if (state().registry)
-        state().registry->reload(watched);
+    if (tipsState().registry)
+        tipsState().registry->reload(watched);
 }
 
 void TipManager::clearAll() {
-    TipsState& tips = state();
+    TipsState& tips = tipsState();
     if (rt::Ref<TipRegistry> old = std::move(tips.registry)) {
         tips.registry = nullptr;
         old->clear();
@@ -252,13 +252,13 @@ void TipManager::clearAll() {
 }
 
 ITip* TipManager::openTip(const rt::EventDispatcher& watched) {
-    TipsState& tips = state();
+    TipsState& tips = tipsState();
     auto* entry = tips.registry ? tips.registry->record(&watched) : nullptr;
     return entry && entry->tip.object ? entry->tip.tip : nullptr;
 }
 
 rt::DisplayObjectContainer* TipManager::container() {
-    return state().layer.hasContainer() ? &state().layer.container() : nullptr;
+    return tipsState().layer.hasContainer() ? &tipsState().layer.container() : nullptr;
 }
 
 } // namespace orvane

@@ -8,20 +8,20 @@
 namespace orvane {
 namespace {
 
-struct State {
+struct MsgBoxState {
     rt::Weak<rt::Sprite> layer;
     std::string skin;
     MsgBox::BoxMaker maker;
     MsgBox::ModalFill fill = MsgBox::DEFAULT_FILL;
 };
 
-State& state() {
-    static auto* s = new State();
+MsgBoxState& msgBoxState() {
+    static auto* s = new MsgBoxState();
     return *s;
 }
 
-rt::Sprite& layer() {
-    rt::Sprite* l = state().layer.get();
+rt::Sprite& msgBoxLayer() {
+    rt::Sprite* l = msgBoxState().layer.get();
     if (!l)
         throw Error("MsgBox还没有容器，请先调用MsgBox.INIT！");
     return *l;
@@ -44,38 +44,38 @@ void centre(const rt::Ref<rt::DisplayObject>& object, const rt::Point& at) {
 } // namespace
 
 void MsgBox::INIT(const rt::Ref<rt::Sprite>& container, const std::string& skinClassName, ModalFill fill) {
-    if (state().layer)
+    if (msgBoxState().layer)
         throw Error("INIT()，方法不可以重复调用！");
     if (!container)
         throw ArgumentError("第一个参数，container不能为null!");
     if (skinClassName.empty())
         throw ArgumentError("第二个参数，skinClassName必须传递!");
-    state().layer = container.get();
-    state().skin = skinClassName;
-    state().maker = makerOf<MsgBoxUI>();
-    state().fill = std::move(fill);
+    msgBoxState().layer = container.get();
+    msgBoxState().skin = skinClassName;
+    msgBoxState().maker = makerOf<MsgBoxUI>();
+    msgBoxState().fill = std::move(fill);
     // The layer may be emptied behind the facade's back (a reset removes every child of every
     // layer); the fill must not outlive the last box, or it would go on swallowing every click.
     container->addEventListener(rt::Event::REMOVED, removedListener());
 }
 
 void MsgBox::setDefaultskinClassName(const std::string& skinClassName, BoxMaker maker) {
-    state().skin = skinClassName;
-    state().maker = maker ? std::move(maker) : makerOf<MsgBoxUI>();
+    msgBoxState().skin = skinClassName;
+    msgBoxState().maker = maker ? std::move(maker) : makerOf<MsgBoxUI>();
 }
 
 const MsgBox::ModalFill& MsgBox::modalFill() {
-    return state().fill;
+    return msgBoxState().fill;
 }
 
 void MsgBox::setModalFill(ModalFill fill) {
-    state().fill = std::move(fill);
+    msgBoxState().fill = std::move(fill);
 }
 
 rt::Ref<MsgBoxUI> MsgBox::openDefault(int buttons, const std::string& text, const std::string& title,
                                       const std::string& skin, const MsgBoxCallback& callback,
                                       Arguments params) {
-    rt::Ref<MsgBoxUI> box = state().maker(skin.empty() ? state().skin : skin, buttons);
+    rt::Ref<MsgBoxUI> box = msgBoxState().maker(skin.empty() ? msgBoxState().skin : skin, buttons);
     box->setCallBack(callback, std::move(params));
     box->setText(text, title);
     box->show(true);
@@ -83,7 +83,7 @@ rt::Ref<MsgBoxUI> MsgBox::openDefault(int buttons, const std::string& text, cons
 }
 
 void MsgBox::add(const rt::Ref<rt::DisplayObject>& object, bool center) {
-    rt::Sprite& l = layer();
+    rt::Sprite& l = msgBoxLayer();
     l.addChild(object);
     if (center)
         centre(object, SpriteWindow::screenCentre());
@@ -97,10 +97,10 @@ void MsgBox::drawFill(rt::Sprite& l) {
     double height = 2 * c.y * FILL_OVERSIZE;
     rt::Graphics& g = l.graphics();
     g.clear();
-    if (const auto* picture = std::get_if<rt::Ref<rt::BitmapData>>(&state().fill)) {
+    if (const auto* picture = std::get_if<rt::Ref<rt::BitmapData>>(&msgBoxState().fill)) {
         g.beginBitmapFill(*picture);
     } else {
-        std::uint32_t argb = std::get<std::uint32_t>(state().fill);
+        std::uint32_t argb = std::get<std::uint32_t>(msgBoxState().fill);
         g.beginFill(argb & 0xFFFFFF, (argb >> 24) / 255.0);
     }
     g.drawRect(0, 0, width, height);
@@ -108,7 +108,7 @@ void MsgBox::drawFill(rt::Sprite& l) {
 }
 
 void MsgBox::remove(rt::DisplayObject& object) {
-    rt::Sprite& l = layer();
+    rt::Sprite& l = msgBoxLayer();
     if (object.parent() == &l)
         l.removeChild(object);
     if (l.numChildren() == 0)
@@ -116,18 +116,18 @@ void MsgBox::remove(rt::DisplayObject& object) {
 }
 
 void MsgBox::clear() {
-    rt::Sprite& l = layer();
+    rt::Sprite& l = msgBoxLayer();
     while (l.numChildren() > 0)
         l.removeChildAt(0);
     l.graphics().clear();
 }
 
 int MsgBox::numChildren() {
-    return layer().numChildren();
+    return msgBoxLayer().numChildren();
 }
 
 void MsgBox::onLayerChildRemoved(rt::Event& event) {
-    rt::Sprite* l = state().layer.get();
+    rt::Sprite* l = msgBoxState().layer.get();
     auto* child = dynamic_cast<rt::DisplayObject*>(event.target());
     // Told before the child goes: the last one leaving empties the layer.
     if (l && child && child->parent() == l && l->numChildren() <= 1)

@@ -134,13 +134,13 @@ void KUINumberChildVO::declare(rt::Describer<KUINumberChildVO>& d) {
 }
 
 namespace {
-constexpr double DEFAULT_GRID_CORNER = 10;
-constexpr double DEFAULT_GRID_SIDE = 20;
+constexpr double DEFAULT_RECORD_GRID_CORNER = 10;
+constexpr double DEFAULT_RECORD_GRID_SIDE = 20;
 } // namespace
 
 KUIScale9SpriteChildVO::KUIScale9SpriteChildVO()
-    : scale9Grid(rt::make<RectangleVO>(DEFAULT_GRID_CORNER, DEFAULT_GRID_CORNER, DEFAULT_GRID_SIDE,
-                                       DEFAULT_GRID_SIDE)) {
+    : scale9Grid(rt::make<RectangleVO>(DEFAULT_RECORD_GRID_CORNER, DEFAULT_RECORD_GRID_CORNER,
+                                       DEFAULT_RECORD_GRID_SIDE, DEFAULT_RECORD_GRID_SIDE)) {
     width = BOXED_SIDE;
     height = BOXED_SIDE;
 }

@@ -35,7 +35,7 @@ constexpr int ROAR = 200102;
 constexpr int GUARD = 200103;
 constexpr int HIDDEN = 200104;
 constexpr int BITE = 200105;
-constexpr int COINS = 150001;
+constexpr int BATTLE_MODEL_COINS = 150001;
 constexpr int POTION = 110001;
 constexpr int SWORD = 700001;
 
@@ -78,7 +78,7 @@ protected:
             {std::to_string(BITE),
              record({{"id", BITE}, {"type", 1}, {"category", 1}, {"name_lang_id", 891201}})},
         }));
-        test::fillTable<CUtilityItemDBModel>(table({{"150001", record({{"id", COINS}})}}));
+        test::fillTable<CUtilityItemDBModel>(table({{"150001", record({{"id", BATTLE_MODEL_COINS}})}}));
         test::fillTable<CItemDBModel>(table({{"110001", record({{"id", POTION}})}}));
         test::fillTable<CEquipmentItemDBModel>(table({{"700001", record({{"id", SWORD}})}}));
         model = registry().fetchModel<BattleModel>();
@@ -214,12 +214,12 @@ TEST_F(BattleModelTest, TheNormalAttackIsARecordOfTheUnitsAttackSkillAtItsLevel)
 }
 
 TEST_F(BattleModelTest, TheLedgerStacksCoinsAndPropsButKeepsEveryOtherItemAPiece) {
-    EXPECT_EQ(model->addDropGiftById(COINS, 30)->num, 30);
-    EXPECT_FALSE(model->addDropGiftById(COINS, 0)) << "nothing for a count of 0";
+    EXPECT_EQ(model->addDropGiftById(BATTLE_MODEL_COINS, 30)->num, 30);
+    EXPECT_FALSE(model->addDropGiftById(BATTLE_MODEL_COINS, 0)) << "nothing for a count of 0";
     EXPECT_FALSE(model->addDropGiftById(999001, 5)) << "nothing for an id without a record";
     EXPECT_EQ(model->addDropGiftById(SWORD, 3)->num, 1) << "a piece whatever the count";
     EXPECT_EQ(model->addDropGiftById(POTION, 2)->num, 2);
-    EXPECT_EQ(model->addDropGiftById(COINS, 12)->num, 42);
+    EXPECT_EQ(model->addDropGiftById(BATTLE_MODEL_COINS, 12)->num, 42);
     EXPECT_EQ(model->addDropGiftById(POTION, 1)->num, 3);
     EXPECT_EQ(model->addDropGiftById(SWORD, 1)->num, 1);
 
@@ -227,22 +227,23 @@ TEST_F(BattleModelTest, TheLedgerStacksCoinsAndPropsButKeepsEveryOtherItemAPiece
     std::vector<std::pair<int, int>> got;
     for (const rt::Ref<RewardVO>& reward : rewards)
         got.emplace_back(reward->cid, reward->qty);
-    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{COINS, 42}, {SWORD, 1}, {POTION, 3}, {SWORD, 1}}));
+    EXPECT_EQ(got, (std::vector<std::pair<int, int>>{
+                       {BATTLE_MODEL_COINS, 42}, {SWORD, 1}, {POTION, 3}, {SWORD, 1}}));
 }
 
 TEST_F(BattleModelTest, ANewLedgerLeavesTheOldListToItsReaderAndClearingEmptiesTheCurrentOne) {
-    model->addDropGiftById(COINS, 30);
+    model->addDropGiftById(BATTLE_MODEL_COINS, 30);
     std::shared_ptr<BattleDropItems> shown = model->itemsCollected();
     model->clearCurrentRewards();
     EXPECT_EQ(shown->size(), 1u) << "the old list is left as it was";
     EXPECT_TRUE(model->itemsCollected()->empty());
-    EXPECT_EQ(model->addDropGiftById(COINS, 5)->num, 5) << "the stack starts again";
+    EXPECT_EQ(model->addDropGiftById(BATTLE_MODEL_COINS, 5)->num, 5) << "the stack starts again";
 
     std::shared_ptr<BattleDropItems> current = model->itemsCollected();
     model->clearData();
     EXPECT_TRUE(current->empty()) << "emptied in place";
     EXPECT_EQ(model->itemsCollected(), current);
-    EXPECT_EQ(model->addDropGiftById(COINS, 4)->num, 4);
+    EXPECT_EQ(model->addDropGiftById(BATTLE_MODEL_COINS, 4)->num, 4);
 }
 
 TEST_F(BattleModelTest, ACampaignBattleGivesItsStagesExperienceAndCoinsAndOtherKindsNone) {

@@ -17,8 +17,8 @@ namespace {
 using test::record;
 using test::table;
 
-constexpr int COINS = 150001;
-constexpr int SWORD = 700001;
+constexpr int BATTLE_VIEW_GIFTS_COINS = 150001;
+constexpr int BATTLE_VIEW_GIFTS_SWORD = 700001;
 constexpr int COIN_POOL = 1;
 constexpr int SWORD_POOL = 2;
 /// Rules: seven coins, three swords, two slots of no weight, and half coins, half a sword.
@@ -40,12 +40,14 @@ protected:
     void SetUp() override {
         BattleViewFixture::SetUp();
         test::fillTable<CUtilityItemDBModel>(
-            table({{"150001", record({{"id", COINS}, {"icon", "150001"}})}}));
+            table({{"150001", record({{"id", BATTLE_VIEW_GIFTS_COINS}, {"icon", "150001"}})}}));
         test::fillTable<CEquipmentItemDBModel>(
-            table({{"700001", record({{"id", SWORD}, {"icon", "700001"}})}}));
+            table({{"700001", record({{"id", BATTLE_VIEW_GIFTS_SWORD}, {"icon", "700001"}})}}));
         test::fillTable<CGiftPoolDBModel>(table({
-            {"1", record({{"id", COIN_POOL}, {"items", rt::Value::array({rt::Value(COINS)})}})},
-            {"2", record({{"id", SWORD_POOL}, {"items", rt::Value::array({rt::Value(SWORD)})}})},
+            {"1",
+             record({{"id", COIN_POOL}, {"items", rt::Value::array({rt::Value(BATTLE_VIEW_GIFTS_COINS)})}})},
+            {"2",
+             record({{"id", SWORD_POOL}, {"items", rt::Value::array({rt::Value(BATTLE_VIEW_GIFTS_SWORD)})}})},
         }));
         test::fillTable<CGiftRuleDBModel>(table({
             {"1", record({{"id", COIN_RULE}, {"item1", slot(COIN_POOL, 7, 7, 10)}})},

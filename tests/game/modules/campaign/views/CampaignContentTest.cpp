@@ -13,14 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path BUILT = TQ_BUILT_CONTENT;
+const fs::path CAMPAIGN_CONTENT_BUILT = TQ_BUILT_CONTENT;
 /// The height of a campaign's map picture, below the page's width.
 constexpr double MAP_HEIGHT = 500;
 
 /// The sample content's campaigns as the built data base holds them: every stage has a place on
 /// its campaign's map, within the page that shows it.
 TEST(CampaignContentTest, EveryStageOfACampaignStandsOnItsMap) {
-    const fs::path file = BUILT / "gameres/config/total.bin";
+    const fs::path file = CAMPAIGN_CONTENT_BUILT / "gameres/config/total.bin";
     if (!fs::is_regular_file(file))
         GTEST_SKIP() << "the content is not built yet";
     std::ifstream in(file, std::ios::binary);

@@ -11,21 +11,21 @@ namespace orvane {
 namespace {
 
 // A component that counts its layout passes and records its queued calls.
-class Panel : public BaseComponent {
-    RT_CLASS(Panel, BaseComponent, "game.test")
+class ComponentPanel : public BaseComponent {
+    RT_CLASS(ComponentPanel, BaseComponent, "game.test")
 
 public:
     rt::Ref<rt::DisplayObject> bg;
     int layouts = 0;
     std::vector<int> calls;
 
-    static void declare(rt::Describer<Panel>& d) { d.variable("bg", &Panel::bg); }
+    static void declare(rt::Describer<ComponentPanel>& d) { d.variable("bg", &ComponentPanel::bg); }
 
-    bool queue(int value) { return _callLater(handler(this, &Panel::record), value); }
-    void unqueue() { _removeCallLater(handler(this, &Panel::record)); }
-    bool queueOther() { return _callLater(handler(this, &Panel::other)); }
-    bool queueDisposing() { return _callLater(handler(this, &Panel::disposeSelf)); }
-    bool queueChain() { return _callLater(handler(this, &Panel::chain)); }
+    bool queue(int value) { return _callLater(handler(this, &ComponentPanel::record), value); }
+    void unqueue() { _removeCallLater(handler(this, &ComponentPanel::record)); }
+    bool queueOther() { return _callLater(handler(this, &ComponentPanel::other)); }
+    bool queueDisposing() { return _callLater(handler(this, &ComponentPanel::disposeSelf)); }
+    bool queueChain() { return _callLater(handler(this, &ComponentPanel::chain)); }
     bool queueFunction(const Handler& function) { return _callLater(function); }
     void keepInside() { _insideToStage(); }
     bool inside() const { return _isInsideOfStage(); }
@@ -65,7 +65,7 @@ class BaseComponentTest : public test::ComponentFixture {
 protected:
     void SetUp() override {
         ComponentFixture::SetUp();
-        panel = rt::make<Panel>();
+        panel = rt::make<ComponentPanel>();
         skin = box(100, 50, 10, 10);
         skin->addChild(part("bg"));
     }
@@ -74,7 +74,7 @@ protected:
         panel = nullptr;
         skin = nullptr;
     }
-    rt::Ref<Panel> panel;
+    rt::Ref<ComponentPanel> panel;
     rt::Ref<rt::Sprite> skin;
 };
 
@@ -161,7 +161,7 @@ TEST_F(BaseComponentTest, AutoDisposeRunsOnTheNextFrameEvenWhenTheSkinCameBack) 
     host().frames(1);
     EXPECT_FALSE(panel->disposed()); // autoDispose is off by default
 
-    auto other = rt::make<Panel>();
+    auto other = rt::make<ComponentPanel>();
     auto otherSkin = box(10, 10);
     stage().addChild(otherSkin);
     other->setAutoDispose(true);
@@ -219,7 +219,7 @@ TEST_F(BaseComponentTest, ASkinHangingOutOfTheStageIsMovedBackInside) {
     for (Case c : {Case{1280 - 100 + 30, 100, 1180}, Case{-20, 1400, 0}, Case{-15, 100, 0}}) {
         auto sticking = box(c.width, 50, c.x, 10);
         stage().addChild(sticking);
-        auto tip = rt::make<Panel>();
+        auto tip = rt::make<ComponentPanel>();
         tip->setSkin(sticking);
         EXPECT_FALSE(tip->inside());
         tip->keepInside();

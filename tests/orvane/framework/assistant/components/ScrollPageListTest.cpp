@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-constexpr const char* ITEM_SKIN = "test.PageItemSkin";
+constexpr const char* PAGE_ITEM_SKIN = "test.PageItemSkin";
 constexpr double LIST_X = 100;
 constexpr double LIST_Y = 100;
 constexpr int PAGE = 200;
@@ -24,10 +24,10 @@ class ScrollPageListTest : public test::ComponentFixture {
 protected:
     void SetUp() override {
         ComponentFixture::SetUp();
-        AssetUtil::Instance().registerClass(ITEM_SKIN, [] { return box(40, 40); });
+        AssetUtil::Instance().registerClass(PAGE_ITEM_SKIN, [] { return box(40, 40); });
         list = rt::make<ScrollPageList>();
         list->setSkin(listSkin());
-        list->setInitValue(ITEM_SKIN);
+        list->setInitValue(PAGE_ITEM_SKIN);
         list->setDirection(DynamicList::H);
         list->columns = 4;
         list->itemXSpace = 50;
@@ -46,7 +46,7 @@ protected:
     void tearDownComponents() override {
         list->dispose();
         list = nullptr;
-        AssetUtil::Instance().unregisterClass(ITEM_SKIN);
+        AssetUtil::Instance().unregisterClass(PAGE_ITEM_SKIN);
         DragDrop::Instance().dispose();
     }
     rt::Ref<rt::Sprite> listSkin() {

@@ -14,14 +14,15 @@ namespace {
 constexpr double PANE_X = 100;
 constexpr double PANE_Y = 100;
 constexpr double BAR_X = 210;
-constexpr const char* ITEM_SKIN = "test.ScrollItemSkin";
-constexpr double ITEM_SIZE = 50;
+constexpr const char* SCROLL_ITEM_SKIN = "test.ScrollItemSkin";
+constexpr double SCROLL_ITEM_SIZE = 50;
 
 class ScrollPaneTest : public test::ComponentFixture {
 protected:
     void SetUp() override {
         ComponentFixture::SetUp();
-        AssetUtil::Instance().registerClass(ITEM_SKIN, [] { return box(ITEM_SIZE, ITEM_SIZE); });
+        AssetUtil::Instance().registerClass(SCROLL_ITEM_SKIN,
+                                            [] { return box(SCROLL_ITEM_SIZE, SCROLL_ITEM_SIZE); });
     }
     void tearDownComponents() override {
         for (auto* component :
@@ -30,7 +31,7 @@ protected:
                 component->dispose();
         pane = nullptr;
         bar = nullptr;
-        AssetUtil::Instance().unregisterClass(ITEM_SKIN);
+        AssetUtil::Instance().unregisterClass(SCROLL_ITEM_SKIN);
         MouseDrag::Instance().dispose();
         DragDrop::Instance().dispose();
     }
@@ -266,8 +267,8 @@ TEST_F(ScrollPaneTest, AScrollListRelaysItsListAndScrollsItsItems) {
     auto list = rt::make<ScrollList>();
     pane = list;
     list->setSkin(paneSkin(true));
-    list->setInitValue(ITEM_SKIN);
-    list->setSpace(static_cast<int>(ITEM_SIZE));
+    list->setInitValue(SCROLL_ITEM_SKIN);
+    list->setSpace(static_cast<int>(SCROLL_ITEM_SIZE));
     std::vector<std::string> events;
     for (const char* type : {CompEvent::ITEM_CLICK, CompEvent::ITEM_SELECTED, CompEvent::ITEMS_COMPLETE})
         list->addEventListener(type, rt::Listener::fn(list.get(), [&events, type](rt::Event& event) {

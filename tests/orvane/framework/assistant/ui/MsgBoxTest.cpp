@@ -71,9 +71,9 @@ public:
 
 // Where the buttons of a centred box land on a 1280 x 768 stage.
 constexpr double FOOT_Y = 384 - 75 + 115;
-constexpr double OK_X = 640 - 150 + 30;
-constexpr double YES_X = 640 - 150 + 120;
-constexpr double NO_X = 640 - 150 + 220;
+constexpr double BOX_OK_X = 640 - 150 + 30;
+constexpr double BOX_YES_X = 640 - 150 + 120;
+constexpr double BOX_NO_X = 640 - 150 + 220;
 
 class MsgBoxTest : public test::DisplayFixture {
 protected:
@@ -131,7 +131,7 @@ TEST_F(MsgBoxTest, AskShowsYesAndNoAndTheNoButtonAnswersZeroWithTheParameters) {
     EXPECT_FALSE(box->bnOK->visible());
     EXPECT_TRUE(box->bnYes->visible());
     EXPECT_TRUE(box->bnNo->visible());
-    host().tap(NO_X, FOOT_Y);
+    host().tap(BOX_NO_X, FOOT_Y);
     EXPECT_EQ(answers->buttons, std::vector<int>{MsgBox::NO});
     EXPECT_EQ(MsgBox::NO, 0);
     ASSERT_EQ(answers->params.size(), 2u);
@@ -144,14 +144,14 @@ TEST_F(MsgBoxTest, AskShowsYesAndNoAndTheNoButtonAnswersZeroWithTheParameters) {
 TEST_F(MsgBoxTest, ACallbackWithoutAParameterIsCalledWithNoneAndEachButtonGivesItsCode) {
     auto answers = rt::make<Answers>();
     MsgBox::alert("好", "", "", MsgBoxCallback::of(answers, &Answers::onCloseBare));
-    host().tap(OK_X, FOOT_Y);
+    host().tap(BOX_OK_X, FOOT_Y);
     EXPECT_EQ(answers->bareCalls, 1);
     auto yes = MsgBox::ask("确定？");
     std::vector<int> heard;
     yes->addEventListener(MsgBoxEvent::CLOSE, rt::Listener::fn([&](rt::Event& e) {
                               heard.push_back(static_cast<MsgBoxEvent&>(e).button());
                           }));
-    host().tap(YES_X, FOOT_Y);
+    host().tap(BOX_YES_X, FOOT_Y);
     EXPECT_EQ(heard, std::vector<int>{MsgBox::YES});
 }
 
@@ -167,7 +167,7 @@ TEST_F(MsgBoxTest, TheFillIsDrawnOnceUnderTheBoxesAndClearedWithTheLast) {
     EXPECT_EQ(MsgBox::numChildren(), 2);
     MsgBox::remove(*first);
     EXPECT_TRUE(filled());
-    host().tap(OK_X, FOOT_Y);
+    host().tap(BOX_OK_X, FOOT_Y);
     EXPECT_FALSE(filled());
     host().tap(5, 5);
     EXPECT_EQ(clicksBelow, 1);
@@ -176,7 +176,7 @@ TEST_F(MsgBoxTest, TheFillIsDrawnOnceUnderTheBoxesAndClearedWithTheLast) {
 TEST_F(MsgBoxTest, ABoxOpenedByACallbackKeepsTheFill) {
     auto answers = rt::make<Answers>();
     MsgBox::ask("再来？", "", "", MsgBoxCallback::of(answers, &Answers::openAnother));
-    host().tap(YES_X, FOOT_Y);
+    host().tap(BOX_YES_X, FOOT_Y);
     EXPECT_EQ(MsgBox::numChildren(), 1);
     EXPECT_TRUE(filled());
 }

@@ -44,7 +44,7 @@ namespace {
 
 const std::vector<rt::Ref<Unit>> NO_UNITS;
 
-double random() {
+double aiRandom() {
     return rt::Host::current().random();
 }
 
@@ -198,7 +198,7 @@ void BaseAI::_initPassiveSkills() {
 void BaseAI::_initAutoSkillTimer() {
     if (!m_record || m_record->autoSkillTime == 0 || m_expressSkills.empty())
         return;
-    auto repeats = static_cast<std::uint32_t>(rt::toInt(1 + random() * m_record->autoSkillTime));
+    auto repeats = static_cast<std::uint32_t>(rt::toInt(1 + aiRandom() * m_record->autoSkillTime));
     orvane::TimerListeners listeners;
     listeners.onEnd = handler(this, &BaseAI::onAutoSkillTimerEnd);
     m_autoSkillTimer = timers().createTimer(AUTO_SKILL_TICK_MS, repeats, false, listeners);
@@ -220,7 +220,7 @@ int BaseAI::_chooseWhatToDo(const rt::Value& list) {
     rt::ValueArray* entries = list.asArray();
     if (!entries || entries->dense.size() != CHOICE_COUNT)
         return NO_CHOICE;
-    int r = rt::toInt(random() * CHOICE_SCALE);
+    int r = rt::toInt(aiRandom() * CHOICE_SCALE);
     int sum = 0;
     int chosen = NO_CHOICE;
     for (int i = 0; i < CHOICE_COUNT; ++i) {
@@ -318,8 +318,8 @@ void BaseAI::drawSaunterPoint() {
     BaseBattleControl* ctrl = battleCtrl();
     double left = ctrl ? ctrl->getBattleLeft() : 0;
     double right = ctrl ? ctrl->getBattleRight() : 0;
-    m_saunterX = right - random() * (right - left);
-    m_saunterY = BaseMapField::ROAD_TOP + random() * ROAD_HEIGHT;
+    m_saunterX = right - aiRandom() * (right - left);
+    m_saunterY = BaseMapField::ROAD_TOP + aiRandom() * ROAD_HEIGHT;
 }
 
 void BaseAI::_startSaunter(int ms) {
@@ -451,7 +451,7 @@ void BaseAI::_rushToUnit(Unit* target) {
     }
     m_nTrackFrames = framesOf(m_record ? m_record->trackTime : 0);
     _readyRun(target->x());
-    int aim = rt::toInt(random() * AIM_SPREAD) - AIM_HALF;
+    int aim = rt::toInt(aiRandom() * AIM_SPREAD) - AIM_HALF;
     frames().add(handler(this, &BaseAI::_trackUnit), rt::Ref<Unit>(target), aim);
 }
 
@@ -551,7 +551,7 @@ void BaseAI::_onContactWithUnit(Unit* target) {
         _onTrackTargetLost();
         return;
     }
-    if (random() <= (m_record ? m_record->attackOdds : 0))
+    if (aiRandom() <= (m_record ? m_record->attackOdds : 0))
         _attack(target);
     else
         chooseOnCancelAttack();
@@ -628,7 +628,7 @@ void BaseAI::stopAllActions() {
 bool BaseAI::_checkAndAutoExpressSkill() {
     if (!m_bAutoSkillDue)
         return false;
-    int index = rt::toInt(double(m_expressSkills.size()) * random());
+    int index = rt::toInt(double(m_expressSkills.size()) * aiRandom());
     bool started = doExpressSkill(index);
     m_bAutoSkillDue = false;
     if (m_autoSkillTimer) {
@@ -823,7 +823,7 @@ int BaseAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int) {
     int targetLevel = target->unitVO() ? target->unitVO()->level : 0;
     double hitChance =
         Calculator::calcHitRatio(attackerLevel, targetLevel, attacker->agility(), target->agility());
-    if (random() > hitChance) {
+    if (aiRandom() > hitChance) {
         target->showMiss();
         return 0;
     }
@@ -838,9 +838,9 @@ int BaseAI::hurtTarget(Unit* target, BattleUnitSkillVO* skill, int) {
         damage = targetAI->reduceByPassiveSkill(damage);
     double critChance =
         Calculator::calcCritRatio(attackerLevel, targetLevel, attacker->crit(), target->crit());
-    bool isCrit = random() < critChance;
+    bool isCrit = aiRandom() < critChance;
     if (isCrit) {
-        double bonus = CRIT_BONUS_TOP - CRIT_BONUS_SPREAD * random();
+        double bonus = CRIT_BONUS_TOP - CRIT_BONUS_SPREAD * aiRandom();
         damage = rt::toInt(damage + damage * bonus);
     }
     damage = std::max(damage, 1);

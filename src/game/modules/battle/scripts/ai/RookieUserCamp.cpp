@@ -36,7 +36,7 @@ std::vector<rt::Ref<SkillVO>> skillsOf(const UnitVO& unit) {
     return skills;
 }
 
-std::vector<int> idsOf(const rt::Value& list) {
+std::vector<int> campIdsOf(const rt::Value& list) {
     std::vector<int> ids;
     if (rt::ValueArray* items = list.asArray())
         for (const rt::Value& id : items->dense)
@@ -78,7 +78,7 @@ void RookieUserCamp::raiseAttackSkills(RoleVO& role) {
     std::vector<rt::Value> list;
     for (const rt::Ref<SkillVO>& skill : skills)
         list.emplace_back(skill);
-    for (int id : idsOf(row->attatckSkills)) {
+    for (int id : campIdsOf(row->attatckSkills)) {
         // The walk from the start up to the skill of that id raises every skill it passes.
         bool found = false;
         for (const rt::Ref<SkillVO>& skill : skills) {
@@ -124,8 +124,8 @@ std::vector<rt::Ref<UnitVO>> RookieUserCamp::_getReinforcementsSource() {
     std::vector<rt::Value> skills;
     BattleModel* model = battleModel();
     if (rt::Ref<CUnitVo> row = model ? model->getCUnit(BEAST_CUNIT_ID) : nullptr) {
-        std::vector<int> ids = idsOf(row->attatckSkills);
-        std::vector<int> defence = idsOf(row->defenseSkills);
+        std::vector<int> ids = campIdsOf(row->attatckSkills);
+        std::vector<int> defence = campIdsOf(row->defenseSkills);
         ids.insert(ids.end(), defence.begin(), defence.end());
         for (int id : ids) {
             auto skill = rt::make<SkillVO>();

@@ -8,11 +8,11 @@
 namespace game {
 namespace {
 
-constexpr const char* FACE_LAYOUT = "KUI_BattleBossSymbol";
+constexpr const char* BOSS_SYMBOL_LAYOUT = "KUI_BattleBossSymbol";
 
 } // namespace
 
-BattleBossSymbol::BattleBossSymbol() : BattlePortrait(FACE_LAYOUT, ICON_CENTRE_X, ICON_CENTRE_Y) {}
+BattleBossSymbol::BattleBossSymbol() : BattlePortrait(BOSS_SYMBOL_LAYOUT, ICON_CENTRE_X, ICON_CENTRE_Y) {}
 
 void BattleBossSymbol::declare(rt::Describer<BattleBossSymbol>& d) {
     d.variable("prgBody", &BattleBossSymbol::prgBody);

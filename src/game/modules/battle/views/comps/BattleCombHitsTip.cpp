@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr const char* FACE_LAYOUT = "KUI_BattleCombHitsTip";
+constexpr const char* COMB_HITS_LAYOUT = "KUI_BattleCombHitsTip";
 
 } // namespace
 
@@ -19,7 +19,7 @@ void BattleCombHitsTip::declare(rt::Describer<BattleCombHitsTip>& d) {
 }
 
 void BattleCombHitsTip::_initSkin() {
-    HudFace::fill(*skin(), FACE_LAYOUT, "txtCounts");
+    HudFace::fill(*skin(), COMB_HITS_LAYOUT, "txtCounts");
     BaseComponent::_initSkin();
     setMouseEnabled(false);
     setMouseChildren(false);

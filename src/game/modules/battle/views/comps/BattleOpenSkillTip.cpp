@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr std::uint32_t MASK_COLOUR = 0xffffff;
+constexpr std::uint32_t OPEN_TIP_MASK_COLOUR = 0xffffff;
 
 } // namespace
 
@@ -61,7 +61,7 @@ void BattleOpenSkillTip::_initSkin() {
     if (ldIcon && button && button->cskill()) {
         m_icon = rt::make<SkillIcon>(button->cskill()->icon);
         ldIcon->addChild(m_icon);
-        m_mask = rt::make<CircleShape>(ICON_RADIUS, MASK_COLOUR, ICON_CENTRE, ICON_CENTRE);
+        m_mask = rt::make<CircleShape>(ICON_RADIUS, OPEN_TIP_MASK_COLOUR, ICON_CENTRE, ICON_CENTRE);
         ldIcon->addChild(m_mask);
         m_icon->setMask(m_mask);
     }

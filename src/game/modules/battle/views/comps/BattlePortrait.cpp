@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr std::uint32_t MASK_COLOUR = 0xffffff;
+constexpr std::uint32_t PORTRAIT_MASK_COLOUR = 0xffffff;
 
 } // namespace
 
@@ -41,7 +41,7 @@ void BattlePortrait::makeMask() {
         return;
     ldIcon->setScaleX(ICON_SCALE);
     ldIcon->setScaleY(ICON_SCALE);
-    m_mask = rt::make<CircleShape>(ICON_RADIUS, MASK_COLOUR, m_iconCentreX, m_iconCentreY);
+    m_mask = rt::make<CircleShape>(ICON_RADIUS, PORTRAIT_MASK_COLOUR, m_iconCentreX, m_iconCentreY);
     skin()->addChild(m_mask);
     ldIcon->setMask(m_mask);
 }

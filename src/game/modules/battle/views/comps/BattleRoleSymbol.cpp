@@ -6,7 +6,7 @@
 namespace game {
 namespace {
 
-constexpr const char* FACE_LAYOUT = "KUI_BattleRoleSymbol";
+constexpr const char* ROLE_SYMBOL_LAYOUT = "KUI_BattleRoleSymbol";
 
 std::string ofTotal(int value, int total) {
     return std::to_string(value) + "/" + std::to_string(total);
@@ -14,7 +14,7 @@ std::string ofTotal(int value, int total) {
 
 } // namespace
 
-BattleRoleSymbol::BattleRoleSymbol() : BattlePortrait(FACE_LAYOUT, ICON_CENTRE, ICON_CENTRE) {}
+BattleRoleSymbol::BattleRoleSymbol() : BattlePortrait(ROLE_SYMBOL_LAYOUT, ICON_CENTRE, ICON_CENTRE) {}
 
 void BattleRoleSymbol::declare(rt::Describer<BattleRoleSymbol>& d) {
     d.variable("prgMP", &BattleRoleSymbol::prgMP);

@@ -17,8 +17,8 @@
 namespace game {
 namespace {
 
-constexpr const char* FACE_LAYOUT = "KUI_BattleCallButton";
-constexpr std::uint32_t MASK_COLOUR = 0xffffff;
+constexpr const char* CALL_BUTTON_LAYOUT = "KUI_BattleCallButton";
+constexpr std::uint32_t CALL_MASK_COLOUR = 0xffffff;
 
 } // namespace
 
@@ -51,7 +51,7 @@ bool BattleUnitForCallItem::isInField() const {
 // ---- skin ----
 
 void BattleUnitForCallItem::_initSkin() {
-    HudFace::fill(*skin(), FACE_LAYOUT, "ldIcon");
+    HudFace::fill(*skin(), CALL_BUTTON_LAYOUT, "ldIcon");
     ListItem::_initSkin();
     skin()->setMouseChildren(false);
     showReady(false);
@@ -70,7 +70,7 @@ void BattleUnitForCallItem::_initSkin() {
 
 void BattleUnitForCallItem::dressRing(orvane::BmpMC& ring) {
     constexpr int half = RING_MASK_SIDE / 2;
-    m_ringMask = rt::make<RectangleShape>(MASK_COLOUR, -half, -half, RING_MASK_SIDE, RING_MASK_SIDE);
+    m_ringMask = rt::make<RectangleShape>(CALL_MASK_COLOUR, -half, -half, RING_MASK_SIDE, RING_MASK_SIDE);
     cdRing->addChild(m_ringMask);
     ring.setMask(m_ringMask);
 }

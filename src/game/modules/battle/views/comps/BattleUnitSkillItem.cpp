@@ -20,8 +20,8 @@ namespace game {
 namespace {
 
 /// The layout of the button when the battle screen gives only a holder.
-constexpr const char* FACE_LAYOUT = "KUI_BattleSkillButton";
-constexpr std::uint32_t MASK_COLOUR = 0xffffff;
+constexpr const char* SKILL_BUTTON_LAYOUT = "KUI_BattleSkillButton";
+constexpr std::uint32_t SKILL_MASK_COLOUR = 0xffffff;
 
 } // namespace
 
@@ -62,7 +62,7 @@ int BattleUnitSkillItem::cdTicks() const {
 // ---- skin ----
 
 void BattleUnitSkillItem::_initSkin() {
-    HudFace::fill(*skin(), FACE_LAYOUT, "ldIcon");
+    HudFace::fill(*skin(), SKILL_BUTTON_LAYOUT, "ldIcon");
     ListItem::_initSkin();
     skin()->setMouseChildren(false);
     createCDTimer(_CD_TIMTER_DELAY, 0);
@@ -77,7 +77,7 @@ void BattleUnitSkillItem::_initSkin() {
 }
 
 void BattleUnitSkillItem::makeMask() {
-    m_mask = rt::make<CircleShape>(ICON_RADIUS, MASK_COLOUR, rt::toInt(ldIcon->x()) + ICON_CENTRE,
+    m_mask = rt::make<CircleShape>(ICON_RADIUS, SKILL_MASK_COLOUR, rt::toInt(ldIcon->x()) + ICON_CENTRE,
                                    rt::toInt(ldIcon->y()) + ICON_CENTRE);
     skin()->addChild(m_mask);
     ldIcon->setMask(m_mask);

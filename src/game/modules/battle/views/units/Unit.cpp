@@ -44,7 +44,7 @@ double now() {
     return rt::Host::current().millis();
 }
 
-double random() {
+double unitRandom() {
     return rt::Host::current().random();
 }
 
@@ -577,7 +577,7 @@ void Unit::doShake(const orvane::Arguments&) {
         return;
     }
     if (m_mcUI)
-        m_mcUI->setX(SHAKE_RANGE / 2 - random() * SHAKE_RANGE);
+        m_mcUI->setX(SHAKE_RANGE / 2 - unitRandom() * SHAKE_RANGE);
 }
 
 void Unit::stopShake() {
@@ -624,7 +624,7 @@ void Unit::doHitFloat(const orvane::Arguments&) {
     bool hovering =
         m_floatSpeed >= 0 && m_floatSpeed <= 10 && now() - m_floatStartTime < _FLOAT_TIME_DURATION;
     if (hovering)
-        m_floatSpeed = rt::toInt(5.0 / 2 * random() - 5);
+        m_floatSpeed = rt::toInt(5.0 / 2 * unitRandom() - 5);
     else
         m_floatSpeed += _FLOAT_DOWN_SPEED;
     double bodyY = rt::toInt(std::max(bodyOffsetY() + m_floatSpeed, static_cast<double>(_FLOAT_LIM_Y)));

@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-double random() {
+double virtualUnitRandom() {
     return rt::Host::current().random();
 }
 
@@ -78,8 +78,8 @@ void VirtualUnit::pickScreenPoint(int type, double& x, double& y) {
     const double h = Platform::HEIGHT();
     switch (type) {
     case IN:
-        x = random() * w;
-        y = h - IN_BAND + random() * IN_BAND;
+        x = virtualUnitRandom() * w;
+        y = h - IN_BAND + virtualUnitRandom() * IN_BAND;
         break;
     case OUT: {
         double a = nextOutAngle();
@@ -88,25 +88,25 @@ void VirtualUnit::pickScreenPoint(int type, double& x, double& y) {
         break;
     }
     case OUT_BOTTOM:
-        x = random() * w;
+        x = virtualUnitRandom() * w;
         y = h + OUTSIDE;
         break;
     case OUT_TOP:
-        x = random() * w;
+        x = virtualUnitRandom() * w;
         y = -OUTSIDE;
         break;
     case OUT_LEFT:
         x = -OUTSIDE;
-        y = random() * h;
+        y = virtualUnitRandom() * h;
         break;
     case OUT_RIGHT:
         x = w + OUTSIDE;
-        y = random() * h;
+        y = virtualUnitRandom() * h;
         break;
     default:
         // (-50, W + 50]: the upper bound is reached only when the draw is 0.
-        x = w + OUTSIDE - random() * (w + 2 * OUTSIDE);
-        y = h + OUTSIDE - random() * (h + 2 * OUTSIDE);
+        x = w + OUTSIDE - virtualUnitRandom() * (w + 2 * OUTSIDE);
+        y = h + OUTSIDE - virtualUnitRandom() * (h + 2 * OUTSIDE);
         break;
     }
 }
@@ -114,9 +114,9 @@ void VirtualUnit::pickScreenPoint(int type, double& x, double& y) {
 double VirtualUnit::nextOutAngle() {
     double current = angle();
     if (current > 2 * std::numbers::pi)
-        angle() = random();
+        angle() = virtualUnitRandom();
     else
-        angle() = current + std::numbers::pi / 5 + random();
+        angle() = current + std::numbers::pi / 5 + virtualUnitRandom();
     return current;
 }
 

@@ -31,7 +31,7 @@
 namespace game {
 namespace {
 
-using Control = RookieGuideBattle;
+using RookieControl = RookieGuideBattle;
 using orvane::test::child;
 using orvane::test::spriteItem;
 using test::fillTable;
@@ -63,7 +63,7 @@ protected:
         writeStage();
         rookieKind = *BattleView::kindSetup(BattleType::ROOKIE);
         BattleView::setKindSetup(BattleType::ROOKIE,
-                                 {&rt::classInfo<Control>(),
+                                 {&rt::classInfo<RookieControl>(),
                                   [] { return rt::Ref<BaseMapField>(rt::make<test::StandInField>()); },
                                   BattleView::Hud::Rookie});
         orvane::OrvaneFactory::moduleLocator().fetchModule<RookieGuideModule>()->startUp();
@@ -74,7 +74,7 @@ protected:
         for (int i = 0; i < 30 && field()->loading.empty(); ++i)
             frames(1);
         startFight();
-        control = dynamic_cast<Control*>(view->battleCtrl());
+        control = dynamic_cast<RookieControl*>(view->battleCtrl());
     }
     void tearDownContent() override {
         if (steps->parent())
@@ -145,7 +145,7 @@ protected:
         rt::Value stageFile = rt::Value::object();
         stageFile.set("mapName", "standIn");
         stageFile.set("units", rt::Value::array());
-        writeFile(Control::STAGE_URL, BattleDataFile::write("tutorial", stageFile));
+        writeFile(RookieControl::STAGE_URL, BattleDataFile::write("tutorial", stageFile));
     }
 
     std::string current() {
@@ -163,12 +163,12 @@ protected:
     void tick() { control->mainLoop(); }
     /// From the Ready-GO to the attack: the walk past 350 and the first attack.
     void walkAndAttack() {
-        roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+        roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
         tick();
         tick();
-        roleIs(Control::GUIDE_START_X, UnitState::ATTACK);
+        roleIs(RookieControl::GUIDE_START_X, UnitState::ATTACK);
         tick();
-        roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+        roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     }
     /// Frames until the fly item has stopped or gone.
     void letTheFlyItemFly() {
@@ -190,7 +190,7 @@ protected:
         return *control->userCamp()->reinforcement();
     }
 
-    Control* control = nullptr;
+    RookieControl* control = nullptr;
     rt::Ref<RookieGuideModel> guides;
     rt::Ref<orvane::KUISprite> steps;
     rt::Ref<rt::Package> guideSkins;
@@ -200,13 +200,13 @@ protected:
 
 TEST_F(RookieGuideBattleTest, LeadsThePlayerStepByStepFromTheWalkToTheVictory) {
     ASSERT_TRUE(control);
-    ASSERT_EQ(control->state(), Control::STATE_FIGHTING);
+    ASSERT_EQ(control->state(), RookieControl::STATE_FIGHTING);
     ASSERT_GE(role().ctrlAI()->expressSkills().size(), 2u);
     EXPECT_EQ(current(), DIR) << "the walk is asked for from the Ready-GO on";
 
     // Left of 350 nothing counts, however the player fights there.
     for (int state : {UnitState::IDLE, UnitState::ATTACK, UnitState::SKILL}) {
-        roleIs(Control::GUIDE_START_X - 1, state, state == UnitState::SKILL ? express(0) : nullptr);
+        roleIs(RookieControl::GUIDE_START_X - 1, state, state == UnitState::SKILL ? express(0) : nullptr);
         tick();
     }
     EXPECT_EQ(current(), DIR);
@@ -214,7 +214,7 @@ TEST_F(RookieGuideBattleTest, LeadsThePlayerStepByStepFromTheWalkToTheVictory) {
 
     // At 350 the attack is asked for at once, the walk counts on the next tick, and an attack only
     // on the tick after that.
-    roleIs(Control::GUIDE_START_X, UnitState::ATTACK);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::ATTACK);
     tick();
     EXPECT_EQ(current(), ATTACK);
     EXPECT_FALSE(control->dirGuided());
@@ -228,16 +228,17 @@ TEST_F(RookieGuideBattleTest, LeadsThePlayerStepByStepFromTheWalkToTheVictory) {
     // The attack sends the fly item in from x 1024, 100 px above the role, with the stick off.
     ASSERT_TRUE(control->flyItem());
     EXPECT_TRUE(control->flyItemMovingIn());
-    EXPECT_EQ(control->flyItem()->y(), role().y() - Control::FLY_ABOVE_ROLE);
+    EXPECT_EQ(control->flyItem()->y(), role().y() - RookieControl::FLY_ABOVE_ROLE);
     EXPECT_EQ(control->flyItem()->parent(), view->battleField()->topEffectsLayer());
-    roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     letTheFlyItemFly();
     EXPECT_EQ(current(), SKILL_1) << "the item has stopped before the role";
-    EXPECT_LE(control->flyItem()->x(), role().x() + Control::FLY_STOP_BEFORE_ROLE);
-    EXPECT_GT(control->flyItem()->x(), role().x() + Control::FLY_STOP_BEFORE_ROLE - Control::FLY_IN_SPEED);
+    EXPECT_LE(control->flyItem()->x(), role().x() + RookieControl::FLY_STOP_BEFORE_ROLE);
+    EXPECT_GT(control->flyItem()->x(),
+              role().x() + RookieControl::FLY_STOP_BEFORE_ROLE - RookieControl::FLY_IN_SPEED);
 
     // The first skill sends it out and asks for the second.
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(0));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(0));
     tick();
     EXPECT_TRUE(control->skill1Guided());
     EXPECT_EQ(current(), SKILL_2);
@@ -246,7 +247,7 @@ TEST_F(RookieGuideBattleTest, LeadsThePlayerStepByStepFromTheWalkToTheVictory) {
     EXPECT_FALSE(control->flyItem()) << "it has flown out of the field";
 
     // The second skill; the call follows it, and the beast's skill the call.
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(1));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(1));
     tick();
     EXPECT_TRUE(control->skill2Guided());
     frames(1);
@@ -255,14 +256,14 @@ TEST_F(RookieGuideBattleTest, LeadsThePlayerStepByStepFromTheWalkToTheVictory) {
     frames(1);
     EXPECT_EQ(current(), BEAST_SKILL);
 
-    roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     beast.setState(UnitState::SKILL);
     tick();
     EXPECT_TRUE(control->reinforcementSkillGuided());
     EXPECT_EQ(current(), "");
-    EXPECT_EQ(control->state(), Control::STATE_FIGHTING) << "the second group has just come";
+    EXPECT_EQ(control->state(), RookieControl::STATE_FIGHTING) << "the second group has just come";
     tick();
-    EXPECT_EQ(control->state(), Control::STATE_OVER) << "no enemy is left of either group";
+    EXPECT_EQ(control->state(), RookieControl::STATE_OVER) << "no enemy is left of either group";
     EXPECT_TRUE(registry().fetchView<RookieBattleOverWindow>()->isShow());
 }
 
@@ -272,9 +273,9 @@ TEST_F(RookieGuideBattleTest, AFirstSkillCastBeforeTheFlyItemArrivesLeavesNoStep
     walkAndAttack();
     ASSERT_TRUE(control->flyItemMovingIn());
     frames(2);
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(0));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(0));
     tick();
-    roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     EXPECT_TRUE(control->skill1Guided());
     EXPECT_FALSE(control->flyItemMovingIn());
     EXPECT_EQ(current(), SKILL_2);
@@ -285,15 +286,15 @@ TEST_F(RookieGuideBattleTest, AFirstSkillCastBeforeTheFlyItemArrivesLeavesNoStep
 
 // Cast before the attack, the first skill leaves the item that the attack sends nothing to do.
 TEST_F(RookieGuideBattleTest, AFirstSkillCastBeforeTheAttackNeedsNoFlyItem) {
-    roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     tick();
     tick();
     ASSERT_EQ(current(), ATTACK);
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(0));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(0));
     tick();
     EXPECT_TRUE(control->skill1Guided());
     EXPECT_EQ(current(), ATTACK) << "the attack stays asked for";
-    roleIs(Control::GUIDE_START_X, UnitState::ATTACK);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::ATTACK);
     tick();
     EXPECT_TRUE(control->attackGuided());
     EXPECT_FALSE(control->flyItem());
@@ -304,7 +305,7 @@ TEST_F(RookieGuideBattleTest, TheSecondSkillCastFirstCompletesOnlyItsOwnStep) {
     walkAndAttack();
     letTheFlyItemFly();
     ASSERT_EQ(current(), SKILL_1);
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(1));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(1));
     tick();
     EXPECT_TRUE(control->skill2Guided());
     EXPECT_FALSE(control->skill1Guided());
@@ -314,7 +315,7 @@ TEST_F(RookieGuideBattleTest, TheSecondSkillCastFirstCompletesOnlyItsOwnStep) {
     EXPECT_FALSE(control->flyItemMovingOut());
 
     // The second skill's step is over: the first leads on to the call.
-    roleIs(Control::GUIDE_START_X, UnitState::SKILL, express(0));
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(0));
     tick();
     EXPECT_TRUE(control->skill1Guided());
     EXPECT_EQ(current(), CALL);
@@ -322,22 +323,22 @@ TEST_F(RookieGuideBattleTest, TheSecondSkillCastFirstCompletesOnlyItsOwnStep) {
 }
 
 TEST_F(RookieGuideBattleTest, TheSecondGroupComesWithTheBeastsSkillAloneWhileTheRoleIsFree) {
-    roleIs(Control::GUIDE_START_X, UnitState::IDLE);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
     tick();
     tick();
     Reinforcement& beast = callTheBeast();
     beast.setState(UnitState::SKILL);
     for (int state : {UnitState::ATTACK, UnitState::SKILL}) {
-        roleIs(Control::GUIDE_START_X, state, state == UnitState::SKILL ? express(1) : nullptr);
+        roleIs(RookieControl::GUIDE_START_X, state, state == UnitState::SKILL ? express(1) : nullptr);
         tick();
         EXPECT_FALSE(control->reinforcementSkillGuided()) << "the tick ends on the role's " << state;
     }
-    roleIs(Control::GUIDE_START_X, UnitState::RUN);
+    roleIs(RookieControl::GUIDE_START_X, UnitState::RUN);
     tick();
     EXPECT_TRUE(control->reinforcementSkillGuided()) << "with the skill steps still open";
     EXPECT_FALSE(control->skill1Guided());
     tick();
-    EXPECT_EQ(control->state(), Control::STATE_OVER);
+    EXPECT_EQ(control->state(), RookieControl::STATE_OVER);
 }
 
 TEST_F(RookieGuideBattleTest, AFallenRoleGetsUpAgainAndTheLessonGoesOn) {
@@ -350,18 +351,18 @@ TEST_F(RookieGuideBattleTest, AFallenRoleGetsUpAgainAndTheLessonGoesOn) {
     EXPECT_NE(fallen.state(), UnitState::DEAD);
     EXPECT_EQ(fallen.hp(), fallen.hpTotal());
     EXPECT_TRUE(fallen.parent()) << "back on the field";
-    EXPECT_EQ(control->state(), Control::STATE_FIGHTING);
+    EXPECT_EQ(control->state(), RookieControl::STATE_FIGHTING);
     EXPECT_TRUE(control->attackGuided()) << "the steps done stay done";
 }
 
 TEST_F(RookieGuideBattleTest, TheTutorialCannotBeLeftNorBoughtBack) {
     control->forceEndGame();
     control->revive();
-    EXPECT_EQ(control->state(), Control::STATE_FIGHTING);
+    EXPECT_EQ(control->state(), RookieControl::STATE_FIGHTING);
     EXPECT_TRUE(view->isShow());
     EXPECT_FALSE(view->bnExit->visible());
     EXPECT_FALSE(view->bnAutoFight->visible());
-    EXPECT_EQ(control->getBattleLeft(), Control::STICK_CLEARANCE);
+    EXPECT_EQ(control->getBattleLeft(), RookieControl::STICK_CLEARANCE);
     EXPECT_EQ(control->getBattleRight(), 1536);
 }
 

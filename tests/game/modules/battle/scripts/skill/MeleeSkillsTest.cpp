@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr int GUARD = 180004;
+constexpr int MELEE_SKILLS_GUARD = 180004;
 constexpr int TAUNT = 180005;
 
 class MeleeSkillsTest : public test::SkillFixture {
@@ -195,11 +195,12 @@ TEST_F(MeleeSkillsTest, ARushWithAClosingLabelShakesWhenItsClosingHitsStart) {
 }
 
 TEST_F(MeleeSkillsTest, ATankHitGuardsItsCasterAndTauntsTheFirstTwoEnemiesThatAccept) {
-    stateRows({{std::to_string(GUARD), test::record({{"id", GUARD}, {"type", Unit::STATE_UNBEATABLE}})},
+    stateRows({{std::to_string(MELEE_SKILLS_GUARD),
+                test::record({{"id", MELEE_SKILLS_GUARD}, {"type", Unit::STATE_UNBEATABLE}})},
                {std::to_string(TAUNT), test::record({{"id", TAUNT}, {"type", Unit::STATE_TAUNT}})}});
     auto cfg = SkillCfgVO::box(0, 100, 50, 50);
     cfg->stateId = TAUNT;
-    cfg->buffId = GUARD;
+    cfg->buffId = MELEE_SKILLS_GUARD;
     rt::Ref<test::SkillTestUnit> alone = unitAt(*users, 1000);
     auto lonely = skillOf<MTHitSkill>(*alone, cfg);
     ASSERT_TRUE(lonely->buffState());

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr int SLOWING = 7101;
+constexpr int PASSIVE_SKILLS_SLOWING = 7101;
 /// Passive rows: the ratio is the last part in hundredths (level curves of no slope).
 constexpr int NEVER = 301000;
 constexpr int QUARTER = 301025;
@@ -29,7 +29,7 @@ constexpr int BY_LEVEL = 301200;
 /// round(the record attack × 0.01): 1 for a record attack of 100.
 constexpr int BY_ATTACK = 301300;
 
-const std::filesystem::path BUILT = TQ_BUILT_CONTENT;
+const std::filesystem::path PASSIVE_SKILLS_BUILT = TQ_BUILT_CONTENT;
 /// The monk's passive in the built content, at the level that unlocks it.
 constexpr int MONKS_PASSIVE = 200014;
 constexpr int MONKS_PASSIVE_LEVEL = 15;
@@ -56,7 +56,8 @@ protected:
             {std::to_string(BY_ATTACK),
              test::record({{"id", BY_ATTACK}, {"type", 2}, {"ratios", rt::Value::array({"0.01|0|0"})}})},
         }));
-        stateRows({{std::to_string(SLOWING), test::record({{"id", SLOWING}, {"type", Unit::STATE_SLOW}})}});
+        stateRows({{std::to_string(PASSIVE_SKILLS_SLOWING),
+                    test::record({{"id", PASSIVE_SKILLS_SLOWING}, {"type", Unit::STATE_SLOW}})}});
         Calculator::init();
     }
     void tearDownContent() override {
@@ -71,7 +72,7 @@ protected:
     }
     rt::Ref<SkillCfgVO> withState() {
         auto cfg = rt::make<SkillCfgVO>();
-        cfg->stateId = SLOWING;
+        cfg->stateId = PASSIVE_SKILLS_SLOWING;
         return cfg;
     }
 };
@@ -153,8 +154,8 @@ TEST_F(PassiveSkillsTest, ABuffPassivePutsItsStateOnALivingTargetWithItsChance) 
 // The built content's monk: his passive is a buff passive whose settings name a state that works
 // on the enemy he hits, and with its chance it puts that state on.
 TEST_F(PassiveSkillsTest, TheMonksPassiveInTheBuiltContentWeakensTheEnemyItHits) {
-    const std::filesystem::path tablesFile = BUILT / "gameres/config/total.bin";
-    const std::filesystem::path skillsFile = BUILT / MainModel::SKILLS_PATH;
+    const std::filesystem::path tablesFile = PASSIVE_SKILLS_BUILT / "gameres/config/total.bin";
+    const std::filesystem::path skillsFile = PASSIVE_SKILLS_BUILT / MainModel::SKILLS_PATH;
     if (!std::filesystem::is_regular_file(tablesFile) || !std::filesystem::is_regular_file(skillsFile))
         GTEST_SKIP() << "the content is not built yet";
     rt::Value tables = rt::Amf3Reader::decode(rt::Zlib::inflate(bytesOf(tablesFile)));

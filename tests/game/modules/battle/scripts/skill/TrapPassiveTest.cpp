@@ -11,10 +11,10 @@
 namespace game {
 namespace {
 
-constexpr const char* TRAP_FILE = "KillTrap.bin";
+constexpr const char* TRAP_PASSIVE_TRAP_FILE = "KillTrap.bin";
 /// Trap passives that leave a trap on every kill and on none.
-constexpr int ALWAYS = 302100;
-constexpr int NEVER = 302000;
+constexpr int TRAP_PASSIVE_ALWAYS = 302100;
+constexpr int TRAP_PASSIVE_NEVER = 302000;
 constexpr int TRAP_MS = 1000;
 
 /// The trap passive on the field of a real battle view.
@@ -22,7 +22,7 @@ class TrapPassiveTest : public test::FieldSkillFixture {
 protected:
     void SetUp() override {
         FieldSkillFixture::SetUp();
-        writeFile(std::string(EffectUrl::FOLDER) + TRAP_FILE,
+        writeFile(std::string(EffectUrl::FOLDER) + TRAP_PASSIVE_TRAP_FILE,
                   package("KillTrap", document("Bmpd_9_KillTrap", std::vector<orvane::test::FramePlan>(6))));
         auto percent = [](int id, int hundredths) {
             return test::record({{"id", id},
@@ -31,8 +31,9 @@ protected:
                                  {"valueType", 1},
                                  {"ratios", rt::Value::array({"0|1|1|0|1|" + std::to_string(hundredths)})}});
         };
-        test::fillTable<CSkillDBModel>(test::table(
-            {{std::to_string(ALWAYS), percent(ALWAYS, 100)}, {std::to_string(NEVER), percent(NEVER, 0)}}));
+        test::fillTable<CSkillDBModel>(
+            test::table({{std::to_string(TRAP_PASSIVE_ALWAYS), percent(TRAP_PASSIVE_ALWAYS, 100)},
+                         {std::to_string(TRAP_PASSIVE_NEVER), percent(TRAP_PASSIVE_NEVER, 0)}}));
         Calculator::init();
         showTheField();
     }
@@ -43,7 +44,7 @@ protected:
 
     rt::Ref<PassiveSKill5> trapPassive(Unit& owner, int id) {
         auto cfg = SkillCfgVO::box(0, 0, 0, 0);
-        cfg->trapEffectUrl = TRAP_FILE;
+        cfg->trapEffectUrl = TRAP_PASSIVE_TRAP_FILE;
         cfg->xRadii = 60;
         cfg->yRadii = 20;
         cfg->duration = TRAP_MS;
@@ -70,7 +71,7 @@ TEST_F(TrapPassiveTest, AKillLeavesATrapWhereTheTargetFellThatHitsWhatStandsInIt
     rt::Ref<test::SkillTestUnit> victim = unitAt(*bots, 700);
     rt::Ref<test::SkillTestUnit> near = unitAt(*bots, 750, GROUND + 20);
     rt::Ref<test::SkillTestUnit> far = unitAt(*bots, 761);
-    auto skill = trapPassive(*owner, ALWAYS);
+    auto skill = trapPassive(*owner, TRAP_PASSIVE_ALWAYS);
 
     skill->doSkill(victim.get()); // alive: nothing
     frames(2);
@@ -96,13 +97,13 @@ TEST_F(TrapPassiveTest, NoTrapWithoutTheChanceAndTheTrapsEndWithTheirSkill) {
     rt::Ref<test::SkillTestUnit> owner = unitAt(*users, 300);
     rt::Ref<test::SkillTestUnit> victim = unitAt(*bots, 700);
     rt::Ref<test::SkillTestUnit> other = unitAt(*bots, 900);
-    auto never = trapPassive(*owner, NEVER);
+    auto never = trapPassive(*owner, TRAP_PASSIVE_NEVER);
     kill(*victim);
     never->doSkill(victim.get());
     frames(2);
     EXPECT_TRUE(traps().empty());
 
-    auto always = trapPassive(*owner, ALWAYS);
+    auto always = trapPassive(*owner, TRAP_PASSIVE_ALWAYS);
     always->doSkill(victim.get());
     kill(*other);
     always->doSkill(other.get());

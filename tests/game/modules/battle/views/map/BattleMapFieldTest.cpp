@@ -12,7 +12,7 @@ namespace game {
 namespace {
 
 constexpr const char* MAP = "assets/res/map/test.tq418BattleMap";
-constexpr const char* CONFIG = "game.modules.battle.models.vo.BattleMapConfigVO";
+constexpr const char* BATTLE_MAP_FIELD_CONFIG = "game.modules.battle.models.vo.BattleMapConfigVO";
 constexpr const char* ADORN = "game.modules.battle.models.vo.BattleMapCfgAdornVO";
 
 struct Picture {
@@ -35,7 +35,7 @@ protected:
         return rt::Value(vector);
     }
     void writeMap(const std::string& file, const std::vector<Picture>& fore, const std::vector<Picture>& back,
-                  int tiles = 5, const std::string& className = CONFIG) {
+                  int tiles = 5, const std::string& className = BATTLE_MAP_FIELD_CONFIG) {
         rt::Value map = rt::Value::object(className);
         map.set("skyColor", 0x336699);
         map.set("groundAsset", "road.png");

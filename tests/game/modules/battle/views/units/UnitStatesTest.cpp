@@ -6,11 +6,11 @@ namespace game {
 namespace {
 
 constexpr int FROZEN = 1;
-constexpr int SLOW = 2;
+constexpr int UNIT_STATES_SLOW = 2;
 constexpr int BUFF = 3;
 constexpr int ATTACK_DOWN = 11;
 constexpr int UNBEATABLE = 12;
-constexpr int TAUNT = 14;
+constexpr int UNIT_STATES_TAUNT = 14;
 
 class UnitStatesTest : public test::UnitFixture {
 public:
@@ -45,7 +45,7 @@ TEST_F(UnitStatesTest, StatesLowerTheirStatsAndGiveThemBackHoweverTheyEnd) {
     for (const Case& c : cases) {
         rt::Ref<test::TestUnit> unit = makeUnit();
         rt::Ref<CStateVo> weak = attackDown();
-        rt::Ref<CStateVo> slow = stateRow(6002, SLOW);
+        rt::Ref<CStateVo> slow = stateRow(6002, UNIT_STATES_SLOW);
         listIn(weak->replaceable, 6100);
         ASSERT_TRUE(unit->appendBuffDebuff(weak, nullptr, ATTACK));
         ASSERT_TRUE(unit->appendBuffDebuff(slow, nullptr, ATTACK));
@@ -62,7 +62,7 @@ TEST_F(UnitStatesTest, StatesLowerTheirStatsAndGiveThemBackHoweverTheyEnd) {
         EXPECT_EQ(unit->attP(), ATTACK) << c.end;
         EXPECT_EQ(unit->moveSpeed(), SPEED) << c.end;
         EXPECT_EQ(unit->activeState(*weak), nullptr) << c.end;
-        EXPECT_EQ(unit->stateCount(SLOW), 0) << c.end;
+        EXPECT_EQ(unit->stateCount(UNIT_STATES_SLOW), 0) << c.end;
     }
 }
 
@@ -133,8 +133,8 @@ TEST_F(UnitStatesTest, TheTauntTargetIsTheFirstCasterAndGoesOnlyWithTheLastTaunt
     rt::Ref<test::TestUnit> unit = makeUnit();
     rt::Ref<test::TestUnit> a = makeUnit();
     rt::Ref<test::TestUnit> b = makeUnit();
-    rt::Ref<CStateVo> byA = stateRow(6007, TAUNT);
-    rt::Ref<CStateVo> byB = stateRow(6008, TAUNT);
+    rt::Ref<CStateVo> byA = stateRow(6007, UNIT_STATES_TAUNT);
+    rt::Ref<CStateVo> byB = stateRow(6008, UNIT_STATES_TAUNT);
 
     unit->appendBuffDebuff(byA, a.get(), 0);
     unit->appendBuffDebuff(byB, b.get(), 0);
@@ -220,7 +220,7 @@ TEST_F(UnitStatesTest, EveryEndOfAStateUndoesWhatItDid) {
     const Kind kinds[] = {
         {FROZEN, [](test::TestUnit& u) { return !u.isFrozen() && u.state() != UnitState::FROZEN; }},
         {UNBEATABLE, [](test::TestUnit& u) { return !u.isUnbeatable(); }},
-        {TAUNT,
+        {UNIT_STATES_TAUNT,
          [](test::TestUnit& u) { return !u.disposed() ? u.ctrlAI()->firstTarget() == nullptr : true; }},
         {ATTACK_DOWN, [](test::TestUnit& u) { return u.attP() == ATTACK; }},
     };

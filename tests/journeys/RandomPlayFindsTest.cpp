@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/modules/arena/views/ArenaBeastViewWin.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/main/views/SettingWindow.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
@@ -204,9 +205,9 @@ TEST_F(RandomPlayFinds, ThePlotStandsAtTheBottomOfANewScreen) {
     EXPECT_TRUE(plot.index() != line || !plotShowing()) << "a tap in the new screen's corner passes the line";
 }
 
-// A mail's pane closes only by its own button (or a touch on its dimmer): the player's means of
-// leaving must include it, or a run that opened a mail finds a screen that cannot be left.
-TEST_F(RandomPlayFinds, LeavingClosesAMailsPaneByItsButton) {
+// A mail's pane closes only by its own button or a touch on its dimmer, beside it: the player's
+// means of leaving must include them, or a run that opened a mail finds a screen that cannot be left.
+TEST_F(RandomPlayFinds, LeavingClosesAMailsPane) {
     ASSERT_NO_FATAL_FAILURE(enterTheHub());
     driver->tap("bnMail");
     driver->wait("KUI_MailWindowUI.listMail");
@@ -248,6 +249,22 @@ TEST_F(RandomPlayFinds, ATutorialStepOfTheHubKeepsTheSettingsShut) {
     EXPECT_FALSE(registry().hasSingleton<game::SettingWindow>() &&
                  registry().fetchView<game::SettingWindow>()->isShow());
     EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+}
+
+// The arena's panel of a role closes only by a touch beside it, on its dimmer: neither the back
+// key nor a tap in the middle, which lands on the panel, leaves it.
+TEST_F(RandomPlayFinds, LeavingClosesTheArenasPanelOfARoleByATapBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    driver->tap("bnArena");
+    driver->wait("KUI_ArenaUI.bnChallenge");
+    driver->frames(24);
+    driver->tap("KUI_ArenaUI.ldMySymbol");
+    driver->frames(12);
+    auto panel = registry().fetchSingleton<game::ArenaBeastViewWin>();
+    ASSERT_TRUE(panel->isShown());
+    drive::RandomPlay play(*driver, {});
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+    EXPECT_FALSE(panel->isShown());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/modules/arena/views/ArenaBeastViewWin.h"
+#include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
 #include "game/modules/main/views/SettingWindow.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -9,6 +11,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
 #include "tests/journeys/support/TutorialBattleSteps.h"
+#include "tools/drive/RandomPlay.h"
 
 namespace journeys {
 namespace {
@@ -19,6 +22,11 @@ protected:
     static constexpr int FIT_FRAMES = 48;
     /// The first mail's row, this far below the top of the mail list.
     static constexpr double FIRST_MAIL_DOWN = 60;
+    /// Time enough for the hub to show a step.
+    static constexpr int ROAD_FRAMES = 24 * 10;
+
+    /// The steps are followed without pictures.
+    void onStepShown(const std::string&, const std::string&) override {}
 
     void resize(int width, int height) {
         driver->run("resize " + std::to_string(width) + " " + std::to_string(height));
@@ -36,28 +44,6 @@ protected:
             stage.stageToWindow().transformPoint({bounds.x + bounds.width, bounds.y + bounds.height});
         return topLeft.x >= 0 && topLeft.y >= 0 && bottomRight.x <= stage.windowWidth() &&
                bottomRight.y <= stage.windowHeight();
-    }
-    /// Plays a new role's tutorial battle as its pointers lead until the step shows.
-    bool playTheTutorialUntil(const std::string& wanted) {
-        for (int frame = 0; frame < TUTORIAL_FRAMES; ++frame) {
-            std::string step = currentStep();
-            if (step == wanted) {
-                letGoOfStick();
-                return true;
-            }
-            if (plotShowing()) {
-                letGoOfStick();
-                if (frame % PLOT_TAP_EVERY == 0)
-                    driver->tapAt(640, 300);
-            } else if (step == "useDirHandle") {
-                holdStick(STICK_DRAG, 0);
-            } else if (!step.empty() && frame % TAP_EVERY == 0) {
-                tapWhereTheGuidePoints();
-            }
-            driver->frames(1);
-        }
-        letGoOfStick();
-        return false;
     }
 };
 
@@ -192,6 +178,93 @@ TEST_F(RandomPlayFinds, ACampaignBattlesControlsFollowTheScreenAndKeepTheAutoFig
     ASSERT_TRUE(view().mcAutoFight && view().mcAutoFight->visible());
     resize(1024, 768);
     EXPECT_TRUE(view().mcAutoFight->visible()) << "auto-fight is still shown as on";
+}
+
+// The plot's window stood at the bottom of the size the battle began at: after a resize its lines
+// and the skip hint lay below or beside a smaller screen, or floated above a larger one's bottom.
+TEST_F(RandomPlayFinds, ThePlotStandsAtTheBottomOfANewScreen) {
+    ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
+    for (int frame = 0; frame < TUTORIAL_FRAMES && !plotShowing(); ++frame) {
+        answerTheStep(frame);
+        driver->frames(1);
+    }
+    letGoOfStick();
+    ASSERT_TRUE(plotShowing()) << "the tutorial's battle opens with a plot";
+    game::BattlePlotDialogWindow& plot = *registry().fetchView<game::BattlePlotDialogWindow>();
+    for (auto [width, height] : {std::pair{1024, 768}, {2340, 1080}, {800, 480}}) {
+        resize(width, height);
+        ASSERT_TRUE(plotShowing()) << width << "x" << height;
+        rt::Stage& stage = driver->host().stage();
+        EXPECT_EQ(plot.x(), stage.stageWidth() / 2) << width << "x" << height;
+        EXPECT_EQ(plot.y(), stage.stageHeight()) << width << "x" << height;
+        EXPECT_TRUE(insideTheWindow("KUI_PlotDialogUI.txtContent")) << width << "x" << height;
+    }
+    const int line = plot.index();
+    driver->tapAt(10, 10);
+    driver->frames(2);
+    EXPECT_TRUE(plot.index() != line || !plotShowing()) << "a tap in the new screen's corner passes the line";
+}
+
+// A mail's pane closes only by its own button or a touch on its dimmer, beside it: the player's
+// means of leaving must include them, or a run that opened a mail finds a screen that cannot be left.
+TEST_F(RandomPlayFinds, LeavingClosesAMailsPane) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    driver->tap("bnMail");
+    driver->wait("KUI_MailWindowUI.listMail");
+    driver->frames(24);
+    rt::Stage& stage = driver->host().stage();
+    rt::Rectangle list = driver->find("KUI_MailWindowUI.listMail")->getBounds(&stage);
+    rt::Point firstMail =
+        stage.stageToWindow().transformPoint({list.x + list.width / 2, list.y + FIRST_MAIL_DOWN});
+    driver->tapAt(firstMail.x, firstMail.y);
+    driver->frames(12);
+    ASSERT_TRUE(driver->find("mcMailDetail.bg")) << "a mail's pane shows";
+    drive::RandomPlay play(*driver, {});
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+    EXPECT_FALSE(driver->find("mcMailDetail.bg"));
+}
+
+// A player may delete the role and make another: a new role begins in the tutorial's battle, and
+// the road into the game goes on there rather than wait for the hub.
+TEST_F(RandomPlayFinds, ANewRolesRoadIntoTheGameEndsInTheTutorialsBattle) {
+    startOn(builtContent());
+    ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
+    drive::RandomPlay play(*driver, {});
+    EXPECT_NO_THROW(play.signInToTheHub());
+    EXPECT_TRUE(rookie()) << "the new role is in the tutorial's battle";
+}
+
+// After the tutorial's battle a step of the hub confines every tap to the beast button: a tap on
+// the settings is swallowed, so signing out by them is not open to the player, and random play
+// must take it as the player meets it (the settings stay shut) rather than fail on the tap.
+TEST_F(RandomPlayFinds, ATutorialStepOfTheHubKeepsTheSettingsShut) {
+    ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
+    followThePointers("random-finds");
+    ASSERT_NO_FATAL_FAILURE(takeTheVictoryHome("random-finds"));
+    for (int frame = 0; frame < ROAD_FRAMES && currentStep().empty(); ++frame)
+        driver->frames(1);
+    ASSERT_FALSE(currentStep().empty()) << "the hub leads the new role on";
+    drive::RandomPlay play(*driver, {});
+    EXPECT_NO_THROW(play.signOutAndIn());
+    EXPECT_FALSE(registry().hasSingleton<game::SettingWindow>() &&
+                 registry().fetchView<game::SettingWindow>()->isShow());
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+}
+
+// The arena's panel of a role closes only by a touch beside it, on its dimmer: neither the back
+// key nor a tap in the middle, which lands on the panel, leaves it.
+TEST_F(RandomPlayFinds, LeavingClosesTheArenasPanelOfARoleByATapBesideIt) {
+    ASSERT_NO_FATAL_FAILURE(enterTheHub());
+    driver->tap("bnArena");
+    driver->wait("KUI_ArenaUI.bnChallenge");
+    driver->frames(24);
+    driver->tap("KUI_ArenaUI.ldMySymbol");
+    driver->frames(12);
+    auto panel = registry().fetchSingleton<game::ArenaBeastViewWin>();
+    ASSERT_TRUE(panel->isShown());
+    drive::RandomPlay play(*driver, {});
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+    EXPECT_FALSE(panel->isShown());
 }
 
 } // namespace

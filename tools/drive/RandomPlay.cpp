@@ -37,6 +37,10 @@ constexpr int BATTLE_FRAMES = 24 * 30;
 constexpr int ANSWER_FRAMES = 24 * 10;
 /// Frames after each of the player's steps while leaving a screen: a window's closing, an answer.
 constexpr int LEAVE_STEP_FRAMES = 12;
+/// A step of fighting a battle to its end, which the auto-fight plays: five seconds.
+constexpr int FIGHT_STEP_FRAMES = 24 * 5;
+/// Where a tap at the screen's edge lands: this far from the left, half-way down.
+constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
 constexpr double LARGE_WIDTH = 120;
 constexpr double LARGE_HEIGHT = 80;
@@ -53,10 +57,10 @@ constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
 constexpr int NAME_TRIES = 5;
 
 /// The player's means of leaving, tried in this order: what answers a box first, then what closes
-/// a window, then the battle's exit.
-constexpr std::array<const char*, 10> LEAVE_NAMES{"bnOK",          "bnOk",         "bnYes",  "bnClose",
-                                                  "bnCloseWindow", "bnQuitWindow", "bnExit", "bnBack",
-                                                  "bnReturn",      "bnQuit"};
+/// a pane or a window (a mail's pane closes by its one button), then the battle's exit.
+constexpr std::array<const char*, 11> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
+                                                  "bnClose", "bnCloseWindow", "bnQuitWindow", "bnExit",
+                                                  "bnBack",  "bnReturn",      "bnQuit"};
 
 /// Buttons of the hub: while one of them takes a press, the hub stands with nothing over it.
 constexpr std::array<const char*, 6> HUB_BUTTONS{"bnSetting", "bnCampaign", "bnTask",
@@ -189,10 +193,10 @@ void RandomPlay::signInToTheHub() {
     line("frames 12");
     line("tap KUI_RoleListUI.bnStart");
     atSignInFor_ = 0;
-    if (options_.from == Start::Tutorial)
-        line("frames 60");
-    else if (!framesUntilReachable("bnSetting", ROAD_FRAMES))
-        throw DriveError("the hub did not show");
+    // A role still in the tutorial (a new one among them: the player may have deleted the old
+    // role and made another) begins in its battle, not in the hub.
+    if (!framesUntil([this] { return atTheHub() || inABattle(); }, ROAD_FRAMES))
+        throw DriveError("neither the hub nor the tutorial's battle showed");
     line("frames 60");
 }
 
@@ -294,17 +298,13 @@ void RandomPlay::enterTheTutorial() {
 }
 
 void RandomPlay::waitForTheBattle() {
-    auto fighting = [] {
-        return registry().hasSingleton<game::BattleView>() &&
-               registry().fetchView<game::BattleView>()->isShow();
-    };
-    int waited = 0;
-    for (; waited < BATTLE_FRAMES && !fighting(); ++waited)
-        driver_.frames(1);
-    line(fmt::format("frames {}", waited));
-    if (!fighting())
+    if (!framesUntil([this] { return inABattle(); }, BATTLE_FRAMES))
         throw DriveError("the battle did not open");
     line("frames 48");
+}
+
+bool RandomPlay::inABattle() {
+    return registry().hasSingleton<game::BattleView>() && registry().fetchView<game::BattleView>()->isShow();
 }
 
 // ---- the events ----
@@ -431,11 +431,14 @@ void RandomPlay::loseAndRegainTheFocus() {
 
 void RandomPlay::signOutAndIn() {
     // The relogin button of the hub's settings window, where the player can reach it.
+    // A tap where the player sees it: a tutorial step that confines taps to its pointer swallows
+    // it, and the settings do not open.
     rt::DisplayObject* settings = driver_.find("bnSetting");
-    if (!settings || !reachablePoint(*settings))
+    std::optional<std::pair<double, double>> shown = settings ? reachablePoint(*settings) : std::nullopt;
+    if (!shown)
         return;
     note("signing out by the settings");
-    line("tap bnSetting");
+    tapPoint(shown->first, shown->second);
     line("frames 24");
     rt::DisplayObject* relogin = driver_.find("bnRelogin");
     std::optional<std::pair<double, double>> point = relogin ? reachablePoint(*relogin) : std::nullopt;
@@ -471,13 +474,24 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
             for (rt::DisplayObject* object : findAllShown(driver_.host().stage(), name))
                 if (std::optional<std::pair<double, double>> point = reachablePoint(*object))
                     means.emplace_back(pathOf(*object), *point);
+        // In a tutorial the player follows the pointer first: its step may confine every tap to it.
+        if (std::optional<std::pair<double, double>> pointer = guidePointer())
+            means.emplace(means.begin(), "the tutorial's pointer", *pointer);
+        // A battle without its exit (a guided stage) is left the way it is meant to be: by fighting
+        // it to its end.
+        if (means.empty() && inABattle() && fightOn()) {
+            last = "fighting on";
+            continue;
+        }
         std::string screen;
         for (const auto& [path, point] : means)
             screen += path + ";";
-        // After the named means, the back key, and a tap in the middle, which passes a box that
-        // asks for a tap anywhere (a battle's plot).
+        // After the named means, the back key, a tap in the middle, which passes a box that asks
+        // for a tap anywhere (a battle's plot), and a tap at the screen's edge, on the dimmer of a
+        // pane that closes on a tap beside it.
         const int attempt = tried[screen]++;
-        const std::size_t choice = static_cast<std::size_t>(attempt) % (means.size() + 2);
+        const std::size_t choice = static_cast<std::size_t>(attempt) % (means.size() + 3);
+        rt::Stage& stage = driver_.host().stage();
         if (choice < means.size()) {
             note("leaving by " + means[choice].first);
             tapPoint(means[choice].second.first, means[choice].second.second);
@@ -487,19 +501,36 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
             line("key escape down");
             line("key escape up");
             last = "the back key";
-        } else {
+        } else if (choice == means.size() + 1) {
             note("leaving by a tap in the middle");
-            rt::Stage& stage = driver_.host().stage();
             tapPoint(stage.windowWidth() / 2, stage.windowHeight() / 2);
             last = "a tap in the middle";
+        } else {
+            note("leaving by a tap at the screen's edge");
+            tapPoint(EDGE_TAP_X, stage.windowHeight() / 2);
+            last = "a tap at the screen's edge";
         }
         line(fmt::format("frames {}", LEAVE_STEP_FRAMES));
     }
     if (atTheHubOrSignIn())
         return std::nullopt;
     return fmt::format("a screen that the player cannot leave: {} steps of the back key, close buttons, "
-                       "the battle's exit, OK and taps did not reach the hub (last: {})",
+                       "the battle's exit, OK, fighting and taps did not reach the hub (last: {})",
                        LEAVE_STEPS, last);
+}
+
+bool RandomPlay::fightOn() {
+    game::BattleView& battle = *registry().fetchView<game::BattleView>();
+    const bool autoFighting = battle.mcAutoFight && battle.mcAutoFight->visible();
+    std::optional<std::pair<double, double>> autoFight =
+        battle.bnAutoFight ? reachablePoint(*battle.bnAutoFight) : std::nullopt;
+    if (!autoFighting && !autoFight)
+        return false;
+    note("fighting on with the auto-fight");
+    if (!autoFighting)
+        tapPoint(autoFight->first, autoFight->second);
+    line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    return true;
 }
 
 bool RandomPlay::atTheHubOrSignIn() {
@@ -516,27 +547,41 @@ bool RandomPlay::atTheHub() {
 // A tutorial step may keep the player on its screen (the tutorial battle has no exit), but then
 // its pointer shows something the player can press, and following it leads on.
 bool RandomPlay::ledByTheGuide() {
+    std::optional<std::pair<double, double>> pointer = guidePointer();
+    return pointer && driver_.host().stage().pressTargetAt(pointer->first, pointer->second).get() !=
+                          &driver_.host().stage();
+}
+
+std::optional<std::pair<double, double>> RandomPlay::guidePointer() {
     rt::Stage& stage = driver_.host().stage();
-    std::function<bool(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
+    std::vector<std::pair<double, double>> pointers;
+    std::function<void(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
         if (!object.visible())
-            return false;
+            return;
         if (auto* tip = dynamic_cast<orvane::KUIGuideTip*>(&object)) {
             if (!tip->isBuilt() || !tip->focus() || !shownOnStage(*tip->focus()))
-                return false;
+                return;
             rt::Rectangle bounds = tip->focus()->getBounds(&stage);
             rt::Point middle = stage.stageToWindow().transformPoint(
                 {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-            return bounds.width > 0 && bounds.height > 0 && middle.x >= 0 && middle.y >= 0 &&
-                   middle.x < stage.windowWidth() && middle.y < stage.windowHeight() &&
-                   stage.pressTargetAt(middle.x, middle.y).get() != &stage;
+            middle = {std::round(middle.x), std::round(middle.y)};
+            if (bounds.width > 0 && bounds.height > 0 && middle.x >= 0 && middle.y >= 0 &&
+                middle.x < stage.windowWidth() && middle.y < stage.windowHeight())
+                pointers.emplace_back(middle.x, middle.y);
+            return;
         }
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children())
-                if (visit(*child))
-                    return true;
-        return false;
+                visit(*child);
     };
-    return visit(stage);
+    visit(stage);
+    // One that a press reaches before one that something covers.
+    for (const auto& pointer : pointers)
+        if (stage.pressTargetAt(pointer.first, pointer.second).get() != &stage)
+            return pointer;
+    if (pointers.empty())
+        return std::nullopt;
+    return pointers.front();
 }
 
 bool RandomPlay::atTheSignIn() {
@@ -559,15 +604,20 @@ void RandomPlay::note(const std::string& text) {
 }
 
 bool RandomPlay::framesUntilReachable(const std::string& name, int most) {
+    return framesUntil(
+        [&] {
+            rt::DisplayObject* found = driver_.find(name);
+            return found && reachablePoint(*found);
+        },
+        most);
+}
+
+bool RandomPlay::framesUntil(const std::function<bool()>& shows, int most) {
     int waited = 0;
-    auto reachable = [&] {
-        rt::DisplayObject* found = driver_.find(name);
-        return found && reachablePoint(*found);
-    };
-    for (; waited < most && !reachable(); ++waited)
+    for (; waited < most && !shows(); ++waited)
         driver_.frames(1);
     line(fmt::format("frames {}", waited));
-    return reachable();
+    return shows();
 }
 
 std::optional<std::pair<double, double>> RandomPlay::reachablePoint(rt::DisplayObject& object) {

@@ -7,11 +7,13 @@
 // run that found a fault are a script that plays it again on a driver of the same seed.
 //
 // Besides the driver's check of each line (no uncaught error), every few hundred events and at
-// the end the player's own means (the back key, close buttons, the battle's exit, OK on a box)
-// must bring the game back to the hub or the sign-in within a bounded number of steps, or to a
-// tutorial pointer at something the player can press.
+// the end the player's own means (a tutorial's pointer, the back key, close buttons, the battle's
+// exit or fighting on where it has none, OK on a box, a tap that passes a plot's line or lands
+// beside a pane) must bring the game back to the hub or the sign-in within a bounded number of
+// steps, or to a tutorial pointer at something the player can press.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -65,12 +67,20 @@ public:
     const std::string& script() const { return script_; }
     int eventsPlayed() const { return played_; }
 
+    // Steps of a run, which the checks of its finds also take one by one.
+    /// From the sign-in's list of roles (or the creator it leads to) into the game: the hub, or a
+    /// new role's tutorial battle.
+    void signInToTheHub();
+    /// Signs out by the hub's settings and in again, where the player can reach the settings.
+    void signOutAndIn();
+    /// The check that the screen can be left: answers a reason when the player's means do not
+    /// reach the hub or the sign-in.
+    std::optional<std::string> leaveToTheHub();
+
 private:
     // The roads to the starts.
     void goToTheStart();
     void signIn(const std::string& account, const std::string& password);
-    /// From the sign-in to the hub, through the creator of roles for a new account.
-    void signInToTheHub();
     /// Creates the new account's role under a random name.
     void createARole();
     void enterTheCampaignStage();
@@ -79,6 +89,8 @@ private:
     void enterTheArena();
     void enterTheTutorial();
     void waitForTheBattle();
+    /// A battle's view stands, the tutorial's among them.
+    bool inABattle();
 
     // The events.
     void playOneEvent();
@@ -89,18 +101,21 @@ private:
     void typeText();
     void resizeTheWindow();
     void loseAndRegainTheFocus();
-    void signOutAndIn();
     void resetAndSignIn();
     void framesBetween();
 
     // The check that the screen can be left.
-    /// Answers a reason when the player's means do not reach the hub or the sign-in.
-    std::optional<std::string> leaveToTheHub();
+    /// Lets the battle's auto-fight play a while, switched on first; answers false where the
+    /// player cannot reach it.
+    bool fightOn();
     bool atTheHubOrSignIn();
     bool atTheHub();
     bool atTheSignIn();
     /// A tutorial pointer shows something that a press reaches.
     bool ledByTheGuide();
+    /// The middle of the focus of a tutorial pointer on the screen, in window pixels, if one shows;
+    /// one that a press reaches first.
+    std::optional<std::pair<double, double>> guidePointer();
 
     // Lines and choices.
     void line(const std::string& text);
@@ -108,6 +123,8 @@ private:
     /// Frames one by one until the object can be pressed, at most that many; answers whether it
     /// can. The frames are one line.
     bool framesUntilReachable(const std::string& name, int most);
+    /// Frames one by one until it shows, at most that many; answers whether it does. One line.
+    bool framesUntil(const std::function<bool()>& shows, int most);
     /// The object's middle, in window pixels, when a press there reaches it.
     std::optional<std::pair<double, double>> reachablePoint(rt::DisplayObject& object);
     void tapPoint(double x, double y);

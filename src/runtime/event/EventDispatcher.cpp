@@ -25,6 +25,14 @@ bool EventDispatcher::addEventListener(const std::string& type, const Listener& 
     if (!listener)
         return false;
     auto& list = table_->byType[type];
+    // A listener whose object is gone calls nothing, and goes: a new object at the freed one's
+    // address would otherwise be refused as its second registration.
+    std::erase_if(list, [](const auto& e) {
+        if (e->listener.alive())
+            return false;
+        e->removed = true;
+        return true;
+    });
     for (const auto& e : list)
         if (!e->removed && e->capture == useCapture && e->listener == listener)
             return false;

@@ -6,6 +6,7 @@
 
 #include "game/common/components/BmpMCIcon.h"
 #include "game/common/components/QBubbleText.h"
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/GWindow.h"
 #include "game/common/windows/IOSWindow.h"
@@ -17,6 +18,7 @@
 #include "orvane/framework/assistant/manager/TipManager.h"
 #include "orvane/framework/assistant/ui/PopUpManager.h"
 #include "orvane/framework/assistant/utils/AssetUtil.h"
+#include "orvane/framework/events/GBCEvent.h"
 #include "orvane/framework/kui/KUIManager.h"
 #include "orvane/mvc/MVCCharge.h"
 #include "runtime/display/Sprite.h"
@@ -69,6 +71,19 @@ protected:
         return sprite;
     }
     orvane::MVCCharge& registry() { return orvane::MVCCharge::Instance(); }
+    /// The game's fitting to a new window size, as the game tells it on the global bus.
+    void fitTheScreenTo(int width, int height) {
+        Platform::setWIDTH(width);
+        Platform::setHEIGHT(height);
+        orvane::OrvaneFactory::GBC().dispatchEvent(
+            rt::make<orvane::GBCEvent>(ScreenFittedEvent::SCREEN_FITTED));
+    }
+    /// Whether the object's bounds cover the whole of the present screen.
+    bool coversTheScreen(rt::DisplayObject& cover) {
+        rt::Rectangle covered = cover.getBounds(&stage());
+        return covered.x <= 0 && covered.y <= 0 && covered.x + covered.width >= Platform::WIDTH() &&
+               covered.y + covered.height >= Platform::HEIGHT();
+    }
 
     rt::Ref<rt::Sprite> popUps;
     rt::Ref<rt::Sprite> tips;

@@ -110,6 +110,29 @@ protected:
             driver->tapAt(ATTACK_X, ATTACK_Y);
     }
 
+    /// One frame of a player in the tutorial battle: a tap passes the plot's line, the stick is
+    /// dragged where its step shows it, the pointer's focus is tapped, and once the reinforcement's
+    /// skill is guided the role fights on; the frame itself is left to the caller.
+    void answerTheStep(int frame) {
+        game::RookieGuideBattle* battle = rookie();
+        const std::string step = currentStep();
+        if (plotShowing()) {
+            letGoOfStick();
+            if (frame % PLOT_TAP_EVERY == 0)
+                driver->tapAt(640, 300);
+        } else if (step == "useDirHandle") {
+            holdStick(STICK_DRAG, 0);
+        } else if (!step.empty()) {
+            letGoOfStick();
+            if (frame % TAP_EVERY == 0)
+                tapWhereTheGuidePoints();
+        } else if (battle && battle->reinforcementSkillGuided()) {
+            fightOn(frame);
+        } else {
+            letGoOfStick();
+        }
+    }
+
     /// Plays the tutorial from its first frame to the victory window, as a player follows the
     /// pointers; answers the steps in the order in which they were shown.
     std::vector<std::string> followThePointers(const std::string& prefix) {
@@ -123,25 +146,25 @@ protected:
                 shown.push_back(step);
                 onStepShown(step, prefix);
             }
-            if (plotShowing()) {
-                letGoOfStick();
-                if (frame % PLOT_TAP_EVERY == 0)
-                    driver->tapAt(640, 300);
-            } else if (step == "useDirHandle") {
-                holdStick(STICK_DRAG, 0);
-            } else if (!step.empty()) {
-                letGoOfStick();
-                if (frame % TAP_EVERY == 0)
-                    tapWhereTheGuidePoints();
-            } else if (battle && battle->reinforcementSkillGuided()) {
-                fightOn(frame);
-            } else {
-                letGoOfStick();
-            }
+            answerTheStep(frame);
             driver->frames(1);
         }
         letGoOfStick();
         return shown;
+    }
+
+    /// Plays the tutorial battle as its pointers lead until the step shows; answers whether it did.
+    bool playTheTutorialUntil(const std::string& wanted) {
+        for (int frame = 0; frame < TUTORIAL_FRAMES; ++frame) {
+            if (currentStep() == wanted) {
+                letGoOfStick();
+                return true;
+            }
+            answerTheStep(frame);
+            driver->frames(1);
+        }
+        letGoOfStick();
+        return false;
     }
 
     /// What must hold when a pointer appears; by default a picture of it.

@@ -20,8 +20,8 @@ const rt::Ref<rt::BitmapData>& IOSWindow::MODAL_BMPD() {
     return picture;
 }
 
-rt::Ref<rt::Sprite> IOSWindow::makeModalCover(const std::string& name) {
-    rt::Ref<rt::Sprite> cover = rt::make<rt::Sprite>();
+rt::Ref<rt::Sprite> IOSWindow::makeModalCover(const std::string& name, ScreenCover::Pane pane) {
+    rt::Ref<ScreenCover> cover = rt::make<ScreenCover>(pane);
     cover->setName(name);
     drawModalCover(*cover);
     return cover;

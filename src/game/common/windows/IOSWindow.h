@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "game/common/windows/ScreenCover.h"
 #include "orvane/framework/SpriteWindow.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Rectangle.h"
@@ -29,8 +30,10 @@ public:
     /// The cover of every modal window (and of the message boxes): 100 by 100 of MODAL_COLOUR.
     static const rt::Ref<rt::BitmapData>& MODAL_BMPD();
     /// A sprite of that name filled with the modal cover over the whole screen around its origin:
-    /// the cover of a pane that stands at the screen's centre, put at the bottom of its body.
-    static rt::Ref<rt::Sprite> makeModalCover(const std::string& name = {});
+    /// the cover of a pane that stands at the screen's centre, put at the bottom of its body. It
+    /// follows a new screen size, and moves its pane to the new centre when told to keep it there.
+    static rt::Ref<rt::Sprite> makeModalCover(const std::string& name = {},
+                                              ScreenCover::Pane pane = ScreenCover::Pane::MovesWithItsWindow);
     /// Draws a cover's fill anew for the screen's present size.
     static void drawModalCover(rt::Sprite& cover);
 

@@ -344,5 +344,22 @@ TEST_F(ArenaWindowTest, TheSymbolsShowTheRolesPanelWithItsBeasts) {
     EXPECT_FALSE(panel->isShown()) << "the panel goes with the window";
 }
 
+// The panel stands on a layer of its own: on a new screen it moves to the new centre and its dimmer
+// covers all of it, the wider screen's right side and the smaller one's alike.
+TEST_F(ArenaWindowTest, TheRolesPanelStandsAtTheCentreOfANewScreenOverItsDimmer) {
+    ASSERT_NO_FATAL_FAILURE(openAt(5));
+    rt::Ref<ArenaBeastViewWin> panel = registry().fetchSingleton<ArenaBeastViewWin>();
+    tap(*window->ldMySymbol);
+    ASSERT_TRUE(panel->isShown());
+    for (auto [width, height] : {std::pair{2340, 1080}, {1024, 768}, {800, 480}}) {
+        fitTheScreenTo(width, height);
+        rt::DisplayObject* dimmer = panel->skin()->getChildByName(ArenaBeastViewWin::DIMMER);
+        ASSERT_TRUE(dimmer);
+        EXPECT_TRUE(coversTheScreen(*dimmer)) << width << "x" << height;
+        EXPECT_EQ(panel->skin()->x(), width / 2) << width << "x" << height;
+        EXPECT_EQ(panel->skin()->y(), height / 2) << width << "x" << height;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -201,6 +201,23 @@ TEST_F(SuperVIPWindowTest, TheDailyGiftShowsItsFirstItemInThePaneUntilOK) {
     EXPECT_TRUE(window->mcRewardPane->ldIcon->data().isNothing());
 }
 
+// The pane stands in the window, which goes to the new screen's centre; its dimmer is drawn for the
+// new size and covers the wider screen's right side too.
+TEST_F(SuperVIPWindowTest, TheDailyGiftsDimmerCoversANewScreen) {
+    records({});
+    show();
+    registry().sendCommand<SVIPRewardCommand>(
+        rt::Value::array({rt::Value::object().set("cid", 110001).set("qty", 5)}));
+    ASSERT_TRUE(window->mcRewardPane->visible());
+    for (auto [width, height] : {std::pair{2340, 1080}, {1024, 768}}) {
+        fitTheScreenTo(width, height);
+        rt::DisplayObject* dimmer =
+            window->mcRewardPane->skin()->getChildByName(SvipDailyRewardPane::BACKDROP);
+        ASSERT_TRUE(dimmer);
+        EXPECT_TRUE(coversTheScreen(*dimmer)) << width << "x" << height;
+    }
+}
+
 TEST_F(SuperVIPWindowTest, ALateAnswerDoesNothingToAClosedWindow) {
     records({});
     show();

@@ -30,8 +30,9 @@ void ArenaBeastViewWin::_initSkin() {
 }
 
 void ArenaBeastViewWin::drawBackdrop() {
-    // The windows' modal cover, at the bottom of the panel, over the whole screen around it.
-    m_backdrop = IOSWindow::makeModalCover(DIMMER);
+    // The windows' modal cover, at the bottom of the panel, over the whole screen around it; the
+    // panel stands on a layer of its own, so the cover keeps it at the screen's centre.
+    m_backdrop = IOSWindow::makeModalCover(DIMMER, ScreenCover::Pane::KeptAtTheCentre);
     skin()->addChildAt(m_backdrop, 0);
 }
 

@@ -14,7 +14,8 @@ void LevelUpEffectUI::declare(rt::Describer<LevelUpEffectUI>& d) {
 
 void LevelUpEffectUI::_initSkin() {
     BaseComponent::_initSkin();
-    backdrop_ = IOSWindow::makeModalCover();
+    // On the tips layer the cover keeps the greeting at the screen's centre.
+    backdrop_ = IOSWindow::makeModalCover({}, ScreenCover::Pane::KeptAtTheCentre);
     skin()->addChildAt(backdrop_, 0);
     if (mcLevelUp)
         mcLevelUp->gotoAndStop(FIRST_FRAME);

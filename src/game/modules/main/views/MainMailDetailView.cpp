@@ -1,6 +1,5 @@
 #include "game/modules/main/views/MainMailDetailView.h"
 
-#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/layers/AvatarTopbarLayer.h"
 #include "game/common/platform/Platform.h"
 #include "game/common/windows/IOSWindow.h"
@@ -8,7 +7,6 @@
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/main/views/MainEmainItemView.h"
 #include "game/modules/main/views/MainMailWindow.h"
-#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/Declare.h"
 #include "runtime/input/MouseEvent.h"
 
@@ -54,29 +52,23 @@ void MainMailDetailView::_initSkin() {
     drawDimmer();
     placeOnScreen();
     setUpRewardList();
-    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
-                                                  rt::listener(this, &MainMailDetailView::onScreenFitted));
 }
 
 void MainMailDetailView::drawDimmer() {
-    // The window's modal cover, at the bottom of the pane, over the whole screen around it.
-    dimmer_ = IOSWindow::makeModalCover(DIMMER);
+    // The window's modal cover, at the bottom of the pane, over the whole screen around it; the
+    // pane stands on the top-bar layer, so the cover keeps it at the screen's centre.
+    dimmer_ = IOSWindow::makeModalCover(DIMMER, ScreenCover::Pane::KeptAtTheCentre);
     skin()->addChildAt(dimmer_, 0);
 }
 
-// In the middle of the screen, the dimmer over all of it: at the building, at each show and
-// whenever the game fits itself to a new window size.
+// In the middle of the screen, the dimmer over all of it: at the building and at each show (the
+// dimmer itself follows a new window size).
 void MainMailDetailView::placeOnScreen() {
     skin()->setX(Platform::WIDTH_HALF());
     skin()->setY(Platform::HEIGHT_HALF());
     if (!dimmer_)
         return;
     IOSWindow::drawModalCover(*dimmer_);
-}
-
-void MainMailDetailView::onScreenFitted(rt::Event&) {
-    if (skin())
-        placeOnScreen();
 }
 
 void MainMailDetailView::setUpRewardList() {
@@ -157,8 +149,6 @@ void MainMailDetailView::onReceive() {
 }
 
 void MainMailDetailView::_releaseSkin() {
-    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
-                                                     rt::listener(this, &MainMailDetailView::onScreenFitted));
     if (listReward)
         listReward->dispose();
     if (skin())

@@ -62,7 +62,6 @@ protected:
 private:
     void drawDimmer();
     void placeOnScreen();
-    void onScreenFitted(rt::Event& event);
     void setUpRewardList();
     bool isRewardMail() const;
     void onReceive();

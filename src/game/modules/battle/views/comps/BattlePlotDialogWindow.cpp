@@ -55,13 +55,25 @@ void BattlePlotDialogWindow::initView() {
     }
     if (rt::DisplayObjectContainer* root = dynamic_cast<rt::DisplayObjectContainer*>(body()))
         root->setMouseChildren(false);
-    moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT());
     m_flagClick = orvane::BmpPlayer::Instance().createMCBy(
         orvane::BuiltInAnimations::document(orvane::BuiltInAnimations::BS_SKIP_HINT), false);
+    m_flagClick->setMouseEnabled(false);
+    placeAtTheBottom();
+    IOSWindow::initView();
+}
+
+void BattlePlotDialogWindow::placeAtTheBottom() {
+    moveTo(Platform::WIDTH_HALF(), Platform::HEIGHT());
+    if (!m_flagClick)
+        return;
     m_flagClick->setX(SKIP_HINT_LEFT - Platform::WIDTH_HALF());
     m_flagClick->setY(SKIP_HINT_Y);
-    m_flagClick->setMouseEnabled(false);
-    IOSWindow::initView();
+}
+
+// Placed first: the base draws the clear cover from where the window then stands.
+void BattlePlotDialogWindow::fitToScreen() {
+    placeAtTheBottom();
+    IOSWindow::fitToScreen();
 }
 
 void BattlePlotDialogWindow::onShow() {

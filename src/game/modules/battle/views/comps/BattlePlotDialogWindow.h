@@ -2,7 +2,8 @@
 // Plays a plot inside a battle: a short dialogue, one line at a time, each with its speaker's
 // portrait, the role on the left and the other speaker on the right. Without lines it is a waiting
 // card that takes no touches. When the last line is passed it calls the running control's
-// plotOver(). The battle stays visible behind it and a touch anywhere passes a line.
+// plotOver(). The battle stays visible behind it and a touch anywhere passes a line. It stands at
+// the bottom of the screen, whatever the screen's size.
 
 #include <string>
 #include <vector>
@@ -68,8 +69,12 @@ protected:
     void onShow() override;
     void onClick(rt::MouseEvent& event) override;
     void releaseView() override;
+    /// Stands at the bottom of the new screen, its skip hint at the new left edge.
+    void fitToScreen() override;
 
 private:
+    /// The body at the middle of the screen's bottom edge, the skip hint near its left edge.
+    void placeAtTheBottom();
     void showFirstLine();
     void showWaiting();
     void showDialog();

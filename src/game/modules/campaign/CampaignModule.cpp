@@ -30,7 +30,7 @@ void CampaignModule::doStartUp() {
 void CampaignModule::showPrimaryWin(const rt::Value&) {
     // The campaigns are asked for as the module starts; when that answer never brought them (a
     // refusal, a lost answer), each later opening asks again.
-    if (campainModel->campaignsOpened().empty() &&
+    if (!campainModel->campaignsTaken() &&
         !HTTPSevice::Instance().isAwaiting(HTTPCommands::requestGetCampaigns))
         campainModel->requestCampaignData();
     campaignWin->show(false);

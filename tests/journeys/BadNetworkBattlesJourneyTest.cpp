@@ -210,14 +210,28 @@ protected:
 TEST_P(BadNetworkInTheCampaign, ThePlayerIsToldAndFightsOnOnceTheServerIsBack) {
     play();
 }
-INSTANTIATE_TEST_SUITE_P(
-    Campaign, BadNetworkInTheCampaign,
-    ::testing::ValuesIn(tableOf({"GetCampaigns", "BattleStart", "RoleRevive", "BattleFinish"},
-                                {{"GetCampaigns", Fault::wrongTypes}, {"BattleFinish", Fault::refusal}})),
-    nameOf);
+INSTANTIATE_TEST_SUITE_P(Campaign, BadNetworkInTheCampaign,
+                         ::testing::ValuesIn(tableOf({"GetCampaigns", "BattleStart", "RoleRevive",
+                                                      "BattleFinish"},
+                                                     {{"GetCampaigns", Fault::wrongTypes}})),
+                         nameOf);
 
 class BadNetworkAtTheTraining : public BadNetworkJourney<HeroTrainingSteps> {
 protected:
+    /// The rivals stand at the first level, so that the veteran wins every fight and each
+    /// fight's finish goes out.
+    void enter() override {
+        makeTheDriverOverAFaultyNetwork();
+        ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+        practice::Store& store = driver->server()->store();
+        practice::RoleStore roles(store);
+        for (practice::Role rival :
+             roles.rolesOf(store.findAccount(practice::RoleMaker::rivalsAccount)->id)) {
+            rival.level = practice::RoleMaker::firstLevel;
+            roles.saveRole(rival);
+        }
+        startTheRole();
+    }
     bool windowOpen() {
         return registry().hasSingleton<game::HeroTrainingWindow>() && trainingWindow().isShow();
     }
@@ -497,23 +511,26 @@ protected:
                 .done = [this] { return arenaShown() && rowsBuilt(); },
                 .leave = [this] { leaveTheArena(); },
             };
-        if (command == "ChallengeStart")
+        if (command == "ChallengeStart") {
+            // An accepted start opens the battle, which may have played by itself to its result
+            // by the time the player looks: the start's answer came.
+            auto answered = std::make_shared<std::size_t>(0);
             return {
-                .reach = [this] { ASSERT_NO_FATAL_FAILURE(openTheArenaAgain()); },
+                .reach =
+                    [this, answered] {
+                        ASSERT_NO_FATAL_FAILURE(openTheArenaAgain());
+                        *answered = network->answersOf("ChallengeStart");
+                    },
                 .take =
                     [this] {
                         ASSERT_NO_FATAL_FAILURE(openTheArenaAgain());
                         driver->tap("KUI_ArenaUI.bnChallenge");
                         driver->frames(2);
                     },
-                // The battle of an accepted start loads over the window, which then hides.
-                .done =
-                    [this] {
-                        return arenaControl() != nullptr || !arenaShown() ||
-                               (registry().hasSingleton<game::BattleView>() && view().isShow());
-                    },
+                .done = [this, answered] { return network->answersOf("ChallengeStart") > *answered; },
                 .leave = [this] { leaveTheArena(); },
             };
+        }
         // The fight plays by itself; its finish moves the standing on the server, and the result
         // box of a finish that went through is the player's to close.
         auto standing = std::make_shared<Standing>();

@@ -815,6 +815,8 @@ protected:
             .leave =
                 [this] {
                     closeTheAlerts();
+                    if (driver->find("bnSetting"))
+                        return;
                     for (int i = 0; i < WINDOW_FRAMES && !creatorShown() && !roleListShown(); ++i)
                         driver->frames(1);
                     ASSERT_NO_FATAL_FAILURE(createTheRoleAndEnter());

@@ -331,6 +331,8 @@ protected:
     void playInTheBackground(const NetworkStep& step, const NetworkCase& row) {
         ASSERT_NO_FATAL_FAILURE(step.reach());
         const Purse before = serverPurse();
+        // Every answer of the command until the server is back meets the fault.
+        const std::size_t answered = network->answersOf(row.command);
         network->arm(row.command, row.fault, FaultyNetwork::Reach::every);
         ASSERT_NO_FATAL_FAILURE(step.take());
         if (!step.once) {
@@ -354,7 +356,6 @@ protected:
         // What was lost on the way fails once its time is out.
         for (int i = 0; i < TOLD_FRAMES && game::HTTPSevice::Instance().isAwaiting(row.command); ++i)
             this->driver->frames(1);
-        const std::size_t answered = network->answersOf(row.command);
         ASSERT_NO_FATAL_FAILURE(step.take());
         this->driver->frames(SETTLE_FRAMES);
         // A step taken once has nothing to send again but what failed on the way (`done`).

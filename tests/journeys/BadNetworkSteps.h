@@ -23,6 +23,7 @@
 #include "game/service/HTTPSevice.h"
 #include "orvane/framework/assistant/ui/MsgBox.h"
 #include "runtime/core/Log.h"
+#include "runtime/host/AccountService.h"
 #include "tests/journeys/support/FaultyNetwork.h"
 #include "tools/drive/Driver.h"
 #include "tools/server/PracticeServer.h"
@@ -78,6 +79,9 @@ struct NetworkStep {
     /// The step can be taken once only (a gift): what the server did stands, and there is no
     /// second time to take it.
     bool once = false;
+    /// The game sends the command on its own (a beat, a poll, a saved key point) and the player
+    /// does not wait on it: see playInTheBackground.
+    bool background = false;
 };
 
 template <class Steps>
@@ -110,6 +114,7 @@ protected:
     void makeTheDriverOverAFaultyNetwork() {
         drive::Driver::Options options;
         options.content = this->builtContent();
+        options.accountService = accountService;
         options.network = [this](practice::PracticeServer& server) {
             auto made = std::make_unique<FaultyNetwork>(
                 [&server](const rt::HttpRequest& request) { return server.answer(request); });
@@ -133,15 +138,30 @@ protected:
         this->startTheRole();
     }
 
+    /// Signs a new account in over the faulty network, creates its role, lets `prepare` change it
+    /// on the server and enters the hub with it.
+    void
+    enterAsANewRoleOverAFaultyNetwork(const std::function<void(practice::RoleStore&, int roleId)>& prepare) {
+        makeTheDriverOverAFaultyNetwork();
+        ASSERT_NO_FATAL_FAILURE(this->signInAsThePupil());
+        account = this->PUPIL;
+        password = this->PUPILS_PASSWORD;
+        this->driver->tap("bnOK");
+        this->driver->wait("KUI_RoleListUI.bnStart");
+        this->driver->frames(12);
+        std::optional<int> role = this->pupilsRole();
+        ASSERT_TRUE(role);
+        practice::RoleStore roles(this->driver->server()->store());
+        prepare(roles, *role);
+        this->startTheRole();
+    }
+
+    /// The server's record of the role that plays.
     practice::Role playingRole() {
-        practice::Store& store = this->driver->server()->store();
-        const std::string& name = registry().template fetchModel<game::MainModel>()->currentRoleVO()->name;
-        std::optional<practice::Account> account = store.findAccount(this->VETERAN);
-        for (const practice::Role& role : practice::RoleStore(store).rolesOf(account->id))
-            if (role.name == name)
-                return role;
-        ADD_FAILURE() << "no role named " << name << " on the server";
-        return {};
+        const int id = registry().template fetchModel<game::MainModel>()->currentRoleVO()->roleId;
+        std::optional<practice::Role> role = practice::RoleStore(this->driver->server()->store()).role(id);
+        EXPECT_TRUE(role) << "no role " << id << " on the server";
+        return role.value_or(practice::Role{});
     }
     Purse serverPurse() {
         practice::Role role = playingRole();
@@ -173,25 +193,32 @@ protected:
 
     /// Signs the veteran in again once the game has started afresh, with what the login window
     /// remembers, and enters the hub.
-    void signInAgain() {
+    virtual void signInAgain() {
         drive::Driver& driver = *this->driver;
         driver.wait("KUI_LoginUI.bnOK");
         driver.frames(10);
-        if (driver.text("KUI_LoginUI.txtName") != this->VETERAN) {
+        if (driver.text("KUI_LoginUI.txtName") != account) {
             driver.tap("KUI_LoginUI.txtName");
-            driver.run("type " + std::string(this->VETERAN));
+            driver.run("type " + account);
         }
         if (driver.text("KUI_LoginUI.txtPswd").empty()) {
             driver.tap("KUI_LoginUI.txtPswd");
-            driver.run("type " + std::string(this->PASSWORD));
+            driver.run("type " + password);
         }
         driver.tap("KUI_LoginUI.bnOK");
         driver.wait("KUI_RoleListUI.bnStart");
         driver.frames(30);
+        chooseTheRole();
         this->startTheRole();
     }
+    /// On the role list, the role that the journey plays; the one shown first, by default.
+    virtual void chooseTheRole() {}
 
     bool alertShown() { return orvane::MsgBox::numChildren() > 0; }
+    /// What the box on top says, for the message of a check that met it.
+    std::string alertText() {
+        return alertShown() && this->driver->find("txtContent") ? this->driver->text("txtContent") : "";
+    }
     bool waiting() { return game::HTTPSevice::exists() && game::HTTPSevice::Instance().waitingCount() > 0; }
     /// Frames until something tells the player, or the time that a request takes to time out.
     bool framesUntilTold() {
@@ -252,7 +279,8 @@ protected:
         if (!tookEffect(step, before)) {
             ASSERT_NO_FATAL_FAILURE(step.take());
             this->driver->frames(SETTLE_FRAMES);
-            EXPECT_EQ(closeTheAlerts(), 0) << "the repeated step is answered without an alert";
+            const std::string told = alertText();
+            EXPECT_EQ(closeTheAlerts(), 0) << "the repeated step is answered without an alert: " << told;
         }
         EXPECT_TRUE(tookEffect(step, before)) << "the step works once the server is back";
         expectTheOverlayDown("after the step");
@@ -293,6 +321,58 @@ protected:
         expectNoErrorUncaught("after the step again");
     }
 
+    /// A command that the game sends on its own meets the fault every time, for as long as the
+    /// network is bad. The player waits on none of these, so a failed transport or an answer that
+    /// cannot be read tells nothing and the game goes on as it stands: no alert, no waiting
+    /// overlay, no sign-out, the role's purse unchanged. A refusal is the server's word and is
+    /// told, once however often the command goes out. Once the server is back the command goes
+    /// out again and its answer comes, and whatever the game had to save on the way reaches the
+    /// server (`done`).
+    void playInTheBackground(const NetworkStep& step, const NetworkCase& row) {
+        ASSERT_NO_FATAL_FAILURE(step.reach());
+        const Purse before = serverPurse();
+        // Every answer of the command until the server is back meets the fault.
+        const std::size_t answered = network->answersOf(row.command);
+        network->arm(row.command, row.fault, FaultyNetwork::Reach::every);
+        ASSERT_NO_FATAL_FAILURE(step.take());
+        if (!step.once) {
+            ASSERT_NO_FATAL_FAILURE(step.take());
+        }
+        EXPECT_GE(network->faultsMet(), 2u) << "the game sends " << row.command << " again and again";
+        this->shot("bad-network-" + nameOf({row, 0}));
+        expectNoErrorUncaught("while the network is bad");
+        if (row.fault == Fault::refusal) {
+            EXPECT_EQ(orvane::MsgBox::numChildren(), 1) << "the refusal is told once";
+        } else {
+            EXPECT_FALSE(alertShown()) << "nothing to tell of a command the player does not wait on";
+        }
+        EXPECT_FALSE(this->driver->find("KUI_LoginUI.bnOK")) << "the session goes on";
+        EXPECT_TRUE(this->driver->find("bnSetting")) << "the hub stays";
+        EXPECT_FALSE(waiting()) << "no waiting overlay for a command sent in the background";
+        EXPECT_EQ(serverPurse(), before) << "the purse is untouched";
+
+        network->heal();
+        closeTheAlerts();
+        // What was lost on the way fails once its time is out.
+        for (int i = 0; i < TOLD_FRAMES && game::HTTPSevice::Instance().isAwaiting(row.command); ++i)
+            this->driver->frames(1);
+        ASSERT_NO_FATAL_FAILURE(step.take());
+        this->driver->frames(SETTLE_FRAMES);
+        // A step taken once has nothing to send again but what failed on the way (`done`).
+        if (!step.once) {
+            EXPECT_GT(network->answersOf(row.command), answered)
+                << "the next " << row.command << " is answered";
+        }
+        if (step.done && row.fault != Fault::refusal) {
+            EXPECT_TRUE(step.done()) << "what the game sent in the background reached the server";
+        }
+        EXPECT_FALSE(alertShown());
+        expectTheOverlayDown("once the server is back");
+        ASSERT_NO_FATAL_FAILURE(step.leave());
+        expectThePurseAgrees("once the server is back");
+        expectNoErrorUncaught("once the server is back");
+    }
+
     /// Where the journey stands before the step: in the hub, by default.
     virtual void enter() { ASSERT_NO_FATAL_FAILURE(enterOverAFaultyNetwork()); }
 
@@ -302,12 +382,19 @@ protected:
         NetworkStep step = stepOf(row.command);
         if (row.fault == Fault::lateAnswer)
             playPastAReset(step, row);
+        else if (step.background)
+            playInTheBackground(step, row);
         else
             playThrough(step, row);
     }
 
     FaultyNetwork* network = nullptr;
     std::size_t errorsBefore = 0;
+    /// The store channel's account service that the next driver's device has; none by default.
+    std::function<std::unique_ptr<rt::AccountService>()> accountService;
+    /// Whom the journey signs in again after a reset.
+    std::string account = Steps::VETERAN;
+    std::string password = Steps::PASSWORD;
 };
 
 } // namespace journeys

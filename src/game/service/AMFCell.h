@@ -35,6 +35,10 @@ public:
     const std::string& loadingType() const override { return m_loadingType; }
 
     const std::string& command() const { return m_cmd; }
+    /// Whether the other request sends the same bytes: the same command with the same record.
+    bool sendsTheSameAs(const AMFCell& other) const {
+        return m_cmd == other.m_cmd && m_wireRequest.deepEquals(other.m_wireRequest);
+    }
     /// An answer arrived but could not be read (no packet, no answer envelope, no state); known
     /// when RESULT is sent. Such a request is not sent again: the server may have acted on it.
     bool answerUnreadable() const { return m_answerUnreadable; }

@@ -109,10 +109,13 @@ void HTTPSevice::onCellResult(rt::Event& event) {
     rt::Ref<AMFCell> cell(dynamic_cast<AMFCell*>(event.target()));
     if (!cell)
         return;
-    if (cell->answerUnreadable() && !cell->silent())
+    const bool unreadable = cell->answerUnreadable();
+    if (unreadable && !cell->silent())
         showUnreadableAlert();
     releaseWaiting(*cell);
     forget(cell);
+    if (!unreadable)
+        retrySilent();
 }
 
 void HTTPSevice::onCellFault(rt::Event& event) {
@@ -129,9 +132,8 @@ void HTTPSevice::keepForRetry(const rt::Ref<AMFCell>& cell) {
         return;
     if (cell->silent()) {
         auto older =
-            std::find_if(m_dicCellsForRetry.begin(), m_dicCellsForRetry.end(), [&](const auto& other) {
-                return other->silent() && other->command() == cell->command();
-            });
+            std::find_if(m_dicCellsForRetry.begin(), m_dicCellsForRetry.end(),
+                         [&](const auto& other) { return other->silent() && other->sendsTheSameAs(*cell); });
         if (older != m_dicCellsForRetry.end())
             forget(rt::Ref<AMFCell>(*older));
     }
@@ -162,6 +164,18 @@ void HTTPSevice::retryAll() {
     auto waiting = std::move(m_dicCellsForRetry);
     m_dicCellsForRetry.clear();
     for (const rt::Ref<AMFCell>& cell : waiting)
+        cell->retry();
+}
+
+void HTTPSevice::retrySilent() {
+    std::vector<rt::Ref<AMFCell>> silent;
+    std::erase_if(m_dicCellsForRetry, [&silent](const rt::Ref<AMFCell>& cell) {
+        if (!cell->silent())
+            return false;
+        silent.push_back(cell);
+        return true;
+    });
+    for (const rt::Ref<AMFCell>& cell : silent)
         cell->retry();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The one service through which the game talks to its server. Each request is a remote call to the
 // gateway; the service counts the requests that show the waiting overlay, keeps those whose
-// transport failed and sends them again when the player closes the network alert, and forgets every
-// request once its answer has been handled. A reset disposes it; the next instance has a new
+// transport failed and sends them again when the player closes the network alert (the silent ones,
+// which raise no alert, as soon as the server answers again), and forgets every request once its
+// answer has been handled. A reset disposes it; the next instance has a new
 // session and so a new token, and answers still owed to the old one are dropped.
 
 #include <string>
@@ -79,7 +80,8 @@ private:
     void countWaiting(const std::string& loadingType);
     void releaseWaiting(const AMFCell& cell);
     /// Keeps the failed request for the next retry; a silent one replaces an older silent request
-    /// of its command, which is finished, so that an outage leaves one heartbeat waiting.
+    /// that sends the same, which is finished, so that an outage leaves one heartbeat waiting
+    /// while two key points saved in it both wait.
     void keepForRetry(const rt::Ref<AMFCell>& cell);
     /// The alert of a failed request; closing it sends every failed request again.
     void showNetworkAlert();
@@ -87,6 +89,9 @@ private:
     void showUnreadableAlert();
     void onNetworkAlertClosed(orvane::MsgBoxEvent& event);
     void retryAll();
+    /// The server answers again: the failed silent requests (a key point saved, a beat) go again,
+    /// since no alert is there to send them.
+    void retrySilent();
     void forget(const rt::Ref<AMFCell>& cell);
     void showWaiting();
     void hideWaiting();

@@ -10,6 +10,7 @@
 #include "game/service/HTTPCommands.h"
 #include "game/service/HTTPSevice.h"
 #include "game/service/vo/AccountVOs.h"
+#include "game/service/vo/Envelopes.h"
 #include "game/service/vo/MailTaskVOs.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/events/GBCEvent.h"
@@ -279,36 +280,46 @@ TEST_F(HTTPSeviceTest, ClosingAnyNetworkAlertSendsEveryFailedRequestSilentOnesIn
     EXPECT_EQ(boxCount(), 0);
 }
 
-TEST_F(HTTPSeviceTest, FailedSilentRequestsOfOneCommandLeaveOnlyTheNewestWaiting) {
+// A silent request raises no alert to be sent again by; it goes again as soon as the server answers
+// anything. Of the same request failed again and again (the beat) only the newest waits; requests
+// of one command that send different records (two key points) all wait.
+TEST_F(HTTPSeviceTest, FailedSilentRequestsGoAgainOnceTheServerAnswersTheSameOneOnlyOnce) {
+    auto keyPoint = [](const std::string& name) {
+        auto record = rt::make<StringVO>();
+        record->value = name;
+        return rt::Value(record);
+    };
     answer = [](const test::Received&) { return unreachable(); };
     for (int beat = 0; beat < 4; ++beat) {
         sendSilent(HTTPCommands::heartbeat);
         frames();
     }
     sendSilent(HTTPCommands::GetUnreadEmailCounts);
+    sendSilent(HTTPCommands::SaveGuideKeyPoints, keyPoint("bagGuide"));
+    sendSilent(HTTPCommands::SaveGuideKeyPoints, keyPoint("bagGuideQuit"));
     frames();
-    EXPECT_EQ(service().requestsForRetry(), 2u);
-    EXPECT_EQ(service().liveRequests(), 2u);
+    EXPECT_EQ(service().requestsForRetry(), 4u);
+    EXPECT_EQ(service().liveRequests(), 4u);
     EXPECT_EQ(service().waitingCount(), 0);
+    EXPECT_EQ(boxCount(), 0);
 
     answer = [](const test::Received&) { return envelope(0); };
-    sendWaiting(HTTPCommands::requestGetEmails);
-    frames(); // answered: no alert, so the silent ones still wait
-    answer = [](const test::Received&) { return unreachable(); };
-    sendWaiting(HTTPCommands::requestGetEmails);
-    frames();
-    answer = [](const test::Received&) { return envelope(0); };
     received.clear();
-    closeTopBox();
+    sendWaiting(HTTPCommands::requestGetEmails);
+    frames(); // answered: the silent ones go again
     frames();
     std::vector<std::string> methods;
     for (const test::Received& r : received)
         methods.push_back(r.method);
     EXPECT_THAT(methods, ::testing::UnorderedElementsAre(
+                             "game.service.responders.GetEmailsResponder.request",
                              "game.service.responders.HeartbeatResponder.request",
                              "game.service.responders.GetUnreadEmailCountsResponder.request",
-                             "game.service.responders.GetEmailsResponder.request"));
+                             "game.service.responders.SaveGuideKeyPointsResponder.request",
+                             "game.service.responders.SaveGuideKeyPointsResponder.request"));
     EXPECT_EQ(service().liveRequests(), 0u);
+    EXPECT_EQ(service().requestsForRetry(), 0u);
+    EXPECT_EQ(boxCount(), 0);
 }
 
 TEST_F(HTTPSeviceTest, AnAnswerOwedToADisposedServiceIsDropped) {

@@ -60,6 +60,11 @@ std::size_t FaultyNetwork::lateAnswersHeld() const {
     return held;
 }
 
+std::size_t FaultyNetwork::answersOf(const std::string& command) const {
+    auto found = cleanAnswers_.find(command);
+    return found == cleanAnswers_.end() ? 0 : found->second;
+}
+
 double FaultyNetwork::now() {
     return rt::Host::hasCurrent() ? rt::Host::current().millis() : 0;
 }
@@ -91,7 +96,7 @@ std::optional<FaultyNetwork::Fault> FaultyNetwork::faultFor(const std::string& c
 FaultyNetwork::Id FaultyNetwork::send(rt::HttpRequest request, OnDone done, OnProgress) {
     Id id = nextId_++;
     exchanges_.emplace(
-        id, Exchange{std::move(request), std::move(done), false, now(), std::nullopt, false, false});
+        id, Exchange{std::move(request), std::move(done), false, now(), std::nullopt, false, false, false});
     return id;
 }
 
@@ -103,8 +108,10 @@ void FaultyNetwork::ask(Exchange& exchange) {
     exchange.asked = true;
     if (std::optional<Fault> fault = faultFor(commandOf(exchange.request)))
         answerWith(exchange, *fault);
-    else
+    else {
         exchange.answer = server_(exchange.request);
+        exchange.clean = true;
+    }
 }
 
 void FaultyNetwork::answerWith(Exchange& exchange, Fault fault) {
@@ -191,6 +198,8 @@ void FaultyNetwork::deliver(Id id) {
     exchanges_.erase(found);
     if (exchange.late)
         ++lateDelivered_;
+    if (exchange.clean)
+        ++cleanAnswers_[commandOf(exchange.request)];
     rt::guarded("a network answer", [&] { exchange.done(*exchange.answer); });
 }
 

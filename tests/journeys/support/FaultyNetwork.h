@@ -68,6 +68,8 @@ public:
     std::size_t lateAnswersDelivered() const { return lateDelivered_; }
     /// Late answers still held back, of requests not cancelled.
     std::size_t lateAnswersHeld() const;
+    /// The server's own answers to the command (the wire name) that reached the game untouched.
+    std::size_t answersOf(const std::string& command) const;
 
     Id send(rt::HttpRequest request, OnDone done, OnProgress progress = {}) override;
     void cancel(Id id) override;
@@ -89,6 +91,8 @@ private:
         bool late = false;
         /// Late and not let go yet.
         bool held = false;
+        /// The answer is the server's own, untouched.
+        bool clean = false;
     };
 
     static double now();
@@ -109,6 +113,7 @@ private:
     Id nextId_ = 1;
     std::size_t faultsMet_ = 0;
     std::size_t lateDelivered_ = 0;
+    std::map<std::string, std::size_t> cleanAnswers_;
 };
 
 } // namespace journeys

@@ -3,6 +3,8 @@
 #include "game/modules/campaign/models/CampaignModel.h"
 #include "game/modules/campaign/views/CampaignStagesWindow.h"
 #include "game/modules/campaign/views/CampaignWindow.h"
+#include "game/service/HTTPCommands.h"
+#include "game/service/HTTPSevice.h"
 #include "orvane/mvc/Declare.h"
 
 namespace game {
@@ -26,6 +28,11 @@ void CampaignModule::doStartUp() {
 }
 
 void CampaignModule::showPrimaryWin(const rt::Value&) {
+    // The campaigns are asked for as the module starts; when that answer never brought them (a
+    // refusal, a lost answer), each later opening asks again.
+    if (!campainModel->campaignsTaken() &&
+        !HTTPSevice::Instance().isAwaiting(HTTPCommands::requestGetCampaigns))
+        campainModel->requestCampaignData();
     campaignWin->show(false);
 }
 

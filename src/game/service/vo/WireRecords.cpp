@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "game/service/vo/Envelopes.h"
 #include "runtime/core/ClassAlias.h"
 
 namespace game {
@@ -40,6 +41,15 @@ void checkNumbers(const rt::ClassInfo& info, const rt::ValueObject& source) {
     }
 }
 
+/// A list's record whose list comes as anything else would read as an empty list: an empty
+/// mailbox, no campaigns, where the server holds some. Such an answer does not fit its record.
+void checkList(const rt::Object& record) {
+    const auto* list = dynamic_cast<const ArrayVO*>(&record);
+    if (list && !list->value.isNothing() && !list->value.isArray() && !list->value.asVector())
+        throw rt::DescriptionError(
+            fmt::format("ArrayVO.value is a {}, not a list", rt::typeName(list->value.type())));
+}
+
 rt::Value convertObject(const rt::ValueObject& source, int depth) {
     // The members first, so that the record receives records rather than plain objects.
     auto copy = std::make_shared<rt::ValueObject>(source);
@@ -50,6 +60,7 @@ rt::Value convertObject(const rt::ValueObject& source, int depth) {
         checkNumbers(*info, source);
         rt::Ref<rt::Object> record = info->create();
         rt::fillFromPlain(*record, object);
+        checkList(*record);
         return rt::Value(record);
     }
     return object;

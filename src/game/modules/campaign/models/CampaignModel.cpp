@@ -41,6 +41,7 @@ void CampaignModel::onCampaignsAnswer(const rt::Ref<HTTPResponseVO>& answer) {
 }
 
 void CampaignModel::takeCampaigns(const rt::Value& campaigns) {
+    m_bCampaignsTaken = true;
     m_objCampaigns.clear();
     m_objStages.clear();
     m_arCampaignsOpened.clear();
@@ -205,6 +206,7 @@ rt::Ref<StageItemVO> CampaignModel::stageOf(int cid) const {
 
 void CampaignModel::dispose() {
     currentStage = nullptr;
+    m_bCampaignsTaken = false;
     m_objCampaigns.clear();
     m_objStages.clear();
     m_arCampaignsOpened.clear();

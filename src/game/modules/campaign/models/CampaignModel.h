@@ -63,6 +63,8 @@ public:
     std::vector<rt::Ref<CPlotDialogVo>> getPlots(int stageId, int waveIndex, int phase);
     /// Whether the plot index is built; every "BattleFinish" answer drops it.
     bool plotsIndexed() const { return m_bPlotsIndexed; }
+    /// Whether campaigns came, an empty list included; not after a refused or lost answer.
+    bool campaignsTaken() const { return m_bCampaignsTaken; }
     /// Reports the end of the current stage's battle.
     void battleOver(bool win, int deadUserUnits = 0);
     /// The stars of the last won battle.
@@ -88,6 +90,7 @@ private:
 
     std::unordered_map<std::string, std::vector<rt::Ref<CPlotDialogVo>>> m_objPlots;
     bool m_bPlotsIndexed = false;
+    bool m_bCampaignsTaken = false;
     std::unordered_map<int, rt::Ref<CampaignItemVO>> m_objCampaigns;
     std::vector<rt::Ref<CampaignItemVO>> m_arCampaignsOpened;
     std::unordered_map<int, rt::Ref<StageItemVO>> m_objStages;

@@ -393,6 +393,7 @@ void MainModel::onLoginRewardAnswer(const rt::Ref<HTTPResponseVO>& response) {
     if (response->state != SUCCESS)
         return;
     sendCommand<UpdateRoleFromGetThingsVOCommond>(response->data);
+    loginGiftsDataStale_ = true;
     requestLoginGiftsData();
     showGiftBubble();
 }
@@ -406,6 +407,7 @@ void MainModel::onLoginGiftsDataAnswer(const rt::Ref<HTTPResponseVO>& response) 
     rt::Ref<StartGameVO> data = response->data.as<StartGameVO>();
     if (!data)
         return;
+    loginGiftsDataStale_ = false;
     setLoginNextTime(data->loginGiftTime);
     setLoginRewardIndex(data->loginGiftId);
     sendCommand<CountDownCommand>(CountDownCommand::light(CountDownCommand::LOGIN, false));

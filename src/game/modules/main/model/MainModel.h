@@ -129,6 +129,9 @@ public:
     void requestEmailGifts(int mailId);
     void requestLoginReward(int giftId);
     void requestLoginGiftsData();
+    /// A gift was claimed and what the next one is has not come yet (its read was refused or
+    /// lost): the gift shown as due may be the one just claimed.
+    bool loginGiftsDataStale() const { return loginGiftsDataStale_; }
 
     // Look-ups.
     /// The piece of equipment that the role wears in that slot, or null.
@@ -188,6 +191,7 @@ private:
     std::vector<rt::Ref<EmailVO>> mails_;
     std::vector<std::string> sysNews_;
     int loginRewardIndex_ = 0;
+    bool loginGiftsDataStale_ = false;
     rt::Date loginNextTime_;
     rt::Ref<RoleAndBeastsVO> meRoleAndBeast_;
     rt::Ref<orvane::GTimer> heartBeatTimer_;

@@ -42,6 +42,8 @@ bool LoginRewardWindow::isGiftDue(const MainModel& model) {
 
 void LoginRewardWindow::onShow() {
     GWindow::onShow();
+    if (mainModel->loginGiftsDataStale())
+        mainModel->requestLoginGiftsData();
     if (!laidOut_)
         layOut();
     else if (isGiftDue(*mainModel.get()))
@@ -90,6 +92,12 @@ void LoginRewardWindow::onCellClick(orvane::CompEvent& event) {
     rt::Ref<LoginRewardItemView> cell = event.data().as<LoginRewardItemView>();
     if (!cell || !cell->gift())
         return;
+    // After a claim whose next gift never came, a tap asks what it is rather than claiming the
+    // same gift again.
+    if (mainModel->loginGiftsDataStale()) {
+        mainModel->requestLoginGiftsData();
+        return;
+    }
     // Only the gift of the day, and only once it is due.
     if (cell->gift()->id == mainModel->loginRewardIndex() && isGiftDue(*mainModel.get()))
         mainModel->requestLoginReward(cell->gift()->id);

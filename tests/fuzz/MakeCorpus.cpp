@@ -157,6 +157,12 @@ void dataBaseSeeds() {
     for (const char* key : {"CItem", "CUnit", "CSkill", "CLanguage", "CEquipmentItem", "CStoreGoods"})
         small.set(key, firstRows(tables[key], 3));
     seed("database", "small", rt::Zlib::deflate(rt::Amf3Writer::encode(small)));
+    // Inflated, which the target deflates itself, so that mutations reach the tables.
+    seed("database", "small-inflated", rt::Amf3Writer::encode(small));
+    rt::Value everyTable = rt::Value::object();
+    for (const auto& [key, table] : tables.asObject()->members)
+        everyTable.set(key, firstRows(table, 1));
+    seed("database", "every-table-inflated", rt::Amf3Writer::encode(everyTable));
     seed("language", "first-rows", rt::Amf3Writer::encode(firstRows(tables["CLanguage"], 12)));
     // The texts with placeholders, which the lookup fills.
     rt::Value filled = rt::Value::object();

@@ -72,7 +72,8 @@ void InitDBListCommand::buildTables(rt::ValueObject& tableSet) {
         const rt::ClassInfo* model = DBTables::modelClassNamed(DBTables::qualifiedModelName(key));
         if (!model)
             continue;
-        rt::guarded("data base table " + key, [&] { dbListModel->registerDB(key, *model, table); });
+        rt::guarded("data base table " + key,
+                    [&, &key = key, &table = table] { dbListModel->registerDB(key, *model, table); });
     }
 }
 

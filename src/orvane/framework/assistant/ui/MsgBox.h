@@ -10,9 +10,10 @@
 #include <variant>
 
 #include "orvane/framework/assistant/ui/MsgBoxUI.h"
+// Whole, since the fill's default argument makes and destroys one.
+#include "runtime/display/BitmapData.h"
 
 namespace rt {
-class BitmapData;
 class Sprite;
 } // namespace rt
 

@@ -33,12 +33,23 @@ bool pathEndsWith(const std::string& path, const std::string& tail) {
     return path.size() > tail.size() && path.ends_with(tail) && path[path.size() - tail.size() - 1] == '.';
 }
 
+namespace {
+
+/// Whether an object of that name may have a path that ends in the tail: its path ends in its
+/// name, so one of the two ends in the other. Most objects fail this, and their paths, which cost
+/// a string each, are never built.
+bool mayEndWith(const std::string& name, const std::string& tail) {
+    return !name.empty() && (name.ends_with(tail) || tail.ends_with(name));
+}
+
+} // namespace
+
 std::vector<rt::DisplayObject*> findAllShown(rt::Stage& stage, const std::string& tail) {
     std::vector<rt::DisplayObject*> found;
     auto visit = [&](auto& self, rt::DisplayObject& object) -> void {
         if (!object.visible())
             return;
-        if (!object.name().empty() && pathEndsWith(pathOf(object), tail))
+        if (mayEndWith(object.name(), tail) && pathEndsWith(pathOf(object), tail))
             found.push_back(&object); // later ones stand above
         if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
             for (const auto& child : container->children())

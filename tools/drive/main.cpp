@@ -6,6 +6,9 @@
 // inside a battle, without drawing; prints the seed and the event of a find, and writes the lines
 // it ran as a script that plays the find again.
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -20,7 +23,46 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/RandomPlay.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
+
+/// The random run in progress, for the last words of a process that a sanitizer ends: without
+/// them its script and the event it died at would go with it.
+struct RunInProgress {
+    const drive::RandomPlay* play = nullptr;
+    std::uint64_t seed = 0;
+    const char* from = "";
+    const char* scriptOut = nullptr;
+};
+RunInProgress running;
+
+/// Tells the event and writes the script so far, with plain system calls: the process is dying.
+[[maybe_unused]] void tellTheDeath() {
+    if (!running.play)
+        return;
+    char said[160];
+    int length = std::snprintf(said, sizeof said, "random %llu from %s: died at event %d\n",
+                               static_cast<unsigned long long>(running.seed), running.from,
+                               running.play->eventsPlayed());
+    if (length > 0 && ::write(STDOUT_FILENO, said, static_cast<std::size_t>(length)) < 0)
+        return;
+    if (!running.scriptOut)
+        return;
+    int file = ::open(running.scriptOut, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0)
+        return;
+    const std::string& script = running.play->script();
+    for (std::size_t written = 0; written < script.size();) {
+        ssize_t now = ::write(file, script.data() + written, script.size() - written);
+        if (now <= 0)
+            break;
+        written += static_cast<std::size_t>(now);
+    }
+    ::close(file);
+}
 
 std::filesystem::path contentBesideTheBuild() {
     std::error_code error;
@@ -46,9 +88,14 @@ int playAtRandom(drive::Driver& driver, const drive::RandomPlay::Options& option
             lastLines.pop_front();
     });
     drive::RandomPlay play(driver, options);
-    std::optional<drive::RandomPlay::Find> find = play.play();
-    rt::setLogSink(std::move(previous));
     std::string from(drive::RandomPlay::nameOf(options.from));
+    running = {&play, options.seed, from.c_str(), scriptOut.empty() ? nullptr : scriptOut.c_str()};
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(tellTheDeath);
+#endif
+    std::optional<drive::RandomPlay::Find> find = play.play();
+    running = {};
+    rt::setLogSink(std::move(previous));
     if (!scriptOut.empty()) {
         std::ofstream out(scriptOut);
         out << play.script();

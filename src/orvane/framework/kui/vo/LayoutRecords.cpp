@@ -37,6 +37,10 @@ rt::Ref<rt::Object> copyThroughWire(rt::Object& record) {
     return rt::fromPlain(rt::Amf3Reader::decode(wire)).asReference();
 }
 
+rt::Ref<rt::Object> copyThroughPlainForm(rt::Object& record) {
+    return rt::fromPlain(rt::toPlain(rt::Value(rt::Ref<rt::Object>(&record)))).asReference();
+}
+
 rt::Ref<rt::Object> recordFromStored(const rt::Value& stored, const rt::ClassInfo& expected) {
     rt::Ref<rt::Object> record = stored.asReference();
     if (!record && stored.isObject()) {
@@ -65,7 +69,8 @@ void PointVO::declare(rt::Describer<PointVO>& d) {
 }
 
 rt::Ref<KUIChildVO> KUIChildVO::clone() {
-    return rt::cast<KUIChildVO>(copyThroughWire(*this));
+    // A child descriptor holds no lists.
+    return rt::cast<KUIChildVO>(copyThroughPlainForm(*this));
 }
 
 void KUIChildVO::declare(rt::Describer<KUIChildVO>& d) {

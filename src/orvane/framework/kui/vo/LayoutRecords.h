@@ -1,6 +1,6 @@
 #pragma once
 // What the layout descriptor records share: their registration under their aliases (each record
-// travels under its own qualified name) and the deep copy through the wire form, which relies on
+// travels under its own qualified name) and the deep copies through the wire form, which rely on
 // those aliases.
 
 #include "runtime/core/Object.h"
@@ -15,6 +15,10 @@ void registerLayoutAliases();
 /// A deep copy of a record made by writing it as AMF3 and reading it back; empty when the copy
 /// does not come back as a record (its alias is not registered).
 rt::Ref<rt::Object> copyThroughWire(rt::Object& record);
+/// The same copy for a record whose members are text, numbers and records of such (no lists,
+/// which the plain form shares), made through the plain form without the bytes between: every
+/// window builds one for each of its children, so this stays cheap.
+rt::Ref<rt::Object> copyThroughPlainForm(rt::Object& record);
 
 /// A program record from a stored value: a record already, or a plain object whose alias names a
 /// registered record class that derives from T. Throws DescriptionError otherwise.

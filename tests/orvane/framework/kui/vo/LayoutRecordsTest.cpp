@@ -85,6 +85,30 @@ TEST_F(LayoutRecordsTest, ACopyOfANineSliceDescriptorHasAGridOfItsOwn) {
     EXPECT_NE(copy->scale9Grid, source->scale9Grid);
 }
 
+TEST_F(LayoutRecordsTest, ACopyOfAChildDescriptorKeepsItsClassAndEveryMember) {
+    auto label = test::child<KUILabelChildVO>("txtName", "Lbl", 3, -4);
+    label->label = "名字";
+    label->fontColor = 0xFFEE00;
+    label->wordWrap = true;
+    label->scaleX = 0.5;
+    label->rotation = -90;
+    auto copy = rt::cast<KUILabelChildVO>(label->clone());
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, label);
+    EXPECT_EQ(copy->name, "txtName");
+    EXPECT_EQ(copy->itemId, "Lbl");
+    EXPECT_EQ(copy->x, 3);
+    EXPECT_EQ(copy->y, -4);
+    EXPECT_EQ(copy->label, "名字");
+    EXPECT_EQ(copy->fontColor, 0xFFEE00u);
+    EXPECT_TRUE(copy->wordWrap);
+    EXPECT_EQ(copy->scaleX, 0.5);
+    EXPECT_EQ(copy->rotation, -90);
+    auto button = rt::cast<KUIButtonChildVO>(rt::make<KUIButtonChildVO>()->clone());
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(std::isnan(button->fontColor));
+}
+
 TEST_F(LayoutRecordsTest, ALibraryItemKeepsItsChildrenTheirKindsAndTheirOrderThroughTheWire) {
     auto label = test::child<KUILabelChildVO>("txtName", "", 3, 4);
     label->label = "名字";

@@ -1,7 +1,5 @@
 #include "game/service/HTTPServiceErrorCommand.h"
 
-#include <map>
-
 #include <fmt/format.h>
 
 #include "game/common/language/LangKeyWords.h"
@@ -13,15 +11,6 @@
 #include "runtime/core/Log.h"
 
 namespace game {
-namespace {
-
-/// The box of each state told and not closed yet, by state.
-std::map<int, rt::Weak<orvane::MsgBoxUI>>& boxesStanding() {
-    static std::map<int, rt::Weak<orvane::MsgBoxUI>> boxes;
-    return boxes;
-}
-
-} // namespace
 
 void HTTPServiceErrorCommand::declare(rt::Describer<HTTPServiceErrorCommand>& d) {
     orvane::inject(d, "stateModel", &HTTPServiceErrorCommand::stateModel);
@@ -64,12 +53,7 @@ void HTTPServiceErrorCommand::alertNoDiamonds() {
 }
 
 void HTTPServiceErrorCommand::alertStateText(int state) {
-    // A request that the game repeats by itself (the heartbeat, a poll) meets the same refusal each
-    // time: while its box stands, the player has been told, and a second box would only pile up.
-    rt::Weak<orvane::MsgBoxUI>& standing = boxesStanding()[state];
-    if (rt::Ref<orvane::MsgBoxUI> box = standing.lock(); box && box->isShow())
-        return;
-    standing = orvane::MsgBox::alert(stateText(state), Language::getDisplayText(LangKeyWords::IMPORTANT));
+    orvane::MsgBox::alert(stateText(state), Language::getDisplayText(LangKeyWords::IMPORTANT));
 }
 
 std::string HTTPServiceErrorCommand::stateText(int state) const {

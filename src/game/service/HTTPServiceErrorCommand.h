@@ -1,9 +1,8 @@
 #pragma once
 // Tells the player what went wrong when the server answers with a state other than success: the
 // state's own text from the server-state table in most cases, the not-enough-diamonds box for the
-// diamond states, and for the states of a lost sign-in their own texts. A state whose box still
-// stands is not told again. States below -1024 end the heartbeat; -1026 resets the game once its
-// box is closed.
+// diamond states, and for the states of a lost sign-in their own texts. States below -1024 end the
+// heartbeat; -1026 resets the game once its box is closed.
 
 #include <string>
 #include <string_view>

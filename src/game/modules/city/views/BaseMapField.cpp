@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/common/events/ScreenFittedEvent.h"
 #include "game/common/platform/Platform.h"
 #include "orvane/framework/Error.h"
+#include "orvane/framework/OrvaneFactory.h"
 #include "orvane/framework/animotion/BmpMC.h"
 #include "orvane/framework/assistant/manager/EnterFrame.h"
 #include "runtime/core/Value.h"
@@ -21,6 +23,19 @@ void eraseObject(std::vector<rt::Ref<rt::DisplayObject>>& list, const rt::Displa
 
 BaseMapField::BaseMapField() {
     setY(Platform::HEIGHT() - MAP_HEIGHT);
+}
+
+void BaseMapField::created() {
+    rt::Sprite::created();
+    orvane::OrvaneFactory::GBC().addEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                  rt::listener(this, &BaseMapField::onScreenFitted));
+}
+
+void BaseMapField::onScreenFitted(rt::Event&) {
+    setY(Platform::HEIGHT() - MAP_HEIGHT);
+    if (m_bContainersInited)
+        m_rectViewArea = rt::Rectangle{0, 0, double(Platform::WIDTH()), double(Platform::HEIGHT())};
+    _renderMapAdorns();
 }
 
 void BaseMapField::setScrollX(double x) {
@@ -182,6 +197,8 @@ void BaseMapField::stopShake() {
 }
 
 void BaseMapField::dispose() {
+    orvane::OrvaneFactory::GBC().removeEventListener(ScreenFittedEvent::SCREEN_FITTED,
+                                                     rt::listener(this, &BaseMapField::onScreenFitted));
     _clearContainers();
     if (m_cntUnits)
         m_cntUnits->removeChildren();

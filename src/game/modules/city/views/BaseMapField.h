@@ -78,6 +78,7 @@ public:
     void dispose() override;
 
 protected:
+    void created() override;
     virtual void _clearContainers();
     virtual void _initContainers();
     /// Loads the map into the back and fore layers, sets the widths and calls _sendMapComplete().
@@ -99,6 +100,8 @@ protected:
 
 private:
     void moveLayers(double x);
+    /// A new window size: the map's bottom goes to the screen's new bottom, the view to its size.
+    void onScreenFitted(rt::Event& event);
     void shakeStep(const orvane::Arguments& args);
     void stopShake();
     void dropSortObject(const rt::DisplayObject& object);

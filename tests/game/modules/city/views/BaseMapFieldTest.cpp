@@ -56,6 +56,18 @@ TEST_F(BaseMapFieldTest, StandsSoThatTheMapsBottomMeetsTheScreensAndStartsWithou
     made->dispose();
 }
 
+TEST_F(BaseMapFieldTest, ANewWindowSizeBringsTheMapsBottomToTheScreensNewBottom) {
+    Platform::setHEIGHT(700);
+    auto made = field();
+    fitTheScreenTo(1280, 768);
+    EXPECT_EQ(made->y(), 0);
+    fitTheScreenTo(1024, 600);
+    EXPECT_EQ(made->y(), 600 - 768);
+    made->dispose();
+    fitTheScreenTo(1280, 768);
+    EXPECT_EQ(made->y(), 600 - 768) << "a field that is gone no longer follows the screen";
+}
+
 TEST_F(BaseMapFieldTest, TheBackLayerScrollsSoThatBothRightEdgesReachTheScreensTogether) {
     struct Case {
         int mapWidth, backWidth;

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ROOT_TAG = "battlemap";
+constexpr const char* MAP_TAG = "battlemap";
 constexpr const char* GROUND_TAG = "ground";
 constexpr const char* BACK_TAG = "back";
 constexpr const char* FORE_TAG = "fore";
@@ -156,8 +156,8 @@ rt::Value readMap(const fs::path& source, const std::string& name, Drawings& dra
     Reading reading{name, drawings};
     fs::path file = source / BattleMapBuilder::SOURCE_FOLDER / (name + ".xml");
     SourceNode root = SourceDocument::read(file);
-    if (root.tag != ROOT_TAG)
-        root.fail(std::string("a battle map is one <") + ROOT_TAG + "> element");
+    if (root.tag != MAP_TAG)
+        root.fail(std::string("a battle map is one <") + MAP_TAG + "> element");
     reading.groundWidth = intOf(root, "groundWidth");
     reading.bgWidth = intOf(root, "bgWidth");
     if (reading.bgWidth > reading.groundWidth)

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* ROOT_TAG = "stage";
+constexpr const char* STAGE_TAG = "stage";
 constexpr const char* WAVE_TAG = "wave";
 constexpr const char* UNIT_TAG = "unit";
 constexpr const char* TABLES_FOLDER = "tables";
@@ -136,8 +136,8 @@ std::vector<std::string> BattleStageBuilder::stageNames(const fs::path& source) 
 rt::Value BattleStageBuilder::stageOf(const fs::path& source, const std::string& name) {
     Tables tables{keysOf(source, WAVE_UNITS), keysOf(source, GIFT_RULES)};
     SourceNode root = SourceDocument::read(source / SOURCE_FOLDER / (name + ".xml"));
-    if (root.tag != ROOT_TAG)
-        root.fail(std::string("a battle stage is one <") + ROOT_TAG + "> element");
+    if (root.tag != STAGE_TAG)
+        root.fail(std::string("a battle stage is one <") + STAGE_TAG + "> element");
     const std::string& map = root.required("map");
     std::vector<std::string> maps = BattleMapBuilder::mapNames(source);
     if (std::find(maps.begin(), maps.end(), map) == maps.end())

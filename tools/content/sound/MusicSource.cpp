@@ -13,7 +13,7 @@
 namespace tq::content::sound {
 namespace {
 
-constexpr std::string_view ROOT_TAG = "music";
+constexpr std::string_view MUSIC_TAG = "music";
 constexpr std::string_view PIECE_TAG = "piece";
 constexpr double A4 = 440;
 constexpr int A4_OCTAVE = 4;
@@ -196,7 +196,7 @@ MusicOrder MusicSource::readPiece(const SourceNode& node) {
 
 std::vector<MusicOrder> MusicSource::read(const std::filesystem::path& file) {
     SourceNode document = SourceDocument::read(file);
-    if (document.tag != ROOT_TAG)
+    if (document.tag != MUSIC_TAG)
         document.fail("a file of music is one <music> element, not <" + document.tag + ">");
     std::vector<MusicOrder> orders;
     for (const SourceNode& node : document.children)

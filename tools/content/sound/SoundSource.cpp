@@ -12,7 +12,7 @@
 namespace tq::content::sound {
 namespace {
 
-constexpr std::string_view ROOT_TAG = "sounds";
+constexpr std::string_view SOUNDS_TAG = "sounds";
 constexpr std::string_view SOUND_TAG = "sound";
 constexpr std::string_view LAYER_TAG = "layer";
 /// Seconds over which every sound ends.
@@ -33,7 +33,7 @@ double SoundOrder::seconds() const {
 
 std::vector<SoundOrder> SoundSource::read(const std::filesystem::path& file) {
     SourceNode document = SourceDocument::read(file);
-    if (document.tag != ROOT_TAG)
+    if (document.tag != SOUNDS_TAG)
         document.fail("a file of sounds is one <sounds> element, not <" + document.tag + ">");
     std::vector<SoundOrder> orders;
     for (const SourceNode& node : document.children) {

@@ -36,17 +36,9 @@ double joinJumpInSteps(const std::vector<float>& samples) {
     return std::abs(samples.front() - samples.back()) / usual;
 }
 
-fs::path content() {
-    fs::path at = fs::read_symlink("/proc/self/exe").parent_path();
-    for (; !at.empty() && at != at.root_path(); at = at.parent_path())
-        if (fs::is_directory(at / "content" / "music"))
-            return at / "content";
-    return {};
-}
-
 TEST(MusicSourceTest, EveryShippedLoopIsGentleOfItsLengthAndJoinsWithoutAClick) {
     std::vector<MusicOrder> pieces;
-    for (const fs::path& file : SoundBuilder::musicFiles(content())) {
+    for (const fs::path& file : SoundBuilder::musicFiles(fs::path(TQ_CONTENT_SOURCES))) {
         std::vector<MusicOrder> read = MusicSource::read(file);
         pieces.insert(pieces.end(), read.begin(), read.end());
     }

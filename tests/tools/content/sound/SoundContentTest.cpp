@@ -13,18 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program runs from build/<preset>/bin; the sources are beside the build folder.
-fs::path content() {
-    fs::path at = fs::read_symlink("/proc/self/exe").parent_path();
-    for (; !at.empty() && at != at.root_path(); at = at.parent_path())
-        if (fs::is_directory(at / "content" / "sounds"))
-            return at / "content";
-    return {};
-}
-
 std::vector<SoundOrder> shippedSounds() {
     std::vector<SoundOrder> orders;
-    for (const fs::path& file : SoundBuilder::sourceFiles(content())) {
+    for (const fs::path& file : SoundBuilder::sourceFiles(fs::path(TQ_CONTENT_SOURCES))) {
         std::vector<SoundOrder> read = SoundSource::read(file);
         orders.insert(orders.end(), read.begin(), read.end());
     }
@@ -34,7 +25,7 @@ std::vector<SoundOrder> shippedSounds() {
 /// The sound tags of every animation document of the content, by the document that names it.
 std::map<std::string, std::string> animationSoundTags() {
     std::map<std::string, std::string> tags;
-    fs::path animations = content() / "animations";
+    fs::path animations = fs::path(TQ_CONTENT_SOURCES) / "animations";
     if (!fs::is_directory(animations))
         return tags;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(animations)) {

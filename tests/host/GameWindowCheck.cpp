@@ -162,7 +162,7 @@ std::string pushTheStickLeft(rt::Stage& stage, const rt::DisplayObject& stick) {
     std::string line = moveTo(stage, from) + " mousedown 1";
     for (int step = 1; step <= kStickSteps; ++step)
         line += " " + moveTo(stage, {from.x - kStickPush * step / kStickSteps, from.y}) + " sleep 0.05";
-    return line + " sleep 1 mouseup 1";
+    return line;
 }
 
 /// One step of the road: what must be on screen before it, and what the person does then.
@@ -275,6 +275,11 @@ int main(int argc, char** argv) {
             lastX = role->x();
             return settled(still && walkedFarEnough(role->x() - walkedFrom));
         };
+        // A walk is held until the role has gone far enough, however fast the machine draws.
+        auto walked = [&](auto farEnough) {
+            game::CityPrimaryRole* role = primaryRole();
+            return settled(role && farEnough(role->x() - walkedFrom));
+        };
         auto startWalking = [&](const std::string& actions) {
             walkedFrom = lastX = primaryRole()->x();
             xdo.start(actions);
@@ -320,17 +325,26 @@ int main(int argc, char** argv) {
             {"the hub over the city", [&] { return settled(inTheHub()); },
              [&] {
                  shot("hub.png");
-                 startWalking("keydown d sleep 1 keyup d");
+                 startWalking("keydown d");
              }},
-            {"the role's walk to the right while D was held, and its stop when D was let go",
-             [&] { return stoppedAfter([](double walked) { return walked >= kWalkedAtLeast; }); },
-             [&] { startWalking("keydown a sleep 1 keyup a"); }},
-            {"the role's walk to the left while A was held, and its stop when A was let go",
-             [&] { return stoppedAfter([](double walked) { return walked <= -kWalkedAtLeast; }); },
+            {"the role's walk to the right while D was held",
+             [&] { return walked([](double way) { return way >= kWalkedAtLeast; }); },
+             [&] { xdo.start("keyup d"); }},
+            {"the role's stop when D was let go",
+             [&] { return stoppedAfter([](double way) { return way >= kWalkedAtLeast; }); },
+             [&] { startWalking("keydown a"); }},
+            {"the role's walk to the left while A was held",
+             [&] { return walked([](double way) { return way <= -kWalkedAtLeast; }); },
+             [&] { xdo.start("keyup a"); }},
+            {"the role's stop when A was let go",
+             [&] { return stoppedAfter([](double way) { return way <= -kWalkedAtLeast; }); },
              [&] { startWalking(pushTheStickLeft(stage, *find(stage, "directionHandle"))); }},
-            {"the role's walk to the left while the stick was pushed, among other players",
+            {"the role's walk to the left while the stick was pushed",
+             [&] { return walked([](double way) { return way <= -kStickWalkedAtLeast; }); },
+             [&] { xdo.start("mouseup 1"); }},
+            {"the role's stop when the stick was let go, among other players",
              [&] {
-                 return stoppedAfter([](double walked) { return walked <= -kStickWalkedAtLeast; }) &&
+                 return stoppedAfter([](double way) { return way <= -kStickWalkedAtLeast; }) &&
                         otherPlayersInTheCity();
              },
              [&] {

@@ -23,19 +23,19 @@ constexpr std::int64_t MAX_CACHE_PIXELS = 4096 * 4096;
 constexpr double MAX_CACHE_OFFSET = 1 << 28;
 // Antialiased edges reach this far beyond the exact bounds.
 constexpr double EDGE_SLACK = 1;
-// Tolerances when telling whether a cached picture was drawn with the same matrix.
+// The tolerance when telling whether a cached picture was drawn with the same scale and turn.
 constexpr double SAME_LINEAR = 1e-9;
-constexpr double SAME_FRACTION = 1e-6;
 
 bool usable(const Matrix& m) {
     double det = m.determinant();
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+// Whether a picture drawn with one matrix serves the other: a cached subtree keeps its picture
+// through every move, as a moving cached subtree (a rising bubble, say) is what the cache is for.
 bool sameDrawing(const Matrix& a, const Matrix& b) {
     return std::fabs(a.a - b.a) < SAME_LINEAR && std::fabs(a.b - b.b) < SAME_LINEAR &&
-           std::fabs(a.c - b.c) < SAME_LINEAR && std::fabs(a.d - b.d) < SAME_LINEAR &&
-           std::fabs(a.tx - b.tx) < SAME_FRACTION && std::fabs(a.ty - b.ty) < SAME_FRACTION;
+           std::fabs(a.c - b.c) < SAME_LINEAR && std::fabs(a.d - b.d) < SAME_LINEAR;
 }
 
 const Graphics* graphicsOf(const DisplayObject& object) {
@@ -259,7 +259,10 @@ private:
         }
         if (!cache->picture)
             return;
-        double x = wholeX + cache->offsetX, y = wholeY + cache->offsetY;
+        // The picture holds the subtree drawn at the fraction of a pixel of its drawing; moved
+        // by another fraction since, it lands on the nearest whole pixel.
+        double x = std::round(wholeX + drawnWith.tx - cache->drawnWith.tx) + cache->offsetX;
+        double y = std::round(wholeY + drawnWith.ty - cache->drawnWith.ty) + cache->offsetY;
         Rectangle device{x, y, static_cast<double>(cache->picture->width()),
                          static_cast<double>(cache->picture->height())};
         Matrix scaling = scaled ? Matrix::product(atFullSize.inverted(), m) : Matrix{};

@@ -316,12 +316,16 @@ TEST_F(RenderTest, ACachedSubtreeMovedOrScaledAtItsFullSizeIsNotDrawnAgain) {
     EXPECT_EQ(atFullSize, 0xFFFFFFFF);
     EXPECT_EQ(square->drawn, 1);
 
-    holder->setX(12.5); // the fraction of a pixel draws the subtree anew, a whole pixel does not
+    // Any move keeps the picture; one by a fraction of a pixel lands on the nearest whole pixel.
+    holder->setX(12.5);
     holder->setY(11);
     pixelAt(0, 0);
-    holder->setX(20.5);
-    EXPECT_EQ(pixelAt(36, 16), 0xFFFFFFFF);
-    EXPECT_EQ(square->drawn, 2);
+    holder->setX(20.4);
+    EXPECT_EQ(pixelAt(20, 11), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(39, 30), 0xFFFFFFFF);
+    EXPECT_NE(pixelAt(19, 11), 0xFFFFFFFF);
+    EXPECT_NE(pixelAt(40, 11), 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 1);
 
     // Growing from half its size, it shows scaled about its own point without being drawn again.
     holder->setX(10);

@@ -276,8 +276,8 @@ private:
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
         } else {
             cairo_identity_matrix(cr_);
-            if (alpha >= 1 && detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
-                                                    static_cast<int>(y)))
+            if (detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
+                                      static_cast<int>(y), false, alpha))
                 return;
             cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);

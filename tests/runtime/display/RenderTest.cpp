@@ -4,6 +4,7 @@
 
 #include "DisplayTestSupport.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/ColorTransform.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -159,6 +160,7 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         double x, y, scaleX;
         std::optional<Rectangle> clip; // a scroll rectangle of the bitmap's holder, on the stage
         bool cached;
+        double alpha = 1; // of the bitmap's holder
     };
     const Case cases[] = {
         {"inside", true, 5, 3, 1, std::nullopt, false},
@@ -169,6 +171,11 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         {"mirrored", true, 50, 30, -1, std::nullopt, false},
         {"clipped on every side", true, -3, -2, 1, Rectangle{12, 6, 19, 6}, false},
         {"in a cached subtree", true, 11, 25, 1, std::nullopt, true},
+        {"half seen", true, 5, 3, 1, std::nullopt, false, 0.55},
+        {"opaque, faint", false, 7, 20, 1, std::nullopt, false, 0.3},
+        {"mirrored, nearly opaque", true, 50, 30, -1, std::nullopt, false, 0.9985},
+        {"clipped, all but clear", true, -3, -2, 1, Rectangle{12, 6, 19, 6}, false, 0.004},
+        {"in a cached subtree, faint", true, 11, 25, 1, std::nullopt, true, 0.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,19 +192,22 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
             holder->setScrollRect(Rectangle{0, 0, c.clip->width, c.clip->height});
         }
         holder->setCacheAsBitmap(c.cached);
+        holder->setAlpha(c.alpha);
         stage->addChild(holder);
+        ColorTransform opacity;
+        opacity.alphaMultiplier = c.alpha;
 
         Ref<BitmapData> expected = ground->clone();
         double dx = std::round(c.x) + (c.clip ? c.clip->x : 0),
                dy = std::round(c.y) + (c.clip ? c.clip->y : 0);
-        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, opacity, false, c.clip);
         stage->render();
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
 
         // Pixels changed in place show as they are now, those of the clear run included.
         picture->fillRect({2, 2, 30, 3}, 0x80FFFFFF);
         expected = ground->clone();
-        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, opacity, false, c.clip);
         stage->render();
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
         stage->removeChild(*holder);

@@ -241,6 +241,47 @@ TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
     EXPECT_EQ(pixelAt(58, 28), BLACK);
 }
 
+TEST_F(RenderTest, AMaskedSubtreeIsDrawnAgainOnlyWhenItOrItsPlaceUnderTheMaskChanges) {
+    auto holder = make<Sprite>();
+    auto square = make<CountedSquare>();
+    holder->addChild(square);
+    auto mask = make<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 10, 10);
+    stage->addChild(holder);
+    stage->addChild(mask);
+    holder->setMask(mask);
+    EXPECT_EQ(pixelAt(5, 5), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(15, 5), BLACK);
+
+    // Moved together with its mask, by whole pixels or not, the cut picture is kept.
+    for (double x : {20.0, 30.4}) {
+        holder->setX(x);
+        mask->setX(x);
+        int at = static_cast<int>(std::round(x));
+        EXPECT_EQ(pixelAt(at + 5, 5), 0xFFFFFFFF) << x;
+        EXPECT_EQ(pixelAt(at + 15, 5), BLACK) << x;
+        EXPECT_EQ(pixelAt(at - 1, 5), BLACK) << x;
+    }
+    EXPECT_EQ(square->drawn, 1);
+
+    // The mask moved over it alone, the mask changed, or the subtree changed: drawn again.
+    mask->setX(36);
+    EXPECT_EQ(pixelAt(40, 5), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(34, 5), BLACK);
+    EXPECT_EQ(square->drawn, 2);
+    mask->graphics().clear();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 4, 4);
+    EXPECT_EQ(pixelAt(38, 2), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(38, 6), BLACK);
+    EXPECT_EQ(square->drawn, 3);
+    square->setY(1);
+    EXPECT_EQ(pixelAt(38, 0), BLACK);
+    EXPECT_EQ(pixelAt(38, 2), 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 4);
+}
+
 TEST_F(RenderTest, ATiledBitmapFillRepeatsThePicture) {
     auto shape = make<Shape>();
     shape->graphics().beginBitmapFill(halves(), std::nullopt, true);

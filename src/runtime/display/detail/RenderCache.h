@@ -1,6 +1,8 @@
 #pragma once
 // For the display list's own .cpp files: the picture a cached subtree was last drawn into.
 
+#include <optional>
+
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObject.h"
 
@@ -16,6 +18,8 @@ struct DisplayObject::RenderCache {
     /// Where the picture's top-left corner lies relative to the whole-pixel translation.
     int offsetX = 0;
     int offsetY = 0;
+    /// For a masked subtree, where its mask lay in its own space when the picture was drawn.
+    std::optional<Matrix> maskPlace;
     bool valid = false;
 };
 

@@ -93,15 +93,50 @@ void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
     }
 }
 
-// Eight pixels at a time: see-through runs are skipped, opaque runs copied, the rest blended with
-// the arithmetic of overPixel.
-__attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::uint32_t* d, int n) {
-    constexpr int STEP = 8;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
-    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit channel scaled
+// by the matching one of `by`, rounded to nearest.
+__attribute__((target("avx2"))) __m256i scaledWide(__m256i channels, __m256i by) {
     const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
     const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(channels, by), rounding), by257);
+}
+
+// What the pixels' alpha lets through, in each 16-bit channel.
+__attribute__((target("avx2"))) __m256i throughWide(__m256i channels) {
+    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    return _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(channels, 0xFF), 0xFF), channelMax);
+}
+
+// The source, in 16-bit channels low and high, over the destination.
+__attribute__((target("avx2"))) __m256i overWide(__m256i srcLow, __m256i srcHigh, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i low = scaledWide(_mm256_unpacklo_epi8(dst, zero), throughWide(srcLow));
+    __m256i high = scaledWide(_mm256_unpackhi_epi8(dst, zero), throughWide(srcHigh));
+    return _mm256_adds_epu8(_mm256_packus_epi16(srcLow, srcHigh), _mm256_packus_epi16(low, high));
+}
+
+__attribute__((target("avx2"))) __m256i overWide(__m256i src, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    return overWide(_mm256_unpacklo_epi8(src, zero), _mm256_unpackhi_epi8(src, zero), dst);
+}
+
+// The source scaled by the opacity in every 16-bit channel, over the destination.
+__attribute__((target("avx2"))) __m256i fadedOverWide(__m256i src, __m256i opacity, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    return overWide(scaledWide(_mm256_unpacklo_epi8(src, zero), opacity),
+                    scaledWide(_mm256_unpackhi_epi8(src, zero), opacity), dst);
+}
+
+// The lanes of the first `count` (below eight) pixels.
+__attribute__((target("avx2"))) __m256i firstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// See-through runs of eight are skipped, opaque ones copied, the rest blended; the last few
+// pixels of the row are blended through a mask of lanes.
+__attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::uint32_t* d, int n) {
+    constexpr int STEP = 8;
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
     int i = 0;
     for (; i + STEP <= n; i += STEP) {
         __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -112,20 +147,15 @@ __attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::ui
             _mm256_storeu_si256(out, src);
             continue;
         }
-        __m256i dst = _mm256_loadu_si256(out);
-        __m256i srcLow = _mm256_unpacklo_epi8(src, zero), srcHigh = _mm256_unpackhi_epi8(src, zero);
-        // Each pixel's alpha in its four channels, turned into what the source lets through.
-        __m256i throughLow =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcLow, 0xFF), 0xFF), channelMax);
-        __m256i throughHigh =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcHigh, 0xFF), 0xFF), channelMax);
-        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), throughLow);
-        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), throughHigh);
-        low = _mm256_mulhi_epu16(_mm256_add_epi16(low, rounding), by257);
-        high = _mm256_mulhi_epu16(_mm256_add_epi16(high, rounding), by257);
-        _mm256_storeu_si256(out, _mm256_adds_epu8(src, _mm256_packus_epi16(low, high)));
+        _mm256_storeu_si256(out, overWide(src, _mm256_loadu_si256(out)));
     }
-    overRowPlain(s + i, d + i, n - i);
+    if (i < n) {
+        __m256i lanes = firstLanes(n - i);
+        auto* out = reinterpret_cast<int*>(d + i);
+        __m256i src = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+        if (!_mm256_testz_si256(src, src))
+            _mm256_maskstore_epi32(out, lanes, overWide(src, _mm256_maskload_epi32(out, lanes)));
+    }
 }
 
 // A row at the opacity channel `m` (below 255): each source pixel scaled by it, then painted over.
@@ -144,11 +174,7 @@ void fadedRowPlain(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_
 __attribute__((target("avx2"))) void fadedRowWide(const std::uint32_t* s, std::uint32_t* d, int n,
                                                   std::uint32_t m, bool sourceOpaque) {
     constexpr int STEP = 8;
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i fill = _mm256_set1_epi32(sourceOpaque ? static_cast<int>(OPAQUE) : 0);
-    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
-    const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
-    const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
     const __m256i opacity = _mm256_set1_epi16(static_cast<short>(m));
     int i = 0;
     for (; i + STEP <= n; i += STEP) {
@@ -156,23 +182,17 @@ __attribute__((target("avx2"))) void fadedRowWide(const std::uint32_t* s, std::u
         if (_mm256_testz_si256(src, src))
             continue;
         auto* out = reinterpret_cast<__m256i*>(d + i);
-        __m256i dst = _mm256_loadu_si256(out);
-        __m256i srcLow = _mm256_mullo_epi16(_mm256_unpacklo_epi8(src, zero), opacity);
-        __m256i srcHigh = _mm256_mullo_epi16(_mm256_unpackhi_epi8(src, zero), opacity);
-        srcLow = _mm256_mulhi_epu16(_mm256_add_epi16(srcLow, rounding), by257);
-        srcHigh = _mm256_mulhi_epu16(_mm256_add_epi16(srcHigh, rounding), by257);
-        __m256i throughLow =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcLow, 0xFF), 0xFF), channelMax);
-        __m256i throughHigh =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcHigh, 0xFF), 0xFF), channelMax);
-        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), throughLow);
-        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), throughHigh);
-        low = _mm256_mulhi_epu16(_mm256_add_epi16(low, rounding), by257);
-        high = _mm256_mulhi_epu16(_mm256_add_epi16(high, rounding), by257);
-        _mm256_storeu_si256(
-            out, _mm256_adds_epu8(_mm256_packus_epi16(srcLow, srcHigh), _mm256_packus_epi16(low, high)));
+        _mm256_storeu_si256(out, fadedOverWide(src, opacity, _mm256_loadu_si256(out)));
     }
-    fadedRowPlain(s + i, d + i, n - i, m, sourceOpaque);
+    if (i < n) {
+        __m256i lanes = firstLanes(n - i);
+        auto* out = reinterpret_cast<int*>(d + i);
+        __m256i src = _mm256_and_si256(
+            _mm256_or_si256(_mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes), fill), lanes);
+        if (!_mm256_testz_si256(src, src))
+            _mm256_maskstore_epi32(out, lanes,
+                                   fadedOverWide(src, opacity, _mm256_maskload_epi32(out, lanes)));
+    }
 }
 
 bool hasWideRows() {

@@ -76,8 +76,8 @@ void Bitmap::renderContent(RenderContext& context) const {
         m = {1, 0, 0, 1, m.tx - data_->width(), m.ty};
         setCairoMatrix(cr, m);
     }
-    if (context.alpha() >= 1 && isWholePixelMove(m) &&
-        detail::paintStraight(cr, surface, static_cast<int>(m.tx), static_cast<int>(m.ty), true))
+    if (isWholePixelMove(m) && detail::paintStraight(cr, surface, static_cast<int>(m.tx),
+                                                     static_cast<int>(m.ty), true, context.alpha()))
         return;
     cairo_set_source_surface(cr, surface, 0, 0);
     bool smooth = (smoothing_ || context.smoothAll()) && !unscaled;

@@ -360,11 +360,16 @@ void DisplayObject::invalidate() {
 
 void DisplayObject::moved() {
     // The object's own picture is kept: it was drawn for a matrix, and is used again for any
-    // whole-pixel move of it.
+    // move of it. So is the picture of the subtree it masks, which tells by itself whether the
+    // mask still lies where it lay over it.
     bool ownValid = cache_ && cache_->valid;
+    DisplayObject* owner = maskOwner_.get();
+    bool ownerValid = owner && owner->cache_ && owner->cache_->valid;
     invalidate();
     if (cache_)
         cache_->valid = ownValid;
+    if (ownerValid)
+        owner->cache_->valid = true;
 }
 
 void DisplayObject::setStageOfSubtree(Stage* stage) {

@@ -1,6 +1,7 @@
 #include "runtime/display/Renderer.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "runtime/display/Bitmap.h"
@@ -23,19 +24,27 @@ constexpr std::int64_t MAX_CACHE_PIXELS = 4096 * 4096;
 constexpr double MAX_CACHE_OFFSET = 1 << 28;
 // Antialiased edges reach this far beyond the exact bounds.
 constexpr double EDGE_SLACK = 1;
-// Tolerances when telling whether a cached picture was drawn with the same matrix.
+// The tolerance when telling whether a cached picture was drawn with the same scale and turn.
 constexpr double SAME_LINEAR = 1e-9;
-constexpr double SAME_FRACTION = 1e-6;
+// The tolerance when telling whether a mask lies where it lay over the subtree it cuts.
+constexpr double SAME_PLACE = 1e-9;
 
 bool usable(const Matrix& m) {
     double det = m.determinant();
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
 
+// Whether a picture drawn with one matrix serves the other: a cached subtree keeps its picture
+// through every move, as a moving cached subtree (a rising bubble, say) is what the cache is for.
 bool sameDrawing(const Matrix& a, const Matrix& b) {
     return std::fabs(a.a - b.a) < SAME_LINEAR && std::fabs(a.b - b.b) < SAME_LINEAR &&
-           std::fabs(a.c - b.c) < SAME_LINEAR && std::fabs(a.d - b.d) < SAME_LINEAR &&
-           std::fabs(a.tx - b.tx) < SAME_FRACTION && std::fabs(a.ty - b.ty) < SAME_FRACTION;
+           std::fabs(a.c - b.c) < SAME_LINEAR && std::fabs(a.d - b.d) < SAME_LINEAR;
+}
+
+bool samePlace(const Matrix& a, const Matrix& b) {
+    return std::fabs(a.a - b.a) < SAME_PLACE && std::fabs(a.b - b.b) < SAME_PLACE &&
+           std::fabs(a.c - b.c) < SAME_PLACE && std::fabs(a.d - b.d) < SAME_PLACE &&
+           std::fabs(a.tx - b.tx) < SAME_PLACE && std::fabs(a.ty - b.ty) < SAME_PLACE;
 }
 
 const Graphics* graphicsOf(const DisplayObject& object) {
@@ -73,6 +82,13 @@ public:
         if (!usable(m))
             return;
         const DisplayObject* mask = object.mask();
+        if (mask && !object.drawsCached() && &object != &root_) {
+            // A masked subtree is kept as a picture of itself cut by its mask, as cutting by a
+            // shape is slow in the drawing library and such subtrees (icons in round frames)
+            // seldom change.
+            drawCached(object, m, alpha, mask);
+            return;
+        }
         if (mask && !beginMask(*mask))
             return;
         if (object.drawsCached())
@@ -81,6 +97,14 @@ public:
             drawPlain(object, m, alpha);
         if (mask)
             endMask();
+    }
+
+    // The object cut by its mask, without a cache.
+    void drawMasked(const DisplayObject& object, const DisplayObject& mask, const Matrix& m, double alpha) {
+        if (!beginMask(mask))
+            return;
+        drawPlain(object, m, alpha);
+        endMask();
     }
 
     // The object's clip rectangle, content and children, without its mask or cache.
@@ -233,7 +257,10 @@ private:
         popClip();
     }
 
-    void drawCached(const DisplayObject& object, const Matrix& m, double alpha) {
+    // The object's picture, drawn anew when it is out of date; with `mask`, the picture is of the
+    // subtree cut by the mask.
+    void drawCached(const DisplayObject& object, const Matrix& m, double alpha,
+                    const DisplayObject* mask = nullptr) {
         bool scaled = scaledAtFullSize(object);
         Matrix drawnWith = scaled ? withoutOwnScale(object, m) : m;
         double wholeX = std::floor(drawnWith.tx), wholeY = std::floor(drawnWith.ty);
@@ -250,16 +277,27 @@ private:
         auto& cache = const_cast<DisplayObject&>(object).cache_;
         if (!cache)
             cache = std::make_unique<DisplayObject::RenderCache>();
-        if (!cache->valid || !sameDrawing(cache->drawnWith, drawnWith)) {
-            if (!rebuild(object, drawnWith, *cache)) {
+        std::optional<Matrix> maskPlace;
+        if (mask)
+            maskPlace = mask->transformTo(&object);
+        if (!cache->valid || !sameDrawing(cache->drawnWith, drawnWith) ||
+            cache->maskPlace.has_value() != !!mask || (mask && !samePlace(*cache->maskPlace, *maskPlace))) {
+            cache->maskPlace = maskPlace;
+            if (!rebuild(object, drawnWith, *cache, mask)) {
                 cache.reset();
-                drawPlain(object, m, alpha);
+                if (mask)
+                    drawMasked(object, *mask, m, alpha);
+                else
+                    drawPlain(object, m, alpha);
                 return;
             }
         }
         if (!cache->picture)
             return;
-        double x = wholeX + cache->offsetX, y = wholeY + cache->offsetY;
+        // The picture holds the subtree drawn at the fraction of a pixel of its drawing; moved
+        // by another fraction since, it lands on the nearest whole pixel.
+        double x = std::round(wholeX + drawnWith.tx - cache->drawnWith.tx) + cache->offsetX;
+        double y = std::round(wholeY + drawnWith.ty - cache->drawnWith.ty) + cache->offsetY;
         Rectangle device{x, y, static_cast<double>(cache->picture->width()),
                          static_cast<double>(cache->picture->height())};
         Matrix scaling = scaled ? Matrix::product(atFullSize.inverted(), m) : Matrix{};
@@ -273,8 +311,8 @@ private:
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
         } else {
             cairo_identity_matrix(cr_);
-            if (alpha >= 1 && detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
-                                                    static_cast<int>(y)))
+            if (detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
+                                      static_cast<int>(y), false, alpha))
                 return;
             cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
@@ -296,8 +334,10 @@ private:
         return Matrix::product({1 / own.a, 0, 0, 1 / own.d, 0, 0}, m);
     }
 
-    // Draws the subtree into its picture; false when it is too large to keep.
-    bool rebuild(const DisplayObject& object, const Matrix& drawnWith, DisplayObject::RenderCache& cache) {
+    // Draws the subtree (cut by `mask`, when there is one) into its picture; false when it is too
+    // large to keep.
+    bool rebuild(const DisplayObject& object, const Matrix& drawnWith, DisplayObject::RenderCache& cache,
+                 const DisplayObject* mask) {
         cache.drawnWith = drawnWith;
         cache.valid = true;
         auto bounds = object.boundsUnder(drawnWith, true);
@@ -329,7 +369,10 @@ private:
         cairo_t* cr = cairo_create(surfaceOf(*cache.picture));
         {
             Pass inner(cr, object, toPicture, options_, cache.picture->rect());
-            inner.drawPlain(object, toPicture, 1);
+            if (mask)
+                inner.drawMasked(object, *mask, toPicture, 1);
+            else
+                inner.drawPlain(object, toPicture, 1);
         }
         cairo_destroy(cr);
         PixelSpan pixels = cache.picture->pixels();

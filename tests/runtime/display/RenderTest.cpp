@@ -4,6 +4,7 @@
 
 #include "DisplayTestSupport.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/ColorTransform.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
@@ -159,6 +160,7 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         double x, y, scaleX;
         std::optional<Rectangle> clip; // a scroll rectangle of the bitmap's holder, on the stage
         bool cached;
+        double alpha = 1; // of the bitmap's holder
     };
     const Case cases[] = {
         {"inside", true, 5, 3, 1, std::nullopt, false},
@@ -169,6 +171,11 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         {"mirrored", true, 50, 30, -1, std::nullopt, false},
         {"clipped on every side", true, -3, -2, 1, Rectangle{12, 6, 19, 6}, false},
         {"in a cached subtree", true, 11, 25, 1, std::nullopt, true},
+        {"half seen", true, 5, 3, 1, std::nullopt, false, 0.55},
+        {"opaque, faint", false, 7, 20, 1, std::nullopt, false, 0.3},
+        {"mirrored, nearly opaque", true, 50, 30, -1, std::nullopt, false, 0.9985},
+        {"clipped, all but clear", true, -3, -2, 1, Rectangle{12, 6, 19, 6}, false, 0.004},
+        {"in a cached subtree, faint", true, 11, 25, 1, std::nullopt, true, 0.7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,19 +192,22 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
             holder->setScrollRect(Rectangle{0, 0, c.clip->width, c.clip->height});
         }
         holder->setCacheAsBitmap(c.cached);
+        holder->setAlpha(c.alpha);
         stage->addChild(holder);
+        ColorTransform opacity;
+        opacity.alphaMultiplier = c.alpha;
 
         Ref<BitmapData> expected = ground->clone();
         double dx = std::round(c.x) + (c.clip ? c.clip->x : 0),
                dy = std::round(c.y) + (c.clip ? c.clip->y : 0);
-        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, opacity, false, c.clip);
         stage->render();
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
 
         // Pixels changed in place show as they are now, those of the clear run included.
         picture->fillRect({2, 2, 30, 3}, 0x80FFFFFF);
         expected = ground->clone();
-        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, std::nullopt, false, c.clip);
+        expected->draw(*picture, Matrix{c.scaleX, 0, 0, 1, dx, dy}, opacity, false, c.clip);
         stage->render();
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
         stage->removeChild(*holder);
@@ -229,6 +239,47 @@ TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
     EXPECT_EQ(pixelAt(45, 15), GREEN);
     EXPECT_EQ(pixelAt(31, 1), BLACK) << "outside the circle";
     EXPECT_EQ(pixelAt(58, 28), BLACK);
+}
+
+TEST_F(RenderTest, AMaskedSubtreeIsDrawnAgainOnlyWhenItOrItsPlaceUnderTheMaskChanges) {
+    auto holder = make<Sprite>();
+    auto square = make<CountedSquare>();
+    holder->addChild(square);
+    auto mask = make<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 10, 10);
+    stage->addChild(holder);
+    stage->addChild(mask);
+    holder->setMask(mask);
+    EXPECT_EQ(pixelAt(5, 5), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(15, 5), BLACK);
+
+    // Moved together with its mask, by whole pixels or not, the cut picture is kept.
+    for (double x : {20.0, 30.4}) {
+        holder->setX(x);
+        mask->setX(x);
+        int at = static_cast<int>(std::round(x));
+        EXPECT_EQ(pixelAt(at + 5, 5), 0xFFFFFFFF) << x;
+        EXPECT_EQ(pixelAt(at + 15, 5), BLACK) << x;
+        EXPECT_EQ(pixelAt(at - 1, 5), BLACK) << x;
+    }
+    EXPECT_EQ(square->drawn, 1);
+
+    // The mask moved over it alone, the mask changed, or the subtree changed: drawn again.
+    mask->setX(36);
+    EXPECT_EQ(pixelAt(40, 5), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(34, 5), BLACK);
+    EXPECT_EQ(square->drawn, 2);
+    mask->graphics().clear();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 4, 4);
+    EXPECT_EQ(pixelAt(38, 2), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(38, 6), BLACK);
+    EXPECT_EQ(square->drawn, 3);
+    square->setY(1);
+    EXPECT_EQ(pixelAt(38, 0), BLACK);
+    EXPECT_EQ(pixelAt(38, 2), 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 4);
 }
 
 TEST_F(RenderTest, ATiledBitmapFillRepeatsThePicture) {
@@ -316,12 +367,16 @@ TEST_F(RenderTest, ACachedSubtreeMovedOrScaledAtItsFullSizeIsNotDrawnAgain) {
     EXPECT_EQ(atFullSize, 0xFFFFFFFF);
     EXPECT_EQ(square->drawn, 1);
 
-    holder->setX(12.5); // the fraction of a pixel draws the subtree anew, a whole pixel does not
+    // Any move keeps the picture; one by a fraction of a pixel lands on the nearest whole pixel.
+    holder->setX(12.5);
     holder->setY(11);
     pixelAt(0, 0);
-    holder->setX(20.5);
-    EXPECT_EQ(pixelAt(36, 16), 0xFFFFFFFF);
-    EXPECT_EQ(square->drawn, 2);
+    holder->setX(20.4);
+    EXPECT_EQ(pixelAt(20, 11), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(39, 30), 0xFFFFFFFF);
+    EXPECT_NE(pixelAt(19, 11), 0xFFFFFFFF);
+    EXPECT_NE(pixelAt(40, 11), 0xFFFFFFFF);
+    EXPECT_EQ(square->drawn, 1);
 
     // Growing from half its size, it shows scaled about its own point without being drawn again.
     holder->setX(10);

@@ -82,8 +82,9 @@ void QBubbleText::setText(const std::string& text) {
         return;
     rt::Ref<rt::DisplayObject> child = skin_->namedChild(TEXT_CHILD);
     if (auto* field = dynamic_cast<rt::TextField*>(child.get())) {
-        field->setAutoSize(rt::TextFieldAutoSize::Center);
+        // The text first, then the fitting, so that only the new text is laid out.
         field->setHtmlText(text);
+        field->setAutoSize(rt::TextFieldAutoSize::Center);
         fitBackground();
     } else if (auto* number = dynamic_cast<orvane::KUINumber*>(child.get())) {
         number->setValue(rt::Value(text).toInt());

@@ -22,6 +22,10 @@ constexpr std::uint32_t BY_257 = 0x101;
 constexpr int PRODUCT_SHIFT = 16;
 // Coordinates beyond this are left to the drawing library.
 constexpr double MAX_COORDINATE = 1 << 28;
+// An opacity becomes the channel that every source channel is scaled by as the drawing library
+// makes it: through its 16-bit form, of which the high byte is kept.
+constexpr double SHORT_MAX = 0xFFFF;
+constexpr int SHORT_TO_CHANNEL = 8;
 
 struct Image {
     std::uint8_t* data;
@@ -65,6 +69,21 @@ std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
     return out;
 }
 
+// A channel scaled by another, rounded to nearest.
+std::uint32_t scaledChannel(std::uint32_t c, std::uint32_t by) {
+    return ((c * by + ROUNDING) * BY_257) >> PRODUCT_SHIFT;
+}
+
+// Each channel of the pixel scaled by the opacity channel `m`.
+std::uint32_t faded(std::uint32_t s, std::uint32_t m) {
+    std::uint32_t out = 0;
+    for (int c = 0; c < CHANNELS; ++c) {
+        int shift = c * BITS_PER_CHANNEL;
+        out |= scaledChannel((s >> shift) & CHANNEL_MAX, m) << shift;
+    }
+    return out;
+}
+
 void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
     for (int i = 0; i < n; ++i) {
         std::uint32_t v = s[i];
@@ -74,15 +93,50 @@ void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
     }
 }
 
-// Eight pixels at a time: see-through runs are skipped, opaque runs copied, the rest blended with
-// the arithmetic of overPixel.
-__attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::uint32_t* d, int n) {
-    constexpr int STEP = 8;
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
-    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit channel scaled
+// by the matching one of `by`, rounded to nearest.
+__attribute__((target("avx2"))) __m256i scaledWide(__m256i channels, __m256i by) {
     const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
     const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(channels, by), rounding), by257);
+}
+
+// What the pixels' alpha lets through, in each 16-bit channel.
+__attribute__((target("avx2"))) __m256i throughWide(__m256i channels) {
+    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    return _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(channels, 0xFF), 0xFF), channelMax);
+}
+
+// The source, in 16-bit channels low and high, over the destination.
+__attribute__((target("avx2"))) __m256i overWide(__m256i srcLow, __m256i srcHigh, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i low = scaledWide(_mm256_unpacklo_epi8(dst, zero), throughWide(srcLow));
+    __m256i high = scaledWide(_mm256_unpackhi_epi8(dst, zero), throughWide(srcHigh));
+    return _mm256_adds_epu8(_mm256_packus_epi16(srcLow, srcHigh), _mm256_packus_epi16(low, high));
+}
+
+__attribute__((target("avx2"))) __m256i overWide(__m256i src, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    return overWide(_mm256_unpacklo_epi8(src, zero), _mm256_unpackhi_epi8(src, zero), dst);
+}
+
+// The source scaled by the opacity in every 16-bit channel, over the destination.
+__attribute__((target("avx2"))) __m256i fadedOverWide(__m256i src, __m256i opacity, __m256i dst) {
+    const __m256i zero = _mm256_setzero_si256();
+    return overWide(scaledWide(_mm256_unpacklo_epi8(src, zero), opacity),
+                    scaledWide(_mm256_unpackhi_epi8(src, zero), opacity), dst);
+}
+
+// The lanes of the first `count` (below eight) pixels.
+__attribute__((target("avx2"))) __m256i firstLanes(int count) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// See-through runs of eight are skipped, opaque ones copied, the rest blended; the last few
+// pixels of the row are blended through a mask of lanes.
+__attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::uint32_t* d, int n) {
+    constexpr int STEP = 8;
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
     int i = 0;
     for (; i + STEP <= n; i += STEP) {
         __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
@@ -93,20 +147,52 @@ __attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::ui
             _mm256_storeu_si256(out, src);
             continue;
         }
-        __m256i dst = _mm256_loadu_si256(out);
-        __m256i srcLow = _mm256_unpacklo_epi8(src, zero), srcHigh = _mm256_unpackhi_epi8(src, zero);
-        // Each pixel's alpha in its four channels, turned into what the source lets through.
-        __m256i throughLow =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcLow, 0xFF), 0xFF), channelMax);
-        __m256i throughHigh =
-            _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(srcHigh, 0xFF), 0xFF), channelMax);
-        __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dst, zero), throughLow);
-        __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dst, zero), throughHigh);
-        low = _mm256_mulhi_epu16(_mm256_add_epi16(low, rounding), by257);
-        high = _mm256_mulhi_epu16(_mm256_add_epi16(high, rounding), by257);
-        _mm256_storeu_si256(out, _mm256_adds_epu8(src, _mm256_packus_epi16(low, high)));
+        _mm256_storeu_si256(out, overWide(src, _mm256_loadu_si256(out)));
     }
-    overRowPlain(s + i, d + i, n - i);
+    if (i < n) {
+        __m256i lanes = firstLanes(n - i);
+        auto* out = reinterpret_cast<int*>(d + i);
+        __m256i src = _mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes);
+        if (!_mm256_testz_si256(src, src))
+            _mm256_maskstore_epi32(out, lanes, overWide(src, _mm256_maskload_epi32(out, lanes)));
+    }
+}
+
+// A row at the opacity channel `m` (below 255): each source pixel scaled by it, then painted over.
+// The pixels of an opaque source are taken with a full alpha.
+void fadedRowPlain(const std::uint32_t* s, std::uint32_t* d, int n, std::uint32_t m, bool sourceOpaque) {
+    std::uint32_t fill = sourceOpaque ? OPAQUE : 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t v = s[i] | fill;
+        if (v == 0)
+            continue;
+        d[i] = overPixel(faded(v, m), d[i]);
+    }
+}
+
+// fadedRowPlain eight pixels at a time.
+__attribute__((target("avx2"))) void fadedRowWide(const std::uint32_t* s, std::uint32_t* d, int n,
+                                                  std::uint32_t m, bool sourceOpaque) {
+    constexpr int STEP = 8;
+    const __m256i fill = _mm256_set1_epi32(sourceOpaque ? static_cast<int>(OPAQUE) : 0);
+    const __m256i opacity = _mm256_set1_epi16(static_cast<short>(m));
+    int i = 0;
+    for (; i + STEP <= n; i += STEP) {
+        __m256i src = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)), fill);
+        if (_mm256_testz_si256(src, src))
+            continue;
+        auto* out = reinterpret_cast<__m256i*>(d + i);
+        _mm256_storeu_si256(out, fadedOverWide(src, opacity, _mm256_loadu_si256(out)));
+    }
+    if (i < n) {
+        __m256i lanes = firstLanes(n - i);
+        auto* out = reinterpret_cast<int*>(d + i);
+        __m256i src = _mm256_and_si256(
+            _mm256_or_si256(_mm256_maskload_epi32(reinterpret_cast<const int*>(s + i), lanes), fill), lanes);
+        if (!_mm256_testz_si256(src, src))
+            _mm256_maskstore_epi32(out, lanes,
+                                   fadedOverWide(src, opacity, _mm256_maskload_epi32(out, lanes)));
+    }
 }
 
 bool hasWideRows() {
@@ -169,7 +255,8 @@ const RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
     return rows;
 }
 
-void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, const RowSpans* rows) {
+void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, const RowSpans* rows,
+              std::uint32_t opacity) {
     bool wide = hasWideRows();
     for (int row = box.y0; row < box.y1; ++row) {
         RowSpan span = rows ? (*rows)[static_cast<std::size_t>(row - y)] : RowSpan{0, from.width};
@@ -182,7 +269,12 @@ void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, 
                         (x0 - x);
         auto* d =
             reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + x0;
-        if (from.opaque)
+        if (opacity < CHANNEL_MAX) {
+            if (wide)
+                fadedRowWide(s, d, n, opacity, from.opaque);
+            else
+                fadedRowPlain(s, d, n, opacity, from.opaque);
+        } else if (from.opaque)
             copyRow(s, d, n, to.opaque);
         else if (wide)
             overRowWide(s, d, n);
@@ -217,9 +309,10 @@ void forgetRows(cairo_surface_t* surface) {
         cairo_surface_set_user_data(surface, &ROWS_KEY, nullptr, nullptr);
 }
 
-bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows) {
-    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows, double alpha) {
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !(alpha >= 0))
         return false;
+    auto opacity = static_cast<std::uint32_t>(std::min(alpha, 1.0) * SHORT_MAX + 0.5) >> SHORT_TO_CHANNEL;
     cairo_surface_t* target = cairo_get_target(cr);
     if (cairo_get_group_target(cr) != target)
         return false;
@@ -231,6 +324,8 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
         return false;
     cairo_surface_flush(source);
     cairo_surface_flush(target);
+    if (opacity == 0)
+        return true;
     const RowSpans* rows = keepRows && !from.opaque ? keptRows(source, from) : nullptr;
     Box picture{std::max(x, 0), std::max(y, 0), std::min(x + from.width, to.width),
                 std::min(y + from.height, to.height)};
@@ -239,7 +334,7 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
                 std::min(picture.y1, clip.y1)};
         if (box.x1 <= box.x0 || box.y1 <= box.y0)
             continue;
-        paintBox(from, to, x, y, box, rows);
+        paintBox(from, to, x, y, box, rows, opacity);
         cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     }
     return true;

@@ -10,13 +10,15 @@
 namespace rt::detail {
 
 /// Paints the image surface `source` with its top-left corner at the whole pixel (x, y) of the
-/// context's target, inside the context's clip. False, with nothing drawn, when the context or
-/// the surfaces are not of the kind it covers; the caller then paints through the context.
+/// context's target, inside the context's clip, at the opacity `alpha` (as the context's paint
+/// with that alpha would). False, with nothing drawn, when the context or the surfaces are not of
+/// the kind it covers; the caller then paints through the context.
 ///
 /// With `keepRows`, the span of each row that is not wholly clear is found once and kept with the
 /// source, so that later paints pass over the clear ends of its rows without reading them: for
 /// pictures painted many times, whose owner calls forgetRows() whenever their pixels change.
-bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows = false);
+bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keepRows = false,
+                   double alpha = 1);
 
 /// Drops the row spans kept with the surface, after a change of its pixels.
 void forgetRows(cairo_surface_t* surface);

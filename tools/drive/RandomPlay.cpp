@@ -57,10 +57,11 @@ constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
 constexpr int NAME_TRIES = 5;
 
 /// The player's means of leaving, tried in this order: what answers a box first, then what closes
-/// a pane or a window (a mail's pane closes by its one button), then the battle's exit.
-constexpr std::array<const char*, 11> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
+/// a pane or a window (a mail's pane closes by its one button), then the battle's exit, and last
+/// the cancel of a box or of a lost battle's result (a guided battle's only way on: fight again).
+constexpr std::array<const char*, 12> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
                                                   "bnClose", "bnCloseWindow", "bnQuitWindow", "bnExit",
-                                                  "bnBack",  "bnReturn",      "bnQuit"};
+                                                  "bnBack",  "bnReturn",      "bnQuit",       "bnCancel"};
 
 /// Buttons of the hub: while one of them takes a press, the hub stands with nothing over it.
 constexpr std::array<const char*, 6> HUB_BUTTONS{"bnSetting", "bnCampaign", "bnTask",
@@ -304,7 +305,26 @@ void RandomPlay::waitForTheBattle() {
 }
 
 bool RandomPlay::inABattle() {
-    return registry().hasSingleton<game::BattleView>() && registry().fetchView<game::BattleView>()->isShow();
+    return shownBattle() != nullptr;
+}
+
+game::BattleView* RandomPlay::shownBattle() {
+    // The one on the stage, which the player sees: not the registry's, which a reset replaces
+    // while the former battle may still be ending.
+    game::BattleView* found = nullptr;
+    std::function<void(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
+        if (found || !object.visible())
+            return;
+        if (auto* battle = dynamic_cast<game::BattleView*>(&object); battle && battle->isShow()) {
+            found = battle;
+            return;
+        }
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(driver_.host().stage());
+    return found;
 }
 
 // ---- the events ----
@@ -520,7 +540,10 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
 }
 
 bool RandomPlay::fightOn() {
-    game::BattleView& battle = *registry().fetchView<game::BattleView>();
+    game::BattleView* shown = shownBattle();
+    if (!shown)
+        return false;
+    game::BattleView& battle = *shown;
     const bool autoFighting = battle.mcAutoFight && battle.mcAutoFight->visible();
     std::optional<std::pair<double, double>> autoFight =
         battle.bnAutoFight ? reachablePoint(*battle.bnAutoFight) : std::nullopt;

@@ -24,6 +24,10 @@ namespace rt {
 class DisplayObject;
 }
 
+namespace game {
+class BattleView;
+}
+
 namespace drive {
 
 class Driver;
@@ -91,6 +95,8 @@ private:
     void waitForTheBattle();
     /// A battle's view stands, the tutorial's among them.
     bool inABattle();
+    /// The battle's view shown on the stage, if one is.
+    game::BattleView* shownBattle();
 
     // The events.
     void playOneEvent();

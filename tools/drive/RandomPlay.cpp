@@ -39,6 +39,10 @@ constexpr int ANSWER_FRAMES = 24 * 10;
 constexpr int LEAVE_STEP_FRAMES = 12;
 /// A step of fighting a battle to its end, which the auto-fight plays: five seconds.
 constexpr int FIGHT_STEP_FRAMES = 24 * 5;
+/// Steps of fighting on that leaving a screen may take besides its own: ten minutes of the game,
+/// as a new role's auto-fight takes minutes over its first stages.
+constexpr int FIGHT_MINUTES = 10;
+constexpr int FIGHT_STEPS = FIGHT_MINUTES * 60 * 24 / FIGHT_STEP_FRAMES;
 /// Where a tap at the screen's edge lands: this far from the left, half-way down.
 constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
@@ -486,6 +490,7 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
     // How often each means was tried on a screen, the screen told by the means it offers.
     std::map<std::string, int> tried;
     std::string last;
+    int fought = 0;
     for (int step = 0; step < LEAVE_STEPS; ++step) {
         if (atTheHubOrSignIn())
             return std::nullopt;
@@ -498,8 +503,10 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
         if (std::optional<std::pair<double, double>> pointer = guidePointer())
             means.emplace(means.begin(), "the tutorial's pointer", *pointer);
         // A battle without its exit (a guided stage) is left the way it is meant to be: by fighting
-        // it to its end.
-        if (means.empty() && inABattle() && fightOn()) {
+        // it to its end, in steps of its own; a fight that does not end leaves the other means.
+        if (means.empty() && fought < FIGHT_STEPS && inABattle() && fightOn()) {
+            ++fought;
+            --step;
             last = "fighting on";
             continue;
         }
@@ -534,9 +541,10 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
     }
     if (atTheHubOrSignIn())
         return std::nullopt;
-    return fmt::format("a screen that the player cannot leave: {} steps of the back key, close buttons, "
-                       "the battle's exit, OK, fighting and taps did not reach the hub (last: {})",
-                       LEAVE_STEPS, last);
+    return fmt::format(
+        "a screen that the player cannot leave: {} steps of the back key, close buttons, "
+        "the battle's exit, OK and taps, and {} s of fighting, did not reach the hub (last: {})",
+        LEAVE_STEPS, fought * FIGHT_STEP_FRAMES / 24, last);
 }
 
 bool RandomPlay::fightOn() {

@@ -43,6 +43,8 @@ constexpr int FIGHT_STEP_FRAMES = 24 * 5;
 /// as a new role's auto-fight takes minutes over its first stages.
 constexpr int FIGHT_MINUTES = 10;
 constexpr int FIGHT_STEPS = FIGHT_MINUTES * 60 * 24 / FIGHT_STEP_FRAMES;
+/// Fighting by hand, an attack every quarter of a second.
+constexpr int HAND_ATTACK_FRAMES = 6;
 /// Where a tap at the screen's edge lands: this far from the left, half-way down.
 constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
@@ -502,8 +504,9 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
         // In a tutorial the player follows the pointer first: its step may confine every tap to it.
         if (std::optional<std::pair<double, double>> pointer = guidePointer())
             means.emplace(means.begin(), "the tutorial's pointer", *pointer);
-        // A battle without its exit (a guided stage) is left the way it is meant to be: by fighting
-        // it to its end, in steps of its own; a fight that does not end leaves the other means.
+        // A battle without its exit (a guided stage, the tutorial) is left the way it is meant to
+        // be: by fighting it to its end, in steps of its own; a fight that does not end leaves the
+        // other means.
         if (means.empty() && fought < FIGHT_STEPS && inABattle() && fightOn()) {
             ++fought;
             --step;
@@ -555,12 +558,26 @@ bool RandomPlay::fightOn() {
     const bool autoFighting = battle.mcAutoFight && battle.mcAutoFight->visible();
     std::optional<std::pair<double, double>> autoFight =
         battle.bnAutoFight ? reachablePoint(*battle.bnAutoFight) : std::nullopt;
-    if (!autoFighting && !autoFight)
+    if (autoFighting || autoFight) {
+        note("fighting on with the auto-fight");
+        if (!autoFighting)
+            tapPoint(autoFight->first, autoFight->second);
+        line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+        return true;
+    }
+    // Where there is none (the tutorial hides it) the player fights by hand: walks on, the way
+    // the battle leads, and presses the attack button.
+    std::optional<std::pair<double, double>> attack =
+        battle.bnAttack ? reachablePoint(*battle.bnAttack) : std::nullopt;
+    if (!attack)
         return false;
-    note("fighting on with the auto-fight");
-    if (!autoFighting)
-        tapPoint(autoFight->first, autoFight->second);
-    line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    note("fighting on by hand");
+    line("key right down");
+    for (int beat = 0; beat < FIGHT_STEP_FRAMES / HAND_ATTACK_FRAMES; ++beat) {
+        tapPoint(attack->first, attack->second);
+        line(fmt::format("frames {}", HAND_ATTACK_FRAMES));
+    }
+    line("key right up");
     return true;
 }
 

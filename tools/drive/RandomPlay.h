@@ -111,8 +111,8 @@ private:
     void framesBetween();
 
     // The check that the screen can be left.
-    /// Lets the battle's auto-fight play a while, switched on first; answers false where the
-    /// player cannot reach it.
+    /// Lets the battle's auto-fight play a while, switched on first, or where it has none fights
+    /// a while by hand; answers false where the player can do neither.
     bool fightOn();
     bool atTheHubOrSignIn();
     bool atTheHub();

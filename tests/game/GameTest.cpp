@@ -145,10 +145,12 @@ TEST_F(GameTest, BeforeAnyResizeTheDesignSizeIsTheStageSize) {
 }
 
 TEST_F(GameTest, TheRoadEndsWithTheGatewayOfTheFirstZoneAndTheSplashGone) {
+    // The count is the process's: tests before this one may have reported errors of their own.
+    const std::size_t errors = rt::reportedErrorCount();
     start();
     runTheRoad();
     EXPECT_EQ(HTTPSevice::Instance().httpHost(), "http://127.0.0.1:18591/gateway.aspx");
-    EXPECT_EQ(rt::reportedErrorCount(), 0u);
+    EXPECT_EQ(rt::reportedErrorCount(), errors);
 }
 
 TEST_F(GameTest, ABurstOfResizesRescalesOnceASecondAfterItsFirstNotice) {

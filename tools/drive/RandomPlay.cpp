@@ -39,6 +39,12 @@ constexpr int ANSWER_FRAMES = 24 * 10;
 constexpr int LEAVE_STEP_FRAMES = 12;
 /// A step of fighting a battle to its end, which the auto-fight plays: five seconds.
 constexpr int FIGHT_STEP_FRAMES = 24 * 5;
+/// Steps of fighting on that leaving a screen may take besides its own: ten minutes of the game,
+/// as a new role's auto-fight takes minutes over its first stages.
+constexpr int FIGHT_MINUTES = 10;
+constexpr int FIGHT_STEPS = FIGHT_MINUTES * 60 * 24 / FIGHT_STEP_FRAMES;
+/// Fighting by hand, an attack every quarter of a second.
+constexpr int HAND_ATTACK_FRAMES = 6;
 /// Where a tap at the screen's edge lands: this far from the left, half-way down.
 constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
@@ -57,10 +63,11 @@ constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
 constexpr int NAME_TRIES = 5;
 
 /// The player's means of leaving, tried in this order: what answers a box first, then what closes
-/// a pane or a window (a mail's pane closes by its one button), then the battle's exit.
-constexpr std::array<const char*, 11> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
+/// a pane or a window (a mail's pane closes by its one button), then the battle's exit, and last
+/// the cancel of a box or of a lost battle's result (a guided battle's only way on: fight again).
+constexpr std::array<const char*, 12> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
                                                   "bnClose", "bnCloseWindow", "bnQuitWindow", "bnExit",
-                                                  "bnBack",  "bnReturn",      "bnQuit"};
+                                                  "bnBack",  "bnReturn",      "bnQuit",       "bnCancel"};
 
 /// Buttons of the hub: while one of them takes a press, the hub stands with nothing over it.
 constexpr std::array<const char*, 6> HUB_BUTTONS{"bnSetting", "bnCampaign", "bnTask",
@@ -304,7 +311,26 @@ void RandomPlay::waitForTheBattle() {
 }
 
 bool RandomPlay::inABattle() {
-    return registry().hasSingleton<game::BattleView>() && registry().fetchView<game::BattleView>()->isShow();
+    return shownBattle() != nullptr;
+}
+
+game::BattleView* RandomPlay::shownBattle() {
+    // The one on the stage, which the player sees: not the registry's, which a reset replaces
+    // while the former battle may still be ending.
+    game::BattleView* found = nullptr;
+    std::function<void(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
+        if (found || !object.visible())
+            return;
+        if (auto* battle = dynamic_cast<game::BattleView*>(&object); battle && battle->isShow()) {
+            found = battle;
+            return;
+        }
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(driver_.host().stage());
+    return found;
 }
 
 // ---- the events ----
@@ -466,6 +492,7 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
     // How often each means was tried on a screen, the screen told by the means it offers.
     std::map<std::string, int> tried;
     std::string last;
+    int fought = 0;
     for (int step = 0; step < LEAVE_STEPS; ++step) {
         if (atTheHubOrSignIn())
             return std::nullopt;
@@ -477,9 +504,12 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
         // In a tutorial the player follows the pointer first: its step may confine every tap to it.
         if (std::optional<std::pair<double, double>> pointer = guidePointer())
             means.emplace(means.begin(), "the tutorial's pointer", *pointer);
-        // A battle without its exit (a guided stage) is left the way it is meant to be: by fighting
-        // it to its end.
-        if (means.empty() && inABattle() && fightOn()) {
+        // A battle without its exit (a guided stage, the tutorial) is left the way it is meant to
+        // be: by fighting it to its end, in steps of its own; a fight that does not end leaves the
+        // other means.
+        if (means.empty() && fought < FIGHT_STEPS && inABattle() && fightOn()) {
+            ++fought;
+            --step;
             last = "fighting on";
             continue;
         }
@@ -514,22 +544,40 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
     }
     if (atTheHubOrSignIn())
         return std::nullopt;
-    return fmt::format("a screen that the player cannot leave: {} steps of the back key, close buttons, "
-                       "the battle's exit, OK, fighting and taps did not reach the hub (last: {})",
-                       LEAVE_STEPS, last);
+    return fmt::format(
+        "a screen that the player cannot leave: {} steps of the back key, close buttons, "
+        "the battle's exit, OK and taps, and {} s of fighting, did not reach the hub (last: {})",
+        LEAVE_STEPS, fought * FIGHT_STEP_FRAMES / 24, last);
 }
 
 bool RandomPlay::fightOn() {
-    game::BattleView& battle = *registry().fetchView<game::BattleView>();
+    game::BattleView* shown = shownBattle();
+    if (!shown)
+        return false;
+    game::BattleView& battle = *shown;
     const bool autoFighting = battle.mcAutoFight && battle.mcAutoFight->visible();
     std::optional<std::pair<double, double>> autoFight =
         battle.bnAutoFight ? reachablePoint(*battle.bnAutoFight) : std::nullopt;
-    if (!autoFighting && !autoFight)
+    if (autoFighting || autoFight) {
+        note("fighting on with the auto-fight");
+        if (!autoFighting)
+            tapPoint(autoFight->first, autoFight->second);
+        line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+        return true;
+    }
+    // Where there is none (the tutorial hides it) the player fights by hand: walks on, the way
+    // the battle leads, and presses the attack button.
+    std::optional<std::pair<double, double>> attack =
+        battle.bnAttack ? reachablePoint(*battle.bnAttack) : std::nullopt;
+    if (!attack)
         return false;
-    note("fighting on with the auto-fight");
-    if (!autoFighting)
-        tapPoint(autoFight->first, autoFight->second);
-    line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    note("fighting on by hand");
+    line("key right down");
+    for (int beat = 0; beat < FIGHT_STEP_FRAMES / HAND_ATTACK_FRAMES; ++beat) {
+        tapPoint(attack->first, attack->second);
+        line(fmt::format("frames {}", HAND_ATTACK_FRAMES));
+    }
+    line("key right up");
     return true;
 }
 

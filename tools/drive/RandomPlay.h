@@ -24,6 +24,10 @@ namespace rt {
 class DisplayObject;
 }
 
+namespace game {
+class BattleView;
+}
+
 namespace drive {
 
 class Driver;
@@ -91,6 +95,8 @@ private:
     void waitForTheBattle();
     /// A battle's view stands, the tutorial's among them.
     bool inABattle();
+    /// The battle's view shown on the stage, if one is.
+    game::BattleView* shownBattle();
 
     // The events.
     void playOneEvent();
@@ -105,8 +111,8 @@ private:
     void framesBetween();
 
     // The check that the screen can be left.
-    /// Lets the battle's auto-fight play a while, switched on first; answers false where the
-    /// player cannot reach it.
+    /// Lets the battle's auto-fight play a while, switched on first, or where it has none fights
+    /// a while by hand; answers false where the player can do neither.
     bool fightOn();
     bool atTheHubOrSignIn();
     bool atTheHub();

@@ -1,6 +1,7 @@
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 
 #include <array>
+#include <vector>
 
 #include "game/common/components/LoadFailureNotice.h"
 #include "game/common/platform/Platform.h"
@@ -11,6 +12,7 @@
 #include "orvane/framework/events/OrvaneEvent.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
 #include "orvane/mvc/Declare.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/TouchEvent.h"
@@ -25,6 +27,29 @@ constexpr std::array<const char*, 6> CONFINED_EVENTS{
     rt::TouchEvent::TOUCH_BEGIN, rt::TouchEvent::TOUCH_MOVE, rt::TouchEvent::TOUCH_END,
 };
 constexpr bool CAPTURE = true;
+
+/// Whether the object is drawn above the other: of their branches under the nearest container
+/// that holds both, its own comes later. Neither is above what holds it.
+bool standsAbove(const rt::DisplayObject& object, const rt::DisplayObject& other) {
+    std::vector<const rt::DisplayObject*> mine;
+    std::vector<const rt::DisplayObject*> theirs;
+    for (const rt::DisplayObject* at = &object; at; at = at->parent())
+        mine.push_back(at);
+    for (const rt::DisplayObject* at = &other; at; at = at->parent())
+        theirs.push_back(at);
+    auto a = mine.rbegin();
+    auto b = theirs.rbegin();
+    if (*a != *b)
+        return false; // on two display lists
+    while (std::next(a) != mine.rend() && std::next(b) != theirs.rend() && *std::next(a) == *std::next(b)) {
+        ++a;
+        ++b;
+    }
+    if (std::next(a) == mine.rend() || std::next(b) == theirs.rend())
+        return false;
+    const auto* common = dynamic_cast<const rt::DisplayObjectContainer*>(*a);
+    return common && common->getChildIndex(**std::next(a)) > common->getChildIndex(**std::next(b));
+}
 
 } // namespace
 
@@ -80,7 +105,7 @@ void RookieGuideModule::onStagePointer(rt::Event& event) {
     if (!pointer || touchesAreFree())
         return;
     rt::Ref<orvane::KUIGuideTip> tip = rookieGuideModel->currentGuide();
-    if (!tip || !tip->stage())
+    if (!tip || !tip->stage() || !focusCanBePressed(*tip))
         return;
     if (!isAllowed(*tip, *pointer)) {
         event.stopImmediatePropagation();
@@ -102,6 +127,24 @@ bool RookieGuideModule::pauseWindowShown() const {
     orvane::MVCCharge& registry = orvane::MVCCharge::Instance();
     rt::Ref<PauseWindow> pause = registry.builtSingleton<PauseWindow>();
     return pause && pause->isShow();
+}
+
+// A step holds the touches only while the player can press its focus: one beyond the screen's edge
+// (a tray slid aside, a window too small) or under something that stands above it (a window opened
+// over the hub) would leave the player no touch at all.
+bool RookieGuideModule::focusCanBePressed(const orvane::KUIGuideTip& tip) const {
+    rt::Ref<rt::Stage> stage = stage_.lock();
+    const rt::Ref<rt::DisplayObject>& focus = tip.focus();
+    if (!stage || !focus)
+        return true;
+    rt::Rectangle bounds = focus->getBounds(stage.get());
+    rt::Point middle =
+        stage->stageToWindow().transformPoint({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    if (middle.x < 0 || middle.y < 0 || middle.x >= stage->windowWidth() || middle.y >= stage->windowHeight())
+        return false;
+    rt::Ref<rt::InteractiveObject> reached = stage->pressTargetAt(middle.x, middle.y);
+    auto* object = dynamic_cast<rt::DisplayObject*>(reached.get());
+    return !object || !standsAbove(*object, tip);
 }
 
 bool RookieGuideModule::isAllowed(const orvane::KUIGuideTip& tip, const rt::PointerEvent& event) const {

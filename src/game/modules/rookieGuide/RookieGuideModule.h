@@ -49,6 +49,7 @@ private:
     void onStagePointer(rt::Event& event);
     bool touchesAreFree() const;
     bool pauseWindowShown() const;
+    bool focusCanBePressed(const orvane::KUIGuideTip& tip) const;
     bool isAllowed(const orvane::KUIGuideTip& tip, const rt::PointerEvent& event) const;
     bool inDirectionHandleQuarter(const rt::PointerEvent& event) const;
     void submitOnClick(const rt::Ref<orvane::KUIGuideTip>& tip, const rt::Event& event);

@@ -73,6 +73,8 @@ protected:
     }
     void tearDownService() override {
         model = nullptr;
+        // The class space outlives the test: the tests after it must not find this cover.
+        orvane::AssetUtil::Instance().unregisterClass(std::string(LoadingType::COVER_WAITING));
         Calculator::release();
         Platform::Instance().setPlatformUserId(std::nullopt);
         if (HTTPSevice::exists())

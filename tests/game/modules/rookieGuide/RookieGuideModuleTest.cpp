@@ -255,6 +255,29 @@ TEST_F(RookieGuideModuleTest, TheNoticeOfAFailedLoadCanBeAnsweredWhateverTheStep
     EXPECT_EQ(retried, 1);
 }
 
+TEST_F(RookieGuideModuleTest, AStepWhoseFocusCannotBePressedConfinesNothing) {
+    activate("openBag");
+    // A pane opened over the step, covering its focus, takes its touches.
+    auto pane = box(200, 200);
+    pane->setX(250);
+    pane->setY(150);
+    int paneClicks = 0;
+    pane->addEventListener(rt::MouseEvent::CLICK,
+                           rt::Listener::fn(pane.get(), [&](rt::Event&) { ++paneClicks; }));
+    stage().addChild(pane);
+    host_->tap(260, 160);
+    EXPECT_EQ(paneClicks, 1) << "the pane covers the focus";
+    stage().removeChild(*pane);
+    EXPECT_FALSE(tapReaches(900, 600)) << "the pane gone, the step holds the touches again";
+    // The screen slid aside, its focus beyond the right edge.
+    screen->setX(WIDTH);
+    frames(2);
+    EXPECT_TRUE(tapReaches(900, 600));
+    screen->setX(0);
+    frames(2);
+    EXPECT_FALSE(tapReaches(900, 600));
+}
+
 TEST_F(RookieGuideModuleTest, AHiddenStepConfinesNothing) {
     activate("openBag");
     stage().removeChild(*screen);

@@ -49,6 +49,22 @@ CampaignWindow::CampaignWindow() : GWindow(true, true, true, true, true, true) {
     setBindOnInit(true);
 }
 
+// A guide tip serves one showing: once it has been shown it ends itself when it leaves the stage
+// (the map hides while the battle started from it runs) or when its step is done. A map whose tip
+// has ended builds itself again before it shows, so that the guide can point at the stage anew.
+void CampaignWindow::show(bool center, const rt::Value& data) {
+    if (isViewInited() && !isShow() && aGuideTipEnded())
+        releaseView();
+    GWindow::show(center, data);
+}
+
+bool CampaignWindow::aGuideTipEnded() const {
+    for (const rt::Ref<orvane::KUIGuideTip>* tip : {&guideStart1stStage, &guideStart2ndStage})
+        if (*tip && (*tip)->disposed())
+            return true;
+    return false;
+}
+
 void CampaignWindow::initView() {
     takeNewStageFlag();
     setUpList();
@@ -219,7 +235,8 @@ void CampaignWindow::checkGuide() {
 }
 
 void CampaignWindow::pointGuideAt(const rt::Ref<orvane::KUIGuideTip>& tip, int marker) {
-    if (!tip)
+    // An ended tip knows its step no more, and the step would have nothing to show.
+    if (!tip || tip->disposed())
         return;
     sendCommand<ActiveGuideCommand>(tip->data());
     if (rt::Ref<rt::DisplayObject> target = markerOfFirstPage(marker))

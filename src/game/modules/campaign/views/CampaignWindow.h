@@ -55,6 +55,9 @@ public:
 
     bool listFirstItemCreated() const { return m_bListFirstItemCreated; }
 
+    /// Builds the layout afresh first when a guide tip of the last showing has ended.
+    void show(bool center, const rt::Value& data = nullptr) override;
+
     void dispose() override;
 
     static void declare(rt::Describer<CampaignWindow>& d);
@@ -78,6 +81,7 @@ private:
     /// The guide's check waits, with the window's input off, until the first page has markers.
     void waitForFirstPage();
     void checkGuide();
+    bool aGuideTipEnded() const;
     void pointGuideAt(const rt::Ref<orvane::KUIGuideTip>& tip, int marker);
     rt::Ref<rt::DisplayObject> markerOfFirstPage(int marker) const;
 

@@ -117,6 +117,8 @@ TEST_F(BattleViewTest, TheArenaKeepsOnlyTheExitLeftOfTheCentreAndTheTutorialHasN
                                      [] { return rt::Ref<BaseMapField>(rt::make<test::StandInField>()); },
                                      hud};
     };
+    // The fixture gives the arena's back; the tutorial's is given back here, for the tests after.
+    const BattleView::KindSetup tutorial = *BattleView::kindSetup(BattleType::ROOKIE);
     BattleView::setKindSetup(BattleType::CHALLENGE, standIn(BattleView::Hud::Arena));
     BattleView::setKindSetup(BattleType::ROOKIE, standIn(BattleView::Hud::Rookie));
 
@@ -134,8 +136,7 @@ TEST_F(BattleViewTest, TheArenaKeepsOnlyTheExitLeftOfTheCentreAndTheTutorialHasN
     EXPECT_EQ(view->bnAttack->x(), WIDTH);
     view->gameOver();
 
-    BattleView::setKindSetup(BattleType::CHALLENGE, {});
-    BattleView::setKindSetup(BattleType::ROOKIE, {});
+    BattleView::setKindSetup(BattleType::ROOKIE, tutorial);
 }
 
 TEST_F(BattleViewTest, AnUnknownKindIsRefusedWithAnAlertAndLoadsNothing) {

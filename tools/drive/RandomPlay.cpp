@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/units/BotUnit.h"
+#include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/heroTraining/views/HeroTrainingWindow.h"
 #include "game/modules/wudishouxue/views/WudishouxueWindow.h"
@@ -39,6 +42,12 @@ constexpr int ANSWER_FRAMES = 24 * 10;
 constexpr int LEAVE_STEP_FRAMES = 12;
 /// A step of fighting a battle to its end, which the auto-fight plays: five seconds.
 constexpr int FIGHT_STEP_FRAMES = 24 * 5;
+/// How near the role must stand to an enemy, along the field, for its attack to reach it, and a
+/// step of walking up to one: a second.
+constexpr double ATTACK_REACH = 120;
+/// How near across the field's depth: an attack's box is flat.
+constexpr double DEPTH_REACH = 30;
+constexpr int WALK_STEP_FRAMES = 24;
 /// Where a tap at the screen's edge lands: this far from the left, half-way down.
 constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
@@ -57,10 +66,11 @@ constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
 constexpr int NAME_TRIES = 5;
 
 /// The player's means of leaving, tried in this order: what answers a box first, then what closes
-/// a pane or a window (a mail's pane closes by its one button), then the battle's exit.
-constexpr std::array<const char*, 11> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
+/// a pane or a window (a mail's pane closes by its one button), then the battle's exit, and last
+/// a giving up (a lost battle's window, whose exit is covered, is left by its give-up button).
+constexpr std::array<const char*, 12> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
                                                   "bnClose", "bnCloseWindow", "bnQuitWindow", "bnExit",
-                                                  "bnBack",  "bnReturn",      "bnQuit"};
+                                                  "bnBack",  "bnReturn",      "bnQuit",       "bnCancel"};
 
 /// Buttons of the hub: while one of them takes a press, the hub stands with nothing over it.
 constexpr std::array<const char*, 6> HUB_BUTTONS{"bnSetting", "bnCampaign", "bnTask",
@@ -212,11 +222,34 @@ void RandomPlay::createARole() {
         line(fmt::format("frames {}", waited));
         if (orvane::MsgBox::numChildren() == 0)
             return;
-        // The name is taken: the box's OK, and another random name.
-        note("the name is taken");
+        // The name is taken, or the class has a role already: the box's OK, and another name of
+        // another class, each class in turn.
+        note("the name is taken, or the class has a role");
         line("tap bnOK");
         line("frames 12");
+        pickAnotherClass(attempt);
         line("tap bnRandom");
+        line("frames 12");
+    }
+    // Every class has a role: back to the list of roles, whose roles the player can start.
+    note("no role is made: back to the list of roles");
+    line("tap KUI_RoleCreatorUI.bnCancel");
+    line("frames 12");
+}
+
+void RandomPlay::pickAnotherClass(int attempt) {
+    std::vector<rt::DisplayObject*> classes;
+    for (int item = 0;; ++item) {
+        rt::DisplayObject* found = driver_.find(fmt::format("KUI_RoleCreatorUI.listRoles.item{}.btn", item));
+        if (!found)
+            break;
+        classes.push_back(found);
+    }
+    if (classes.empty())
+        return;
+    rt::DisplayObject& pick = *classes[static_cast<std::size_t>(attempt) % classes.size()];
+    if (std::optional<std::pair<double, double>> point = reachablePoint(pick)) {
+        tapPoint(point->first, point->second);
         line("frames 12");
     }
 }
@@ -483,6 +516,11 @@ std::optional<std::string> RandomPlay::leaveToTheHub() {
             last = "fighting on";
             continue;
         }
+        // One with neither (the tutorial's, between the steps of its pointer) by the attack button.
+        if (means.empty() && inABattle() && attackByHand()) {
+            last = "fighting by hand";
+            continue;
+        }
         std::string screen;
         for (const auto& [path, point] : means)
             screen += path + ";";
@@ -530,6 +568,58 @@ bool RandomPlay::fightOn() {
     if (!autoFighting)
         tapPoint(autoFight->first, autoFight->second);
     line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    return true;
+}
+
+bool RandomPlay::attackByHand() {
+    rt::DisplayObject* attack = driver_.find("bnAttack");
+    std::optional<std::pair<double, double>> point = attack ? reachablePoint(*attack) : std::nullopt;
+    if (!point)
+        return false;
+    // The nearest enemy that the screen shows, as the player sees it: the role walks up to it.
+    rt::Stage& stage = driver_.host().stage();
+    const game::PrimaryUnit* role = nullptr;
+    std::vector<const game::BotUnit*> enemies;
+    std::function<void(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
+        if (!object.visible())
+            return;
+        if (auto* unit = dynamic_cast<game::Unit*>(&object)) {
+            if (unit->state() != game::UnitState::DEAD) {
+                if (auto* primary = dynamic_cast<game::PrimaryUnit*>(unit))
+                    role = primary;
+                else if (auto* enemy = dynamic_cast<game::BotUnit*>(unit))
+                    enemies.push_back(enemy);
+            }
+            return;
+        }
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(stage);
+    const game::BotUnit* nearest = nullptr;
+    if (role)
+        for (const game::BotUnit* enemy : enemies)
+            if (!nearest || role->distance(*enemy) < role->distance(*nearest))
+                nearest = enemy;
+    if (nearest) {
+        // Along the field up to it, or a touch of the key that turns the role to it; and across
+        // the field's depth to its line, where an attack's box reaches.
+        std::vector<const char*> keys{nearest->x() < role->x() ? "a" : "d"};
+        if (std::abs(nearest->y() - role->y()) > DEPTH_REACH)
+            keys.push_back(nearest->y() < role->y() ? "w" : "s");
+        const bool far = std::abs(nearest->x() - role->x()) > ATTACK_REACH || keys.size() > 1;
+        note("fighting on by hand: walking to the nearest enemy");
+        for (const char* key : keys)
+            line(fmt::format("key {} down", key));
+        line(fmt::format("frames {}", far ? WALK_STEP_FRAMES : 1));
+        for (const char* key : keys)
+            line(fmt::format("key {} up", key));
+    }
+    note("fighting on by hand: the attack button held");
+    line(fmt::format("press {} {}", point->first, point->second));
+    line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    line("release");
     return true;
 }
 

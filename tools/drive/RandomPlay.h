@@ -8,9 +8,10 @@
 //
 // Besides the driver's check of each line (no uncaught error), every few hundred events and at
 // the end the player's own means (a tutorial's pointer, the back key, close buttons, the battle's
-// exit or fighting on where it has none, OK on a box, a tap that passes a plot's line or lands
-// beside a pane) must bring the game back to the hub or the sign-in within a bounded number of
-// steps, or to a tutorial pointer at something the player can press.
+// exit or fighting on where it has none, by hand where it has no auto-fight either, OK on a box,
+// giving up a lost battle, a tap that passes a plot's line or lands beside a pane) must bring the game back
+// to the hub or the sign-in within a bounded number of steps, or to a tutorial pointer at something the
+// player can press.
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,8 @@ private:
     void signIn(const std::string& account, const std::string& password);
     /// Creates the new account's role under a random name.
     void createARole();
+    /// Another class of the role creator, each in turn by the attempt's number.
+    void pickAnotherClass(int attempt);
     void enterTheCampaignStage();
     void enterTheCave();
     void enterTraining();
@@ -108,6 +111,9 @@ private:
     /// Lets the battle's auto-fight play a while, switched on first; answers false where the
     /// player cannot reach it.
     bool fightOn();
+    /// Holds the battle's attack button a while, where the player can press it; answers false
+    /// where the player cannot.
+    bool attackByHand();
     bool atTheHubOrSignIn();
     bool atTheHub();
     bool atTheSignIn();

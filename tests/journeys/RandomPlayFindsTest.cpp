@@ -340,5 +340,30 @@ TEST_F(RandomPlayFinds, LeavingFightsTheTutorialsLastEnemiesByHand) {
     EXPECT_TRUE(driver->find("bnSetting")) << "the hub shows";
 }
 
+// Text typed into the sign-in's fields in play adds up: forty backspaces left the rest, so the
+// server refused the account or its password and the list of roles never came.
+TEST_F(RandomPlayFinds, TheSignInClearsWhateverItsFieldsHold) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("KUI_LoginUI.bnOK");
+    driver->frames(10);
+    for (const char* field : {"KUI_LoginUI.txtName", "KUI_LoginUI.txtPswd"}) {
+        driver->tap(field);
+        for (int i = 0; i < 3; ++i)
+            driver->run("type 1234567890123456789012345678901234567890");
+        // And more beyond the caret, where a tap at the field's start puts it.
+        driver->tap(field);
+        for (int i = 0; i < 40; ++i) {
+            driver->run("key left down");
+            driver->run("key left up");
+        }
+        driver->run("type 来自遥远北方雪原的无名剑客之王");
+    }
+    drive::RandomPlay play(*driver, {});
+    play.signIn(drive::RandomPlay::VETERAN, drive::RandomPlay::VETERANS_PASSWORD);
+    EXPECT_EQ(driver->text("KUI_LoginUI.txtName"), drive::RandomPlay::VETERAN);
+    EXPECT_NO_THROW(play.signInToTheHub()) << play.script();
+}
+
 } // namespace
 } // namespace journeys

@@ -62,6 +62,9 @@ constexpr int SIGN_IN_PATIENCE = 30;
 /// the game is played.
 constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
     {{1280, 768}, {1024, 768}, {2340, 1080}, {800, 480}, {640, 360}, {1001, 577}, {960, 540}, {1366, 700}}};
+/// Keys at most that clear a field of the sign-in, each way from the caret: typing in play may
+/// have filled it with several texts.
+constexpr int CLEARING_KEYS = 400;
 /// Tries at a new role's name: a random name may be taken already.
 constexpr int NAME_TRIES = 5;
 
@@ -176,16 +179,30 @@ void RandomPlay::signIn(const std::string& account, const std::string& password)
     if (!framesUntilReachable("KUI_LoginUI.bnOK", ROAD_FRAMES))
         throw DriveError("the sign-in did not show");
     line("frames 10");
-    // A name remembered from before is cleared first.
+    // A name remembered from before, or text typed there in play, is cleared first.
     for (const char* field : {"KUI_LoginUI.txtName", "KUI_LoginUI.txtPswd"}) {
         line(fmt::format("tap {}", field));
-        for (int i = 0; i < 40; ++i) {
-            line("key backspace down");
-            line("key backspace up");
-        }
+        clearTheField(field);
         line(fmt::format("type {}", field == std::string_view("KUI_LoginUI.txtName") ? account : password));
     }
     line("tap KUI_LoginUI.bnOK");
+}
+
+void RandomPlay::clearTheField(const std::string& field) {
+    // The tap leaves the caret where it landed, with text on either side of it: what stands
+    // before it goes by the backspace, what stands after it by the delete key, as far as the
+    // field shows any, and a key that takes nothing more gives way to the other.
+    for (const char* key : {"backspace", "delete"}) {
+        for (int i = 0; i < CLEARING_KEYS; ++i) {
+            const std::size_t before = driver_.text(field).size();
+            if (before == 0)
+                return;
+            line(fmt::format("key {} down", key));
+            line(fmt::format("key {} up", key));
+            if (driver_.text(field).size() == before)
+                break;
+        }
+    }
 }
 
 void RandomPlay::signInToTheHub() {

@@ -69,6 +69,8 @@ public:
     int eventsPlayed() const { return played_; }
 
     // Steps of a run, which the checks of its finds also take one by one.
+    /// Fills the sign-in with the account and its password, whatever its fields held, and sends it.
+    void signIn(const std::string& account, const std::string& password);
     /// From the sign-in's list of roles (or the creator it leads to) into the game: the hub, or a
     /// new role's tutorial battle.
     void signInToTheHub();
@@ -81,7 +83,8 @@ public:
 private:
     // The roads to the starts.
     void goToTheStart();
-    void signIn(const std::string& account, const std::string& password);
+    /// Empties a text field that has the focus by the backspace and the delete key.
+    void clearTheField(const std::string& field);
     /// Creates the new account's role under a random name.
     void createARole();
     /// Another class of the role creator, each in turn by the attempt's number.

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/modules/arena/views/ArenaBeastViewWin.h"
+#include "game/modules/battle/views/comps/BattleOverWindow.h"
 #include "game/modules/battle/views/comps/BattlePlotDialogWindow.h"
+#include "game/modules/battle/views/units/Reinforcement.h"
+#include "game/modules/login/models/LoginModel.h"
 #include "game/modules/main/views/SettingWindow.h"
 #include "orvane/framework/assistant/manager/GTimerManager.h"
 #include "orvane/framework/kui/KUIGuideTip.h"
@@ -12,6 +19,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "tests/journeys/support/TutorialBattleSteps.h"
 #include "tools/drive/RandomPlay.h"
+#include "tools/server/CampaignRules.h"
 
 namespace journeys {
 namespace {
@@ -265,6 +273,96 @@ TEST_F(RandomPlayFinds, LeavingClosesTheArenasPanelOfARoleByATapBesideIt) {
     drive::RandomPlay play(*driver, {});
     EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
     EXPECT_FALSE(panel->isShown());
+}
+
+// A lost battle's window covers the battle's exit and offers only a revive and a giving up: the
+// player's means of leaving must include the giving up, whose box then asks to be sure.
+TEST_F(RandomPlayFinds, LeavingGivesUpALostBattle) {
+    // The forest road's third stage, whose enemies a new role that stands still cannot stand.
+    constexpr int LOST_STAGE = 900003;
+    ASSERT_NO_FATAL_FAILURE(enterAsANewRole([](practice::RoleStore& roles, int role) {
+        passTheHubsLessons(roles, role);
+        practice::CampaignStore results(roles.store());
+        for (int won = FIRST_STAGE; won < LOST_STAGE; ++won)
+            results.recordWin(role, won, practice::CampaignRules::mostStars);
+    }));
+    ASSERT_NO_FATAL_FAILURE(openTheCampaignMap());
+    ASSERT_NO_FATAL_FAILURE(startTheStage(LOST_STAGE));
+    ASSERT_TRUE(fightUntilOver()) << "the role falls";
+    driver->frames(FIT_FRAMES);
+    ASSERT_TRUE(registry().fetchView<game::BattleOverWindow>()->isShow()) << "the defeat's window shows";
+    drive::RandomPlay play(*driver, {});
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+}
+
+// An account has one role of each class: in a creator that stands on a class that has its role,
+// names alone never make one, and the road into the game must choose another class.
+TEST_F(RandomPlayFinds, ARoleIsMadeOfAClassThatHasNoneYet) {
+    startOn(builtContent());
+    ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());
+    practice::Store& store = driver->server()->store();
+    std::vector<practice::Role> roles = practice::RoleStore(store).rolesOf(store.findAccount(VETERAN)->id);
+    ASSERT_EQ(roles.size(), 1u);
+    const std::vector<int> classes{game::LoginModel::WARRIOR_CLASS, game::LoginModel::ARCHER_CLASS,
+                                   game::LoginModel::MAGE_CLASS};
+    auto slot = std::find(classes.begin(), classes.end(), roles.front().cunitId);
+    ASSERT_NE(slot, classes.end());
+    // The slot beside the veteran's role is empty and opens the creator, on the veteran's class.
+    driver->tap("KUI_RoleListUI.listRoles.item1");
+    driver->wait("bnRandom");
+    driver->frames(12);
+    driver->tap("KUI_RoleCreatorUI.listRoles.item" + std::to_string(slot - classes.begin()));
+    driver->frames(12);
+    drive::RandomPlay play(*driver, {});
+    EXPECT_NO_THROW(play.signInToTheHub()) << play.script();
+    EXPECT_TRUE(rookie()) << "the veteran's new role, of another class, is in the tutorial's battle";
+}
+
+// After the beast's skill, the tutorial's last pointer, its second group of enemies comes, and
+// no pointer shows until they are beaten by hand: the tutorial has neither an exit nor the
+// auto-fight, and the player's means of leaving must walk up to them and strike.
+TEST_F(RandomPlayFinds, LeavingFightsTheTutorialsLastEnemiesByHand) {
+    ASSERT_NO_FATAL_FAILURE(startAsANewRoleOfClass(0));
+    for (int frame = 0; frame < TUTORIAL_FRAMES && !(rookie() && rookie()->reinforcementSkillGuided());
+         ++frame) {
+        answerTheStep(frame);
+        driver->frames(1);
+    }
+    letGoOfStick();
+    ASSERT_TRUE(rookie() && rookie()->reinforcementSkillGuided()) << "the last pointer was followed";
+    EXPECT_EQ(currentStep(), "") << "no pointer shows";
+    // The beast stands aside, as in the run that found this, where its blows missed: only the
+    // role's own beat the enemies.
+    ASSERT_TRUE(rookie()->userCamp()->reinforcement());
+    rookie()->userCamp()->reinforcement()->pauseByExternal(true);
+    drive::RandomPlay play(*driver, {});
+    EXPECT_EQ(play.leaveToTheHub(), std::nullopt) << play.script();
+    EXPECT_TRUE(driver->find("bnSetting")) << "the hub shows";
+}
+
+// Text typed into the sign-in's fields in play adds up: forty backspaces left the rest, so the
+// server refused the account or its password and the list of roles never came.
+TEST_F(RandomPlayFinds, TheSignInClearsWhateverItsFieldsHold) {
+    startOn(builtContent());
+    ASSERT_TRUE(runTheRoad());
+    driver->wait("KUI_LoginUI.bnOK");
+    driver->frames(10);
+    for (const char* field : {"KUI_LoginUI.txtName", "KUI_LoginUI.txtPswd"}) {
+        driver->tap(field);
+        for (int i = 0; i < 3; ++i)
+            driver->run("type 1234567890123456789012345678901234567890");
+        // And more beyond the caret, where a tap at the field's start puts it.
+        driver->tap(field);
+        for (int i = 0; i < 40; ++i) {
+            driver->run("key left down");
+            driver->run("key left up");
+        }
+        driver->run("type 来自遥远北方雪原的无名剑客之王");
+    }
+    drive::RandomPlay play(*driver, {});
+    play.signIn(drive::RandomPlay::VETERAN, drive::RandomPlay::VETERANS_PASSWORD);
+    EXPECT_EQ(driver->text("KUI_LoginUI.txtName"), drive::RandomPlay::VETERAN);
+    EXPECT_NO_THROW(play.signInToTheHub()) << play.script();
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/views/BattleView.h"
+#include "game/modules/battle/views/units/BotUnit.h"
+#include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/campaign/views/CampaignStageItem.h"
 #include "game/modules/heroTraining/views/HeroTrainingWindow.h"
 #include "game/modules/wudishouxue/views/WudishouxueWindow.h"
@@ -43,8 +46,12 @@ constexpr int FIGHT_STEP_FRAMES = 24 * 5;
 /// as a new role's auto-fight takes minutes over its first stages.
 constexpr int FIGHT_MINUTES = 10;
 constexpr int FIGHT_STEPS = FIGHT_MINUTES * 60 * 24 / FIGHT_STEP_FRAMES;
-/// Fighting by hand, an attack every quarter of a second.
-constexpr int HAND_ATTACK_FRAMES = 6;
+/// How near the role must stand to an enemy, along the field, for its attack to reach it, and a
+/// step of walking up to one: a second.
+constexpr double ATTACK_REACH = 120;
+/// How near across the field's depth: an attack's box is flat.
+constexpr double DEPTH_REACH = 30;
+constexpr int WALK_STEP_FRAMES = 24;
 /// Where a tap at the screen's edge lands: this far from the left, half-way down.
 constexpr double EDGE_TAP_X = 8;
 /// What counts as large among the things that take presses: a list, a pane, the stick's corner.
@@ -59,12 +66,16 @@ constexpr int SIGN_IN_PATIENCE = 30;
 /// the game is played.
 constexpr std::array<std::pair<int, int>, 8> WINDOW_SIZES{
     {{1280, 768}, {1024, 768}, {2340, 1080}, {800, 480}, {640, 360}, {1001, 577}, {960, 540}, {1366, 700}}};
+/// Keys at most that clear a field of the sign-in, each way from the caret: typing in play may
+/// have filled it with several texts.
+constexpr int CLEARING_KEYS = 400;
 /// Tries at a new role's name: a random name may be taken already.
 constexpr int NAME_TRIES = 5;
 
 /// The player's means of leaving, tried in this order: what answers a box first, then what closes
 /// a pane or a window (a mail's pane closes by its one button), then the battle's exit, and last
-/// the cancel of a box or of a lost battle's result (a guided battle's only way on: fight again).
+/// the cancel of a box or of a lost battle's result: its giving up, or a guided battle's only way
+/// on, fighting again.
 constexpr std::array<const char*, 12> LEAVE_NAMES{"bnOK",    "bnOk",          "bnYes",        "bnReceive",
                                                   "bnClose", "bnCloseWindow", "bnQuitWindow", "bnExit",
                                                   "bnBack",  "bnReturn",      "bnQuit",       "bnCancel"};
@@ -173,16 +184,30 @@ void RandomPlay::signIn(const std::string& account, const std::string& password)
     if (!framesUntilReachable("KUI_LoginUI.bnOK", ROAD_FRAMES))
         throw DriveError("the sign-in did not show");
     line("frames 10");
-    // A name remembered from before is cleared first.
+    // A name remembered from before, or text typed there in play, is cleared first.
     for (const char* field : {"KUI_LoginUI.txtName", "KUI_LoginUI.txtPswd"}) {
         line(fmt::format("tap {}", field));
-        for (int i = 0; i < 40; ++i) {
-            line("key backspace down");
-            line("key backspace up");
-        }
+        clearTheField(field);
         line(fmt::format("type {}", field == std::string_view("KUI_LoginUI.txtName") ? account : password));
     }
     line("tap KUI_LoginUI.bnOK");
+}
+
+void RandomPlay::clearTheField(const std::string& field) {
+    // The tap leaves the caret where it landed, with text on either side of it: what stands
+    // before it goes by the backspace, what stands after it by the delete key, as far as the
+    // field shows any, and a key that takes nothing more gives way to the other.
+    for (const char* key : {"backspace", "delete"}) {
+        for (int i = 0; i < CLEARING_KEYS; ++i) {
+            const std::size_t before = driver_.text(field).size();
+            if (before == 0)
+                return;
+            line(fmt::format("key {} down", key));
+            line(fmt::format("key {} up", key));
+            if (driver_.text(field).size() == before)
+                break;
+        }
+    }
 }
 
 void RandomPlay::signInToTheHub() {
@@ -219,11 +244,34 @@ void RandomPlay::createARole() {
         line(fmt::format("frames {}", waited));
         if (orvane::MsgBox::numChildren() == 0)
             return;
-        // The name is taken: the box's OK, and another random name.
-        note("the name is taken");
+        // The name is taken, or the class has a role already: the box's OK, and another name of
+        // another class, each class in turn.
+        note("the name is taken, or the class has a role");
         line("tap bnOK");
         line("frames 12");
+        pickAnotherClass(attempt);
         line("tap bnRandom");
+        line("frames 12");
+    }
+    // Every class has a role: back to the list of roles, whose roles the player can start.
+    note("no role is made: back to the list of roles");
+    line("tap KUI_RoleCreatorUI.bnCancel");
+    line("frames 12");
+}
+
+void RandomPlay::pickAnotherClass(int attempt) {
+    std::vector<rt::DisplayObject*> classes;
+    for (int item = 0;; ++item) {
+        rt::DisplayObject* found = driver_.find(fmt::format("KUI_RoleCreatorUI.listRoles.item{}.btn", item));
+        if (!found)
+            break;
+        classes.push_back(found);
+    }
+    if (classes.empty())
+        return;
+    rt::DisplayObject& pick = *classes[static_cast<std::size_t>(attempt) % classes.size()];
+    if (std::optional<std::pair<double, double>> point = reachablePoint(pick)) {
+        tapPoint(point->first, point->second);
         line("frames 12");
     }
 }
@@ -565,19 +613,59 @@ bool RandomPlay::fightOn() {
         line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
         return true;
     }
-    // Where there is none (the tutorial hides it) the player fights by hand: walks on, the way
-    // the battle leads, and presses the attack button.
-    std::optional<std::pair<double, double>> attack =
-        battle.bnAttack ? reachablePoint(*battle.bnAttack) : std::nullopt;
-    if (!attack)
+    // Where there is none (the tutorial hides it) the player fights by hand.
+    return attackByHand();
+}
+
+bool RandomPlay::attackByHand() {
+    rt::DisplayObject* attack = driver_.find("bnAttack");
+    std::optional<std::pair<double, double>> point = attack ? reachablePoint(*attack) : std::nullopt;
+    if (!point)
         return false;
-    note("fighting on by hand");
-    line("key right down");
-    for (int beat = 0; beat < FIGHT_STEP_FRAMES / HAND_ATTACK_FRAMES; ++beat) {
-        tapPoint(attack->first, attack->second);
-        line(fmt::format("frames {}", HAND_ATTACK_FRAMES));
+    // The nearest enemy that the screen shows, as the player sees it: the role walks up to it.
+    rt::Stage& stage = driver_.host().stage();
+    const game::PrimaryUnit* role = nullptr;
+    std::vector<const game::BotUnit*> enemies;
+    std::function<void(rt::DisplayObject&)> visit = [&](rt::DisplayObject& object) {
+        if (!object.visible())
+            return;
+        if (auto* unit = dynamic_cast<game::Unit*>(&object)) {
+            if (unit->state() != game::UnitState::DEAD) {
+                if (auto* primary = dynamic_cast<game::PrimaryUnit*>(unit))
+                    role = primary;
+                else if (auto* enemy = dynamic_cast<game::BotUnit*>(unit))
+                    enemies.push_back(enemy);
+            }
+            return;
+        }
+        if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&object))
+            for (const auto& child : container->children())
+                visit(*child);
+    };
+    visit(stage);
+    const game::BotUnit* nearest = nullptr;
+    if (role)
+        for (const game::BotUnit* enemy : enemies)
+            if (!nearest || role->distance(*enemy) < role->distance(*nearest))
+                nearest = enemy;
+    if (nearest) {
+        // Along the field up to it, or a touch of the key that turns the role to it; and across
+        // the field's depth to its line, where an attack's box reaches.
+        std::vector<const char*> keys{nearest->x() < role->x() ? "a" : "d"};
+        if (std::abs(nearest->y() - role->y()) > DEPTH_REACH)
+            keys.push_back(nearest->y() < role->y() ? "w" : "s");
+        const bool far = std::abs(nearest->x() - role->x()) > ATTACK_REACH || keys.size() > 1;
+        note("fighting on by hand: walking to the nearest enemy");
+        for (const char* key : keys)
+            line(fmt::format("key {} down", key));
+        line(fmt::format("frames {}", far ? WALK_STEP_FRAMES : 1));
+        for (const char* key : keys)
+            line(fmt::format("key {} up", key));
     }
-    line("key right up");
+    note("fighting on by hand: the attack button held");
+    line(fmt::format("press {} {}", point->first, point->second));
+    line(fmt::format("frames {}", FIGHT_STEP_FRAMES));
+    line("release");
     return true;
 }
 

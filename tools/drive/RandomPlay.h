@@ -8,9 +8,10 @@
 //
 // Besides the driver's check of each line (no uncaught error), every few hundred events and at
 // the end the player's own means (a tutorial's pointer, the back key, close buttons, the battle's
-// exit or fighting on where it has none, OK on a box, a tap that passes a plot's line or lands
-// beside a pane) must bring the game back to the hub or the sign-in within a bounded number of
-// steps, or to a tutorial pointer at something the player can press.
+// exit or fighting on where it has none, by hand where it has no auto-fight either, OK on a box,
+// giving up a lost battle, a tap that passes a plot's line or lands beside a pane) must bring the game back
+// to the hub or the sign-in within a bounded number of steps, or to a tutorial pointer at something the
+// player can press.
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,8 @@ public:
     int eventsPlayed() const { return played_; }
 
     // Steps of a run, which the checks of its finds also take one by one.
+    /// Fills the sign-in with the account and its password, whatever its fields held, and sends it.
+    void signIn(const std::string& account, const std::string& password);
     /// From the sign-in's list of roles (or the creator it leads to) into the game: the hub, or a
     /// new role's tutorial battle.
     void signInToTheHub();
@@ -84,9 +87,12 @@ public:
 private:
     // The roads to the starts.
     void goToTheStart();
-    void signIn(const std::string& account, const std::string& password);
+    /// Empties a text field that has the focus by the backspace and the delete key.
+    void clearTheField(const std::string& field);
     /// Creates the new account's role under a random name.
     void createARole();
+    /// Another class of the role creator, each in turn by the attempt's number.
+    void pickAnotherClass(int attempt);
     void enterTheCampaignStage();
     void enterTheCave();
     void enterTraining();
@@ -114,6 +120,9 @@ private:
     /// Lets the battle's auto-fight play a while, switched on first, or where it has none fights
     /// a while by hand; answers false where the player can do neither.
     bool fightOn();
+    /// Walks the role up to the nearest enemy and holds the attack button a while, where the
+    /// player can press it; answers false where the player cannot.
+    bool attackByHand();
     bool atTheHubOrSignIn();
     bool atTheHub();
     bool atTheSignIn();

@@ -1,5 +1,5 @@
-// drive [--seed N] [--size WxH] [--content DIR] [--gateway URL] [SCRIPT]: plays the game without a
-// window, one command a line from the script (or standard input), and stops at the first command
+// drive [--seed N] [--size WxH] [--content DIR] [--gateway URL] [--no-drawing] [SCRIPT]: plays the game
+// without a window, one command a line from the script (or standard input), and stops at the first command
 // that fails, with a non-zero exit.
 //
 // drive --random SEED [--events N] [--from START] [--script-out FILE]: random play from the hub or
@@ -137,6 +137,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.content, "the built content folder")->check(CLI::ExistingDirectory);
     app.add_option("--gateway", options.gateway, "a gateway URL to talk to instead of a server inside");
     app.add_option("SCRIPT", script, "the commands; standard input without one")->check(CLI::ExistingFile);
+    bool noDrawing = false;
+    app.add_flag("--no-drawing", noDrawing,
+                 "frames are not drawn, only shots: a long script plays faster, as random play does");
     std::optional<std::uint64_t> randomSeed;
     drive::RandomPlay::Options random;
     std::string from = "hub";
@@ -153,6 +156,8 @@ int main(int argc, char** argv) {
     app.add_option("--script-out", scriptOut, "where random play writes the lines it ran, as a script");
     CLI11_PARSE(app, argc, argv);
     parseSize(size, options.width, options.height);
+    if (noDrawing)
+        options.drawFrames = false;
 
     try {
         if (randomSeed) {

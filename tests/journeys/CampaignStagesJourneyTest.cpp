@@ -31,8 +31,8 @@ struct StageCase {
 constexpr StageCase STAGES[] = {
     {900001, 1, 15, false}, {900002, 1, 15, false}, {900003, 1, 15, false}, {900004, 1, 20, false},
     {900005, 1, 15, false}, {900006, 1, 15, false}, {900007, 1, 20, false}, {900008, 1, 30, false},
-    {900009, 1, 30, true},  {900010, 1, 30, true},  {900011, 1, 45, true},  {900012, 1, 60, true},
-    {900011, 2, 45, true},  {900012, 2, 60, true},
+    {900009, 1, 20, true},  {900010, 1, 25, true},  {900011, 1, 25, true},  {900012, 1, 35, true},
+    {900011, 2, 25, true},  {900012, 2, 35, true},
 };
 
 class CampaignStagesJourney : public BattleJourneyFixture, public ::testing::WithParamInterface<StageCase> {};

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int GUIDED_STAGES_FRAMES_A_SECOND = 24;
 /// A guided fight lasts this long, in seconds of play.
-constexpr int LEAST_SECONDS = 30;
+constexpr int LEAST_SECONDS = 25;
 constexpr int MOST_SECONDS = 90;
 /// The role ends the fight with at least this share of its HP.
 constexpr double LEAST_HP_LEFT = 0.2;

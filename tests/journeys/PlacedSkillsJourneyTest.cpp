@@ -1,6 +1,6 @@
 // A placed skill in a real fight: in the new stage the rotten bone soldiers place their bursts
 // ahead of them on the field's top layer, each burst hurts the heroes' side that stands in it, and
-// the veteran in auto-fight still wins the stage.
+// the veteran, who waits for their first burst, then wins the stage in auto-fight.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,9 @@
 
 namespace journeys {
 namespace {
+
+/// Ten seconds of play.
+constexpr int WAIT_FOR_AREAS_FRAMES = 240;
 
 class PlacedSkillsJourney : public BattleJourneyFixture {
 protected:
@@ -46,12 +49,19 @@ TEST_F(PlacedSkillsJourney, TheRottenBoneSoldiersPlaceTheirBurstsAndTheVeteranSt
     tapStage(NEW_STAGE);
     driver->tap("bnStart");
     ASSERT_TRUE(reachTheFight());
-    driver->tap("bnAutoFight");
     int framesWithAreas = 0;
-    ASSERT_TRUE(fightUntilOver([&] {
+    auto countAreas = [&] {
         if (areasStanding() > 0 && ++framesWithAreas == 1)
             shot("placed-area");
-    }));
+    };
+    // The role stands until the soldiers have come up and cast: in auto-fight the veteran would
+    // beat them before their first burst.
+    for (int i = 0; i < WAIT_FOR_AREAS_FRAMES && framesWithAreas == 0; ++i) {
+        driver->frames(1);
+        countAreas();
+    }
+    driver->tap("bnAutoFight");
+    ASSERT_TRUE(fightUntilOver(countAreas));
     EXPECT_GT(framesWithAreas, 0) << "a burst stood on the field";
     driver->frames(24);
     EXPECT_GE(campaigns().winStars(), game::CampaignModel::STARS_MORE_LOSSES) << "the stage was won";

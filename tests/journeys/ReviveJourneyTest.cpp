@@ -42,6 +42,8 @@ constexpr double REVIVE_ATTACK_Y = 768 - 112;
 constexpr int REVIVE_WINDOW_FRAMES = 48;
 /// The stage fought, and a role strong enough to win it, with help, but not standing still.
 constexpr int REVIVE_STAGE = 900003;
+/// A stage whose waves a new role in auto-fight cannot all outlast.
+constexpr int AUTO_REVIVE_STAGE = 900004;
 constexpr int ROLE_LEVEL = 7;
 constexpr int DIAMONDS = 100;
 constexpr int MAX_REVIVES = 5;
@@ -182,9 +184,9 @@ protected:
     }
 
     /// Records the stages before the fought one as won, so that it is open.
-    static void winTheStagesBefore(practice::RoleStore& roles, int role) {
+    static void winTheStagesBefore(practice::RoleStore& roles, int role, int fought = REVIVE_STAGE) {
         practice::CampaignStore results(roles.store());
-        for (int won = FIRST_STAGE; won < REVIVE_STAGE; ++won)
+        for (int won = FIRST_STAGE; won < fought; ++won)
             results.recordWin(role, won, practice::CampaignRules::mostStars);
     }
 
@@ -269,11 +271,11 @@ TEST_F(ReviveJourney, AFallenRolePaysForRevivesInTheWaveItFellInKeepsItsGiftsAnd
 TEST_F(ReviveJourney, InAutoFightARoleRevivedInWhicheverWaveItFallsWinsInTheEnd) {
     enterAsANewRole([](practice::RoleStore& roles, int role) {
         passTheHubsLessons(roles, role);
-        winTheStagesBefore(roles, role);
+        winTheStagesBefore(roles, role, AUTO_REVIVE_STAGE);
         roles.store().setDiamond(roles.role(role)->accountId, DIAMONDS);
     });
     openTheCampaignMap();
-    startTheStage(REVIVE_STAGE);
+    startTheStage(AUTO_REVIVE_STAGE);
     driver->tap("bnAutoFight");
     std::set<int> fellIn;
     int revives = 0;

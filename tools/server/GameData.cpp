@@ -162,7 +162,6 @@ std::vector<int> GameData::skillsOfUnit(int cunitId) const {
         if (id != 0 && std::find(skills.begin(), skills.end(), id) == skills.end())
             skills.push_back(id);
     };
-    add(unit["attackSkill"].toInt());
     for (const std::string& id : texts(unit["attatckSkills"]))
         add(rt::Value(id).toInt());
     for (const std::string& id : texts(unit["defenseSkills"]))

@@ -69,7 +69,9 @@ public:
     static Goods readGoods(const std::string& text);
 
     bool isHeroKind(int cunitId) const;
-    /// The unit's skills in the order the battle gives them: attack, attack skills, defence skills.
+    /// The unit's skills in the order the battle gives them: attack skills, then defence skills. The
+    /// normal attack is not among them: the battle makes it from the unit's row, and a skill of
+    /// the list takes the skill button of its place.
     std::vector<int> skillsOfUnit(int cunitId) const;
     int skillUnlockLevel(int skillId) const;
     /// The skill's type: 1 attack, 2 defence.

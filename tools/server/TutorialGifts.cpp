@@ -119,9 +119,8 @@ void TutorialGifts::addCosts(std::vector<Goods>& gifts, int coins, const std::ve
 int TutorialGifts::skillStepLevel(const GameData& data, int cunitId) {
     std::vector<int> skills = data.skillsOfUnit(cunitId);
     int learnt = 0;
-    // The first is the plain attack, which does not rise.
-    for (std::size_t i = 1; i < skills.size(); ++i) {
-        int unlock = data.skillUnlockLevel(skills[i]);
+    for (int skill : skills) {
+        int unlock = data.skillUnlockLevel(skill);
         learnt = learnt == 0 ? unlock : std::min(learnt, unlock);
     }
     return std::max(learnt, firstSkillLevel + 1);

@@ -44,8 +44,8 @@ private:
     static int experienceToLevel(const GameData& data, const Role& role, int level);
 
 public:
-    /// The level at which the skill step can be played: the kind's first skill beside its plain
-    /// attack is learnt, and a skill rises only below its owner's level.
+    /// The level at which the skill step can be played: the kind's first skill is learnt, and a
+    /// skill rises only below its owner's level.
     static int skillStepLevel(const GameData& data, int cunitId);
 };
 

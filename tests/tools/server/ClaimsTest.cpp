@@ -140,7 +140,7 @@ TEST_F(ClaimsTest, ExperienceRaisesTheLevelAsOftenAsItFills) {
     // 199 + 200 fills level 2 and leaves 199 of level 3's 300.
     EXPECT_EQ(claim["data"]["roleVO"]["level"].toInt(), 3);
     EXPECT_EQ(claim["data"]["roleVO"]["exp"].toInt(), 199);
-    EXPECT_EQ(claim["data"]["roleVO"]["skills"][1]["locked"].toInt(), 0) << "the level-3 skill opens";
+    EXPECT_EQ(claim["data"]["roleVO"]["skills"][0]["locked"].toInt(), 0) << "the level-3 skill opens";
 }
 
 TEST_F(ClaimsTest, ASkillRisesForItsPriceAndNotPastItsOwnersLevel) {

@@ -88,13 +88,15 @@ public:
                                {"name_lang_id", 891007},
                                {"quality", 2},
                                {"attackSkill", 200029},
+                               {"attatckSkills", texts({"200035"})},
                                {"evolveItems", texts({"110021:2"})},
                                {"evolveCoins", 2000}}),
                        record({{"id", 100010}, {"quality", 3}}), record({{"id", 100049}, {"quality", 4}})}));
         set.set("CSkill", table({record({{"id", 200001}, {"type", 1}, {"unlockLevel", 1}}),
                                  record({{"id", 200002}, {"type", 1}, {"unlockLevel", 3}}),
                                  record({{"id", 200005}, {"type", 2}, {"unlockLevel", 20}}),
-                                 record({{"id", 200029}, {"type", 1}, {"unlockLevel", 1}})}));
+                                 record({{"id", 200029}, {"type", 1}, {"unlockLevel", 1}}),
+                                 record({{"id", 200035}, {"type", 1}, {"unlockLevel", 1}})}));
         // The table counts experience from level 1 on: level L takes 100 * L of it.
         rt::Value levels = rt::Value::object();
         for (int level = 1; level <= 30; ++level)

@@ -79,9 +79,11 @@ TEST_F(RolesTest, ARoleIsMadeFromItsKindAndListedAtTheNextSignIn) {
     EXPECT_EQ(role["level"].toInt(), 1);
     EXPECT_EQ(role["energy"].toInt(), 62);
     EXPECT_EQ(role["id"].toInt(), role["roleId"].toInt());
-    ASSERT_EQ(role["skills"].size(), 3u);
-    EXPECT_EQ(role["skills"][0]["locked"].toInt(), 0);
-    EXPECT_EQ(role["skills"][1]["locked"].toInt(), 1) << "unlocked from level 3";
+    // The kind's attack skill, then its defence skill; the plain attack is not among them.
+    ASSERT_EQ(role["skills"].size(), 2u);
+    EXPECT_EQ(role["skills"][0]["cid"].toInt(), 200002);
+    EXPECT_EQ(role["skills"][0]["locked"].toInt(), 1) << "unlocked from level 3";
+    EXPECT_EQ(role["skills"][1]["cid"].toInt(), 200005);
     EXPECT_TRUE(role["guideKeyPoints"].isArray());
     EXPECT_EQ(role["guideKeyPoints"].size(), 0u) << "a new role plays the tutorial";
 

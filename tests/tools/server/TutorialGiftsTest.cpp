@@ -18,7 +18,7 @@ constexpr int egg = TutorialGifts::tutorialEgg;
 constexpr int cap = 700102;
 constexpr int highCap = 700112;
 constexpr int coat = 700103;
-/// The hero's first skill beside the plain attack, learnt from level 3.
+/// The hero's first skill, learnt from level 3.
 constexpr int firstSkill = 200002;
 constexpr int coatSlot = 3;
 constexpr int strengthenCoins = 200;

@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tools/content/config/SkillsBuilder.h"
 
@@ -70,6 +71,38 @@ TEST(SkillsContentTest, EveryBoxSkillStrikesAtItsOwnDepthAndNamesStatesThatExist
     }
     EXPECT_GT(checked, 10);
     EXPECT_TRUE(states.contains(180009)); // the ward of a revived unit
+}
+
+std::vector<int> idsOf(const std::string& list) {
+    std::vector<int> ids;
+    std::stringstream entries(list);
+    for (std::string id; std::getline(entries, id, ';');)
+        if (!id.empty())
+            ids.push_back(std::stoi(id));
+    return ids;
+}
+
+// A hero's attack skills fill the four skill buttons in their order, so each is one that is cast,
+// and its plain attack is none of them; its passives stand among its defence skills.
+TEST(SkillsContentTest, EveryHeroHasFourAttackSkillsToCastAndItsPassivesAmongItsDefences) {
+    const auto units = rowsOf("CUnit.csv");
+    const auto skills = rowsOf("CSkill.csv");
+    constexpr std::size_t ATTACK = 12, ATTACK_SKILLS = 13, DEFENCE_SKILLS = 14;
+    constexpr std::size_t TYPE = 4;
+    for (int hero : {999991, 999992, 999993}) {
+        const std::vector<std::string>& unit = units.at(hero);
+        const std::vector<int> attacks = idsOf(unit.at(ATTACK_SKILLS));
+        EXPECT_EQ(attacks.size(), 4u) << "hero " << hero;
+        for (int skill : attacks) {
+            ASSERT_TRUE(skills.contains(skill)) << "hero " << hero << " skill " << skill;
+            EXPECT_EQ(skills.at(skill).at(TYPE), "1") << "hero " << hero << " casts skill " << skill;
+            EXPECT_NE(std::to_string(skill), unit.at(ATTACK)) << "hero " << hero;
+        }
+        for (int skill : idsOf(unit.at(DEFENCE_SKILLS))) {
+            ASSERT_TRUE(skills.contains(skill)) << "hero " << hero << " skill " << skill;
+            EXPECT_EQ(skills.at(skill).at(TYPE), "2") << "hero " << hero << " skill " << skill;
+        }
+    }
 }
 
 } // namespace

@@ -144,6 +144,7 @@ void RookieGuideBattle::mainLoop() {
         return;
     }
     bringBackFallenRole();
+    passStepsAlreadyDone();
     checkRookieGuide();
 }
 
@@ -156,6 +157,18 @@ void RookieGuideBattle::bringBackFallenRole() {
         return;
     m_campUser->revive();
     m_campUser->setAllAIPaused(false);
+}
+
+// The player may call the beast, and have it cast its skill, before the steps that ask for them
+// come (the second skill's step leads on to the call whatever happened before it). Such a step
+// could never end: the portrait of a beast in the field takes no press, and the skill is counted
+// once. Held current, it would keep every touch from the attack and the stick, so it passes at
+// once, wherever the role stands.
+void RookieGuideBattle::passStepsAlreadyDone() {
+    if (rookieModel->isCurrentGuide(RookieUserCamp::CALL_GUIDE_STEP) && m_campUser->reinforcement())
+        submitGuide(RookieUserCamp::CALL_GUIDE_STEP);
+    else if (rookieModel->isCurrentGuide(GUIDE_REINFORCEMENT_SKILL) && m_bReinforcemntSkillGuided)
+        submitGuide(GUIDE_REINFORCEMENT_SKILL);
 }
 
 void RookieGuideBattle::checkRookieGuide() {

@@ -110,6 +110,8 @@ private:
     void openHub();
     void buildFlyItem();
     void bringBackFallenRole();
+    /// Completes a current step whose aim the player has reached already.
+    void passStepsAlreadyDone();
     void checkRookieGuide();
     void checkSkillSteps(PrimaryUnit& role);
     void activeStepAfterFirstSkill();

@@ -4,6 +4,7 @@
 #include "game/common/utils/Calculator.h"
 #include "game/modules/battle/constant/UnitState.h"
 #include "game/modules/battle/models/vo/BattleDataFile.h"
+#include "game/modules/battle/models/vo/CampaignUnitVO.h"
 #include "game/modules/battle/scripts/ai/BaseAI.h"
 #include "game/modules/battle/scripts/ai/RookieBotsCamp.h"
 #include "game/modules/battle/scripts/ai/RookieUserCamp.h"
@@ -12,8 +13,10 @@
 #include "game/modules/battle/views/comps/RookieBattleOverWindow.h"
 #include "game/modules/battle/views/units/PrimaryUnit.h"
 #include "game/modules/battle/views/units/Reinforcement.h"
+#include "game/modules/config/models/tables/CAI.h"
 #include "game/modules/config/models/tables/CSkill.h"
 #include "game/modules/config/models/tables/CUnit.h"
+#include "game/modules/config/models/tables/CWaveUnit.h"
 #include "game/modules/main/model/MainModel.h"
 #include "game/modules/rookieGuide/RookieGuideModule.h"
 #include "game/modules/rookieGuide/models/RookieGuideModel.h"
@@ -54,6 +57,7 @@ protected:
     static constexpr int HIT = 1;
     static constexpr int EXPRESS_1 = 3;
     static constexpr int EXPRESS_2 = 4;
+    static constexpr int ENEMY_AI = 7;
 
     void SetUp() override {
         BattleViewFixture::SetUp();
@@ -190,6 +194,20 @@ protected:
         return *control->userCamp()->reinforcement();
     }
 
+    /// An enemy held back for the second group, which the beast's skill brings and which stands
+    /// until the test ends.
+    void anEnemyWaitsForTheSecondGroup() {
+        fillTable<CAIDBModel>(table({{"7", record({{"id", ENEMY_AI}})}}));
+        auto entry = rt::make<CampaignUnitVO>();
+        entry->cunitId = ROLE_ROW;
+        entry->hp = 500;
+        entry->x = 900;
+        entry->y = 640;
+        entry->cwaveVO = rt::make<CWaveUnitVo>();
+        entry->cwaveVO->aiId = ENEMY_AI;
+        control->botsCamp()->createWaveUnits({entry});
+    }
+
     RookieControl* control = nullptr;
     rt::Ref<RookieGuideModel> guides;
     rt::Ref<orvane::KUISprite> steps;
@@ -321,6 +339,54 @@ TEST_F(RookieGuideBattleTest, TheSecondSkillCastFirstCompletesOnlyItsOwnStep) {
     EXPECT_EQ(current(), CALL);
     EXPECT_TRUE(control->flyItemMovingOut());
 }
+
+// The beast may be called, and its skill cast, before the steps that ask for them come: each such
+// step passes on the next tick, for the portrait of a beast in the field takes no press and the skill
+// is not cast twice, and a step that stayed would hold every touch, the attack's among them.
+class RookieGuideBattleDoneEarlyTest : public RookieGuideBattleTest,
+                                       public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RookieGuideBattleDoneEarlyTest, StepsForWhatThePlayerHasDoneAlreadyPassAtOnce) {
+    const bool beastSkillCast = GetParam();
+    walkAndAttack();
+    letTheFlyItemFly();
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(0));
+    tick();
+    ASSERT_EQ(current(), SKILL_2);
+    Reinforcement& beast = callTheBeast();
+    EXPECT_EQ(current(), SKILL_2) << "a call before its step ends nothing";
+    if (beastSkillCast) {
+        anEnemyWaitsForTheSecondGroup();
+        roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
+        beast.setState(UnitState::SKILL);
+        tick();
+        ASSERT_TRUE(control->reinforcementSkillGuided());
+        beast.setState(UnitState::IDLE);
+    }
+    roleIs(RookieControl::GUIDE_START_X, UnitState::SKILL, express(1));
+    tick();
+    frames(1);
+    ASSERT_EQ(current(), CALL) << "the second skill's step leads on to the call";
+    roleIs(RookieControl::GUIDE_START_X - 100, UnitState::IDLE);
+    tick();
+    frames(1);
+    if (!beastSkillCast) {
+        EXPECT_EQ(current(), BEAST_SKILL) << "the call is done, wherever the role stands";
+        roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);
+        beast.setState(UnitState::SKILL);
+    }
+    tick();
+    frames(1);
+    EXPECT_EQ(current(), "") << "no step holds the touches";
+    EXPECT_TRUE(control->reinforcementSkillGuided());
+    tick();
+    EXPECT_EQ(control->state(), beastSkillCast ? RookieControl::STATE_FIGHTING : RookieControl::STATE_OVER);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeastCalledEarly, RookieGuideBattleDoneEarlyTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AndItsSkillCast" : "Only";
+                         });
 
 TEST_F(RookieGuideBattleTest, TheSecondGroupComesWithTheBeastsSkillAloneWhileTheRoleIsFree) {
     roleIs(RookieControl::GUIDE_START_X, UnitState::IDLE);

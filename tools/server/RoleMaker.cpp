@@ -72,10 +72,10 @@ struct Rival {
 
 // One name holds markup's own characters, as players' names may.
 constexpr std::array rivals{
-    Rival{"青锋", 999991, 34},   Rival{"墨羽", 999992, 28}, Rival{"白鹤仙", 999993, 41},
+    Rival{"青锋", 999991, 34},   Rival{"墨砚", 999992, 28}, Rival{"白鹤仙", 999993, 41},
     Rival{"铁山", 999991, 19},   Rival{"云裳", 999992, 25}, Rival{"赤焰", 999993, 37},
-    Rival{"流光", 999991, 12},   Rival{"苍狼", 999992, 45}, Rival{"紫烟", 999993, 22},
-    Rival{"<小虎>", 999991, 16}, Rival{"落雪", 999992, 30}, Rival{"星河", 999993, 27},
+    Rival{"流萤", 999991, 12},   Rival{"苍狼", 999992, 45}, Rival{"紫烟", 999993, 22},
+    Rival{"<小虎>", 999991, 16}, Rival{"落雪", 999992, 30}, Rival{"星野", 999993, 27},
     Rival{"听风", 999991, 33},   Rival{"寒江", 999992, 21},
 };
 

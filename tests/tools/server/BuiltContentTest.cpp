@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "tests/tools/server/ServerFixture.h"
 #include "tools/server/GameData.h"
 #include "tools/server/ServerState.h"
@@ -7,6 +10,9 @@
 
 namespace practice {
 namespace {
+
+/// The language text of the names that the role creator offers, parted by commas.
+constexpr int RANDOM_NAMES = 890978;
 
 rt::Value intVO(int value) {
     rt::Value vo = rt::Value::object("game.service.vo.IntVO");
@@ -53,6 +59,23 @@ TEST_F(BuiltContentTest, TheVeteransRoleBagMailsGiftAndTaskAreAllClaimable) {
     rt::Value upgrade = call("SkillUpgrade", intVO(role["skills"][0]["id"].toInt()));
     EXPECT_EQ(upgrade["state"].toInt(), ServerState::success);
     EXPECT_EQ(call("GetOnlineUsers", intVO(14))["data"]["value"].size(), 14u);
+}
+
+// The role creator offers one of these names at random: none may be taken by the veteran's rivals.
+TEST_F(BuiltContentTest, EveryNameTheRoleCreatorOffersIsFreeBesideTheVeteransRivals) {
+    ASSERT_EQ(call("UserLogin", ServerFixture::regUser("veteran", "pw"))["state"].toInt(),
+              ServerState::success);
+    std::stringstream names(server_.gameData().text(RANDOM_NAMES));
+    int offered = 0;
+    for (std::string name; std::getline(names, name, ',');) {
+        ++offered;
+        call("UserLogin", ServerFixture::regUser("newcomer" + std::to_string(offered), "pw"));
+        rt::Value vo = rt::Value::object("game.service.vo.CreateRoleVO");
+        vo.set("name", name);
+        vo.set("unitId", 999991);
+        EXPECT_EQ(call("RoleCreate", vo)["state"].toInt(), ServerState::success) << name;
+    }
+    EXPECT_GT(offered, 5);
 }
 
 TEST_F(BuiltContentTest, EveryTrainingRowGivesATupleForEachPlace) {

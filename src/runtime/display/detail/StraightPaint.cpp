@@ -93,38 +93,41 @@ void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
     }
 }
 
-// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit channel scaled
-// by the matching one of `by`, rounded to nearest.
+// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit lane scaled by
+// the matching one of `by`, rounded to nearest.
 __attribute__((target("avx2"))) __m256i scaledWide(__m256i channels, __m256i by) {
     const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
     const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
     return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(channels, by), rounding), by257);
 }
 
-// What the pixels' alpha lets through, in each 16-bit channel.
-__attribute__((target("avx2"))) __m256i throughWide(__m256i channels) {
-    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
-    return _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(channels, 0xFF), 0xFF), channelMax);
+// Every channel of the pixels scaled by the matching 16-bit lane of `by`, which holds the same
+// factor in both halves of a pixel. The even channels (blue, red) and the odd ones (green,
+// alpha) are scaled apart in the lanes where they lie, so that no channel is moved across the
+// register.
+__attribute__((target("avx2"))) __m256i scaledPixelsWide(__m256i pixels, __m256i by) {
+    const __m256i evenChannels = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    __m256i even = scaledWide(_mm256_and_si256(pixels, evenChannels), by);
+    __m256i odd = scaledWide(_mm256_srli_epi16(pixels, BITS_PER_CHANNEL), by);
+    return _mm256_or_si256(even, _mm256_slli_epi16(odd, BITS_PER_CHANNEL));
 }
 
-// The source, in 16-bit channels low and high, over the destination.
-__attribute__((target("avx2"))) __m256i overWide(__m256i srcLow, __m256i srcHigh, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i low = scaledWide(_mm256_unpacklo_epi8(dst, zero), throughWide(srcLow));
-    __m256i high = scaledWide(_mm256_unpackhi_epi8(dst, zero), throughWide(srcHigh));
-    return _mm256_adds_epu8(_mm256_packus_epi16(srcLow, srcHigh), _mm256_packus_epi16(low, high));
+// What each pixel's alpha lets through, in both 16-bit lanes of the pixel.
+__attribute__((target("avx2"))) __m256i throughWide(__m256i pixels) {
+    // The alpha byte of each pixel, as the low byte of both of its lanes.
+    const __m256i alphaToLanes = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,
+                                                  3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    return _mm256_shuffle_epi8(_mm256_xor_si256(pixels, _mm256_set1_epi32(-1)), alphaToLanes);
 }
 
+// The source over the destination.
 __attribute__((target("avx2"))) __m256i overWide(__m256i src, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    return overWide(_mm256_unpacklo_epi8(src, zero), _mm256_unpackhi_epi8(src, zero), dst);
+    return _mm256_adds_epu8(src, scaledPixelsWide(dst, throughWide(src)));
 }
 
-// The source scaled by the opacity in every 16-bit channel, over the destination.
+// The source, each channel scaled by the opacity (in every 16-bit lane), over the destination.
 __attribute__((target("avx2"))) __m256i fadedOverWide(__m256i src, __m256i opacity, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    return overWide(scaledWide(_mm256_unpacklo_epi8(src, zero), opacity),
-                    scaledWide(_mm256_unpackhi_epi8(src, zero), opacity), dst);
+    return overWide(scaledPixelsWide(src, opacity), dst);
 }
 
 // The lanes of the first `count` (below eight) pixels.
@@ -143,7 +146,7 @@ __attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::ui
         if (_mm256_testz_si256(src, src))
             continue;
         auto* out = reinterpret_cast<__m256i*>(d + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(src, alpha), alpha)) == -1) {
+        if (_mm256_testc_si256(src, alpha)) {
             _mm256_storeu_si256(out, src);
             continue;
         }

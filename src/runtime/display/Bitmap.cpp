@@ -9,6 +9,9 @@
 namespace rt {
 namespace {
 
+// A smoothed picture reaches this far beyond its exact bounds.
+constexpr double HELD_SLACK = 2;
+
 // A flip of left for right only, onto whole pixels: the one mirroring a straight copy can stand in for.
 bool isWholePixelMirror(const Matrix& m) {
     return m.a == -1 && m.d == 1 && m.b == 0 && m.c == 0 && m.tx == std::round(m.tx) &&
@@ -79,6 +82,9 @@ void Bitmap::renderContent(RenderContext& context) const {
     if (isWholePixelMove(m) && detail::paintStraight(cr, surface, static_cast<int>(m.tx),
                                                      static_cast<int>(m.ty), true, context.alpha()))
         return;
+    Rectangle device = m.transformRect(data_->rect());
+    device.inflate(HELD_SLACK, HELD_SLACK);
+    detail::clearHeld(cairo_get_target(cr), device.x, device.y, device.right(), device.bottom());
     cairo_set_source_surface(cr, surface, 0, 0);
     bool smooth = (smoothing_ || context.smoothAll()) && !unscaled;
     cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);

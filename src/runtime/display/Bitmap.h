@@ -26,7 +26,7 @@ public:
     PixelSnapping pixelSnapping() const { return snapping_; }
     void setPixelSnapping(PixelSnapping snapping);
 
-    void renderContent(RenderContext& context) const override;
+    void renderContent(RenderContext& context) const final;
     std::optional<Rectangle> contentBounds(bool withStrokes) const override;
     bool hitTestContent(const Point& local, bool shapeFlag) const override;
     void dispose() override;

@@ -420,6 +420,10 @@ bool Graphics::hitTestShape(const Point& p) const {
 void Graphics::render(RenderContext& context) const {
     cairo_t* cr = cairoOf(context);
     double alpha = context.alpha();
+    // Painted over what is there, a colour that cannot be seen changes no pixel: a fill laid only
+    // to be touched (a control's touch band) is not drawn.
+    bool over = cairo_get_operator(cr) == CAIRO_OPERATOR_OVER;
+    auto unseen = [&](double opacity) { return over && !(opacity * alpha > 0); };
     for (const Group& g : impl_->groups) {
         if (g.fill && hasDrawing(g.fillOps)) {
             const FillStyle& fill = *g.fill;
@@ -446,13 +450,13 @@ void Graphics::render(RenderContext& context) const {
                         cairo_fill(cr);
                     }
                 }
-            } else {
+            } else if (!unseen(fill.alpha)) {
                 setCairoColor(cr, fill.color, fill.alpha * alpha);
                 cairo_fill(cr);
             }
         }
         for (const Stroke& s : g.strokes) {
-            if (!hasDrawing(s.ops))
+            if (!hasDrawing(s.ops) || unseen(s.style.alpha))
                 continue;
             cairo_new_path(cr);
             appendOps(cr, s.ops);

@@ -55,6 +55,14 @@ const Graphics* graphicsOf(const DisplayObject& object) {
     return nullptr;
 }
 
+void clearTo(cairo_t* cr, std::uint32_t c) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / CHANNEL_MAX, ((c >> 8) & 0xFF) / CHANNEL_MAX,
+                          (c & 0xFF) / CHANNEL_MAX, (c >> 24) / CHANNEL_MAX);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 cairo_antialias_t antialiasFor(StageQuality quality) {
     switch (quality) {
     case StageQuality::Low: return CAIRO_ANTIALIAS_FAST;
@@ -70,10 +78,12 @@ cairo_antialias_t antialiasFor(StageQuality quality) {
 // One walk of a subtree into one cairo context.
 class Renderer::Pass {
 public:
+    /// With `heldClear`, the target's clear is held back (see detail::holdClear()) until
+    /// something is drawn that is not a straight paint of a picture.
     Pass(cairo_t* cr, const DisplayObject& root, const Matrix& rootToDevice, const Renderer::Options& options,
-         const Rectangle& deviceClip)
+         const Rectangle& deviceClip, cairo_surface_t* heldClear = nullptr)
         : cr_(cr), root_(root), rootToDevice_(rootToDevice), options_(options),
-          context_(nativeOf(cr), rootToDevice, 1, options.quality, options.smoothAll) {
+          context_(nativeOf(cr), rootToDevice, 1, options.quality, options.smoothAll), heldClear_(heldClear) {
         boxes_.push_back(deviceClip);
         cairo_set_antialias(cr, antialiasFor(options.quality));
     }
@@ -150,9 +160,23 @@ private:
         device.inflate(EDGE_SLACK, EDGE_SLACK);
         if (!device.intersects(box()))
             return;
+        // A bitmap paints itself straight where it can and clears what is held where it cannot;
+        // anything else draws through the drawing library.
+        if (!dynamic_cast<const Bitmap*>(&object))
+            clearHeldUnder(device);
         setCairoMatrix(cr_, m);
         context_.reset(m, alpha);
         object.renderContent(context_);
+    }
+
+    // Clears what of the target's held clear lies where a drawing within `device` may reach.
+    void clearHeldUnder(Rectangle device) {
+        if (!heldClear_)
+            return;
+        device.inflate(EDGE_SLACK, EDGE_SLACK);
+        Rectangle under = device.intersection(box());
+        if (!under.isEmpty())
+            detail::clearHeld(heldClear_, under.x, under.y, under.right(), under.bottom());
     }
 
     bool pushClipRect(const Matrix& m, const Rectangle& rect) {
@@ -214,6 +238,7 @@ private:
         Rectangle visible = area.intersection(box());
         if (visible.isEmpty())
             return false;
+        clearHeldUnder(visible);
         cairo_save(cr_);
         cairo_new_path(cr_);
         if (shapes.size() == 1) {
@@ -306,6 +331,7 @@ private:
         if (!device.intersects(box()))
             return;
         if (scaled) {
+            clearHeldUnder(device);
             setCairoMatrix(cr_, Matrix::product(Matrix::translation(x, y), scaling));
             cairo_set_source_surface(cr_, surfaceOf(*cache->picture), 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
@@ -314,6 +340,7 @@ private:
             if (detail::paintStraight(cr_, surfaceOf(*cache->picture), static_cast<int>(x),
                                       static_cast<int>(y), false, alpha))
                 return;
+            clearHeldUnder(device);
             cairo_set_source_surface(cr_, surfaceOf(*cache->picture), x, y);
             cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
         }
@@ -391,7 +418,31 @@ private:
     RenderContext context_;
     std::vector<Rectangle> boxes_;
     std::vector<std::pair<MaskMode, std::vector<MaskShape>>> masks_;
+    cairo_surface_t* heldClear_;
 };
+
+namespace {
+
+// The pixel that a clear of the surface to the 0xAARRGGBB colour leaves, as the drawing library
+// stores it.
+std::optional<std::uint32_t> clearPixel(cairo_surface_t* target, std::uint32_t c) {
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return std::nullopt;
+    cairo_format_t format = cairo_image_surface_get_format(target);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+        return std::nullopt;
+    std::uint32_t pixel = 0;
+    cairo_surface_t* one = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(&pixel),
+                                                               format, 1, 1, sizeof pixel);
+    cairo_t* cr = cairo_create(one);
+    clearTo(cr, c);
+    cairo_destroy(cr);
+    cairo_surface_finish(one);
+    cairo_surface_destroy(one);
+    return pixel;
+}
+
+} // namespace
 
 void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix& base,
                     const Options& options) {
@@ -399,14 +450,14 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
     if (!surface)
         return;
     cairo_t* cr = cairo_create(surface);
-    if (options.clearColor) {
-        std::uint32_t c = *options.clearColor;
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_set_source_rgba(cr, ((c >> 16) & 0xFF) / CHANNEL_MAX, ((c >> 8) & 0xFF) / CHANNEL_MAX,
-                              (c & 0xFF) / CHANNEL_MAX, (c >> 24) / CHANNEL_MAX);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    }
+    // A clear of the whole target waits for the pictures of the frame, which cover most of it.
+    cairo_surface_t* heldClear = nullptr;
+    if (options.clearColor && !options.clip)
+        if (std::optional<std::uint32_t> pixel = clearPixel(surface, *options.clearColor))
+            if (detail::holdClear(surface, *pixel))
+                heldClear = surface;
+    if (options.clearColor && !heldClear)
+        clearTo(cr, *options.clearColor);
     Rectangle area = target.rect();
     if (options.clip) {
         area = area.intersection(*options.clip);
@@ -416,9 +467,11 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
     if (!area.isEmpty() && options.alpha > 0) {
         const auto& scroll = root.scrollRect();
         Matrix m = scroll ? Matrix::product(Matrix::translation(-scroll->x, -scroll->y), base) : base;
-        Pass pass(cr, root, m, options, area);
+        Pass pass(cr, root, m, options, area, heldClear);
         pass.drawObject(root, m, options.alpha);
     }
+    if (heldClear)
+        detail::endHeldClear(heldClear);
     cairo_destroy(cr);
     target.changed();
 }

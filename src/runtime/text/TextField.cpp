@@ -311,12 +311,18 @@ std::size_t TextField::caretIndexAtPoint(double x, double y) const {
 
 // Settings -----------------------------------------------------------------------------------------
 
+// Setting what a field already has lays nothing out anew: a field is often told the same twice
+// as its holders fit it.
 void TextField::setAutoSize(TextFieldAutoSize autoSize) {
+    if (autoSize == autoSize_ && layoutValid_)
+        return;
     autoSize_ = autoSize;
     contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
+    if (wrap == wordWrap_ && layoutValid_)
+        return;
     wordWrap_ = wrap;
     contentChanged();
 }

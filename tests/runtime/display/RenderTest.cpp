@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "DisplayTestSupport.h"
 #include "runtime/display/Bitmap.h"
@@ -212,6 +213,97 @@ TEST_F(RenderTest, AnUnscaledBitmapGivesThePixelsOfTheDrawingLibrarysPaint) {
         EXPECT_TRUE(stage->screenshot()->equals(*expected));
         stage->removeChild(*holder);
         holder->dispose();
+    }
+}
+
+// The pieces of a frame whose clear is left to its pictures: each kind of paint over what is not
+// cleared yet.
+enum class Piece { Opaque, Blotched, Drawing, Faded, Scaled, Clipped };
+
+Ref<DisplayObject> pieceOf(Piece kind) {
+    auto opaque = [] {
+        auto bmp = make<BitmapData>(32, 24, false, 0);
+        for (int y = 0; y < bmp->height(); ++y)
+            for (int x = 0; x < bmp->width(); ++x)
+                bmp->setPixel32(x, y, 0xFF000000 | (x * 2654435761u + y * 40503u) >> 8);
+        return bmp;
+    };
+    switch (kind) {
+    case Piece::Opaque: return make<Bitmap>(opaque());
+    case Piece::Blotched: return make<Bitmap>(blotched(true));
+    case Piece::Drawing: {
+        auto shape = make<Shape>();
+        shape->graphics().beginFill(0x80FF00, 0.6);
+        shape->graphics().drawCircle(6.5, 5.5, 5.25);
+        return shape;
+    }
+    case Piece::Faded: {
+        auto bitmap = make<Bitmap>(blotched(true));
+        bitmap->setAlpha(0.5);
+        return bitmap;
+    }
+    case Piece::Scaled: {
+        auto bitmap = make<Bitmap>(blotched(true));
+        bitmap->setScaleX(1.5);
+        bitmap->setScaleY(2);
+        return bitmap;
+    }
+    case Piece::Clipped: {
+        auto holder = make<Sprite>();
+        holder->setScrollRect(Rectangle{3, 2, 20, 6});
+        holder->addChild(make<Bitmap>(opaque()));
+        return holder;
+    }
+    }
+    return nullptr;
+}
+
+TEST_F(RenderTest, AFrameIsClearedWhereverItsPicturesDoNotCoverIt) {
+    stage->setColor(0xFF2A5C8E);
+    struct Placed {
+        Piece kind;
+        double x, y;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Placed> pieces;
+    };
+    const Case cases[] = {
+        {"covered by opaque pictures",
+         {{Piece::Opaque, 0, 0}, {Piece::Opaque, 32, 0}, {Piece::Opaque, 0, 24}, {Piece::Opaque, 32, 24}}},
+        {"an opaque picture in the middle of its rows", {{Piece::Opaque, 20, 10}}},
+        {"pictures with an opaque run, beside and over an opaque one",
+         {{Piece::Blotched, 10, 5},
+          {Piece::Opaque, 22, 8},
+          {Piece::Blotched, -4, 30},
+          {Piece::Blotched, 30, 12}}},
+        {"a drawing between pictures",
+         {{Piece::Opaque, 5, 5},
+          {Piece::Drawing, 28, 12},
+          {Piece::Blotched, 12, 14},
+          {Piece::Opaque, 40, 20}}},
+        {"faded, scaled and clipped pictures",
+         {{Piece::Faded, 3, 3}, {Piece::Scaled, 20, 10}, {Piece::Clipped, 8, 30}, {Piece::Opaque, 36, 30}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scene = make<Sprite>();
+        for (const Placed& p : c.pieces)
+            scene->addChild(pieceOf(p.kind));
+        stage->addChild(scene);
+        // The first frame, drawn elsewhere, leaves its pixels where the second does not draw.
+        for (double shift : {7.0, 0.0}) {
+            for (std::size_t i = 0; i < c.pieces.size(); ++i) {
+                scene->children()[i]->setX(c.pieces[i].x + shift);
+                scene->children()[i]->setY(c.pieces[i].y + shift);
+            }
+            stage->render();
+        }
+        auto expected = make<BitmapData>(stage->stageWidth(), stage->stageHeight(), false, stage->color());
+        expected->draw(*scene);
+        EXPECT_TRUE(stage->screenshot()->equals(*expected));
+        stage->removeChild(*scene);
+        scene->dispose();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <immintrin.h>
@@ -93,38 +94,41 @@ void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
     }
 }
 
-// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit channel scaled
-// by the matching one of `by`, rounded to nearest.
+// Eight pixels at a time, with the arithmetic of overPixel and faded: each 16-bit lane scaled by
+// the matching one of `by`, rounded to nearest.
 __attribute__((target("avx2"))) __m256i scaledWide(__m256i channels, __m256i by) {
     const __m256i rounding = _mm256_set1_epi16(static_cast<short>(ROUNDING));
     const __m256i by257 = _mm256_set1_epi16(static_cast<short>(BY_257));
     return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(channels, by), rounding), by257);
 }
 
-// What the pixels' alpha lets through, in each 16-bit channel.
-__attribute__((target("avx2"))) __m256i throughWide(__m256i channels) {
-    const __m256i channelMax = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
-    return _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(channels, 0xFF), 0xFF), channelMax);
+// Every channel of the pixels scaled by the matching 16-bit lane of `by`, which holds the same
+// factor in both halves of a pixel. The even channels (blue, red) and the odd ones (green,
+// alpha) are scaled apart in the lanes where they lie, so that no channel is moved across the
+// register.
+__attribute__((target("avx2"))) __m256i scaledPixelsWide(__m256i pixels, __m256i by) {
+    const __m256i evenChannels = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    __m256i even = scaledWide(_mm256_and_si256(pixels, evenChannels), by);
+    __m256i odd = scaledWide(_mm256_srli_epi16(pixels, BITS_PER_CHANNEL), by);
+    return _mm256_or_si256(even, _mm256_slli_epi16(odd, BITS_PER_CHANNEL));
 }
 
-// The source, in 16-bit channels low and high, over the destination.
-__attribute__((target("avx2"))) __m256i overWide(__m256i srcLow, __m256i srcHigh, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    __m256i low = scaledWide(_mm256_unpacklo_epi8(dst, zero), throughWide(srcLow));
-    __m256i high = scaledWide(_mm256_unpackhi_epi8(dst, zero), throughWide(srcHigh));
-    return _mm256_adds_epu8(_mm256_packus_epi16(srcLow, srcHigh), _mm256_packus_epi16(low, high));
+// What each pixel's alpha lets through, in both 16-bit lanes of the pixel.
+__attribute__((target("avx2"))) __m256i throughWide(__m256i pixels) {
+    // The alpha byte of each pixel, as the low byte of both of its lanes.
+    const __m256i alphaToLanes = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,
+                                                  3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
+    return _mm256_shuffle_epi8(_mm256_xor_si256(pixels, _mm256_set1_epi32(-1)), alphaToLanes);
 }
 
+// The source over the destination.
 __attribute__((target("avx2"))) __m256i overWide(__m256i src, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    return overWide(_mm256_unpacklo_epi8(src, zero), _mm256_unpackhi_epi8(src, zero), dst);
+    return _mm256_adds_epu8(src, scaledPixelsWide(dst, throughWide(src)));
 }
 
-// The source scaled by the opacity in every 16-bit channel, over the destination.
+// The source, each channel scaled by the opacity (in every 16-bit lane), over the destination.
 __attribute__((target("avx2"))) __m256i fadedOverWide(__m256i src, __m256i opacity, __m256i dst) {
-    const __m256i zero = _mm256_setzero_si256();
-    return overWide(scaledWide(_mm256_unpacklo_epi8(src, zero), opacity),
-                    scaledWide(_mm256_unpackhi_epi8(src, zero), opacity), dst);
+    return overWide(scaledPixelsWide(src, opacity), dst);
 }
 
 // The lanes of the first `count` (below eight) pixels.
@@ -143,7 +147,7 @@ __attribute__((target("avx2"))) void overRowWide(const std::uint32_t* s, std::ui
         if (_mm256_testz_si256(src, src))
             continue;
         auto* out = reinterpret_cast<__m256i*>(d + i);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(src, alpha), alpha)) == -1) {
+        if (_mm256_testc_si256(src, alpha)) {
             _mm256_storeu_si256(out, src);
             continue;
         }
@@ -220,21 +224,54 @@ struct RowSpan {
     int begin = 0;
     int end = 0;
 };
-using RowSpans = std::vector<RowSpan>;
+
+const std::uint32_t* rowOf(const Image& image, int y) {
+    return reinterpret_cast<const std::uint32_t*>(image.data + static_cast<std::ptrdiff_t>(y) * image.stride);
+}
+
+// What is kept of a picture painted many times: the span of each row that is not wholly clear,
+// and, once a paint has asked for it, the longest run of each row that is wholly opaque.
+struct RowSpans {
+    std::vector<RowSpan> spans;
+    std::vector<RowSpan> solid;
+
+    const std::vector<RowSpan>& solidRuns(const Image& image) {
+        if (!solid.empty() || image.height == 0)
+            return solid;
+        solid.resize(static_cast<std::size_t>(image.height));
+        for (int y = 0; y < image.height; ++y) {
+            const std::uint32_t* row = rowOf(image, y);
+            RowSpan span = spans[static_cast<std::size_t>(y)], longest;
+            for (int x = span.begin; x < span.end;) {
+                if ((row[x] >> (3 * BITS_PER_CHANNEL)) != CHANNEL_MAX) {
+                    ++x;
+                    continue;
+                }
+                int from = x;
+                while (x < span.end && (row[x] >> (3 * BITS_PER_CHANNEL)) == CHANNEL_MAX)
+                    ++x;
+                if (x - from > longest.end - longest.begin)
+                    longest = {from, x};
+            }
+            solid[static_cast<std::size_t>(y)] = longest;
+        }
+        return solid;
+    }
+};
 
 const cairo_user_data_key_t ROWS_KEY{};
 
 RowSpans* findRows(const Image& image) {
-    RowSpans* rows = new RowSpans(static_cast<std::size_t>(image.height));
+    auto* rows = new RowSpans;
+    rows->spans.resize(static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.data + static_cast<std::ptrdiff_t>(y) *
-                                                                                  image.stride);
+        const std::uint32_t* row = rowOf(image, y);
         int begin = 0, end = image.width;
         while (begin < end && row[begin] == 0)
             ++begin;
         while (end > begin && row[end - 1] == 0)
             --end;
-        (*rows)[static_cast<std::size_t>(y)] = {begin, end};
+        rows->spans[static_cast<std::size_t>(y)] = {begin, end};
     }
     return rows;
 }
@@ -244,8 +281,8 @@ void destroyRows(void* rows) {
 }
 
 // The row spans kept with the surface, found now if need be; none when it cannot keep them.
-const RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
-    if (auto* rows = static_cast<const RowSpans*>(cairo_surface_get_user_data(surface, &ROWS_KEY)))
+RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
+    if (auto* rows = static_cast<RowSpans*>(cairo_surface_get_user_data(surface, &ROWS_KEY)))
         return rows;
     RowSpans* rows = findRows(image);
     if (cairo_surface_set_user_data(surface, &ROWS_KEY, rows, destroyRows) != CAIRO_STATUS_SUCCESS) {
@@ -255,20 +292,87 @@ const RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
     return rows;
 }
 
-void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, const RowSpans* rows,
-              std::uint32_t opacity) {
+// A clear of the target held back: of each row, the pixels from `begin` to before `end` that
+// are still to be cleared. A picture painted over them clears only those of its row that it
+// does not wholly cover; the rest are cleared before anything else is drawn.
+struct HeldClear {
+    std::uint32_t pixel = 0;
+    std::vector<RowSpan> rows;
+    /// The rows of which some pixels are still held.
+    int rowsHeld = 0;
+};
+
+const cairo_user_data_key_t HELD_CLEAR_KEY{};
+
+void destroyHeldClear(void* held) {
+    delete static_cast<HeldClear*>(held);
+}
+
+HeldClear* heldClearOf(cairo_surface_t* surface) {
+    return static_cast<HeldClear*>(cairo_surface_get_user_data(surface, &HELD_CLEAR_KEY));
+}
+
+void clearPixels(std::uint32_t* row, int begin, int end, std::uint32_t pixel) {
+    if (begin < end)
+        std::fill(row + begin, row + end, pixel);
+}
+
+// Before a row of a picture is painted over the pixels from x0 to before x1, of which those from
+// solid.begin to before solid.end are covered by wholly opaque ones: clears what of the row is
+// held and will show through, and keeps held what lies on one side of the paint.
+void clearUnder(HeldClear& held, std::uint32_t* row, int y, int x0, int x1, RowSpan solid) {
+    RowSpan& left = held.rows[static_cast<std::size_t>(y)];
+    if (left.begin >= left.end || left.end <= x0 || left.begin >= x1)
+        return;
+    if (x0 <= left.begin && left.end <= x1 && solid.begin <= left.begin && left.end <= solid.end) {
+        // Wholly covered, as by the first pictures of a frame.
+        left = {};
+        --held.rowsHeld;
+        return;
+    }
+    if (solid.begin >= solid.end)
+        solid = {x1, x1};
+    clearPixels(row, std::max(left.begin, x0), std::min(left.end, solid.begin), held.pixel);
+    clearPixels(row, std::max(left.begin, solid.end), std::min(left.end, x1), held.pixel);
+    RowSpan before{left.begin, std::min(left.end, x0)}, after{std::max(left.begin, x1), left.end};
+    if (before.begin < before.end && after.begin < after.end) {
+        // One span is kept for a row: the narrower side is cleared now.
+        bool keepBefore = before.end - before.begin >= after.end - after.begin;
+        RowSpan now = keepBefore ? after : before;
+        clearPixels(row, now.begin, now.end, held.pixel);
+        left = keepBefore ? before : after;
+    } else {
+        left = before.begin < before.end ? before : after.begin < after.end ? after : RowSpan{};
+        if (left.begin >= left.end)
+            --held.rowsHeld;
+    }
+}
+
+void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, RowSpans* rows,
+              std::uint32_t opacity, HeldClear* held) {
     bool wide = hasWideRows();
+    const std::vector<RowSpan>* solid = nullptr;
+    if (held && rows && opacity == CHANNEL_MAX)
+        solid = &rows->solidRuns(from);
     for (int row = box.y0; row < box.y1; ++row) {
-        RowSpan span = rows ? (*rows)[static_cast<std::size_t>(row - y)] : RowSpan{0, from.width};
+        auto inPicture = static_cast<std::size_t>(row - y);
+        RowSpan span = rows ? rows->spans[inPicture] : RowSpan{0, from.width};
         int x0 = std::max(box.x0, x + span.begin), x1 = std::min(box.x1, x + span.end);
         int n = x1 - x0;
         if (n <= 0)
             continue;
-        const auto* s = reinterpret_cast<const std::uint32_t*>(
-                            from.data + static_cast<std::ptrdiff_t>(row - y) * from.stride) +
-                        (x0 - x);
+        const auto* s = rowOf(from, row - y) + (x0 - x);
         auto* d =
             reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + x0;
+        if (held) {
+            RowSpan opaque{};
+            if (from.opaque && opacity == CHANNEL_MAX)
+                opaque = {x0, x1};
+            else if (solid)
+                opaque = {std::max(x0, x + (*solid)[inPicture].begin),
+                          std::min(x1, x + (*solid)[inPicture].end)};
+            clearUnder(*held, d - x0, row, x0, x1, opaque);
+        }
         if (opacity < CHANNEL_MAX) {
             if (wide)
                 fadedRowWide(s, d, n, opacity, from.opaque);
@@ -304,6 +408,50 @@ bool clipBoxes(cairo_t* cr, std::vector<Box>& boxes) {
 
 } // namespace
 
+bool holdClear(cairo_surface_t* target, std::uint32_t pixel) {
+    Image to{};
+    if (!imageOf(target, to) || heldClearOf(target))
+        return false;
+    auto* held = new HeldClear{
+        pixel, std::vector<RowSpan>(static_cast<std::size_t>(to.height), {0, to.width}), to.height};
+    if (cairo_surface_set_user_data(target, &HELD_CLEAR_KEY, held, destroyHeldClear) !=
+        CAIRO_STATUS_SUCCESS) {
+        delete held;
+        return false;
+    }
+    return true;
+}
+
+void clearHeld(cairo_surface_t* target, double left, double top, double right, double bottom) {
+    HeldClear* held = heldClearOf(target);
+    Image to{};
+    if (!held || held->rowsHeld == 0 || !imageOf(target, to))
+        return;
+    // Whole pixels that the rectangle touches, inside the target; none for a rectangle of no size.
+    if (!(left < right) || !(top < bottom))
+        return;
+    auto within = [](double v, int high) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(high)));
+    };
+    int x0 = within(std::floor(left), to.width), x1 = within(std::ceil(right), to.width);
+    int y0 = within(std::floor(top), to.height), y1 = within(std::ceil(bottom), to.height);
+    if (x1 <= x0)
+        return;
+    cairo_surface_flush(target);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(y) * to.stride);
+        clearUnder(*held, row, y, x0, x1, {});
+    }
+    cairo_surface_mark_dirty(target);
+}
+
+void endHeldClear(cairo_surface_t* target) {
+    if (!heldClearOf(target))
+        return;
+    clearHeld(target, 0, 0, std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    cairo_surface_set_user_data(target, &HELD_CLEAR_KEY, nullptr, nullptr);
+}
+
 void forgetRows(cairo_surface_t* surface) {
     if (surface && cairo_surface_get_user_data(surface, &ROWS_KEY))
         cairo_surface_set_user_data(surface, &ROWS_KEY, nullptr, nullptr);
@@ -326,7 +474,10 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
     cairo_surface_flush(target);
     if (opacity == 0)
         return true;
-    const RowSpans* rows = keepRows && !from.opaque ? keptRows(source, from) : nullptr;
+    RowSpans* rows = keepRows && !from.opaque ? keptRows(source, from) : nullptr;
+    HeldClear* held = heldClearOf(target);
+    if (held && held->rowsHeld == 0)
+        held = nullptr;
     Box picture{std::max(x, 0), std::max(y, 0), std::min(x + from.width, to.width),
                 std::min(y + from.height, to.height)};
     for (const Box& clip : boxes) {
@@ -334,7 +485,7 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
                 std::min(picture.y1, clip.y1)};
         if (box.x1 <= box.x0 || box.y1 <= box.y0)
             continue;
-        paintBox(from, to, x, y, box, rows, opacity);
+        paintBox(from, to, x, y, box, rows, opacity, held);
         cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     }
     return true;

@@ -5,6 +5,8 @@
 // does not cover (another operator, a clip that is not whole-pixel rectangles, a group being
 // drawn, surfaces of other formats) it leaves to the caller.
 
+#include <cstdint>
+
 #include <cairo.h>
 
 namespace rt::detail {
@@ -22,5 +24,21 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
 
 /// Drops the row spans kept with the surface, after a change of its pixels.
 void forgetRows(cairo_surface_t* surface);
+
+/// Holds back a clear of the whole image surface `target` to the stored pixel `pixel`: a straight
+/// paint onto it then clears only what of its rows it does not wholly cover with opaque pixels,
+/// so that what a frame covers anyway is not cleared first. Whoever draws onto the target any
+/// other way first clears what is held where it draws (clearHeld()), and endHeldClear() is
+/// called once the drawing is done. False, with
+/// nothing held, when the target is not of the kind straight paints cover.
+bool holdClear(cairo_surface_t* target, std::uint32_t pixel);
+
+/// Clears what of a held clear is still to be cleared in every pixel that the rectangle with
+/// these edges touches: to be called before anything but a straight paint draws there. Nothing
+/// when no clear is held.
+void clearHeld(cairo_surface_t* target, double left, double top, double right, double bottom);
+
+/// Clears what is still held and lets go of the held clear.
+void endHeldClear(cairo_surface_t* target);
 
 } // namespace rt::detail

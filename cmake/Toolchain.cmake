@@ -25,6 +25,12 @@ if(TQ_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # The undefined-behaviour checks leave millions of pointers to their source locations in the
+    # programs' data. A position-independent program has each of them moved at every start, which
+    # costs each test, a program start of its own, about a fifth of a second; a program at a fixed
+    # address starts without that.
+    add_compile_options(-fno-pie)
+    add_link_options(-no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -421,7 +421,7 @@ TEST_P(BadStorageJourney, TheGameGoesOnWithTheDefaultsAndSignsIn) {
     fs::path folder = prepare(content / "device" / "tovalquist", c.stored);
     captureLog();
     std::size_t errorsBefore = rt::reportedErrorCount();
-    drive::Driver::Options options;
+    drive::Driver::Options options = JourneyFixture::journeyOptions();
     options.content = content;
     options.storage = [folder] { return std::make_unique<rt::FileStorage>(folder); };
     driver = std::make_unique<drive::Driver>(options);

@@ -112,7 +112,7 @@ protected:
 
     /// A driver whose server inside the process is reached over the faulty network.
     void makeTheDriverOverAFaultyNetwork() {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = this->builtContent();
         options.accountService = accountService;
         options.network = [this](practice::PracticeServer& server) {

@@ -63,9 +63,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(run("wait KUI_CampaignStageItemUI"));
         ASSERT_NO_FATAL_FAILURE(run("frames 120"));
     }
-    /// Whether the last frame drawn is red near the left end of the object, halfway down.
+    /// Whether the frame, drawn as the stage stands, is red near the left end of the object,
+    /// halfway down. A journey draws only some of its frames: this one draws its own.
     static bool drawnIsRed(const rt::DisplayObject& object) {
         rt::Rectangle box = object.getBounds(nullptr);
+        orvane::OrvaneFactory::stage()->render();
         rt::Ref<rt::BitmapData> frame = orvane::OrvaneFactory::stage()->screenshot();
         std::uint32_t argb = frame->getPixel32(static_cast<int>(box.x + box.width / 8),
                                                static_cast<int>(box.y + box.height / 2));
@@ -105,8 +107,7 @@ TEST_F(BattleLeaveJourney, AFightLeftByHandReturnsToTheCampaignWindowAndTheStage
     ASSERT_NO_FATAL_FAILURE(run("tap bnExit"));
     ASSERT_NO_FATAL_FAILURE(run("wait bnNo"));
     EXPECT_TRUE(standsOverTheBattle(*driver->find("bnNo"))) << "the question shows over the fight";
-    // A shot shows the last frame drawn, and the tap made the question after it: the next one
-    // draws it.
+    // The tap made the question after the last frame: the next one shows it.
     ASSERT_NO_FATAL_FAILURE(run("frames 1"));
     EXPECT_TRUE(drawnIsRed(*driver->find("imgBanner"))) << "the drawn frame shows the question's red banner";
     shot("battle-leave-2-question");

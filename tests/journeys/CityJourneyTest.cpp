@@ -30,7 +30,7 @@ namespace {
 class CityJourney : public JourneyFixture {
 protected:
     void startAt(int width, int height) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = height;

@@ -62,7 +62,7 @@ protected:
     }
 
     void startAt(int width, int height, std::string gateway = {}) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = height;

@@ -179,7 +179,7 @@ TEST_F(LoginJourney, TheVeteranEntersTheHubAndHisPasswordLivesOnlyInTheSecretSto
 
 TEST_F(LoginJourney, InChannelModeTheAccountButtonSignsInAndTheChannelLoginReachesTheRoles) {
     ChannelService* channel = nullptr;
-    drive::Driver::Options options;
+    drive::Driver::Options options = JourneyFixture::journeyOptions();
     options.content = builtContent();
     options.accountService = [&channel] {
         auto service = std::make_unique<ChannelService>();

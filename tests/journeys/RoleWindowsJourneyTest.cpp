@@ -108,7 +108,7 @@ TEST_F(RoleWindowsJourney, TheVeteranReadsTheOwnRoleAndTheWornPiecesWithTheirTip
 }
 
 TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
-    drive::Driver::Options options;
+    drive::Driver::Options options = JourneyFixture::journeyOptions();
     options.content = builtContent();
     driver = std::make_unique<drive::Driver>(options);
     ASSERT_NO_FATAL_FAILURE(signInAsThePupil());
@@ -142,7 +142,7 @@ TEST_F(RoleWindowsJourney, ARoleAtTheTopLevelReadsMax) {
 }
 
 TEST_F(RoleWindowsJourney, AnotherPlayerTappedInTheCityShowsBesideTheirPropertiesAndIsChallenged) {
-    drive::Driver::Options options;
+    drive::Driver::Options options = JourneyFixture::journeyOptions();
     options.content = builtContent();
     driver = std::make_unique<drive::Driver>(options);
     ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());

@@ -49,7 +49,7 @@ protected:
         return content;
     }
     void startPoor(int coins, int diamonds, int score) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         driver = std::make_unique<drive::Driver>(options);
         ASSERT_NO_FATAL_FAILURE(makeAPoorVeteran(coins, diamonds, score));

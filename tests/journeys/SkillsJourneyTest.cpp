@@ -27,7 +27,7 @@ class SkillsJourney : public SkillSteps {
 protected:
     /// The veteran with only the coins given, in the hub.
     void enterWithCoins(int coins, int width = 1280, int height = 768) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = height;

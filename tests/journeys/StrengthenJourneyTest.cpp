@@ -178,7 +178,7 @@ TEST_F(StrengthenJourney, TheVeteranStrengthensAPieceTwiceIsRefusedWhenShortAndS
 
 // Above the sample's rules: a role of level 40 whose sword stands at 30, where no rule goes on.
 TEST_F(StrengthenJourney, APieceAtTheTopOfItsRulesIsToldSoAndNeverSpentOn) {
-    drive::Driver::Options options;
+    drive::Driver::Options options = JourneyFixture::journeyOptions();
     options.content = builtContent();
     driver = std::make_unique<drive::Driver>(options);
     ASSERT_NO_FATAL_FAILURE(signInAsTheVeteran());

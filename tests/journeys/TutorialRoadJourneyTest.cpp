@@ -329,7 +329,7 @@ TEST_F(TutorialRoadJourney, EachPromptOfTheHubStandsOnItsButtonOnEveryScreen) {
         SCOPED_TRACE(width);
         screenWidth = width;
         screenHeight = height;
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = height;

@@ -168,6 +168,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     hostOptions.seed = options_.seed;
     hostOptions.processorName = options_.processorName;
     hostOptions.drawFrames = options_.drawFrames;
+    hostOptions.drawInterval = options_.drawInterval;
     hostOptions.transport = std::move(transport);
     if (options_.accountService)
         hostOptions.accountService = options_.accountService();

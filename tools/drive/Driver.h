@@ -64,6 +64,8 @@ public:
         std::string processorName;
         /// Off, frames are not drawn (a shot still is): faster, for runs that look at no pixels.
         bool drawFrames = true;
+        /// When frames are drawn, one in this many is (a shot is drawn whatever this is).
+        int drawInterval = 1;
         // The network to the server inside the process.
         /// Makes the transport between the game and the server inside the process; by default
         /// one that hands each request straight to the server.

@@ -100,10 +100,10 @@ std::vector<std::uint8_t> PngCodec::encode(const BitmapData& bitmap) {
     image.width = static_cast<png_uint_32>(pixels.width);
     image.height = static_cast<png_uint_32>(pixels.height);
     image.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, straight.data(), 0, nullptr))
-        throw std::runtime_error(std::string("PNG: ") + image.message);
-    std::vector<std::uint8_t> out(size);
+    // Written once into room for the largest file these pixels can make: asking for the size
+    // first would compress them twice.
+    std::vector<std::uint8_t> out(PNG_IMAGE_PNG_SIZE_MAX(image));
+    png_alloc_size_t size = out.size();
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, straight.data(), 0, nullptr))
         throw std::runtime_error(std::string("PNG: ") + image.message);
     out.resize(size);

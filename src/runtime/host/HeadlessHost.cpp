@@ -1,5 +1,6 @@
 #include "runtime/host/HeadlessHost.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/Log.h"
@@ -19,7 +20,8 @@ HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 HeadlessHost::HeadlessHost(Options options)
     : DeviceHost(options.width, options.height, options.seed), epochStart_(options.epochStart),
       accountService_(std::move(options.accountService)), processorName_(std::move(options.processorName)),
-      systemName_(std::move(options.systemName)), drawFrames_(options.drawFrames) {
+      systemName_(std::move(options.systemName)), drawFrames_(options.drawFrames),
+      drawInterval_(static_cast<std::uint64_t>(std::max(options.drawInterval, 1))) {
     Services services;
     services.transport = options.transport ? std::move(options.transport)
                                            : std::make_unique<LocalTransport>([](const HttpRequest&) {
@@ -51,7 +53,7 @@ void HeadlessHost::frames(int count) {
     for (int i = 0; i < count; ++i) {
         ++frameIndex_;
         now_ = std::floor(static_cast<double>(frameIndex_) * 1000.0 / FRAMES_PER_SECOND);
-        runFrame(drawFrames_);
+        runFrame(drawFrames_ && frameIndex_ % drawInterval_ == 0);
     }
 }
 

@@ -39,6 +39,9 @@ public:
         /// Off, frames are not drawn, only a screenshot draws: for long runs that look at no
         /// pixels.
         bool drawFrames = true;
+        /// When frames are drawn, one in this many is: for runs that look at their pixels in
+        /// screenshots alone, each of which draws the frame it shows whatever this is.
+        int drawInterval = 1;
         /// Null for storage in memory; a test may hand a device's storage, damaged or not.
         std::unique_ptr<Storage> storage;
     };
@@ -78,6 +81,7 @@ private:
     std::string processorName_;
     std::string systemName_;
     bool drawFrames_;
+    std::uint64_t drawInterval_;
 };
 
 } // namespace rt

@@ -97,7 +97,7 @@ protected:
     /// Signs the veteran in and enters the hub.
     void enterTheHub(const std::filesystem::path& content = builtContent(), int width = 1280,
                      std::uint64_t seed = 1) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = content;
         options.width = width;
         options.height = screenHeight;
@@ -111,7 +111,7 @@ protected:
     /// Signs the veteran in with every stage before `stage` won, and opens the campaign map on the
     /// stage's campaign, the newest; `seed` seeds the game's random source.
     void enterWithEveryStageWonBefore(int stage, std::uint64_t seed = 1) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.seed = seed;
         driver = std::make_unique<drive::Driver>(options);
@@ -176,7 +176,7 @@ protected:
     /// Creates the role of a new account, lets `prepare` change it on the server (key points
     /// passed, items given) and enters the hub with it.
     void enterAsANewRole(const std::function<void(practice::RoleStore&, int roleId)>& prepare) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.processorName = processorName;
         driver = std::make_unique<drive::Driver>(options);

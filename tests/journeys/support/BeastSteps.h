@@ -39,7 +39,7 @@ protected:
     /// server holds for him.
     template <class Prepare>
     void enterTheHubAfter(Prepare prepare, int width = 1280) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = screenHeight;

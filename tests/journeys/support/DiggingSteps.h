@@ -110,7 +110,7 @@ protected:
     }
     /// Starts the game as the veteran made with that much to pay with, on a screen of that width.
     void startTheVeteranWith(int coins, int diamonds, int width = 1280) {
-        drive::Driver::Options options;
+        drive::Driver::Options options = JourneyFixture::journeyOptions();
         options.content = builtContent();
         options.width = width;
         options.height = screenHeight;

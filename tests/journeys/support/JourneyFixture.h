@@ -72,8 +72,21 @@ protected:
         return scratch_;
     }
 
-    void startOn(const std::filesystem::path& content, std::string gateway = {}) {
+    /// A journey checks the play, what the game shows and keeps and what the server was told, and
+    /// leaves shots to be looked at, each of which draws the frame it shows. Drawing every frame
+    /// of the road between them took nearly two thirds of a journey's time; four frames a second
+    /// still draw every screen and every fight on the road, under the sanitizers too.
+    static constexpr int DRAW_INTERVAL = 6;
+
+    /// The driver's options of a journey.
+    static drive::Driver::Options journeyOptions() {
         drive::Driver::Options options;
+        options.drawInterval = DRAW_INTERVAL;
+        return options;
+    }
+
+    void startOn(const std::filesystem::path& content, std::string gateway = {}) {
+        drive::Driver::Options options = journeyOptions();
         options.content = content;
         options.gateway = std::move(gateway);
         driver = std::make_unique<drive::Driver>(options);

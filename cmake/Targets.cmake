@@ -31,6 +31,13 @@ function(tq_program name source)
     target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+# tq_runs_program(<target> <program>): the target runs the program, so a build of it builds the
+# program as well. Only its link waits for the program: a target-level dependency would hold back
+# the compiling of all its sources until the program is linked.
+function(tq_runs_program target program)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${program}>)
+endfunction()
+
 # tq_embed(<target> <file> <symbol>): the file's bytes inside the target, reached through the
 # function `std::string_view embedded::<symbol>()`. The bytes are read when the build is
 # configured, and a change of the file configures it again.

@@ -10,6 +10,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/detail/CairoAccess.h"
+#include "runtime/display/detail/FilteredPictures.h"
 #include "runtime/display/detail/RenderCache.h"
 #include "runtime/display/detail/StraightPaint.h"
 
@@ -402,9 +403,7 @@ private:
                 inner.drawPlain(object, toPicture, 1);
         }
         cairo_destroy(cr);
-        PixelSpan pixels = cache.picture->pixels();
-        for (const BitmapFilter& f : object.filters())
-            applyFilter(f, pixels);
+        detail::FilteredPictures::instance().apply(object.filters(), cache.picture->pixels());
         cache.picture->changed();
         cache.offsetX = static_cast<int>(x0);
         cache.offsetY = static_cast<int>(y0);

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include <pango/pangocairo.h>
 
@@ -102,6 +107,63 @@ PangoAlignment pangoAlignment(TextAlign align) {
     default: return PANGO_ALIGN_LEFT;
     }
 }
+
+/// The bytes that tell one layout's inputs from another's.
+class LayoutKey {
+public:
+    void add(std::string_view text) {
+        add(static_cast<std::uint64_t>(text.size()));
+        bytes_.append(text);
+    }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    void add(T value) { bytes_.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void addFont(const TextFormat& format) {
+        add(format.font.value_or(TextFormat::DEFAULT_FONT));
+        add(toPango(fontSize(format)));
+        add(format.bold.value_or(false));
+        add(format.italic.value_or(false));
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+/// The layouts made last, by their inputs. A field whose text comes back (a damage number, a
+/// count, a label built anew) takes its layout, already shaped, instead of shaping it again. A
+/// layout is never changed once made, so one can serve many fields at once.
+class RecentLayouts {
+public:
+    static constexpr std::size_t KEPT = 256;
+
+    static RecentLayouts& instance() {
+        static RecentLayouts recent;
+        return recent;
+    }
+    /// The layout made from these inputs, with a reference of its own for the caller; or null.
+    PangoLayout* find(const std::string& key) {
+        auto found = byKey_.find(key);
+        if (found == byKey_.end())
+            return nullptr;
+        order_.splice(order_.begin(), order_, found->second);
+        return static_cast<PangoLayout*>(g_object_ref(found->second->second));
+    }
+    /// Keeps a reference to the layout, forgetting the one used longest ago when full.
+    void keep(const std::string& key, PangoLayout* layout) {
+        order_.emplace_front(key, static_cast<PangoLayout*>(g_object_ref(layout)));
+        byKey_[key] = order_.begin();
+        if (order_.size() > KEPT) {
+            byKey_.erase(order_.back().first);
+            g_object_unref(order_.back().second);
+            order_.pop_back();
+        }
+    }
+
+private:
+    std::list<std::pair<std::string, PangoLayout*>> order_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, PangoLayout*>>::iterator> byKey_;
+};
 
 } // namespace
 
@@ -217,8 +279,15 @@ void TextLayout::addBlock(const StyledText& text, std::size_t firstRun, std::siz
     TextAlign align = format.align.value_or(TextAlign::Left);
     double available = std::max(1.0, width - leftMargin - rightMargin);
 
+    // The runs of the block as Pango is given them; the same runs, text and paragraph members
+    // make the same layout, which is then taken from the cache of recent layouts.
+    struct PangoRun {
+        guint startByte;
+        guint endByte;
+        TextFormat format;
+    };
     std::string utf8;
-    PangoAttrList* attributes = pango_attr_list_new();
+    std::vector<PangoRun> pangoRuns;
     for (std::size_t r = firstRun; r < text.runs().size() && runStart < end; ++r) {
         const StyledText::Run& run = text.runs()[r];
         std::size_t from = std::max(runStart, begin);
@@ -231,35 +300,61 @@ void TextLayout::addBlock(const StyledText& text, std::size_t firstRun, std::siz
             p->byteOffsets.push_back(static_cast<int>(utf8.size()));
             appendUtf8(utf8, text.characters()[i]);
         }
-        auto endByte = static_cast<guint>(utf8.size());
-        auto add = [&](PangoAttribute* a) {
-            a->start_index = startByte;
-            a->end_index = endByte;
-            pango_attr_list_insert(attributes, a);
-        };
-        TextFormat f = base.mergedWith(run.format);
-        add(pango_attr_font_desc_new(describeFont(f).get()));
-        std::uint32_t colour = f.color.value_or(0);
-        add(pango_attr_foreground_new(channel(colour, 16), channel(colour, 8), channel(colour, 0)));
-        if (f.underline.value_or(false))
-            add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (double spacing = distance(f.letterSpacing); spacing != 0)
-            add(pango_attr_letter_spacing_new(toPango(spacing)));
+        pangoRuns.push_back({startByte, static_cast<guint>(utf8.size()), base.mergedWith(run.format)});
     }
     p->byteOffsets.push_back(static_cast<int>(utf8.size()));
 
-    p->layout = pango_layout_new(sharedContext());
-    pango_layout_set_font_description(p->layout, describeFont(format).get());
-    pango_layout_set_text(p->layout, utf8.data(), static_cast<int>(utf8.size()));
-    pango_layout_set_attributes(p->layout, attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_indent(p->layout, toPango(indent));
-    pango_layout_set_spacing(p->layout, toPango(leading));
-    pango_layout_set_alignment(p->layout, pangoAlignment(align));
-    pango_layout_set_justify(p->layout, align == TextAlign::Justify && wordWrap);
-    if (wordWrap) {
-        pango_layout_set_width(p->layout, toPango(available));
-        pango_layout_set_wrap(p->layout, PANGO_WRAP_WORD_CHAR);
+    LayoutKey key;
+    key.add(utf8);
+    for (const PangoRun& run : pangoRuns) {
+        key.add(run.startByte);
+        key.add(run.endByte);
+        key.addFont(run.format);
+        key.add(run.format.color.value_or(0));
+        key.add(run.format.underline.value_or(false));
+        key.add(toPango(distance(run.format.letterSpacing)));
+    }
+    key.addFont(format);
+    key.add(toPango(indent));
+    key.add(toPango(leading));
+    key.add(static_cast<int>(align));
+    key.add(wordWrap);
+    // An unwrapped layout does not depend on the width: only its place in the area does.
+    if (wordWrap)
+        key.add(toPango(available));
+
+    p->layout = RecentLayouts::instance().find(key.bytes());
+    if (!p->layout) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        for (const PangoRun& run : pangoRuns) {
+            auto add = [&](PangoAttribute* a) {
+                a->start_index = run.startByte;
+                a->end_index = run.endByte;
+                pango_attr_list_insert(attributes, a);
+            };
+            const TextFormat& f = run.format;
+            add(pango_attr_font_desc_new(describeFont(f).get()));
+            std::uint32_t colour = f.color.value_or(0);
+            add(pango_attr_foreground_new(channel(colour, 16), channel(colour, 8), channel(colour, 0)));
+            if (f.underline.value_or(false))
+                add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            if (double spacing = distance(f.letterSpacing); spacing != 0)
+                add(pango_attr_letter_spacing_new(toPango(spacing)));
+        }
+        p->layout = pango_layout_new(sharedContext());
+        pango_layout_set_font_description(p->layout, describeFont(format).get());
+        pango_layout_set_text(p->layout, utf8.data(), static_cast<int>(utf8.size()));
+        pango_layout_set_attributes(p->layout, attributes);
+        pango_attr_list_unref(attributes);
+        pango_layout_set_indent(p->layout, toPango(indent));
+        pango_layout_set_spacing(p->layout, toPango(leading));
+        pango_layout_set_alignment(p->layout, pangoAlignment(align));
+        pango_layout_set_justify(p->layout, align == TextAlign::Justify && wordWrap);
+        if (wordWrap) {
+            pango_layout_set_width(p->layout, toPango(available));
+            pango_layout_set_wrap(p->layout, PANGO_WRAP_WORD_CHAR);
+        }
+        RecentLayouts::instance().keep(key.bytes(), p->layout);
     }
 
     PangoRectangle logical;

@@ -444,6 +444,36 @@ TEST_F(RenderTest, FiltersDrawAroundACachedSubtreeAndFollowItsChanges) {
     EXPECT_EQ(pixelAt(25, 25), BLACK);
 }
 
+// The filtered pictures of equal subtrees are filtered once and shared: each holder still shows
+// what its own subtree and its own filters make.
+TEST_F(RenderTest, EqualSubtreesUnderEqualFiltersLookAlikeAndEveryDifferenceShows) {
+    auto holderWith = [&](double x, std::uint32_t fill, std::uint32_t glowColour) {
+        auto holder = make<Sprite>();
+        auto dot = make<Shape>();
+        dot->graphics().beginFill(fill);
+        dot->graphics().drawRect(0, 0, 10, 10);
+        holder->addChild(dot);
+        holder->setX(x);
+        holder->setY(20);
+        holder->setFilters({GlowFilter{.color = glowColour, .blurX = 4, .blurY = 4, .strength = 4}});
+        stage->addChild(holder);
+        return dot;
+    };
+    holderWith(4, 0xFFFFFF, 0xFF0000);
+    holderWith(24, 0xFFFFFF, 0xFF0000);
+    Ref<Shape> third = holderWith(44, 0xFFFFFF, 0x0000FF);
+    for (int dx : {-1, 0, 5, 11})
+        EXPECT_EQ(pixelAt(4 + dx, 25), pixelAt(24 + dx, 25)) << dx;
+    EXPECT_EQ(pixelAt(43, 25) & 0xFF00FF, pixelAt(43, 25) & 0x0000FF) << std::hex << pixelAt(43, 25);
+    EXPECT_GT(pixelAt(43, 25) & 0xFF, 0x80u);
+    EXPECT_GT((pixelAt(3, 25) >> 16) & 0xFF, 0x80u);
+    third->graphics().clear();
+    third->graphics().beginFill(0x00FF00);
+    third->graphics().drawRect(0, 0, 10, 10);
+    EXPECT_EQ(pixelAt(49, 25), 0xFF00FF00u);
+    EXPECT_EQ(pixelAt(29, 25), 0xFFFFFFFFu);
+}
+
 TEST_F(RenderTest, ACachedSubtreeMovedOrScaledAtItsFullSizeIsNotDrawnAgain) {
     auto holder = make<Sprite>();
     auto square = make<CountedSquare>();

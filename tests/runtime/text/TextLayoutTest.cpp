@@ -77,6 +77,27 @@ TEST(TextLayoutTest, AlignmentPlacesLinesInTheArea) {
     }
 }
 
+// Layouts of recent inputs are kept and shared; every input that changes a layout still does.
+TEST(TextLayoutTest, TheSameTextLaidOutAgainAnswersForEachOfItsInputs) {
+    TextLayout narrow, wide, again, larger, centred;
+    for (int round = 0; round < 2; ++round) {
+        narrow.layOut(styled(kLongChineseLine32), 100, true);
+        wide.layOut(styled(kLongChineseLine32), 1000, true);
+        again.layOut(styled(kLongChineseLine32), 100, true);
+        larger.layOut(styled(kLongChineseLine32, {.size = 16}), 1000, true);
+        EXPECT_GE(narrow.numLines(), 3u);
+        EXPECT_EQ(wide.numLines(), 1u);
+        EXPECT_EQ(again.numLines(), narrow.numLines());
+        EXPECT_EQ(again.textWidth(), narrow.textWidth());
+        EXPECT_GT(larger.textWidth(), wide.textWidth());
+        // Unwrapped, the layout is the same in any area; its place in the area is not.
+        centred.layOut(styled(U"中文", {.align = TextAlign::Center}), 100, false);
+        double inNarrow = centred.caretAt(0).x;
+        centred.layOut(styled(U"中文", {.align = TextAlign::Center}), 300, false);
+        EXPECT_NEAR(centred.caretAt(0).x - inNarrow, 100, 0.5);
+    }
+}
+
 TEST(TextLayoutTest, CaretsAndHitsAgree) {
     TextLayout layout;
     layout.layOut(styled(U"ab中文\ncd"), 200, false);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,20 +17,26 @@ namespace orvane {
 template <class K, class V, class Hash = std::hash<K>>
 class HashMap {
 public:
-    std::size_t size() const { return keys_.size(); }
-    bool isEmpty() const { return keys_.empty(); }
-
+    std::size_t size() const { return values_.size(); }
+    bool isEmpty() const { return values_.empty(); }
     /// A copy of the keys in insertion order; changing it leaves the map alone.
-    std::vector<K> keys() const { return keys_; }
+    std::vector<K> keys() const {
+        std::vector<K> out;
+        out.reserve(values_.size());
+        for (const std::optional<K>& key : order_)
+            if (key)
+                out.push_back(*key);
+        return out;
+    }
     /// A copy of the values in key order.
     std::vector<V> values() const {
         std::vector<V> out;
-        out.reserve(keys_.size());
-        for (const K& key : keys_)
-            out.push_back(values_.at(key));
+        out.reserve(values_.size());
+        for (const std::optional<K>& key : order_)
+            if (key)
+                out.push_back(values_.at(*key).value);
         return out;
     }
-
     /// The value, or an empty value (V{}) when the key is absent.
     V find(const K& key) const {
         const V* found = lookup(key);
@@ -38,43 +45,52 @@ public:
     /// The stored value, or nullptr when the key is absent; good until the map changes.
     const V* lookup(const K& key) const {
         auto found = values_.find(key);
-        return found == values_.end() ? nullptr : &found->second;
+        return found == values_.end() ? nullptr : &found->second.value;
     }
     V* lookup(const K& key) {
         auto found = values_.find(key);
-        return found == values_.end() ? nullptr : &found->second;
+        return found == values_.end() ? nullptr : &found->second.value;
     }
     /// The value of the key at that place of the order, or V{} when there is none.
-    V getAt(std::size_t index) const { return index < keys_.size() ? values_.at(keys_[index]) : V{}; }
-
+    V getAt(std::size_t index) const {
+        closeGaps();
+        return index < order_.size() ? values_.at(*order_[index]).value : V{};
+    }
     /// A new key goes to the end of the order; a known key keeps its place and takes the value.
     V add(const K& key, V value) {
-        auto [at, isNew] = values_.insert_or_assign(key, std::move(value));
-        if (isNew)
-            keys_.push_back(key);
-        return at->second;
+        auto found = values_.find(key);
+        if (found != values_.end()) {
+            found->second.value = std::move(value);
+            return found->second.value;
+        }
+        order_.push_back(key);
+        auto at = values_.emplace(key, Entry{std::move(value), order_.size() - 1}).first;
+        return at->second.value;
     }
-    /// The removed value, or V{} when the key was absent.
+    /// The removed value, or V{} when the key was absent. The key's place in the order is left
+    /// empty and the gaps are closed now and then, so that taking keys out one by one from a
+    /// large map stays cheap.
     V remove(const K& key) {
         auto found = values_.find(key);
         if (found == values_.end())
             return V{};
-        V removed = std::move(found->second);
+        V removed = std::move(found->second.value);
+        order_[found->second.place].reset();
         values_.erase(found);
-        keys_.erase(std::find(keys_.begin(), keys_.end(), key));
+        if (++gaps_ > LEAST_GAPS_CLOSED && gaps_ * 2 > order_.size())
+            closeGaps();
         return removed;
     }
-
     bool hasKey(const K& key) const { return values_.count(key) != 0; }
     bool hasValue(const V& value) const {
         return std::any_of(values_.begin(), values_.end(),
-                           [&](const auto& entry) { return entry.second == value; });
+                           [&](const auto& entry) { return entry.second.value == value; });
     }
-
     /// Adds every entry of the other map in its order.
     void addMap(const HashMap& other) {
-        for (const K& key : other.keys_)
-            add(key, other.values_.at(key));
+        for (const std::optional<K>& key : other.order_)
+            if (key)
+                add(*key, other.values_.at(*key).value);
     }
     /// Adds every entry of a table of (key, value) pairs, in the table's own order.
     template <class Table>
@@ -82,16 +98,42 @@ public:
         for (const auto& [key, value] : table)
             add(key, value);
     }
-
     HashMap clone() const { return *this; }
     void clear() {
-        keys_.clear();
+        order_.clear();
         values_.clear();
+        gaps_ = 0;
     }
 
 private:
-    std::vector<K> keys_;
-    std::unordered_map<K, V, Hash> values_;
+    static constexpr std::size_t LEAST_GAPS_CLOSED = 16;
+
+    struct Entry {
+        V value;
+        /// Where the key stands in the order.
+        std::size_t place;
+    };
+
+    void closeGaps() const {
+        if (gaps_ == 0)
+            return;
+        std::size_t to = 0;
+        for (std::size_t from = 0; from < order_.size(); ++from) {
+            if (!order_[from])
+                continue;
+            values_.find(*order_[from])->second.place = to;
+            if (from != to)
+                order_[to] = std::move(order_[from]);
+            ++to;
+        }
+        order_.resize(to);
+        gaps_ = 0;
+    }
+
+    /// The keys in insertion order, with an empty place where one was removed.
+    mutable std::vector<std::optional<K>> order_;
+    mutable std::unordered_map<K, Entry, Hash> values_;
+    mutable std::size_t gaps_ = 0;
 };
 
 } // namespace orvane

@@ -34,9 +34,9 @@ void EnterFrame::remove(const Handler& callback) {
     if (!listeners_.hasKey(callback))
         return;
     listeners_.remove(callback);
-    auto pending = std::find(calling_.begin(), calling_.end(), callback);
-    if (pending != calling_.end())
-        calling_.erase(pending);
+    // Still waiting in the pass under way: it stays out of it even if it is registered again.
+    if (!calling_.empty())
+        leftThePass_.insert(callback);
     if (listeners_.isEmpty())
         unsubscribe();
 }
@@ -49,6 +49,7 @@ void EnterFrame::removeAll() {
     unsubscribe();
     listeners_.clear();
     calling_.clear();
+    leftThePass_.clear();
     if (sharedEnterFrame().get() == this)
         sharedEnterFrame() = nullptr;
 }
@@ -64,8 +65,12 @@ void EnterFrame::onFrame() {
     // An error thrown by a handler ends the pass; the next frame starts a fresh one.
     struct PassEnd {
         std::deque<Handler>& calling;
-        ~PassEnd() { calling.clear(); }
-    } end{calling_};
+        std::unordered_set<Handler>& left;
+        ~PassEnd() {
+            calling.clear();
+            left.clear();
+        }
+    } end{calling_, leftThePass_};
     runPass();
 }
 
@@ -76,7 +81,7 @@ void EnterFrame::runPass() {
         Handler callback = std::move(calling_.front());
         calling_.pop_front();
         const Arguments* stored = listeners_.lookup(callback);
-        if (!stored)
+        if (!stored || (!leftThePass_.empty() && leftThePass_.count(callback)))
             continue;
         if (!callback.alive()) {
             // Its object was disposed without taking it out; it would only hold that object.

@@ -10,6 +10,7 @@
 // was disposed without removing it is dropped at the next pass.
 
 #include <deque>
+#include <unordered_set>
 
 #include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/collection/HashMap.h"
@@ -54,8 +55,10 @@ private:
     /// for it, on the stage or not.
     rt::Ref<rt::DisplayObject> frameSource_;
     HashMap<Handler, Arguments> listeners_;
-    /// The handlers still to be called in the pass under way.
+    /// The handlers still to be called in the pass under way, and those of them removed since
+    /// the pass began (which it skips).
     std::deque<Handler> calling_;
+    std::unordered_set<Handler> leftThePass_;
     bool allPaused_ = false;
 };
 

@@ -39,6 +39,35 @@ TEST(HashMapTest, ARemovedKeyLeavesTheOrderAndReturnsAtTheEnd) {
     EXPECT_EQ(m.getAt(2), 20);
 }
 
+// Removals leave gaps in the order that are closed from time to time; whenever that happens, the
+// order, the places and the values stay those of the keys still there.
+TEST(HashMapTest, ManyRemovalsKeepTheOrderAndThePlacesOfTheKeysLeft) {
+    HashMap<int, int> m;
+    std::vector<int> expected;
+    for (int i = 0; i < 200; ++i)
+        m.add(i, i * 10);
+    for (int i = 0; i < 200; ++i) {
+        if (i % 3 != 0) {
+            EXPECT_EQ(m.remove(i), i * 10);
+            continue;
+        }
+        expected.push_back(i);
+    }
+    EXPECT_EQ(m.keys(), expected);
+    EXPECT_EQ(m.size(), expected.size());
+    for (std::size_t place = 0; place < expected.size(); ++place)
+        EXPECT_EQ(m.getAt(place), expected[place] * 10);
+    m.add(1, 7);
+    m.remove(0);
+    expected.erase(expected.begin());
+    expected.push_back(1);
+    EXPECT_EQ(m.keys(), expected);
+    EXPECT_EQ(m.getAt(expected.size() - 1), 7);
+    std::vector<int> values = m.values();
+    EXPECT_EQ(values.back(), 7);
+    EXPECT_EQ(values.front(), 30);
+}
+
 TEST(HashMapTest, AbsentKeysAndPlacesAnswerAnEmptyValueAndChangeNothing) {
     Map m = abc();
     EXPECT_EQ(m.find("Z"), 0);

@@ -116,7 +116,7 @@ TEST(AnimationCatalogueTest, HoldsEveryDocumentOfEachKindWithItsFrames) {
     };
     // The UI kind holds the 32 UI animations and the three frame pickers.
     const std::vector<Kind> kinds = {
-        {"unit", 52, 1469}, {"effect", 43, 336}, {"ui", 35, 500}, {"icons", 3, 175}, {"builtin", 5, 31},
+        {"unit", 52, 1550}, {"effect", 43, 336}, {"ui", 35, 500}, {"icons", 3, 175}, {"builtin", 5, 31},
     };
     int documents = 0;
     int frames = 0;
@@ -131,7 +131,7 @@ TEST(AnimationCatalogueTest, HoldsEveryDocumentOfEachKindWithItsFrames) {
     }
     EXPECT_EQ(static_cast<int>(catalogue().all().size()), documents);
     EXPECT_EQ(documents, 138);
-    EXPECT_EQ(frames, 2511);
+    EXPECT_EQ(frames, 2592);
     EXPECT_EQ(catalogue().duplicates(), std::vector<std::string>{});
     EXPECT_EQ(frameCount(catalogue()["BSItemIcons"]), 92);
     EXPECT_EQ(frameCount(catalogue()["BSSkillIcons"]), 47);
@@ -199,13 +199,13 @@ TEST(AnimationCatalogueTest, UnitFamilyCountsMatchTheFamily) {
     }
     EXPECT_EQ(slows, (std::map<int, int>{{1, 3}, {2, 3}, {3, 46}}));
     EXPECT_EQ(silentRecords, 5);
-    EXPECT_EQ(gotoFrames, 198);
+    EXPECT_EQ(gotoFrames, 211);
     EXPECT_EQ(stopFrames, 54);
     EXPECT_EQ(hurtCries, 14);
     EXPECT_EQ(soundFieldWithoutTag, 6);
     EXPECT_EQ(actionLabels,
               (std::map<std::string, int>{{"attack_action", 41}, {"attack_action1", 9}, {"none", 2}}));
-    EXPECT_EQ(orders.size(), 14u);
+    EXPECT_EQ(orders.size(), 18u);
 }
 
 TEST(AnimationCatalogueTest, EffectAndUiCountsMatchTheirCatalogues) {

@@ -7,6 +7,7 @@
 #include "orvane/framework/animotion/BmpFrame.h"
 #include "runtime/core/Log.h"
 #include "tests/orvane/framework/animotion/AnimFixture.h"
+#include "tools/content/tables/TableBuilder.h"
 
 namespace tq::content {
 namespace {
@@ -153,6 +154,24 @@ TEST_F(AnimationPlaythroughTest, EveryBuiltAnimationPlaysEachOfItsSegmentsToItsE
     for (const std::string& tag : heard)
         EXPECT_TRUE(fs::is_regular_file(BUILT / "assets" / "snd" / "sound" / tag))
             << tag << " was never built";
+}
+
+// A unit's AI casts its n-th attack skill by the label skill_n of its figure.
+TEST_F(AnimationPlaythroughTest, EveryUnitsFigureHasALabelForEachOfItsAttackSkills) {
+    if (!fs::is_directory(BUILT / "assets" / "res" / "units"))
+        GTEST_SKIP() << "the content is not built yet";
+    rt::Value units = tables::TableBuilder::tableSet(TQ_CONTENT_SOURCES)["CUnit"];
+    ASSERT_TRUE(units.isObject());
+    for (const auto& [key, unit] : units.asObject()->members) {
+        SCOPED_TRACE(key);
+        rt::Ref<orvane::BmpMC> clip = loaded(unit["resource"].toString());
+        ASSERT_TRUE(clip) << unit["resource"].toString() << " does not load";
+        for (std::size_t skill = 1; skill <= unit["attatckSkills"].size(); ++skill)
+            EXPECT_TRUE(clip->hasFrameLabel("skill_" + std::to_string(skill)))
+                << unit["resource"].toString() << " has no skill_" << skill;
+        clip->dispose(true);
+        rt::Object::collect();
+    }
 }
 
 TEST_F(AnimationPlaythroughTest, TheBuiltInAnimationsPlayFromTheirEmbeddedDocumentsAndTheirPackage) {

@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
     Looks, SpiritBody,
     ::testing::Values(R"(art="birdlegged" kind="penguin")", R"(art="birdlegged" kind="raptor")",
                       R"(art="serpent")", R"(art="scorpion")", R"(art="elemental" element="air")",
-                      R"(art="elemental" element="fire")", R"(art="elemental" element="ice" grand="yes")",
+                      R"(art="elemental" element="fire")", R"(art="elemental" element="fire" move="wall")",
+                      R"(art="elemental" element="ice" grand="yes")",
                       R"(art="elemental" element="metal" grand="yes")", R"(art="elemental" element="stone")",
                       R"(art="elemental" element="wood" grand="yes")", R"(art="floater" kind="crystal")",
                       R"(art="floater" kind="ghost")", R"(art="floater" kind="plague")",
@@ -90,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"(art="flyer" shape="angel" wings="feather" weapon="sword")",
                       R"(art="flyer" shape="temptress" horns="straight" weapon="orb")",
                       R"(art="flyer" shape="dragon" wings="butterfly")",
+                      R"(art="flyer" shape="dragon" wings="butterfly" move="scatter")",
                       R"(art="flyer" shape="locust" wings="insect")", R"(art="flyer" shape="bat")"));
 
 struct Refusal {
@@ -102,6 +104,7 @@ TEST(SpiritPainters, RefuseAnAttributeTheyDoNotKnowOrCannotRead) {
         {R"(art="serpent" colour="#6a8a3a" hood="maybe")", "hood"},
         {R"(art="scorpion" colour="orange")", "colour"},
         {R"(art="elemental" element="lava")", "element"},
+        {R"(art="elemental" move="scatter")", "move"},
         {R"(art="floater" height="tall")", "height"},
         {R"(art="flyer" wingspan="wide")", "wingspan"},
         {R"(art="birdlegged" kind="ostrich")", "kind"},

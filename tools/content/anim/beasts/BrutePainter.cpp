@@ -549,7 +549,7 @@ BrutePainter::BrutePainter()
                       {"head", ArtField::Choice, "ape troll rock tree mech"},
                       {"texture", ArtField::Choice, "fur stone lava none"},
                       {"weapon", ArtField::Choice, "none club"},
-                      {"move", ArtField::Choice, "slam roar jet quake"},
+                      {"move", ArtField::Choice, "slam roar jet quake charge"},
                       {"skin", ArtField::Colour},
                       {"belly", ArtField::Colour},
                       {"face", ArtField::Colour},

@@ -12,6 +12,8 @@ namespace {
 constexpr double WOUND = -0.35;
 /// Figure units that a jet lifts the body at the top of its rise.
 constexpr double JET_RISE = 80;
+/// Figure units that a charge carries the body forward at its blow.
+constexpr double CHARGE_REACH = 26;
 
 void blend(BrutePose& out, const BrutePose& a, const BrutePose& b, double t) {
     t = ease(t);
@@ -157,6 +159,42 @@ BrutePose roarPose(double strike) {
     return pose;
 }
 
+/// Head down, it crouches, then bowls forward on a long stride with its arms swept back, and
+/// the dust flies at its feet as it strikes.
+BrutePose chargePose(double strike) {
+    BrutePose rest;
+    BrutePose wound = rest;
+    wound.lean = 0.35;
+    wound.forward = -6;
+    wound.headTilt = 0.35;
+    wound.frontUpper = -0.6;
+    wound.frontFore = -0.2;
+    wound.backUpper = -0.8;
+    wound.backFore = -0.4;
+    wound.frontThigh = 0.75;
+    wound.frontShin = -0.45;
+    wound.backThigh = 0.2;
+    wound.backShin = -0.9;
+    wound.jaw = 0.3;
+    BrutePose blow = rest;
+    blow.lean = 0.95;
+    blow.forward = CHARGE_REACH;
+    blow.headTilt = 0.5;
+    blow.frontUpper = -1.1;
+    blow.frontFore = -0.7;
+    blow.backUpper = -1.3;
+    blow.backFore = -0.9;
+    blow.frontThigh = 0.95;
+    blow.frontShin = 0.1;
+    blow.backThigh = -0.85;
+    blow.backShin = -1.2;
+    blow.jaw = 1;
+    BrutePose pose = struck(strike, rest, wound, blow);
+    pose.power = strike < WOUND ? 0.3 * ease((strike + 1) / (WOUND + 1)) : 1 - std::max(0.0, strike) * 0.7;
+    pose.quake = strike >= 0 ? 0.8 * (1 - strike) : 0;
+    return pose;
+}
+
 BrutePose jetPose(double t, int step, int steps, int actionStep) {
     BrutePose pose;
     double rise = ease((t - 0.2) / 0.45);
@@ -252,6 +290,8 @@ BrutePose BrutePose::of(const UnitMotion& motion, int step, int steps, const std
             return jetPose(motion.t, step, steps, actionStep);
         if (move == "quake")
             return quakePose(step, actionStep, steps);
+        if (move == "charge")
+            return chargePose(motion.strike);
         return slamPose(motion.strike);
     case UnitMotion::Dead: return deadPose(motion.t);
     case UnitMotion::Other: break;

@@ -41,8 +41,8 @@ struct BrutePose {
     /// A phase that runs through every loop, for flames and flicker.
     double flicker = 0;
 
-    /// The pose of a frame; `move` names the move of a skill (slam, the default, roar, jet, quake)
-    /// or of an attack (slam, or none for a blow of the front arm).
+    /// The pose of a frame; `move` names the move of a skill (slam, the default, roar, jet, quake,
+    /// charge) or of an attack (slam, or none for a blow of the front arm).
     static BrutePose of(const UnitMotion& motion, int step, int steps, const std::string& move,
                         int actionStep);
 };

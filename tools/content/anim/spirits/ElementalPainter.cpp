@@ -32,6 +32,11 @@ constexpr double HEAD_Y = -90;
 constexpr double FALLEN_TURN = 80 * DEGREE;
 constexpr double FALL_PIVOT = 12;
 constexpr double FALLEN_LIFT = 12;
+/// The wall of a "wall" skill: where its first tongue stands, how far apart they stand and how
+/// tall the first one grows.
+constexpr double WALL_FROM = 38;
+constexpr double WALL_STEP = 17;
+constexpr double WALL_HEIGHT = 64;
 
 enum class Element { Air, Fire, Ice, Metal, Stone, Wood };
 
@@ -88,11 +93,37 @@ struct Stance {
     /// The action frame's burst at the front hand.
     bool strikeSpark = false;
     bool throwsBolt = false;
+    /// 0 to 1: how high the wall of a "wall" skill stands before the figure.
+    double wall = 0;
     double fall = 0;
     bool dead = false;
 };
 
-Stance stanceOf(const UnitMotion& motion, const FrameArt& frame) {
+/// The "wall" skill: the arms gather the power overhead, then sweep down to the ground before
+/// the figure, and a wall of its element rises there from the action frame on.
+void wallStance(Stance& stance, double strike) {
+    Limbs& limbs = stance.limbs;
+    double charge = pose::charge(strike);
+    stance.aura = strike < 0 ? charge * 0.8 : 0.3 * (1 - strike);
+    if (strike < 0) {
+        stance.lean = -charge * 8 * DEGREE;
+        limbs.frontArm = (25 + charge * 140) * DEGREE;
+        limbs.backArm = (-15 + charge * 165) * DEGREE;
+        limbs.frontElbow = limbs.backElbow = (30 - charge * 25) * DEGREE;
+        return;
+    }
+    double sweep = 1 - 0.5 * strike;
+    stance.lean = sweep * 14 * DEGREE;
+    stance.shift = sweep * 4;
+    limbs.frontArm = (25 + sweep * 35) * DEGREE;
+    limbs.backArm = (-15 + sweep * 55) * DEGREE;
+    limbs.frontElbow = limbs.backElbow = 10 * DEGREE;
+    limbs.frontLeg = (4 + sweep * 10) * DEGREE;
+    limbs.backLeg = (-4 - sweep * 10) * DEGREE;
+    stance.wall = strike == 0 ? 0.7 : 1 - 0.3 * strike;
+}
+
+Stance stanceOf(const UnitMotion& motion, const FrameArt& frame, const std::string& move) {
     Stance stance;
     Limbs& limbs = stance.limbs;
     switch (motion.kind) {
@@ -128,6 +159,10 @@ Stance stanceOf(const UnitMotion& motion, const FrameArt& frame) {
         break;
     }
     case UnitMotion::Skill: {
+        if (move == "wall") {
+            wallStance(stance, motion.strike);
+            break;
+        }
         double charge = pose::charge(motion.strike);
         stance.aura = charge;
         stance.lean = -charge * 6 * DEGREE;
@@ -519,6 +554,24 @@ void boltAt(cairo_t* cr, const Look& look, Point at) {
     glow(cr, at.x - 14, at.y, 10, look.light.withAlpha(0.5));
 }
 
+/// A row of tongues of the element along the ground before the figure, the nearest the tallest.
+void wallOf(cairo_t* cr, const Look& look, double height) {
+    constexpr int TONGUES = 5;
+    for (int tongue = TONGUES - 1; tongue >= 0; --tongue) {
+        double x = WALL_FROM + tongue * WALL_STEP;
+        double tall =
+            height * (WALL_HEIGHT - tongue * 6) * (0.85 + 0.15 * std::sin(look.flicker * 5 + tongue));
+        double sway = std::sin(look.flicker * 7 + tongue * 1.7) * 3;
+        glow(cr, x, -tall * 0.4, tall * 0.7, look.light.withAlpha(0.45 * height));
+        tonguePath(cr, x, 0, -tall, 11, sway);
+        fillShaded(cr, look.colour, FLAME_OUTLINE);
+        tonguePath(cr, x + 1, 0, -tall * 0.65, 5.5, sway * 0.6);
+        fillShaded(cr, look.trim, 0);
+        tonguePath(cr, x + 1, 0, -tall * 0.3, 3, sway * 0.3);
+        fillShaded(cr, look.light, 0);
+    }
+}
+
 /// What each element calls up over its raised hands while it casts, growing with the power.
 void spellOf(cairo_t* cr, const Look& look, double power, Point at) {
     switch (look.element) {
@@ -596,7 +649,8 @@ ElementalPainter::ElementalPainter()
              {"trim", SpiritLook::ColourValue},
              {"light", SpiritLook::ColourValue},
              {"height", SpiritLook::NumberValue},
-             {"grand", SpiritLook::ChoiceValue, {"yes", "no"}}}) {}
+             {"grand", SpiritLook::ChoiceValue, {"yes", "no"}},
+             {"move", SpiritLook::ChoiceValue, {"bolt", "wall"}}}) {}
 
 void ElementalPainter::check(const orvane::AnimationSource& animation) const {
     look_.check(animation);
@@ -610,7 +664,7 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
               look_.choice(frame, "grand", "no") == "yes",
               frame.frame * 0.37};
     UnitMotion motion = UnitMotion::of(frame);
-    Stance stance = stanceOf(motion, frame);
+    Stance stance = stanceOf(motion, frame, look_.choice(frame, "move", "bolt"));
     double breath = motion.kind == UnitMotion::Idle ? pose::breath(frame) : 0;
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
 
@@ -620,6 +674,8 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     if (!legged(look.element))
         groundShadow(cr, 50 * (1 - stance.fall * 0.5));
     auraOf(cr, look, stance.aura, stance.throwsBolt);
+    if (stance.wall > 0)
+        wallOf(cr, look, stance.wall);
     cairo_translate(cr, stance.shift, 0);
     if (stance.dead && stance.fall > 0) {
         // Past the recoil the figure topples forward onto its front foot and lies face down; what

@@ -1,6 +1,8 @@
 #include "tools/content/anim/spirits/FlyerPainter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "tools/content/anim/spirits/FlyerParts.h"
 #include "tools/content/anim/spirits/SpiritKit.h"
@@ -29,8 +31,13 @@ constexpr double PERSON_RUSH_LEAN = 38 * DEGREE;
 constexpr double RUSH_STRETCH = 1.14;
 constexpr double RUSH_BEAT = 1.3;
 constexpr double RUSH_HEAVE = 6;
+/// Where the first mote of a "scatter" lands ahead of the ground point, and how far apart the
+/// motes land; how high the flyer rises to scatter them.
+constexpr double SCATTER_FROM = 16;
+constexpr double SCATTER_STEP = 11;
+constexpr double SCATTER_RISE = 6;
 
-flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
+flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame, const std::string& move) {
     flyer::Pose pose;
     pose.flicker = frame.frame * 0.41;
     double cycle = pose::cycle(frame);
@@ -51,6 +58,8 @@ flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
         pose.charge = pose::charge(motion.strike);
         pose.flap = 0.9 - (1 - pose.charge) * 0.6;
         pose.cast = std::abs(motion.strike) < 0.01;
+        if (move == "scatter")
+            pose.scatter = motion.strike < 0 ? motion.strike + 1 : 1;
         break;
     case UnitMotion::Dead:
         pose.dead = true;
@@ -60,6 +69,32 @@ flyer::Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     case UnitMotion::Other: break;
     }
     return pose;
+}
+
+/// The "scatter" skill: motes of light rain from under the body onto the ground ahead, and each
+/// burns on where it lands. Drawn about the ground point, the chest `chest` above it.
+void scatterOf(cairo_t* cr, const flyer::Dress& dress, const flyer::Pose& pose, double chest) {
+    constexpr int MOTES = 7;
+    for (int mote = 0; mote < MOTES; ++mote) {
+        // Each mote leaves the body a little after the one before it and lands further ahead.
+        double drop = std::clamp((pose.scatter - mote * 0.05) * 1.6, 0.0, 1.0);
+        if (drop <= 0)
+            continue;
+        double landX = SCATTER_FROM + mote * SCATTER_STEP;
+        double startX = 8 + mote * 3;
+        double x = mix(startX, landX, drop);
+        double y = -chest + 8 + (chest - 8) * drop * drop;
+        double twinkle = 0.75 + 0.25 * std::sin(pose.flicker * 5 + mote * 1.9);
+        if (drop < 1) {
+            glow(cr, x, y, 11 * twinkle, dress.wing.withAlpha(0.7));
+            glow(cr, x, y, 5, Colour{1, 1, 1, 0.95});
+            continue;
+        }
+        // Landed, it burns as long as the power lasts.
+        double tall = (12 + 5 * std::sin(pose.flicker * 3 + mote * 2.3)) * pose.charge;
+        glow(cr, x, -tall * 0.4, tall + 8, dress.wing.withAlpha(0.75));
+        glow(cr, x, -tall * 0.5, tall * 0.5 + 3, dress.light.lighter(0.5).withAlpha(0.95 * twinkle));
+    }
 }
 
 /// The hover: a slow bob while idle or casting, a steady height while running.
@@ -101,7 +136,8 @@ FlyerPainter::FlyerPainter()
              {"hair", SpiritLook::ColourValue},
              {"height", SpiritLook::NumberValue},
              {"wingspan", SpiritLook::NumberValue},
-             {"hover", SpiritLook::NumberValue}}) {}
+             {"hover", SpiritLook::NumberValue},
+             {"move", SpiritLook::ChoiceValue, {"cast", "scatter"}}}) {}
 
 void FlyerPainter::check(const orvane::AnimationSource& animation) const {
     look_.check(animation);
@@ -114,15 +150,16 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
                        look_.colour(frame, "wing", "#6a2a3a"),   look_.colour(frame, "light", "#ffcf4a"),
                        look_.colour(frame, "hair", "#3a2020"),   look_.number(frame, "wingspan", 1)};
     UnitMotion motion = UnitMotion::of(frame);
-    flyer::Pose pose = poseOf(motion, frame);
+    flyer::Pose pose = poseOf(motion, frame, look_.choice(frame, "move", "cast"));
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
     double hover = look_.number(frame, "hover", 20);
-    double lift = liftOf(motion, frame, hover);
+    double lift = liftOf(motion, frame, hover) + (pose.scatter > 0 ? pose.charge * SCATTER_RISE : 0);
 
     cairo_save(cr);
     clipBelowGround(cr);
     cairo_scale(cr, scale, scale);
     groundShadow(cr, 56 * (1 - 0.3 * pose.fall));
+    cairo_save(cr);
     bool person = dress.shape == "demon" || dress.shape == "angel" || dress.shape == "temptress";
     double chest = (person ? PERSON_CHEST : BEAST_CHEST) + lift;
     // It drops slowly at first and faster as it nears the ground, so that the body tipping over
@@ -160,6 +197,9 @@ void FlyerPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         flyer::humanoidOf(cr, dress, pose);
     if (nearInFront)
         flyer::wingOf(cr, dress, pose.flap, false, fold);
+    cairo_restore(cr);
+    if (pose.scatter > 0)
+        scatterOf(cr, dress, pose, chest);
     cairo_restore(cr);
 }
 

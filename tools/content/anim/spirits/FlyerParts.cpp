@@ -25,6 +25,8 @@ constexpr double FAR_WING_TURN = 28 * DEGREE;
 constexpr double PERSON_FOLDED = -270 * DEGREE;
 constexpr double BEAST_FOLDED = -180 * DEGREE;
 constexpr double FOLDED_SPAN = 0.62;
+/// The pale light of the bat's phantom bolt.
+constexpr Colour PHANTOM{0.82, 0.74, 1, 1};
 
 Point reach(Point from, double angle, double length) {
     return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
@@ -413,7 +415,7 @@ void dragonOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     tube(cr, {{head.x - 4, head.y - 6}, {head.x - 10, head.y - 18}, {head.x - 4, head.y - 24}}, {4, 2.5, 1.5},
          dress.light);
     eye(cr, head.x + 2, head.y - 3, 3.8, {0.2, 0.5, 0.2, 1});
-    if (pose.charge > 0)
+    if (pose.charge > 0 && pose.scatter <= 0)
         for (int sparkle = 0; sparkle < 7; ++sparkle) {
             double along = 10 + sparkle * 9 * pose.charge;
             double spread = sparkle * 2.2 * pose.charge;
@@ -481,6 +483,27 @@ void locustOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     cairo_restore(cr);
 }
 
+/// The bat's skill: a pale bolt gathers before its open mouth as it screeches, and on the action
+/// frame it is lobbed forward on a rising arc. All of it stays below the tips of the ears.
+void phantomBolt(cairo_t* cr, const Pose& pose, Point head) {
+    Point gathered{head.x + 20, head.y + 4};
+    if (!pose.cast) {
+        glow(cr, gathered.x, gathered.y, 8 + pose.charge * 8, PHANTOM.withAlpha(0.6 * pose.charge));
+        fireball(cr, PHANTOM, gathered, 1.5 + pose.charge * 4.5);
+        return;
+    }
+    Point thrown{head.x + 44, head.y - 2};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int band = 0; band < 3; ++band) {
+        cairo_set_source_rgba(cr, PHANTOM.r, PHANTOM.g, PHANTOM.b, 0.25 + band * 0.25);
+        cairo_set_line_width(cr, 6 - band * 2);
+        cairo_move_to(cr, gathered.x - 6, gathered.y + 2);
+        cairo_curve_to(cr, gathered.x + 2, gathered.y - 10, thrown.x - 14, thrown.y - 10, thrown.x, thrown.y);
+        cairo_stroke(cr);
+    }
+    fireball(cr, PHANTOM, thrown, 6.5);
+}
+
 void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     // A stout body, large beside its wings.
     cairo_save(cr);
@@ -505,7 +528,7 @@ void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     }
     ellipsePath(cr, head.x, head.y, 12, 11);
     fillShaded(cr, dress.colour);
-    double open = pose.strike ? 4 : 0;
+    double open = pose.strike ? 4 : pose.casting ? 2 + pose.charge * 3 : 0;
     ellipsePath(cr, head.x + 9, head.y + 3, 6.5, 5.5);
     fillShaded(cr, dress.trim, 1.8);
     for (double dy : {-1.5, 2.5}) {
@@ -522,6 +545,8 @@ void batOf(cairo_t* cr, const Dress& dress, const Pose& pose) {
     fillShaded(cr, {1, 1, 0.95, 1}, 0.8);
     if (pose.strike)
         fireball(cr, dress.light, {head.x + 30, head.y + 8}, 7);
+    if (pose.casting)
+        phantomBolt(cr, pose, head);
     cairo_restore(cr);
 }
 

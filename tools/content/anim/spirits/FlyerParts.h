@@ -39,6 +39,9 @@ struct Pose {
     bool attacking = false;
     bool casting = false;
     bool rushing = false;
+    /// Of a "scatter" skill, in place of a breath: how far the rain of motes from the body onto
+    /// the ground has come, 0 to 1 at the action frame and after it.
+    double scatter = 0;
     /// Changes from frame to frame, for flames and flicker.
     double flicker = 0;
 };

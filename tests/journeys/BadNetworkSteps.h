@@ -25,6 +25,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/host/AccountService.h"
 #include "tests/journeys/support/FaultyNetwork.h"
+#include "tests/journeys/support/JourneyFixture.h"
 #include "tools/drive/Driver.h"
 #include "tools/server/PracticeServer.h"
 #include "tools/server/RoleStore.h"

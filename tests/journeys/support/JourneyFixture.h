@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "game/Game.h"
@@ -22,6 +21,7 @@
 #include "orvane/framework/animotion/BmpPlayer.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Object.h"
+#include "tests/support/TestFolder.h"
 #include "tools/drive/Driver.h"
 
 namespace journeys {
@@ -60,9 +60,7 @@ protected:
 
     /// The folders of the built content that the road reads, copied to a folder of the test's.
     std::filesystem::path copyOfBuiltContent() {
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("journey-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        scratch_ = testsupport::ownTemporaryPath("journey");
         std::filesystem::remove_all(scratch_);
         for (const char* part : {"config", "gameres", "assets/ui", "assets/snd"}) {
             std::filesystem::create_directories(scratch_ / part);

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,6 +17,7 @@
 #include "runtime/host/HeadlessHost.h"
 #include "runtime/load/ContentRoot.h"
 #include "runtime/load/PackageDomain.h"
+#include "tests/support/TestFolder.h"
 
 namespace orvane::test {
 
@@ -74,9 +74,7 @@ protected:
     void SetUp() override {
         before_ = rt::Object::liveCount();
         previousSink_ = rt::setLogSink([this](std::string_view line) { logged.emplace_back(line); });
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("orvane-content-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = testsupport::ownTemporaryPath("orvane-content");
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         auto transport = std::make_unique<ScriptedTransport>();

@@ -35,7 +35,7 @@ std::map<std::string, AnimationSource> beasts() {
 }
 
 /// Where a painted frame's pixels lie, relative to the registration point.
-struct Extent {
+struct BeastExtent {
     int left = INT_MAX;
     int top = INT_MAX;
     bool empty() const { return left == INT_MAX; }
@@ -43,24 +43,24 @@ struct Extent {
 
 constexpr int CANVAS_WIDTH = 1400;
 constexpr int CANVAS_HEIGHT = 1000;
-constexpr int ORIGIN_X = 800;
-constexpr int ORIGIN_Y = 800;
+constexpr int BEAST_ORIGIN_X = 800;
+constexpr int BEAST_ORIGIN_Y = 800;
 
-Extent paintedExtent(const ArtPainter& painter, const AnimationSource& unit, int frame) {
+BeastExtent paintedExtent(const ArtPainter& painter, const AnimationSource& unit, int frame) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS_WIDTH, CANVAS_HEIGHT);
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, ORIGIN_X, ORIGIN_Y);
+    cairo_translate(cr, BEAST_ORIGIN_X, BEAST_ORIGIN_Y);
     painter.paint(cr, FrameArt::of(unit, frame));
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    Extent extent;
+    BeastExtent extent;
     for (int y = 0; y < CANVAS_HEIGHT; ++y)
         for (int x = 0; x < CANVAS_WIDTH; ++x)
             if (data[y * stride + x * 4 + 3] != 0) {
-                extent.left = std::min(extent.left, x - ORIGIN_X);
-                extent.top = std::min(extent.top, y - ORIGIN_Y);
+                extent.left = std::min(extent.left, x - BEAST_ORIGIN_X);
+                extent.top = std::min(extent.top, y - BEAST_ORIGIN_Y);
             }
     cairo_surface_destroy(surface);
     return extent;
@@ -90,7 +90,7 @@ TEST(BeastPaintersTest, EveryFrameStandsAboveItsOriginWithinItsBounds) {
         ASSERT_NO_THROW(painter.check(unit)) << name;
         int tallest = 0;
         for (int frame = 1; frame <= static_cast<int>(unit.document.arFrames.size()); ++frame) {
-            Extent extent = paintedExtent(painter, unit, frame);
+            BeastExtent extent = paintedExtent(painter, unit, frame);
             ASSERT_FALSE(extent.empty()) << name << " frame " << frame;
             EXPECT_LT(extent.top, 0) << name << " frame " << frame;
             EXPECT_GE(extent.left, unit.xBounds->first) << name << " frame " << frame;

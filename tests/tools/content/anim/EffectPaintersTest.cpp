@@ -20,9 +20,9 @@ namespace {
 using orvane::AnimationSource;
 
 /// Large enough for the tallest effect and the widest banner around the registration point.
-constexpr int CANVAS = 1024;
-constexpr int ORIGIN_X = 512;
-constexpr int ORIGIN_Y = 640;
+constexpr int EFFECT_CANVAS = 1024;
+constexpr int EFFECT_ORIGIN_X = 512;
+constexpr int EFFECT_ORIGIN_Y = 640;
 constexpr std::uint32_t BRIGHT = 300;
 
 std::string readFile(const std::filesystem::path& relative) {
@@ -60,9 +60,9 @@ void dress(AnimationSource& animation, const rt::XmlNode& look) {
     }
 }
 
-struct Extent {
-    int left = CANVAS;
-    int top = CANVAS;
+struct EffectExtent {
+    int left = EFFECT_CANVAS;
+    int top = EFFECT_CANVAS;
     int right = -1;
     int bottom = -1;
     long lit = 0;
@@ -70,26 +70,26 @@ struct Extent {
 };
 
 /// Paints one frame and measures its pixels, in coordinates of the registration point.
-Extent paintFrame(const AnimationSource& animation, int frame) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
+EffectExtent paintFrame(const AnimationSource& animation, int frame) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, EFFECT_CANVAS, EFFECT_CANVAS);
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, ORIGIN_X, ORIGIN_Y);
+    cairo_translate(cr, EFFECT_ORIGIN_X, EFFECT_ORIGIN_Y);
     ArtCatalog::standard().painterFor(animation).paint(cr, FrameArt::of(animation, frame));
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Extent extent;
+    EffectExtent extent;
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < CANVAS; ++y) {
+    for (int y = 0; y < EFFECT_CANVAS; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < CANVAS; ++x) {
+        for (int x = 0; x < EFFECT_CANVAS; ++x) {
             std::uint32_t alpha = row[x] >> 24;
             if (alpha == 0)
                 continue;
-            extent.left = std::min(extent.left, x - ORIGIN_X);
-            extent.right = std::max(extent.right, x - ORIGIN_X);
-            extent.top = std::min(extent.top, y - ORIGIN_Y);
-            extent.bottom = std::max(extent.bottom, y - ORIGIN_Y);
+            extent.left = std::min(extent.left, x - EFFECT_ORIGIN_X);
+            extent.right = std::max(extent.right, x - EFFECT_ORIGIN_X);
+            extent.top = std::min(extent.top, y - EFFECT_ORIGIN_Y);
+            extent.bottom = std::max(extent.bottom, y - EFFECT_ORIGIN_Y);
             // Premultiplied: a bright pixel has much red and green, a dark shade little.
             std::uint32_t red = (row[x] >> 16) & 0xFF;
             std::uint32_t green = (row[x] >> 8) & 0xFF;
@@ -102,7 +102,7 @@ Extent paintFrame(const AnimationSource& animation, int frame) {
 }
 
 /// The effect and built-in documents of the content, each dressed in its look.
-const std::vector<AnimationSource>& dressedDocuments() {
+const std::vector<AnimationSource>& dressedEffectDocuments() {
     static const std::vector<AnimationSource> documents = [] {
         std::vector<AnimationSource> all = documentsOf("animations/effects/effects.xml");
         for (AnimationSource& builtin : documentsOf("animations/builtin/builtin.xml"))
@@ -131,8 +131,8 @@ AnimationSource fixture(const std::string& attributes, int frames = 4) {
 }
 
 TEST(EffectPaintersTest, EveryEffectAndBannerHasALookThatPaintsEachFrame) {
-    ASSERT_EQ(dressedDocuments().size(), 48u);
-    for (const AnimationSource& animation : dressedDocuments()) {
+    ASSERT_EQ(dressedEffectDocuments().size(), 48u);
+    for (const AnimationSource& animation : dressedEffectDocuments()) {
         SCOPED_TRACE(animation.name);
         ASSERT_NO_THROW(ArtCatalog::standard().painterFor(animation).check(animation));
         for (int frame = 1; frame <= static_cast<int>(animation.frameArt.size()); ++frame)
@@ -141,12 +141,12 @@ TEST(EffectPaintersTest, EveryEffectAndBannerHasALookThatPaintsEachFrame) {
 }
 
 TEST(EffectPaintersTest, BannerPicturesStartAtTheirOffsetsOrWithinTheirBounds) {
-    for (const AnimationSource& animation : dressedDocuments()) {
+    for (const AnimationSource& animation : dressedEffectDocuments()) {
         if (animation.kind != "builtin")
             continue;
         for (int frame = 1; frame <= static_cast<int>(animation.frameArt.size()); ++frame) {
             SCOPED_TRACE(fmt::format("{} frame {}", animation.name, frame));
-            Extent extent = paintFrame(animation, frame);
+            EffectExtent extent = paintFrame(animation, frame);
             std::size_t index = static_cast<std::size_t>(frame - 1);
             if (animation.fixedOffset[index]) {
                 // What lies left of or above a fixed offset would be cut away.
@@ -181,8 +181,8 @@ TEST(EffectPaintersTest, APhaseOfTheLookChangesWhatIsDrawn) {
     AnimationSource ball = fixture(R"(art="effect-projectile" shape="ball" size="20")");
     for (std::size_t index = 0; index < 4; ++index)
         ball.frameArt[index].items.push_back({"phase", index < 2 ? "fly" : "jet"});
-    Extent flying = paintFrame(ball, 2);
-    Extent streaming = paintFrame(ball, 4);
+    EffectExtent flying = paintFrame(ball, 2);
+    EffectExtent streaming = paintFrame(ball, 4);
     EXPECT_GT(streaming.right, 2 * flying.right);
 }
 

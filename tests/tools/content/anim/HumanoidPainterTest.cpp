@@ -12,9 +12,9 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr int CANVAS = 900;
-constexpr int ORIGIN_X = 450;
-constexpr int ORIGIN_Y = 700;
+constexpr int HUMANOID_CANVAS = 900;
+constexpr int HUMANOID_ORIGIN_X = 450;
+constexpr int HUMANOID_ORIGIN_Y = 700;
 constexpr int SOLID = 8;
 /// How far a standing or lying figure may sit from the ground line, in pixels.
 constexpr int ON_GROUND = 5;
@@ -42,16 +42,17 @@ orvane::AnimationSource unitOf(const std::string& look, const std::string& extra
 }
 
 struct Box {
-    int left = CANVAS, top = CANVAS, right = -CANVAS, bottom = -CANVAS;
+    int left = HUMANOID_CANVAS, top = HUMANOID_CANVAS, right = -HUMANOID_CANVAS, bottom = -HUMANOID_CANVAS;
     bool empty() const { return right < left; }
 };
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
 Surface painted(const orvane::AnimationSource& animation, int frame) {
-    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS), cairo_surface_destroy);
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, HUMANOID_CANVAS, HUMANOID_CANVAS),
+                    cairo_surface_destroy);
     cairo_t* cr = cairo_create(surface.get());
-    cairo_translate(cr, ORIGIN_X, ORIGIN_Y);
+    cairo_translate(cr, HUMANOID_ORIGIN_X, HUMANOID_ORIGIN_Y);
     const ArtPainter& painter = ArtCatalog::standard().painterFor(animation);
     painter.paint(cr, FrameArt::of(animation, frame));
     cairo_destroy(cr);
@@ -64,13 +65,13 @@ Box boxOf(cairo_surface_t* surface) {
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
     Box box;
-    for (int y = 0; y < CANVAS; ++y)
-        for (int x = 0; x < CANVAS; ++x)
+    for (int y = 0; y < HUMANOID_CANVAS; ++y)
+        for (int x = 0; x < HUMANOID_CANVAS; ++x)
             if (pixels[y * stride + x * 4 + 3] > SOLID) {
-                box.left = std::min(box.left, x - ORIGIN_X);
-                box.right = std::max(box.right, x - ORIGIN_X);
-                box.top = std::min(box.top, y - ORIGIN_Y);
-                box.bottom = std::max(box.bottom, y - ORIGIN_Y);
+                box.left = std::min(box.left, x - HUMANOID_ORIGIN_X);
+                box.right = std::max(box.right, x - HUMANOID_ORIGIN_X);
+                box.top = std::min(box.top, y - HUMANOID_ORIGIN_Y);
+                box.bottom = std::max(box.bottom, y - HUMANOID_ORIGIN_Y);
             }
     return box;
 }
@@ -81,7 +82,8 @@ Box figureBox(const orvane::AnimationSource& animation, int frame) {
 
 bool samePicture(cairo_surface_t* a, cairo_surface_t* b) {
     int stride = cairo_image_surface_get_stride(a);
-    return std::equal(cairo_image_surface_get_data(a), cairo_image_surface_get_data(a) + stride * CANVAS,
+    return std::equal(cairo_image_surface_get_data(a),
+                      cairo_image_surface_get_data(a) + stride * HUMANOID_CANVAS,
                       cairo_image_surface_get_data(b));
 }
 

@@ -10,10 +10,10 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr int CANVAS = 900;
+constexpr int SPIRIT_CANVAS = 900;
 /// Where the registration point stands on the test canvas.
-constexpr int ORIGIN_X = 450;
-constexpr int ORIGIN_Y = 650;
+constexpr int SPIRIT_ORIGIN_X = 450;
+constexpr int SPIRIT_ORIGIN_Y = 650;
 constexpr int VISIBLE_ALPHA = 8;
 
 constexpr const char* SEGMENTS = R"(<segment label="idle_1" frames="1-4"/>
@@ -31,26 +31,26 @@ orvane::AnimationSource spiritOf(const std::string& look) {
 
 struct Picture {
     std::vector<unsigned char> pixels;
-    int top = CANVAS;
+    int top = SPIRIT_CANVAS;
     int bottom = -1;
     bool empty() const { return bottom < 0; }
 };
 
 Picture paint(const orvane::AnimationSource& animation, int frame) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CANVAS, CANVAS);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SPIRIT_CANVAS, SPIRIT_CANVAS);
     cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, ORIGIN_X, ORIGIN_Y);
+    cairo_translate(cr, SPIRIT_ORIGIN_X, SPIRIT_ORIGIN_Y);
     ArtCatalog::standard().painterFor(animation).paint(cr, FrameArt::of(animation, frame));
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
     Picture picture;
-    picture.pixels.assign(data, data + stride * CANVAS);
-    for (int y = 0; y < CANVAS; ++y)
-        for (int x = 0; x < CANVAS; ++x)
+    picture.pixels.assign(data, data + stride * SPIRIT_CANVAS);
+    for (int y = 0; y < SPIRIT_CANVAS; ++y)
+        for (int x = 0; x < SPIRIT_CANVAS; ++x)
             if (data[y * stride + x * 4 + 3] > VISIBLE_ALPHA) {
-                picture.top = std::min(picture.top, y - ORIGIN_Y);
+                picture.top = std::min(picture.top, y - SPIRIT_ORIGIN_Y);
                 picture.bottom = std::max(picture.bottom, y);
             }
     cairo_surface_destroy(surface);

@@ -23,7 +23,7 @@ constexpr double PAW_HEIGHT = 3;
 constexpr double HEAD_SPREAD = 0.85;
 constexpr double FAN_RISE = 0.35;
 /// Heads are drawn on a skull of eleven units and enlarged by this.
-constexpr double HEAD_SCALE = 1.3;
+constexpr double QUADRUPED_HEAD_SCALE = 1.3;
 /// Figure units of the top of a pounce.
 constexpr double DEFAULT_LEAP = 55;
 /// From this curl on a rolling beast is a closed ball.
@@ -253,7 +253,7 @@ private:
         cairo_save(cr);
         cairo_translate(cr, c.x + r * 0.82, c.y - r * 0.1);
         cairo_rotate(cr, 0.6);
-        cairo_scale(cr, HEAD_SCALE * look_.headSize, HEAD_SCALE * look_.headSize);
+        cairo_scale(cr, QUADRUPED_HEAD_SCALE * look_.headSize, QUADRUPED_HEAD_SCALE * look_.headSize);
         headShape(skin);
         cairo_restore(cr);
     }
@@ -418,7 +418,7 @@ private:
         cairo_save(cr);
         cairo_translate(cr, end.x, end.y);
         cairo_rotate(cr, tilt);
-        double size = HEAD_SCALE * look_.headSize * (0.5 + 0.5 * tuck);
+        double size = QUADRUPED_HEAD_SCALE * look_.headSize * (0.5 + 0.5 * tuck);
         cairo_scale(cr, size, size);
         HeadParts parts = headShape(colour);
         cairo_restore(cr);

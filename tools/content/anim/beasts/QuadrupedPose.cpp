@@ -11,7 +11,7 @@ namespace {
 using anim::mix;
 
 /// Where the wind-up of a strike is fullest, on the scale of UnitMotion::strike.
-constexpr double WOUND = -0.4;
+constexpr double QUADRUPED_WOUND = -0.4;
 /// How far a roll has curled on its way into the ball and out of it.
 constexpr double HALF_CURL = 0.5;
 
@@ -19,7 +19,7 @@ LegAngles mix(const LegAngles& a, const LegAngles& b, double t) {
     return {mix(a.upper, b.upper, t), mix(a.lower, b.lower, t)};
 }
 
-QuadrupedPose blend(const QuadrupedPose& a, const QuadrupedPose& b, double t) {
+QuadrupedPose quadrupedBlend(const QuadrupedPose& a, const QuadrupedPose& b, double t) {
     t = ease(t);
     QuadrupedPose out = a;
     out.pitch = mix(a.pitch, b.pitch, t);
@@ -39,22 +39,24 @@ QuadrupedPose blend(const QuadrupedPose& a, const QuadrupedPose& b, double t) {
     return out;
 }
 
-/// Rest at -1, wind-up at WOUND, blow at 0, rest again at 1.
-QuadrupedPose struck(double strike, const QuadrupedPose& rest, const QuadrupedPose& wound,
-                     const QuadrupedPose& blow) {
-    if (strike < WOUND)
-        return blend(rest, wound, (strike + 1) / (WOUND + 1));
+/// Rest at -1, wind-up at QUADRUPED_WOUND, blow at 0, rest again at 1.
+QuadrupedPose quadrupedStruck(double strike, const QuadrupedPose& rest, const QuadrupedPose& wound,
+                              const QuadrupedPose& blow) {
+    if (strike < QUADRUPED_WOUND)
+        return quadrupedBlend(rest, wound, (strike + 1) / (QUADRUPED_WOUND + 1));
     if (strike <= 0)
-        return blend(wound, blow, (strike - WOUND) / -WOUND);
-    return blend(blow, rest, strike);
+        return quadrupedBlend(wound, blow, (strike - QUADRUPED_WOUND) / -QUADRUPED_WOUND);
+    return quadrupedBlend(blow, rest, strike);
 }
 
 /// How much of the blow is left: rising to 1 on the action frame, fading after it.
 double afterglow(double strike) {
-    return strike < WOUND ? 0 : strike <= 0 ? ease((strike - WOUND) / -WOUND) : 1 - strike * 0.7;
+    return strike < QUADRUPED_WOUND ? 0
+           : strike <= 0            ? ease((strike - QUADRUPED_WOUND) / -QUADRUPED_WOUND)
+                                    : 1 - strike * 0.7;
 }
 
-QuadrupedPose idlePose(int step, int steps) {
+QuadrupedPose quadrupedIdle(int step, int steps) {
     QuadrupedPose pose;
     double phase = TAU * step / std::max(1, steps);
     pose.breath = std::sin(phase);
@@ -75,7 +77,7 @@ QuadrupedPose idlePose(int step, int steps) {
     return pose;
 }
 
-QuadrupedPose runPose(int step, int steps) {
+QuadrupedPose quadrupedRun(int step, int steps) {
     QuadrupedPose pose;
     double phase = TAU * step / std::max(1, steps);
     auto leg = [](double p, bool front) {
@@ -95,7 +97,7 @@ QuadrupedPose runPose(int step, int steps) {
     return pose;
 }
 
-QuadrupedPose attackPose(double strike) {
+QuadrupedPose quadrupedAttack(double strike) {
     QuadrupedPose rest;
     QuadrupedPose wound = rest;
     wound.forward = -8;
@@ -117,7 +119,7 @@ QuadrupedPose attackPose(double strike) {
     blow.backNear = {-0.5, -0.2};
     blow.backFar = {-0.4, -0.1};
     blow.tail = 0.2;
-    QuadrupedPose pose = struck(strike, rest, wound, blow);
+    QuadrupedPose pose = quadrupedStruck(strike, rest, wound, blow);
     pose.smear = strike == 0 ? 1 : 0;
     return pose;
 }
@@ -142,8 +144,8 @@ QuadrupedPose gorePose(double strike) {
     blow.backNear = {-0.6, -0.3};
     blow.backFar = {-0.5, -0.2};
     blow.tail = 0.9;
-    QuadrupedPose pose = struck(strike, rest, wound, blow);
-    pose.dust = strike >= WOUND ? 1 - std::abs(strike) : 0;
+    QuadrupedPose pose = quadrupedStruck(strike, rest, wound, blow);
+    pose.dust = strike >= QUADRUPED_WOUND ? 1 - std::abs(strike) : 0;
     return pose;
 }
 
@@ -162,7 +164,7 @@ QuadrupedPose breathPose(double strike, int step) {
     blow.jaw = 1;
     blow.frontNear = {0.5, 0.3};
     blow.backNear = {-0.3, 0};
-    QuadrupedPose pose = struck(strike, rest, wound, blow);
+    QuadrupedPose pose = quadrupedStruck(strike, rest, wound, blow);
     pose.breathFire = strike >= 0 ? 1 - strike * 0.6 : 0;
     pose.power = afterglow(strike);
     pose.flicker = step * 1.7;
@@ -194,14 +196,14 @@ QuadrupedPose flamePose(double strike, int step) {
     blow.jaw = 1;
     blow.tail = 1.1;
     blow.forward = 6;
-    QuadrupedPose pose = struck(strike, rest, wound, blow);
+    QuadrupedPose pose = quadrupedStruck(strike, rest, wound, blow);
     pose.power = std::max(0.3, afterglow(strike));
     pose.breathFire = strike >= 0 ? 1 - strike * 0.5 : 0;
     pose.flicker = step * 1.9;
     return pose;
 }
 
-QuadrupedPose roarPose(double strike, int step) {
+QuadrupedPose quadrupedRoar(double strike, int step) {
     QuadrupedPose rest;
     QuadrupedPose wound = rest;
     wound.rear = 1;
@@ -218,7 +220,7 @@ QuadrupedPose roarPose(double strike, int step) {
     blow.headTilt = 0.2;
     blow.jaw = 1;
     blow.tail = 0.9;
-    QuadrupedPose pose = struck(strike, rest, wound, blow);
+    QuadrupedPose pose = quadrupedStruck(strike, rest, wound, blow);
     pose.roar = strike >= 0 ? 1 - strike * 0.6 : 0;
     pose.power = afterglow(strike);
     pose.flicker = step * 1.3;
@@ -244,7 +246,7 @@ QuadrupedPose pouncePose(double strike, double leapHeight) {
     leap.backFar = {-1.1, -0.9};
     leap.jaw = 1;
     leap.tail = 0.1;
-    QuadrupedPose pose = struck(strike, rest, crouch, leap);
+    QuadrupedPose pose = quadrupedStruck(strike, rest, crouch, leap);
     if (strike > 0) {
         // Down it comes before it settles.
         pose.lift = leapHeight * std::max(0.0, 1 - strike * 1.6);
@@ -264,7 +266,7 @@ QuadrupedPose shellPose(double strike, double t) {
     return pose;
 }
 
-QuadrupedPose deadPose(double t) {
+QuadrupedPose quadrupedDead(double t) {
     QuadrupedPose recoil;
     recoil.pitch = -0.1;
     recoil.forward = -6;
@@ -287,7 +289,7 @@ QuadrupedPose deadPose(double t) {
     lying.backNear = {1.2, 1.35};
     lying.backFar = {1.05, 1.2};
     lying.tail = -0.15;
-    QuadrupedPose pose = blend(recoil, lying, t);
+    QuadrupedPose pose = quadrupedBlend(recoil, lying, t);
     pose.fall = ease(t);
     pose.eyesClosed = t >= 1;
     return pose;
@@ -298,25 +300,25 @@ QuadrupedPose deadPose(double t) {
 QuadrupedPose QuadrupedPose::of(const UnitMotion& motion, int step, int steps, const std::string& move,
                                 double leap) {
     switch (motion.kind) {
-    case UnitMotion::Idle: return idlePose(step, steps);
-    case UnitMotion::Run: return runPose(step, steps);
-    case UnitMotion::Attack: return move == "gore" ? gorePose(motion.strike) : attackPose(motion.strike);
+    case UnitMotion::Idle: return quadrupedIdle(step, steps);
+    case UnitMotion::Run: return quadrupedRun(step, steps);
+    case UnitMotion::Attack: return move == "gore" ? gorePose(motion.strike) : quadrupedAttack(motion.strike);
     case UnitMotion::Skill:
         if (move == "roll")
             return rollPose(motion.strike, motion.t);
         if (move == "flame")
             return flamePose(motion.strike, step);
         if (move == "roar")
-            return roarPose(motion.strike, step);
+            return quadrupedRoar(motion.strike, step);
         if (move == "pounce")
             return pouncePose(motion.strike, leap);
         if (move == "shell")
             return shellPose(motion.strike, motion.t);
         return breathPose(motion.strike, step);
-    case UnitMotion::Dead: return deadPose(motion.t);
+    case UnitMotion::Dead: return quadrupedDead(motion.t);
     case UnitMotion::Other: break;
     }
-    return idlePose(0, 1);
+    return quadrupedIdle(0, 1);
 }
 
 } // namespace tq::content::anim::beasts

@@ -7,7 +7,6 @@
 namespace tq::content::anim::effects {
 namespace {
 
-constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int BURN_TONGUES = 7;
 constexpr int POISON_BUBBLES = 9;
 constexpr int CLOCK_TICKS = 12;

@@ -11,6 +11,9 @@
 
 namespace tq::content::anim::effects {
 
+/// The white of hot cores, flashes and sparks.
+constexpr Colour WHITE{1, 1, 1, 1};
+
 /// A repeatable number in [0, 1) for a seed and an index: the scatter of debris and sparks.
 double noise(int seed, int index);
 double clamp01(double t);

@@ -8,7 +8,7 @@ namespace tq::content::anim::effects {
 namespace {
 
 /// Lines are kept this far inside the picture, so that their outline stays in it.
-constexpr double INSET = 3;
+constexpr double GO_INSET = 3;
 /// How much the arrow shrinks at the low point of its pulse.
 constexpr double PULSE = 0.08;
 
@@ -47,10 +47,10 @@ void GoPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     EffectPhase phase = phaseOf(frame);
     double cycle = static_cast<double>(phase.step) / phase.steps;
     double pulse = 1 - PULSE * (0.5 + 0.5 * std::cos(2 * M_PI * cycle));
-    double w = (width - 2 * INSET) * pulse;
-    double h = (height - 2 * INSET) * pulse;
-    double left = at.x + INSET;
-    double top = at.y + INSET + (height - 2 * INSET - h) / 2;
+    double w = (width - 2 * GO_INSET) * pulse;
+    double h = (height - 2 * GO_INSET) * pulse;
+    double left = at.x + GO_INSET;
+    double top = at.y + GO_INSET + (height - 2 * GO_INSET - h) / 2;
     {
         AddedLight light(cr);
         lightOval(cr, left + w * 0.5, top + h / 2, w * 0.5, h * 0.5, 0, tone.lighter(0.5), tone,

@@ -7,7 +7,7 @@
 namespace tq::content::anim::effects {
 namespace {
 
-constexpr double INSET = 3;
+constexpr double HINT_INSET = 3;
 
 } // namespace
 
@@ -29,8 +29,8 @@ void HintPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     EffectPhase phase = phaseOf(frame);
     double cycle = static_cast<double>(phase.step) / phase.steps;
     double cx = at.x + width / 2;
-    double arrow = width - 2 * INSET - 14;
-    double arrowTop = at.y + INSET + 4;
+    double arrow = width - 2 * HINT_INSET - 14;
+    double arrowTop = at.y + HINT_INSET + 4;
     double ripple = arrowTop + arrow * 1.15;
     {
         AddedLight light(cr);

@@ -7,8 +7,7 @@
 namespace tq::content::anim::effects {
 namespace {
 
-constexpr Colour WHITE{1, 1, 1, 1};
-constexpr int SMOKE_PUFFS = 9;
+constexpr int MOMENT_SMOKE_PUFFS = 9;
 constexpr int SMOKE_CROWN = 5;
 constexpr int AFTERIMAGES = 3;
 constexpr int MISS_ECHOES = 2;
@@ -158,8 +157,8 @@ void MomentPainter::paintDeath(cairo_t* cr, const FrameArt& frame, double t) con
     groundShadow(cr, size * (0.5 + 0.9 * puff), size * 0.16, 0.35 * fade);
     // The lower puffs roll out along the ground and rest on it; the upper ones billow up from
     // the middle and drift higher as they thin.
-    for (int i = 0; i < SMOKE_PUFFS; ++i) {
-        double k = (i / double(SMOKE_PUFFS - 1)) * 2 - 1;
+    for (int i = 0; i < MOMENT_SMOKE_PUFFS; ++i) {
+        double k = (i / double(MOMENT_SMOKE_PUFFS - 1)) * 2 - 1;
         double r = size * (0.3 + 0.14 * noise(s, i)) * (0.45 + 0.75 * puff) * (1 - 0.3 * k * k);
         double x = k * size * (0.35 + 0.85 * puff);
         smokePuff(cr, x, -r * SMOKE_SQUASH, r, smoke, fade);

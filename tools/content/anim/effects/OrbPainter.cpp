@@ -9,7 +9,7 @@ namespace {
 
 constexpr int RUNES = 8;
 /// The light that the halo keeps at its edge, so that the picture reaches the whole halo.
-constexpr double HALO_EDGE = 0.08;
+constexpr double ORB_HALO_EDGE = 0.08;
 
 } // namespace
 
@@ -35,7 +35,7 @@ void OrbPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         cairo_arc(cr, 0, cy, halo, 0, 2 * M_PI);
         cairo_pattern_t* glow = cairo_pattern_create_radial(0, cy, r * 0.6, 0, cy, halo);
         cairo_pattern_add_color_stop_rgba(glow, 0, core.r, core.g, core.b, 0.8);
-        cairo_pattern_add_color_stop_rgba(glow, 1, core.r, core.g, core.b, HALO_EDGE);
+        cairo_pattern_add_color_stop_rgba(glow, 1, core.r, core.g, core.b, ORB_HALO_EDGE);
         cairo_set_source(cr, glow);
         cairo_fill(cr);
         cairo_pattern_destroy(glow);

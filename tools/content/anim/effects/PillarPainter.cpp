@@ -7,7 +7,6 @@
 namespace tq::content::anim::effects {
 namespace {
 
-constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int ICE_SPIKES = 7;
 constexpr int FIRE_TONGUES = 11;
 constexpr int RUNE_MARKS = 12;

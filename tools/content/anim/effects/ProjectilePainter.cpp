@@ -17,7 +17,6 @@ struct ProjectilePainter::Look {
 
 namespace {
 
-constexpr Colour WHITE{1, 1, 1, 1};
 constexpr int TRAIL_LIGHTS = 5;
 constexpr int WHEEL_BLADES = 6;
 constexpr int SPORE_SPIKES = 8;

@@ -9,12 +9,11 @@ namespace {
 
 constexpr int SPLAT_POINTS = 7;
 
-constexpr Colour WHITE{1, 1, 1, 1};
-constexpr Colour GOLD{1, 0.72, 0.2, 1};
+constexpr Colour SPARK_GOLD{1, 0.72, 0.2, 1};
 /// The share of a spark's frames in which it flares; it fades over the rest.
 constexpr double FLARE_SHARE = 0.3;
 constexpr double GRAVITY = 1.6;
-constexpr double LAST_TRACE = 0.9;
+constexpr double SPARK_LAST_TRACE = 0.9;
 
 double flare(double t) {
     return t < FLARE_SHARE ? easeOut(t / FLARE_SHARE) : 1.0;
@@ -69,7 +68,7 @@ SparkPainter::SparkPainter()
 
 void SparkPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     // The last frame keeps a last trace of light: a picture is never empty.
-    double t = LAST_TRACE * phaseOf(frame).share();
+    double t = SPARK_LAST_TRACE * phaseOf(frame).share();
     std::string style = word(frame, "style", "star");
     if (style == "splash")
         paintSplash(cr, frame, t);
@@ -83,7 +82,7 @@ void SparkPainter::paint(cairo_t* cr, const FrameArt& frame) const {
 
 void SparkPainter::paintStar(cairo_t* cr, const FrameArt& frame, double t) const {
     double size = number(frame, "size", 60);
-    Colour rim = colour(frame, "colour", GOLD);
+    Colour rim = colour(frame, "colour", SPARK_GOLD);
     Colour core = colour(frame, "core", {1, 0.98, 0.85, 1});
     int count = static_cast<int>(number(frame, "rays", 10));
     int s = seed(frame);

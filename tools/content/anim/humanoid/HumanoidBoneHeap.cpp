@@ -21,9 +21,9 @@ constexpr LyingBone BONES[] = {
     {-0.17, -0.035, 1.6, 0.24}, {0.13, -0.04, 1.5, 0.24},  {-0.06, -0.09, 1.2, 0.23}, {0.08, -0.1, 2.0, 0.22},
     {-0.13, -0.12, 2.3, 0.18},  {0.16, -0.13, 0.95, 0.17}, {0.0, -0.16, 1.7, 0.2},
 };
-constexpr double BONE_WIDTH = 0.022;
+constexpr double HEAP_BONE_WIDTH = 0.022;
 constexpr double KNOB = 0.017;
-constexpr double HEAD = 0.092;
+constexpr double HEAP_HEAD = 0.092;
 constexpr double SKULL_TILT = 0.45;
 constexpr int RIBS = 3;
 
@@ -53,7 +53,7 @@ void HumanoidBoneHeap::drawBones(cairo_t* cr) const {
         Point along = humanoid::dir(bone.angle) * unit(bone.length / 2);
         Point centre{unit(bone.x), unit(bone.y)};
         Point a = centre - along, b = centre + along;
-        limb(cr, a.x, a.y, b.x, b.y, unit(BONE_WIDTH), unit(BONE_WIDTH), look_.skin);
+        limb(cr, a.x, a.y, b.x, b.y, unit(HEAP_BONE_WIDTH), unit(HEAP_BONE_WIDTH), look_.skin);
         for (Point end : {a, b})
             humanoid::circle(cr, end, unit(KNOB), look_.skin);
     }
@@ -76,7 +76,7 @@ void HumanoidBoneHeap::drawRibs(cairo_t* cr) const {
 }
 
 void HumanoidBoneHeap::drawSkull(cairo_t* cr) const {
-    double r = unit(HEAD) * look_.headSize;
+    double r = unit(HEAP_HEAD) * look_.headSize;
     cairo_save(cr);
     cairo_translate(cr, unit(0.07), unit(-0.19) - r * 0.8);
     cairo_rotate(cr, SKULL_TILT);

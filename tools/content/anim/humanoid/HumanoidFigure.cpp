@@ -11,8 +11,6 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double PI = M_PI;
-
 // The body's measures, as shares of the height.
 constexpr double HEAD = 0.092;
 constexpr double NECK = 0.02;
@@ -93,7 +91,7 @@ void HumanoidFigure::turn(cairo_t* cr, const HumanoidPose& pose, const HumanoidJ
     double across = look_.fallsForward ? -LIE_BACK_ON_FACE : LIE_FORWARD_ON_BACK;
     cairo_translate(cr, unit(across) * pose.fall, 0);
     cairo_translate(cr, pivot, -restingLift(pose, joints, pivot));
-    cairo_rotate(cr, fallSide() * pose.fall * PI / 2);
+    cairo_rotate(cr, fallSide() * pose.fall * M_PI / 2);
     cairo_translate(cr, -pivot, 0);
     cairo_translate(cr, joints.hip.x, joints.hip.y);
     cairo_rotate(cr, pose.spin);
@@ -106,7 +104,7 @@ double HumanoidFigure::restingLift(const HumanoidPose& pose, const HumanoidJoint
         return 0;
     // Laid down about the pivot, a point rises by how far it stood behind the pivot; the body
     // is raised so that nothing sinks below the ground.
-    double angle = fallSide() * pose.fall * PI / 2;
+    double angle = fallSide() * pose.fall * M_PI / 2;
     double lowest = 0;
     for (Point p : {j.hip, j.neck, j.head, j.shoulder, j.kneeFront, j.kneeBack, j.footFront, j.footBack,
                     j.handFront, j.handBack, j.elbowFront, j.elbowBack, j.weaponEnd, weaponButt(pose, j)}) {
@@ -163,7 +161,7 @@ void HumanoidFigure::drawStanding(cairo_t* cr, const HumanoidStance& stance,
 
 void HumanoidFigure::drawHeap(cairo_t* cr) const {
     HumanoidPose dropped;
-    dropped.weapon = PI / 2 + HEAP_WEAPON_TILT;
+    dropped.weapon = M_PI / 2 + HEAP_WEAPON_TILT;
     HumanoidJoints j;
     j.handFront = {-unit(HEAP_WEAPON_AT), -unit(RESTING_MARGIN)};
     j.weaponEnd = j.handFront + dir(dropped.weapon) * unit(look_.reach);
@@ -256,7 +254,7 @@ void HumanoidFigure::drawTail(cairo_t* cr, const HumanoidPose& pose, const Human
     // The tail rests on the ground, behind a standing figure and along the legs of a fallen
     // one: its points are placed on the ground and carried back into the figure's own frame.
     double pivot = j.hip.x + unit(FALL_PIVOT) * look_.bulk * fallSide();
-    double angle = fallSide() * pose.fall * PI / 2;
+    double angle = fallSide() * pose.fall * M_PI / 2;
     double raised = restingLift(pose, j, pivot);
     auto onGround = [&](double x, double y) {
         Point moved{x - pivot, y + raised};
@@ -281,7 +279,7 @@ void HumanoidFigure::drawTail(cairo_t* cr, const HumanoidPose& pose, const Human
 void HumanoidFigure::drawLeg(cairo_t* cr, Point hip, Point knee, Point foot, bool back) const {
     auto side = [&](const Colour& c) { return back ? c.darker(FAR_SIDE) : c; };
     double shin = std::atan2(foot.x - knee.x, foot.y - knee.y);
-    Point toe = foot + dir(shin + PI / 2) * unit(0.035);
+    Point toe = foot + dir(shin + M_PI / 2) * unit(0.035);
     if (look_.limbs == "bone") {
         limb(cr, hip.x, hip.y, knee.x, knee.y, unit(BONE_WIDTH), unit(BONE_WIDTH), side(look_.skin));
         limb(cr, knee.x, knee.y, foot.x, foot.y, unit(BONE_WIDTH), unit(BONE_WIDTH * 0.8), side(look_.skin));

@@ -5,11 +5,7 @@
 #include "tools/content/anim/ArtKit.h"
 
 namespace tq::content::anim {
-namespace {
-
-constexpr double PI = M_PI;
-
-} // namespace
+namespace {} // namespace
 
 using namespace humanoid;
 
@@ -99,7 +95,7 @@ void HumanoidFlourishes::drawRing(cairo_t* cr, const HumanoidPose&, const Humano
     }
     constexpr int RUNES = 8;
     for (int i = 0; i < RUNES; ++i) {
-        double angle = 2 * PI * i / RUNES;
+        double angle = 2 * M_PI * i / RUNES;
         circle(cr, {cx + rx * 0.87 * std::cos(angle), -ry * 0.2 + ry * 0.87 * std::sin(angle)}, unit(0.01),
                WHITE, 0);
     }
@@ -157,7 +153,7 @@ void HumanoidFlourishes::drawWhirlInFront(cairo_t* cr, const HumanoidPose&, cons
         cairo_save(cr);
         cairo_translate(cr, j.hip.x, y);
         cairo_scale(cr, unit(0.5 - 0.06 * i), unit(0.09));
-        cairo_arc(cr, 0, 0, 1, 0.2, PI - 0.2);
+        cairo_arc(cr, 0, 0, 1, 0.2, M_PI - 0.2);
         cairo_restore(cr);
         WHITE.withAlpha(0.7 * f.whirl).use(cr);
         cairo_set_line_width(cr, unit(0.022));
@@ -183,7 +179,7 @@ void HumanoidFlourishes::drawSwirl(cairo_t* cr, const HumanoidPose&, const Human
     for (int i = 0; i < 4; ++i) {
         double radius = unit(0.04 + 0.05 * i) * (0.5 + f.swirl);
         cairo_new_path(cr);
-        cairo_arc(cr, centre.x, centre.y, radius, i * 1.3, i * 1.3 + PI * 1.2);
+        cairo_arc(cr, centre.x, centre.y, radius, i * 1.3, i * 1.3 + M_PI * 1.2);
         look_.glow.lighter(0.2 * i).withAlpha(0.8 - 0.15 * i).use(cr);
         cairo_set_line_width(cr, unit(0.02));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -224,7 +220,7 @@ void HumanoidFlourishes::drawWheel(cairo_t* cr, const HumanoidPose&, const Human
     glow(cr, centre.x, centre.y, radius * 1.4, look_.glow.withAlpha(0.6));
     constexpr int SPOKES = 8;
     for (int i = 0; i < SPOKES; ++i) {
-        double angle = 2 * PI * i / SPOKES;
+        double angle = 2 * M_PI * i / SPOKES;
         Point rim = centre + Point{std::cos(angle), std::sin(angle)} * radius;
         line(cr, centre, rim, unit(0.012), look_.trim);
         polygon(cr,
@@ -234,7 +230,7 @@ void HumanoidFlourishes::drawWheel(cairo_t* cr, const HumanoidPose&, const Human
                 look_.glow);
     }
     cairo_new_path(cr);
-    cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * PI);
+    cairo_arc(cr, centre.x, centre.y, radius, 0, 2 * M_PI);
     OUTLINE.use(cr);
     cairo_set_line_width(cr, unit(0.035));
     cairo_stroke_preserve(cr);

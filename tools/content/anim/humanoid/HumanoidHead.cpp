@@ -8,10 +8,9 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double PI = M_PI;
 constexpr double HORN_SCALE = 1.3;
 /// How much darker the far horn is.
-constexpr double FAR_SIDE = 0.22;
+constexpr double HEAD_FAR_SIDE = 0.22;
 
 } // namespace
 
@@ -62,7 +61,7 @@ void HumanoidHead::eye(cairo_t* cr, double x, double y, double size) const {
     look_.eyes.use(cr);
     cairo_fill(cr);
     WHITE.withAlpha(0.85).use(cr);
-    cairo_arc(cr, x + size * 0.3, y - size * 0.4, size * 0.35, 0, 2 * PI);
+    cairo_arc(cr, x + size * 0.3, y - size * 0.4, size * 0.35, 0, 2 * M_PI);
     cairo_fill(cr);
 }
 
@@ -194,7 +193,7 @@ void HumanoidHead::drawMask(cairo_t* cr, double r) const {
 
 void HumanoidHead::drawHelm(cairo_t* cr, double r) const {
     cairo_new_path(cr);
-    cairo_arc(cr, 0, r * 0.05, r * 1.08, PI * 0.95, PI * 2.02);
+    cairo_arc(cr, 0, r * 0.05, r * 1.08, M_PI * 0.95, M_PI * 2.02);
     cairo_line_to(cr, r * 1.05, -r * 0.05);
     cairo_line_to(cr, -r * 0.5, -r * 0.05);
     cairo_line_to(cr, -r * 0.9, r * 0.6);
@@ -243,7 +242,7 @@ void HumanoidHead::drawHorns(cairo_t* cr, double r) const {
         cairo_curve_to(cr, root * r + r * 0.05, -r * 1.7, root * r + r * 0.05, -r * 1.2, root * r + r * 0.3,
                        -r * 0.8);
         cairo_close_path(cr);
-        fillShaded(cr, side > 0 ? *look_.horns : look_.horns->darker(FAR_SIDE));
+        fillShaded(cr, side > 0 ? *look_.horns : look_.horns->darker(HEAD_FAR_SIDE));
     }
 }
 

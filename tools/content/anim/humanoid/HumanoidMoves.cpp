@@ -13,7 +13,6 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double PI = M_PI;
 constexpr double TURN = 2 * M_PI;
 /// Poses of a stroke: the wind-up before the blow is held this far ahead of it, and the
 /// follow-through this far after.
@@ -149,7 +148,7 @@ HumanoidStance fall(const MoveTime& time, const HumanoidLook& look) {
         p.nod = look.fallsForward ? -0.2 : 0.15;
         p.shoulderFront = look.fallsForward ? 0.35 : 0.6;
         p.elbowFront = look.fallsForward ? 0.15 : 0.3;
-        p.weapon = look.fallsForward ? PI + 0.1 : 0.1;
+        p.weapon = look.fallsForward ? M_PI + 0.1 : 0.1;
         p.shoulderBack = look.fallsForward ? 0.25 : -0.5;
         p.elbowBack = look.fallsForward ? 0.05 : -0.2;
         p.thighFront = look.fallsForward ? -0.15 : 0.5;
@@ -183,9 +182,9 @@ Stroke slash(const HumanoidPose& ready) {
     return {edited(ready,
                    [](HumanoidPose& p) {
                        p.lean = -0.1;
-                       p.shoulderFront = PI + 0.5;
-                       p.elbowFront = PI + 0.9;
-                       p.weapon = PI + 1.5;
+                       p.shoulderFront = M_PI + 0.5;
+                       p.elbowFront = M_PI + 0.9;
+                       p.weapon = M_PI + 1.5;
                        p.shoulderBack = 0.6;
                        p.elbowBack = 1.2;
                        p.thighFront = 0.35;
@@ -322,11 +321,11 @@ Stroke overhead(const HumanoidPose& ready, double leap) {
                          [&](HumanoidPose& p) {
                              p.lift = leap;
                              p.lean = -0.15;
-                             p.shoulderFront = PI + 0.3;
-                             p.elbowFront = PI + 0.5;
-                             p.weapon = PI + 0.9;
-                             p.shoulderBack = PI + 0.1;
-                             p.elbowBack = PI + 0.3;
+                             p.shoulderFront = M_PI + 0.3;
+                             p.elbowFront = M_PI + 0.5;
+                             p.weapon = M_PI + 0.9;
+                             p.shoulderBack = M_PI + 0.1;
+                             p.elbowBack = M_PI + 0.3;
                              p.thighFront = leap > 0 ? 1.3 : 0.4;
                              p.shinFront = leap > 0 ? -0.1 : 0.1;
                              p.thighBack = leap > 0 ? 0.6 : -0.3;
@@ -579,11 +578,11 @@ Stroke staffSwing(const HumanoidPose& ready) {
                    [](HumanoidPose& p) {
                        p.lean = -0.2;
                        p.nod = -0.15;
-                       p.shoulderFront = PI + 0.5;
-                       p.elbowFront = PI + 0.8;
-                       p.weapon = PI + 1.3;
-                       p.shoulderBack = PI + 0.1;
-                       p.elbowBack = PI + 0.4;
+                       p.shoulderFront = M_PI + 0.5;
+                       p.elbowFront = M_PI + 0.8;
+                       p.weapon = M_PI + 1.3;
+                       p.shoulderBack = M_PI + 0.1;
+                       p.elbowBack = M_PI + 0.4;
                        p.thighFront = 0.4;
                        p.thighBack = -0.3;
                    }),
@@ -691,7 +690,7 @@ HumanoidStance dashSlash(const MoveTime& time, const HumanoidLook& look) {
     MoveTime after = time;
     HumanoidStance stance = played(stroke, after, look);
     if (onBlow(time.strike)) {
-        stance.flourish.smearFrom = PI + 1.4;
+        stance.flourish.smearFrom = M_PI + 1.4;
         stance.flourish.spark = 0.2;
         stance.flourish.cuts = 1;
     }
@@ -762,18 +761,18 @@ HumanoidStance greatBlow(const MoveTime& time, const HumanoidLook& look) {
     });
     HumanoidPose raised = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.05;
-        p.shoulderFront = PI - 0.6;
-        p.elbowFront = PI - 0.35;
-        p.weapon = PI + 0.6;
-        p.shoulderBack = PI - 0.1;
-        p.elbowBack = PI;
+        p.shoulderFront = M_PI - 0.6;
+        p.elbowFront = M_PI - 0.35;
+        p.weapon = M_PI + 0.6;
+        p.shoulderBack = M_PI - 0.1;
+        p.elbowBack = M_PI;
     });
     HumanoidPose leap = edited(raised, [](HumanoidPose& p) {
         p.lift = 0.04;
         p.lean = -0.2;
-        p.shoulderFront = PI - 0.15;
-        p.elbowFront = PI + 0.15;
-        p.weapon = PI + 1.0;
+        p.shoulderFront = M_PI - 0.15;
+        p.elbowFront = M_PI + 0.15;
+        p.weapon = M_PI + 1.0;
         p.thighFront = 1.4;
         p.shinFront = 0.0;
         p.thighBack = 0.7;
@@ -790,7 +789,7 @@ HumanoidStance greatBlow(const MoveTime& time, const HumanoidLook& look) {
     stance.flourish.tipLight = time.strike < 0 ? 0.15 * (1 + time.strike) : 0;
     if (onBlow(time.strike)) {
         stance.flourish.smear = true;
-        stance.flourish.smearFrom = PI + 0.9;
+        stance.flourish.smearFrom = M_PI + 0.9;
         stance.flourish.spark = 0.3;
         stance.flourish.quake = 1;
     } else if (time.strike > 0 && time.strike < 0.6) {
@@ -838,7 +837,7 @@ HumanoidStance summon(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose ready = HumanoidMoves::ready(look);
     HumanoidPose gather = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.05;
-        p.weapon = PI;
+        p.weapon = M_PI;
         p.shoulderBack = 0.3;
         p.elbowBack = 2.2;
     });
@@ -1020,10 +1019,10 @@ HumanoidStance leapSlam(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose rise = edited(ready, [](HumanoidPose& p) {
         p.lift = 0.4;
         p.lean = -0.1;
-        p.shoulderFront = PI - 0.1;
-        p.elbowFront = PI + 0.2;
-        p.shoulderBack = PI - 0.2;
-        p.elbowBack = PI + 0.1;
+        p.shoulderFront = M_PI - 0.1;
+        p.elbowFront = M_PI + 0.2;
+        p.shoulderBack = M_PI - 0.2;
+        p.elbowBack = M_PI + 0.1;
         p.thighFront = 1.5;
         p.shinFront = 0.1;
         p.thighBack = 0.9;
@@ -1067,10 +1066,10 @@ HumanoidStance wheelThrow(const MoveTime& time, const HumanoidLook& look) {
     HumanoidPose hold = edited(ready, [](HumanoidPose& p) {
         p.lean = -0.15;
         p.nod = -0.2;
-        p.shoulderFront = PI - 0.25;
-        p.elbowFront = PI - 0.1;
-        p.shoulderBack = PI + 0.3;
-        p.elbowBack = PI + 0.4;
+        p.shoulderFront = M_PI - 0.25;
+        p.elbowFront = M_PI - 0.1;
+        p.shoulderBack = M_PI + 0.3;
+        p.elbowBack = M_PI + 0.4;
         p.thighFront = 0.45;
         p.thighBack = -0.4;
     });
@@ -1192,7 +1191,7 @@ HumanoidPose HumanoidMoves::ready(const HumanoidLook& look) {
     } else if (look.weapon == "staff" || look.weapon == "halberd" || look.weapon == "spear") {
         pose.shoulderFront = 0.3;
         pose.elbowFront = 1.25;
-        pose.weapon = PI - 0.12;
+        pose.weapon = M_PI - 0.12;
     }
     return pose;
 }

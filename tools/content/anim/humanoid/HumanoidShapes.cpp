@@ -3,11 +3,6 @@
 #include <cmath>
 
 namespace tq::content::anim::humanoid {
-namespace {
-
-constexpr double PI = M_PI;
-
-} // namespace
 
 Point dir(double angle) {
     return {std::sin(angle), std::cos(angle)};
@@ -28,12 +23,12 @@ double length(Point a) {
     return std::hypot(a.x, a.y);
 }
 double arcAngle(double angle) {
-    return PI / 2 - angle;
+    return M_PI / 2 - angle;
 }
 
 void circle(cairo_t* cr, Point at, double radius, const Colour& colour, double outline) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, at.x, at.y, radius, 0, 2 * PI);
+    cairo_arc(cr, at.x, at.y, radius, 0, 2 * M_PI);
     fillShaded(cr, colour, outline);
 }
 
@@ -59,7 +54,7 @@ void spark(cairo_t* cr, Point at, double radius, const Colour& colour) {
     glow(cr, at.x, at.y, radius * 1.6, colour.withAlpha(0.7));
     cairo_new_path(cr);
     for (int i = 0; i < RAYS * 2; ++i) {
-        double angle = i * PI / RAYS + 0.2;
+        double angle = i * M_PI / RAYS + 0.2;
         double r = i % 2 == 0 ? radius : radius * 0.35;
         cairo_line_to(cr, at.x + r * std::cos(angle), at.y + r * std::sin(angle));
     }

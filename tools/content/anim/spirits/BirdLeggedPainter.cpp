@@ -8,12 +8,10 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 /// The spray of ice under a sliding belly.
 constexpr Colour ICE{0.78, 0.93, 1, 1};
 
-struct Look {
+struct BirdLeggedLook {
     Colour colour;
     Colour trim;
     Colour beak;
@@ -39,13 +37,13 @@ void smear(cairo_t* cr, Point centre, double radius, double from, double to) {
 
 // The penguin.
 
-void penguinFoot(cairo_t* cr, const Look& look, double x, double lift) {
+void penguinFoot(cairo_t* cr, const BirdLeggedLook& look, double x, double lift) {
     limb(cr, x, -14, x + 1, -3 - lift, 6, 5, look.beak.darker(0.1));
     smoothClosedPath(cr, {{x - 5, -2 - lift}, {x + 10, -3 - lift}, {x + 12, 0 - lift}, {x - 4, 0 - lift}});
     fillShaded(cr, look.beak, 1.8);
 }
 
-void penguinOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void penguinOf(cairo_t* cr, const BirdLeggedLook& look, const Pose& pose) {
     // The skill is a belly slide: it leaps, lies flat and glides over a spray of ice.
     double slide = 0;
     if (pose.kind == UnitMotion::Skill)
@@ -145,7 +143,7 @@ Leg raptorLeg(const Pose& pose, double phase) {
     return {35 * DEGREE, -32 * DEGREE, 18 * DEGREE};
 }
 
-void raptorLegOf(cairo_t* cr, const Look& look, Point hip, const Leg& leg, const Colour& colour) {
+void raptorLegOf(cairo_t* cr, const BirdLeggedLook& look, Point hip, const Leg& leg, const Colour& colour) {
     Point knee = reach(hip, leg.thigh, 22);
     Point ankle = reach(knee, leg.shin, 22);
     Point foot = reach(ankle, leg.foot, 13);
@@ -158,7 +156,7 @@ void raptorLegOf(cairo_t* cr, const Look& look, Point hip, const Leg& leg, const
     limb(cr, foot.x, foot.y, claw.x, claw.y, 3.5, 1.5, look.trim.lighter(0.5));
 }
 
-void raptorOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void raptorOf(cairo_t* cr, const BirdLeggedLook& look, const Pose& pose) {
     double bite = pose.kind == UnitMotion::Attack ? pose.lunge : 0;
     double roar = pose.kind == UnitMotion::Skill ? pose.charge : 0;
     double run = pose.kind == UnitMotion::Run ? std::cos(4 * M_PI * pose.cycle) : 0;
@@ -260,8 +258,8 @@ void BirdLeggedPainter::check(const orvane::AnimationSource& animation) const {
 }
 
 void BirdLeggedPainter::paint(cairo_t* cr, const FrameArt& frame) const {
-    Look look{look_.colour(frame, "colour", "#2a2f3a"), look_.colour(frame, "trim", "#f4f1e6"),
-              look_.colour(frame, "beak", "#f0a030"), look_.colour(frame, "light", "#9fe0ff")};
+    BirdLeggedLook look{look_.colour(frame, "colour", "#2a2f3a"), look_.colour(frame, "trim", "#f4f1e6"),
+                        look_.colour(frame, "beak", "#f0a030"), look_.colour(frame, "light", "#9fe0ff")};
     Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
     cairo_save(cr);

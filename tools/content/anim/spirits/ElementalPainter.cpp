@@ -9,16 +9,14 @@ namespace tq::content::anim {
 namespace {
 
 /// The figure is laid out a hundred units tall and scaled to the look's height.
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 constexpr double HIP_Y = -36;
 constexpr double HIP_SPREAD = 8;
-constexpr double THIGH = 18;
-constexpr double SHIN = 17;
+constexpr double ELEMENTAL_THIGH = 18;
+constexpr double ELEMENTAL_SHIN = 17;
 constexpr double SHOULDER_Y = -70;
 constexpr double SHOULDER_SPREAD = 19;
-constexpr double UPPER_ARM = 17;
-constexpr double FOREARM = 16;
+constexpr double ELEMENTAL_UPPER_ARM = 17;
+constexpr double ELEMENTAL_FOREARM = 16;
 constexpr double TORSO_Y = -58;
 constexpr double FLAME_OUTLINE = 1.8;
 /// How much power a cast must gather before its spell shows.
@@ -30,7 +28,7 @@ constexpr double STONE_BULK = 1.25;
 constexpr double HEAD_Y = -90;
 /// How far the lying figure turns about its front foot.
 constexpr double FALLEN_TURN = 80 * DEGREE;
-constexpr double FALL_PIVOT = 12;
+constexpr double ELEMENTAL_FALL_PIVOT = 12;
 constexpr double FALLEN_LIFT = 12;
 /// The wall of a "wall" skill: where its first tongue stands, how far apart they stand and how
 /// tall the first one grows.
@@ -59,11 +57,11 @@ bool legged(Element element) {
 }
 
 /// A joint chain: angles from hanging straight down, positive swinging forward (to the right).
-Point reach(Point from, double angle, double length) {
+Point elementalReach(Point from, double angle, double length) {
     return {from.x + std::sin(angle) * length, from.y + std::cos(angle) * length};
 }
 
-struct Look {
+struct ElementalLook {
     Element element;
     Colour colour;
     Colour trim;
@@ -190,7 +188,7 @@ Stance stanceOf(const UnitMotion& motion, const FrameArt& frame, const std::stri
 
 // The element's parts.
 
-void torsoOf(cairo_t* cr, const Look& look, double breath) {
+void torsoOf(cairo_t* cr, const ElementalLook& look, double breath) {
     double w = 22 + breath * 0.6;
     double h = 24;
     double y = TORSO_Y;
@@ -283,7 +281,7 @@ void tonguePath(cairo_t* cr, double cx, double bottom, double top, double halfWi
                           {cx - halfWidth, bottom - height * 0.3}});
 }
 
-void sideTongue(cairo_t* cr, const Look& look, double side, double breath) {
+void sideTongue(cairo_t* cr, const ElementalLook& look, double side, double breath) {
     cairo_save(cr);
     cairo_translate(cr, side * 16, -30);
     cairo_rotate(cr, side * 0.38);
@@ -293,7 +291,7 @@ void sideTongue(cairo_t* cr, const Look& look, double side, double breath) {
     cairo_restore(cr);
 }
 
-void fireBodyOf(cairo_t* cr, const Look& look, double breath) {
+void fireBodyOf(cairo_t* cr, const ElementalLook& look, double breath) {
     double sway = std::sin(look.flicker * 2 * M_PI) * 6;
     if (look.grand) {
         // The grander flame burns inside a darker mantle of fire.
@@ -310,7 +308,7 @@ void fireBodyOf(cairo_t* cr, const Look& look, double breath) {
     fillShaded(cr, look.light, 0);
 }
 
-void airBodyOf(cairo_t* cr, const Look& look, double breath) {
+void airBodyOf(cairo_t* cr, const ElementalLook& look, double breath) {
     constexpr int RINGS = 7;
     for (int ring = 0; ring < RINGS; ++ring) {
         double along = static_cast<double>(ring) / (RINGS - 1);
@@ -331,9 +329,10 @@ void airBodyOf(cairo_t* cr, const Look& look, double breath) {
     cairo_stroke(cr);
 }
 
-void legOf(cairo_t* cr, const Look& look, Point hip, double angle, double knee, const Colour& colour) {
-    Point kneePoint = reach(hip, angle, THIGH);
-    Point foot = reach(kneePoint, angle - knee, SHIN);
+void legOf(cairo_t* cr, const ElementalLook& look, Point hip, double angle, double knee,
+           const Colour& colour) {
+    Point kneePoint = elementalReach(hip, angle, ELEMENTAL_THIGH);
+    Point foot = elementalReach(kneePoint, angle - knee, ELEMENTAL_SHIN);
     double width = look.element == Element::Wood ? 9 : look.element == Element::Stone ? 14 : 11;
     limb(cr, hip.x, hip.y, kneePoint.x, kneePoint.y, width + 2, width, colour);
     limb(cr, kneePoint.x, kneePoint.y, foot.x, foot.y, width, width - 1, colour);
@@ -346,7 +345,7 @@ void legOf(cairo_t* cr, const Look& look, Point hip, double angle, double knee, 
     }
 }
 
-void handOf(cairo_t* cr, const Look& look, Point hand, double angle, const Colour& colour) {
+void handOf(cairo_t* cr, const ElementalLook& look, Point hand, double angle, const Colour& colour) {
     switch (look.element) {
     case Element::Stone:
         smoothClosedPath(cr, {{hand.x - 7, hand.y - 5},
@@ -360,14 +359,14 @@ void handOf(cairo_t* cr, const Look& look, Point hand, double angle, const Colou
         fillShaded(cr, look.trim);
         break;
     case Element::Ice: {
-        Point tip = reach(hand, angle, 12);
+        Point tip = elementalReach(hand, angle, 12);
         polygonPath(cr, {{hand.x - 5, hand.y}, {hand.x + 5, hand.y}, tip});
         fillShaded(cr, colour.lighter(0.2), 1.6);
         break;
     }
     case Element::Wood:
         for (int twig = -1; twig <= 1; ++twig) {
-            Point tip = reach(hand, angle + twig * 0.5, 9);
+            Point tip = elementalReach(hand, angle + twig * 0.5, 9);
             limb(cr, hand.x, hand.y, tip.x, tip.y, 4, 2.5, colour);
         }
         ellipsePath(cr, hand.x + 4, hand.y - 6, 5, 3, 0.6);
@@ -382,10 +381,11 @@ void handOf(cairo_t* cr, const Look& look, Point hand, double angle, const Colou
     }
 }
 
-void armOf(cairo_t* cr, const Look& look, Point shoulder, double angle, double elbow, const Colour& colour) {
-    Point elbowPoint = reach(shoulder, angle, UPPER_ARM);
+void armOf(cairo_t* cr, const ElementalLook& look, Point shoulder, double angle, double elbow,
+           const Colour& colour) {
+    Point elbowPoint = elementalReach(shoulder, angle, ELEMENTAL_UPPER_ARM);
     double foreAngle = angle + elbow;
-    Point hand = reach(elbowPoint, foreAngle, FOREARM);
+    Point hand = elementalReach(elbowPoint, foreAngle, ELEMENTAL_FOREARM);
     double thick = look.element == Element::Stone ? 14 : look.element == Element::Metal ? 12 : 9;
     if (look.element == Element::Fire || look.element == Element::Air) {
         tube(cr, {shoulder, elbowPoint, hand}, {thick, thick * 0.8, thick * 0.6}, colour.withAlpha(0.95));
@@ -396,7 +396,7 @@ void armOf(cairo_t* cr, const Look& look, Point shoulder, double angle, double e
     handOf(cr, look, hand, foreAngle, colour);
 }
 
-void shouldersOf(cairo_t* cr, const Look& look) {
+void shouldersOf(cairo_t* cr, const ElementalLook& look) {
     if (!look.grand)
         return;
     for (double side : {-1.0, 1.0}) {
@@ -419,7 +419,7 @@ void shouldersOf(cairo_t* cr, const Look& look) {
     }
 }
 
-void headOf(cairo_t* cr, const Look& look, double dead) {
+void elementalHeadOf(cairo_t* cr, const ElementalLook& look, double dead) {
     // A flame shows its face low, where it is wide.
     double y = look.element == Element::Fire ? HEAD_Y + 30 : HEAD_Y;
     Colour eyes = look.light;
@@ -483,7 +483,7 @@ void headOf(cairo_t* cr, const Look& look, double dead) {
     }
 }
 
-void crownOf(cairo_t* cr, const Look& look) {
+void crownOf(cairo_t* cr, const ElementalLook& look) {
     if (!look.grand)
         return;
     double y = HEAD_Y - 10;
@@ -508,7 +508,7 @@ void crownOf(cairo_t* cr, const Look& look) {
     }
 }
 
-void leavesOf(cairo_t* cr, const Look& look, double breath) {
+void leavesOf(cairo_t* cr, const ElementalLook& look, double breath) {
     if (look.element != Element::Wood)
         return;
     for (int leaf = 0; leaf < 4; ++leaf) {
@@ -519,7 +519,7 @@ void leavesOf(cairo_t* cr, const Look& look, double breath) {
     }
 }
 
-void auraOf(cairo_t* cr, const Look& look, double aura, bool burst) {
+void elementalAuraOf(cairo_t* cr, const ElementalLook& look, double aura, bool burst) {
     if (aura <= 0)
         return;
     glow(cr, 0, TORSO_Y - 8, 40 + aura * 30, look.light.withAlpha(0.45 * aura));
@@ -535,7 +535,7 @@ void auraOf(cairo_t* cr, const Look& look, double aura, bool burst) {
     cairo_stroke(cr);
 }
 
-void sparkAt(cairo_t* cr, const Look& look, Point at) {
+void sparkAt(cairo_t* cr, const ElementalLook& look, Point at) {
     glow(cr, at.x, at.y, 22, look.light.withAlpha(0.9));
     cairo_set_line_width(cr, 2.2);
     look.light.lighter(0.5).use(cr);
@@ -547,7 +547,7 @@ void sparkAt(cairo_t* cr, const Look& look, Point at) {
     cairo_stroke(cr);
 }
 
-void boltAt(cairo_t* cr, const Look& look, Point at) {
+void boltAt(cairo_t* cr, const ElementalLook& look, Point at) {
     glow(cr, at.x, at.y, 20, look.light.withAlpha(0.8));
     ellipsePath(cr, at.x, at.y, 8, 7);
     fillShaded(cr, look.trim, 1.5);
@@ -555,7 +555,7 @@ void boltAt(cairo_t* cr, const Look& look, Point at) {
 }
 
 /// A row of tongues of the element along the ground before the figure, the nearest the tallest.
-void wallOf(cairo_t* cr, const Look& look, double height) {
+void wallOf(cairo_t* cr, const ElementalLook& look, double height) {
     constexpr int TONGUES = 5;
     for (int tongue = TONGUES - 1; tongue >= 0; --tongue) {
         double x = WALL_FROM + tongue * WALL_STEP;
@@ -573,7 +573,7 @@ void wallOf(cairo_t* cr, const Look& look, double height) {
 }
 
 /// What each element calls up over its raised hands while it casts, growing with the power.
-void spellOf(cairo_t* cr, const Look& look, double power, Point at) {
+void spellOf(cairo_t* cr, const ElementalLook& look, double power, Point at) {
     switch (look.element) {
     case Element::Fire:
         glow(cr, at.x, at.y - 10 * power, 26 * power, look.light.withAlpha(0.7));
@@ -657,12 +657,12 @@ void ElementalPainter::check(const orvane::AnimationSource& animation) const {
 }
 
 void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
-    Look look{elementOf(look_.choice(frame, "element", "stone")),
-              look_.colour(frame, "colour", "#8a7a66"),
-              look_.colour(frame, "trim", "#5f7a3a"),
-              look_.colour(frame, "light", "#ffd36a"),
-              look_.choice(frame, "grand", "no") == "yes",
-              frame.frame * 0.37};
+    ElementalLook look{elementOf(look_.choice(frame, "element", "stone")),
+                       look_.colour(frame, "colour", "#8a7a66"),
+                       look_.colour(frame, "trim", "#5f7a3a"),
+                       look_.colour(frame, "light", "#ffd36a"),
+                       look_.choice(frame, "grand", "no") == "yes",
+                       frame.frame * 0.37};
     UnitMotion motion = UnitMotion::of(frame);
     Stance stance = stanceOf(motion, frame, look_.choice(frame, "move", "bolt"));
     double breath = motion.kind == UnitMotion::Idle ? pose::breath(frame) : 0;
@@ -673,7 +673,7 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
     cairo_scale(cr, scale, scale);
     if (!legged(look.element))
         groundShadow(cr, 50 * (1 - stance.fall * 0.5));
-    auraOf(cr, look, stance.aura, stance.throwsBolt);
+    elementalAuraOf(cr, look, stance.aura, stance.throwsBolt);
     if (stance.wall > 0)
         wallOf(cr, look, stance.wall);
     cairo_translate(cr, stance.shift, 0);
@@ -684,9 +684,9 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         // Lying, the chest and belly in front of the pivot would sink below the ground.
         if (legged(look.element))
             cairo_translate(cr, 0, -stance.fall * stance.fall * FALLEN_LIFT);
-        cairo_translate(cr, FALL_PIVOT, 0);
+        cairo_translate(cr, ELEMENTAL_FALL_PIVOT, 0);
         cairo_rotate(cr, turn);
-        cairo_translate(cr, -FALL_PIVOT, legged(look.element) ? stance.fall * 10 : stance.fall * 4);
+        cairo_translate(cr, -ELEMENTAL_FALL_PIVOT, legged(look.element) ? stance.fall * 10 : stance.fall * 4);
         if (!legged(look.element))
             cairo_scale(cr, 1 - stance.fall * 0.25, 1 - stance.fall * 0.25);
     }
@@ -712,12 +712,12 @@ void ElementalPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         torsoOf(cr, look, breath);
     shouldersOf(cr, look);
     leavesOf(cr, look, breath);
-    headOf(cr, look, stance.fall);
+    elementalHeadOf(cr, look, stance.fall);
     crownOf(cr, look);
     armOf(cr, look, frontShoulder, limbs.frontArm, limbs.frontElbow, look.colour);
 
-    Point elbow = reach(frontShoulder, limbs.frontArm, UPPER_ARM);
-    Point hand = reach(elbow, limbs.frontArm + limbs.frontElbow, FOREARM);
+    Point elbow = elementalReach(frontShoulder, limbs.frontArm, ELEMENTAL_UPPER_ARM);
+    Point hand = elementalReach(elbow, limbs.frontArm + limbs.frontElbow, ELEMENTAL_FOREARM);
     // Fire and ice strike from afar: their blow leaves the hand as a bolt.
     bool ranged = look.element == Element::Fire || look.element == Element::Ice;
     if (stance.strikeSpark && ranged)

@@ -8,27 +8,25 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 /// The body's centre stands this far above its lowest point.
 constexpr double CENTRE_HEIGHT = 45;
-constexpr double BOB = 4;
+constexpr double FLOATER_BOB = 4;
 constexpr int SHARDS = 3;
 /// A floater on the move leans into it, surges forward and back once a loop and, unless it is rigid,
 /// draws out long behind.
-constexpr double RUSH_LEAN = 20 * DEGREE;
+constexpr double FLOATER_RUSH_LEAN = 20 * DEGREE;
 constexpr double RUSH_SURGE = 5;
-constexpr double RUSH_STRETCH = 1.12;
+constexpr double FLOATER_RUSH_STRETCH = 1.12;
 constexpr double RUSH_STRETCH_BEAT = 0.04;
 
-struct Look {
+struct FloaterLook {
     std::string kind;
     Colour colour;
     Colour trim;
     Colour light;
 };
 
-struct Pose {
+struct FloaterPose {
     double cycle = 0;
     double lunge = 0;
     double charge = 0;
@@ -43,12 +41,12 @@ struct Pose {
     double lean = 0;
 };
 
-Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
-    Pose pose;
+FloaterPose floaterPoseOf(const UnitMotion& motion, const FrameArt& frame) {
+    FloaterPose pose;
     pose.cycle = pose::cycle(frame);
     pose.flicker = frame.frame * 0.43;
     switch (motion.kind) {
-    case UnitMotion::Run: pose.lean = RUSH_LEAN; break;
+    case UnitMotion::Run: pose.lean = FLOATER_RUSH_LEAN; break;
     case UnitMotion::Attack:
         pose.attacking = true;
         pose.lunge = pose::lunge(motion.strike);
@@ -68,7 +66,7 @@ Pose poseOf(const UnitMotion& motion, const FrameArt& frame) {
     return pose;
 }
 
-void auraOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void auraOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose) {
     if (pose.charge <= 0)
         return;
     glow(cr, 0, 0, 40 + pose.charge * 24, look.light.withAlpha(0.45 * pose.charge));
@@ -91,7 +89,7 @@ void orb(cairo_t* cr, const Colour& light, const Colour& core, Point at, double 
 
 // The crystal.
 
-void gem(cairo_t* cr, const Look& look, double size, double turn) {
+void gem(cairo_t* cr, const FloaterLook& look, double size, double turn) {
     double top = -45 * size, bottom = 40 * size, upper = -15 * size, lower = 15 * size;
     double half = 17 * size;
     double middle = std::sin(turn) * half * 0.35;
@@ -115,7 +113,7 @@ void gem(cairo_t* cr, const Look& look, double size, double turn) {
     cairo_stroke(cr);
 }
 
-Point shardAt(const Pose& pose, int shard) {
+Point shardAt(const FloaterPose& pose, int shard) {
     double angle = 2 * M_PI * (pose.cycle + static_cast<double>(shard) / SHARDS);
     Point at{std::cos(angle) * 34, std::sin(angle) * 9 - 6 + shard * 4};
     if (pose.attacking) {
@@ -127,7 +125,7 @@ Point shardAt(const Pose& pose, int shard) {
     return at;
 }
 
-void shard(cairo_t* cr, const Look& look, Point at, double size, double tilt) {
+void shard(cairo_t* cr, const FloaterLook& look, Point at, double size, double tilt) {
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
     cairo_rotate(cr, tilt);
@@ -136,7 +134,7 @@ void shard(cairo_t* cr, const Look& look, Point at, double size, double tilt) {
     cairo_restore(cr);
 }
 
-void crystalOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void crystalOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose) {
     if (pose.dead) {
         // It cracks on the hit, then breaks and its pieces fall and lie on the ground.
         double fall = pose.fall;
@@ -179,7 +177,7 @@ void crystalOf(cairo_t* cr, const Look& look, const Pose& pose) {
 
 // The ghost.
 
-void ghostOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void ghostOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose) {
     double alpha = 0.92 * (1 - pose.fall * 0.5);
     double shrink = 1 - pose.fall * 0.7;
     if (pose.dead && pose.fall > 0.7) {
@@ -235,7 +233,7 @@ void ghostOf(cairo_t* cr, const Look& look, const Pose& pose) {
 
 // The plague spirit.
 
-void miasmaOf(cairo_t* cr, const Look& look, const Pose& pose, double alpha) {
+void miasmaOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose, double alpha) {
     for (int puff = 0; puff < 7; ++puff) {
         double angle = puff * 0.9 + 2 * M_PI * pose.cycle * (puff % 2 ? 1 : -1);
         double x = std::cos(angle) * (30 + puff * 3);
@@ -248,7 +246,7 @@ void miasmaOf(cairo_t* cr, const Look& look, const Pose& pose, double alpha) {
 }
 
 /// The censer that the plague spirit swings from its back hand, smoking with sickness.
-void censerOf(cairo_t* cr, const Look& look, const Pose& pose, Point hand, double alpha) {
+void censerOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose, Point hand, double alpha) {
     if (pose.fall > 0.5)
         return;
     double swing = std::sin(2 * M_PI * pose.cycle) * 0.35;
@@ -269,7 +267,7 @@ void censerOf(cairo_t* cr, const Look& look, const Pose& pose, Point hand, doubl
     cairo_fill(cr);
 }
 
-void robeOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void robeOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose) {
     double flutter = std::sin(2 * M_PI * pose.cycle + pose.flicker) * 3;
     std::vector<Point> hem{{22, -8}, {20, 14}, {16, 34}};
     for (int rag = 0; rag < 5; ++rag) {
@@ -288,7 +286,7 @@ void robeOf(cairo_t* cr, const Look& look, const Pose& pose) {
     fillShaded(cr, OUTLINE.lighter(0.05), 0);
 }
 
-void plagueOf(cairo_t* cr, const Look& look, const Pose& pose) {
+void plagueOf(cairo_t* cr, const FloaterLook& look, const FloaterPose& pose) {
     if (pose.dead && pose.fall > 0) {
         // The robe empties and settles on the ground as a heap of rags, the hood on top.
         cairo_translate(cr, 0, pose.fall * (CENTRE_HEIGHT - 8));
@@ -331,14 +329,14 @@ void FloaterPainter::check(const orvane::AnimationSource& animation) const {
 }
 
 void FloaterPainter::paint(cairo_t* cr, const FrameArt& frame) const {
-    Look look{look_.choice(frame, "kind", "ghost"), look_.colour(frame, "colour", "#dfeaf2"),
-              look_.colour(frame, "trim", "#9ab8d0"), look_.colour(frame, "light", "#bff4ff")};
+    FloaterLook look{look_.choice(frame, "kind", "ghost"), look_.colour(frame, "colour", "#dfeaf2"),
+                     look_.colour(frame, "trim", "#9ab8d0"), look_.colour(frame, "light", "#bff4ff")};
     UnitMotion motion = UnitMotion::of(frame);
-    Pose pose = poseOf(motion, frame);
+    FloaterPose pose = floaterPoseOf(motion, frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
     double hover = look_.number(frame, "hover", 18);
     double bob = motion.kind == UnitMotion::Idle || motion.kind == UnitMotion::Run
-                     ? std::cos(2 * M_PI * pose.cycle) * BOB
+                     ? std::cos(2 * M_PI * pose.cycle) * FLOATER_BOB
                      : 0;
 
     cairo_save(cr);
@@ -356,7 +354,7 @@ void FloaterPainter::paint(cairo_t* cr, const FrameArt& frame) const {
         cairo_translate(cr, surge * RUSH_SURGE, 0);
         windStreaks(cr, pose.cycle, -30, -30);
         if (look.kind != "crystal")
-            cairo_scale(cr, RUSH_STRETCH + surge * RUSH_STRETCH_BEAT, 1 / RUSH_STRETCH);
+            cairo_scale(cr, FLOATER_RUSH_STRETCH + surge * RUSH_STRETCH_BEAT, 1 / FLOATER_RUSH_STRETCH);
     }
     if (look.kind == "crystal")
         crystalOf(cr, look, pose);

@@ -10,8 +10,6 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 /// How high the chest stands above the feet, or above the lowest point of a body without legs.
 constexpr double PERSON_CHEST = 58;
 constexpr double BEAST_CHEST = 28;

@@ -8,7 +8,6 @@
 namespace tq::content::anim::flyer {
 namespace {
 
-constexpr double DEGREE = M_PI / 180;
 constexpr double WING_SPAN = 76;
 /// The wing's direction at the top and at the bottom of its beat.
 constexpr double WING_UP = -112 * DEGREE;

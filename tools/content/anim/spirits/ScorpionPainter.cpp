@@ -8,8 +8,6 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 constexpr double BODY_Y = -24;
 /// Turned over, the body lies this far below its standing height, its tail resting on the ground.
 constexpr double LYING_LIFT = 2;
@@ -19,7 +17,7 @@ constexpr double BEAD_PITCH = 7.6;
 constexpr double BEAD_ROOT = 11;
 constexpr double BEAD_TAPER = 6.6;
 
-struct Look {
+struct ScorpionLook {
     Colour colour;
     Colour trim;
     Colour light;
@@ -99,8 +97,8 @@ void ScorpionPainter::check(const orvane::AnimationSource& animation) const {
 }
 
 void ScorpionPainter::paint(cairo_t* cr, const FrameArt& frame) const {
-    Look look{look_.colour(frame, "colour", "#a0522d"), look_.colour(frame, "trim", "#e0a050"),
-              look_.colour(frame, "light", "#b0ff40")};
+    ScorpionLook look{look_.colour(frame, "colour", "#a0522d"), look_.colour(frame, "trim", "#e0a050"),
+                      look_.colour(frame, "light", "#b0ff40")};
     Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 190) / LAYOUT_HEIGHT;
     Colour back = look.colour.darker(0.25);

@@ -8,15 +8,13 @@
 namespace tq::content::anim {
 namespace {
 
-constexpr double LAYOUT_HEIGHT = 100;
-constexpr double DEGREE = M_PI / 180;
 constexpr int COIL_POINTS = 22;
 constexpr int NECK_POINTS = 12;
 /// Spine points drawn together, so that a later stretch of the body overlaps an earlier one
 /// with its own outline.
 constexpr int STRETCH = 5;
 
-struct Look {
+struct SerpentLook {
     Colour colour;
     Colour belly;
     Colour pattern;
@@ -106,7 +104,7 @@ void strokeSpine(cairo_t* cr, const Spine& spine, std::size_t from, std::size_t 
     }
 }
 
-void bodyOf(cairo_t* cr, const Look& look, const Spine& spine) {
+void bodyOf(cairo_t* cr, const SerpentLook& look, const Spine& spine) {
     std::size_t count = spine.points.size();
     for (std::size_t from = 0; from + 1 < count; from += STRETCH) {
         std::size_t to = std::min(count - 1, from + STRETCH);
@@ -125,7 +123,7 @@ void bodyOf(cairo_t* cr, const Look& look, const Spine& spine) {
     }
 }
 
-void hoodOf(cairo_t* cr, const Look& look, const Spine& spine, double spread) {
+void hoodOf(cairo_t* cr, const SerpentLook& look, const Spine& spine, double spread) {
     if (!look.hood || spread <= 0)
         return;
     std::size_t count = spine.points.size();
@@ -136,7 +134,7 @@ void hoodOf(cairo_t* cr, const Look& look, const Spine& spine, double spread) {
     fillShaded(cr, look.belly, 1.2);
 }
 
-void headOf(cairo_t* cr, const Look& look, const Pose& pose, Point at, double angle) {
+void headOf(cairo_t* cr, const SerpentLook& look, const Pose& pose, Point at, double angle) {
     double open = pose.strike                                       ? 30 * DEGREE
                   : pose.kind == UnitMotion::Skill                  ? pose.charge * 35 * DEGREE
                   : pose.kind == UnitMotion::Dead && pose.fall == 0 ? 25 * DEGREE
@@ -184,7 +182,7 @@ void headOf(cairo_t* cr, const Look& look, const Pose& pose, Point at, double an
     cairo_restore(cr);
 }
 
-void venomOf(cairo_t* cr, const Look& look, const Pose& pose, Point mouth) {
+void venomOf(cairo_t* cr, const SerpentLook& look, const Pose& pose, Point mouth) {
     if (pose.kind != UnitMotion::Skill || pose.lunge < 0.3)
         return;
     for (int drop = 0; drop < 5; ++drop) {
@@ -208,9 +206,9 @@ void SerpentPainter::check(const orvane::AnimationSource& animation) const {
 }
 
 void SerpentPainter::paint(cairo_t* cr, const FrameArt& frame) const {
-    Look look{look_.colour(frame, "colour", "#6a8a3a"), look_.colour(frame, "belly", "#e8d890"),
-              look_.colour(frame, "pattern", "#3a4a1a"), look_.colour(frame, "light", "#ffd03a"),
-              look_.choice(frame, "hood", "no") == "yes"};
+    SerpentLook look{look_.colour(frame, "colour", "#6a8a3a"), look_.colour(frame, "belly", "#e8d890"),
+                     look_.colour(frame, "pattern", "#3a4a1a"), look_.colour(frame, "light", "#ffd03a"),
+                     look_.choice(frame, "hood", "no") == "yes"};
     Pose pose = SpiritPose::of(frame);
     double scale = look_.number(frame, "height", 200) / LAYOUT_HEIGHT;
 

@@ -5,12 +5,18 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "tools/content/anim/ArtKit.h"
 #include "tools/content/anim/UnitMotion.h"
 
 namespace tq::content::anim {
+
+/// The height of the layout that a spirit body is drawn in, in its own units.
+constexpr double LAYOUT_HEIGHT = 100;
+constexpr double DEGREE = M_PI / 180;
 
 struct Point {
     double x = 0;

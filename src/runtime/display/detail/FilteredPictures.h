@@ -16,8 +16,9 @@ namespace rt::detail {
 
 class FilteredPictures {
 public:
-    /// Pixels kept in all, before and after filtering each: 1 MiB of each.
-    static constexpr std::size_t KEPT_PIXELS = std::size_t{1} << 18;
+    /// Pixels kept in all, before and after filtering each: half a MiB of each, some dozens of
+    /// damage numbers.
+    static constexpr std::size_t KEPT_PIXELS = std::size_t{1} << 17;
     /// A picture larger than this is filtered each time, not kept.
     static constexpr std::size_t LARGEST_PICTURE = std::size_t{1} << 16;
 

@@ -41,8 +41,8 @@ constexpr int STAGE = 900003;
 constexpr int START_UP_FRAMES = 24 * 60;
 /// How long a wait for a control or an answer may take on the wall clock.
 constexpr auto WAIT_AT_MOST = std::chrono::seconds(60);
-/// While waiting, a pause between frames lets the server's answers come in.
-constexpr auto WAIT_PAUSE = std::chrono::milliseconds(2);
+/// While an answer is awaited, a pause between looks at the network.
+constexpr auto ANSWER_PAUSE = std::chrono::microseconds(200);
 /// The login screen is idle after its cover's fixed wait and its sliding in.
 constexpr int LOGIN_IDLE_FRAMES = 24 * 4;
 /// Frames that let a screen settle after it has come.
@@ -96,7 +96,27 @@ double GameBench::startUp() {
 
 void GameBench::reachTheLoginScreen() {
     waitFor("KUI_LoginUI.bnOK");
-    driver_->frames(LOGIN_IDLE_FRAMES);
+    frames(LOGIN_IDLE_FRAMES);
+}
+
+// No frame runs while the server has an answer to give: each answer comes in between the same two
+// frames on every run, however fast the server is, and so the battle plays the same each time.
+void GameBench::settle() {
+    rt::HeadlessHost& host = driver_->host();
+    auto until = std::chrono::steady_clock::now() + WAIT_AT_MOST;
+    while (host.transport().busy()) {
+        if (std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("the server did not answer");
+        host.idleTurn();
+        std::this_thread::sleep_for(ANSWER_PAUSE);
+    }
+}
+
+void GameBench::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        settle();
+        driver_->frames(1);
+    }
 }
 
 void GameBench::waitFor(const std::string& name) {
@@ -104,8 +124,7 @@ void GameBench::waitFor(const std::string& name) {
     while (!driver_->find(name)) {
         if (std::chrono::steady_clock::now() > until)
             throw std::runtime_error("no " + name + " came");
-        driver_->frames(1);
-        std::this_thread::sleep_for(WAIT_PAUSE);
+        frames(1);
     }
 }
 
@@ -118,10 +137,10 @@ void GameBench::enterTheBattle() {
     driver_->run(std::string("type ") + PASSWORD);
     driver_->tap("KUI_LoginUI.bnOK");
     waitFor("KUI_RoleListUI.bnStart");
-    driver_->frames(SETTLE_FRAMES);
+    frames(SETTLE_FRAMES);
     driver_->tap("KUI_RoleListUI.bnStart");
     waitFor("bnSetting");
-    driver_->frames(SETTLE_FRAMES);
+    frames(SETTLE_FRAMES);
     openTheCampaignMap();
     startTheStage();
     collectEnemyKinds();
@@ -134,10 +153,9 @@ void GameBench::openTheCampaignMap() {
              registry().fetchView<game::CampaignWindow>()->listFirstItemCreated())) {
         if (std::chrono::steady_clock::now() > until)
             throw std::runtime_error("the campaign map did not open");
-        driver_->frames(1);
-        std::this_thread::sleep_for(WAIT_PAUSE);
+        frames(1);
     }
-    driver_->frames(SETTLE_FRAMES);
+    frames(SETTLE_FRAMES);
 }
 
 void GameBench::startTheStage() {
@@ -147,7 +165,7 @@ void GameBench::startTheStage() {
     rt::Rectangle bounds = marker->skin()->getBounds(nullptr);
     driver_->tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     waitFor("bnStart");
-    driver_->frames(SETTLE_FRAMES / 3);
+    frames(SETTLE_FRAMES / 3);
     driver_->tap("bnStart");
     for (int i = 0; i < OPENING_FRAMES; ++i) {
         game::CampaignBattle* battle = control();
@@ -160,8 +178,7 @@ void GameBench::startTheStage() {
             if (plot.isShow() && plot.isViewInited() && !plot.waiting())
                 driver_->tapAt(WIDTH / 2.0, HEIGHT / 2.5);
         }
-        driver_->frames(1);
-        std::this_thread::sleep_for(WAIT_PAUSE);
+        frames(1);
     }
     throw std::runtime_error("the stage's fight did not begin");
 }
@@ -254,6 +271,10 @@ void GameBench::shot(const std::filesystem::path& file) {
 
 void GameBench::frame(Stretch& into, bool bare, double extraLogicMs) {
     rt::HeadlessHost& host = driver_->host();
+    // An answer that comes in between frames is the game's work as much as the frame's own.
+    double answering = threadMillis();
+    settle();
+    extraLogicMs += threadMillis() - answering;
     host.frames(1);
     const rt::DeviceHost::FrameTimes& took = host.lastFrameTimes();
     into.frameMs.push_back(extraLogicMs + took.logicMs + took.drawMs);

@@ -3,7 +3,8 @@
 // measures it: the start-up road to the login module, the memory at the login screen, and a
 // campaign battle whose enemies the battle's own camp calls in until the field holds the fighters
 // asked for, frame by frame in processor time (logic and drawing apart) beside the same pictures
-// painted bare.
+// painted bare. No frame runs while an answer of the server is awaited, so that the battle
+// plays the same on every run however fast the server answers.
 
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,8 @@ public:
 
 private:
     void frame(Stretch& into, bool bare, double extraLogicMs);
+    void frames(int count);
+    void settle();
     void waitFor(const std::string& name);
     void openTheCampaignMap();
     void startTheStage();

@@ -60,6 +60,9 @@ public:
     void frames(int count = 1);
     /// Moves the clock without running a frame (time that passes while nothing is drawn).
     void passTime(double ms);
+    /// A turn between frames that leaves the clock where it is: answers that have come in are
+    /// delivered and the timers due now run.
+    void idleTurn() { runIdleTurn(); }
 
     // Input, in window pixels (the window is as large as the stage).
     void press(double x, double y, int pointer = 1);

@@ -6,19 +6,28 @@
 namespace rt::detail {
 namespace {
 
-// FNV-1a over the pixels, four bytes at a time, and the size.
+// FNV-1a over the size and the pixels, in four lanes that take every fourth pixel of a row, so
+// that the multiplications of one lane do not wait for those of the others.
 std::uint64_t hashOf(const PixelSpan& pixels) {
     constexpr std::uint64_t OFFSET = 0xcbf29ce484222325ULL;
     constexpr std::uint64_t PRIME = 0x100000001b3ULL;
-    std::uint64_t h = OFFSET;
-    auto mix = [&](std::uint64_t v) { h = (h ^ v) * PRIME; };
-    mix(static_cast<std::uint64_t>(pixels.width));
-    mix(static_cast<std::uint64_t>(pixels.height));
+    constexpr int LANES = 4;
+    std::uint64_t lanes[LANES] = {OFFSET, OFFSET + 1, OFFSET + 2, OFFSET + 3};
+    auto mix = [](std::uint64_t& h, std::uint64_t v) { h = (h ^ v) * PRIME; };
+    mix(lanes[0], static_cast<std::uint64_t>(pixels.width));
+    mix(lanes[1], static_cast<std::uint64_t>(pixels.height));
     for (int y = 0; y < pixels.height; ++y) {
         const std::uint32_t* row = pixels.row(y);
-        for (int x = 0; x < pixels.width; ++x)
-            mix(row[x]);
+        int x = 0;
+        for (; x + LANES <= pixels.width; x += LANES)
+            for (int lane = 0; lane < LANES; ++lane)
+                mix(lanes[lane], row[x + lane]);
+        for (; x < pixels.width; ++x)
+            mix(lanes[0], row[x]);
     }
+    std::uint64_t h = OFFSET;
+    for (std::uint64_t lane : lanes)
+        mix(h, lane);
     return h;
 }
 

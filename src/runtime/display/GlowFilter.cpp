@@ -81,7 +81,9 @@ template <class T>
 void sumColumns(std::vector<T>& values, int width, int height, int radius) {
     std::vector<T> source = values;
     std::vector<T> sums(static_cast<std::size_t>(width), 0);
-    auto row = [&](const std::vector<T>& of, int y) { return of.data() + static_cast<std::ptrdiff_t>(y) * width; };
+    auto row = [&](const std::vector<T>& of, int y) {
+        return of.data() + static_cast<std::ptrdiff_t>(y) * width;
+    };
     for (int i = 0; i <= radius && i < height; ++i)
         stepRow<true>(sums.data(), row(source, i), width);
     for (int i = 0; i < height; ++i) {
@@ -160,7 +162,8 @@ struct Compose {
             __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
             __m256 sourceAlpha = _mm256_cvtepi32_ps(_mm256_srli_epi32(src, 24));
             __m256 shows = _mm256_mul_ps(
-                _mm256_mul_ps(_mm256_min_ps(most, _mm256_mul_ps(_mm256_loadu_ps(blurred + x), gains)), opacities),
+                _mm256_mul_ps(_mm256_min_ps(most, _mm256_mul_ps(_mm256_loadu_ps(blurred + x), gains)),
+                              opacities),
                 _mm256_div_ps(_mm256_sub_ps(most, sourceAlpha), most));
             __m256i out = _mm256_setzero_si256();
             for (int c = 0; c < 4; ++c) {

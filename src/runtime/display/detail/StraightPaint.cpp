@@ -348,16 +348,40 @@ void clearUnder(HeldClear& held, std::uint32_t* row, int y, int x0, int x1, RowS
     }
 }
 
+// The rows of a picture lie far apart in memory, too far for the processor to fetch the next ahead
+// by itself; each row asks for one a few rows further down, in the picture and in the target.
+constexpr int PREFETCH_ROWS = 3;
+constexpr int CACHE_LINE = 64;
+
+void prefetchRow(const Image& from, const Image& to, int x, int y, int row, RowSpan span) {
+    if (span.end <= span.begin)
+        return;
+    const auto* s = reinterpret_cast<const char*>(rowOf(from, row - y) + (span.begin - x));
+    const auto* d = reinterpret_cast<const char*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) +
+                    static_cast<std::ptrdiff_t>(span.begin) * CHANNELS;
+    const int bytes = (span.end - span.begin) * CHANNELS;
+    for (int at = 0; at < bytes; at += CACHE_LINE) {
+        _mm_prefetch(s + at, _MM_HINT_T0);
+        _mm_prefetch(d + at, _MM_HINT_T0);
+    }
+}
+
 void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, RowSpans* rows,
               std::uint32_t opacity, HeldClear* held) {
     bool wide = hasWideRows();
     const std::vector<RowSpan>* solid = nullptr;
     if (held && rows && opacity == CHANNEL_MAX)
         solid = &rows->solidRuns(from);
+    // The span of a row, in the target.
+    auto spanOf = [&](int row) {
+        RowSpan span = rows ? rows->spans[static_cast<std::size_t>(row - y)] : RowSpan{0, from.width};
+        return RowSpan{std::max(box.x0, x + span.begin), std::min(box.x1, x + span.end)};
+    };
     for (int row = box.y0; row < box.y1; ++row) {
+        if (row + PREFETCH_ROWS < box.y1)
+            prefetchRow(from, to, x, y, row + PREFETCH_ROWS, spanOf(row + PREFETCH_ROWS));
         auto inPicture = static_cast<std::size_t>(row - y);
-        RowSpan span = rows ? rows->spans[inPicture] : RowSpan{0, from.width};
-        int x0 = std::max(box.x0, x + span.begin), x1 = std::min(box.x1, x + span.end);
+        auto [x0, x1] = spanOf(row);
         int n = x1 - x0;
         if (n <= 0)
             continue;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <immintrin.h>
@@ -53,24 +56,34 @@ void stepRow(T* to, const T* from, int n) {
         to[x] = ADD ? to[x] + from[x] : to[x] - from[x];
 }
 
-// One pass along each row.
+// A plane of sums, one for each pixel, made without clearing: every pass writes all of it.
 template <class T>
-void sumRows(std::vector<T>& values, int width, int height, int radius) {
-    std::vector<T> line(static_cast<std::size_t>(width));
+struct Plane {
+    Plane(int width, int height)
+        : width(width),
+          values(std::make_unique_for_overwrite<T[]>(static_cast<std::size_t>(width) * height)) {}
+    T* row(int y) const { return values.get() + static_cast<std::ptrdiff_t>(y) * width; }
+
+    int width;
+    std::unique_ptr<T[]> values;
+};
+
+// One pass along each row, from one plane into the other.
+template <class T>
+void sumRows(const Plane<T>& from, Plane<T>& to, int height, int radius) {
+    const int width = from.width;
     for (int y = 0; y < height; ++y) {
-        T* start = values.data() + static_cast<std::ptrdiff_t>(y) * width;
-        std::copy_n(start, width, line.data());
+        const T* in = from.row(y);
+        T* out = to.row(y);
         T sum = 0;
         for (int i = 0; i <= radius && i < width; ++i)
-            sum += line[static_cast<std::size_t>(i)];
+            sum += in[i];
         for (int i = 0; i < width; ++i) {
-            start[i] = sum;
-            int out = i - radius;
-            int in = i + radius + 1;
-            if (out >= 0)
-                sum -= line[static_cast<std::size_t>(out)];
-            if (in < width)
-                sum += line[static_cast<std::size_t>(in)];
+            out[i] = sum;
+            if (i - radius >= 0)
+                sum -= in[i - radius];
+            if (i + radius + 1 < width)
+                sum += in[i + radius + 1];
         }
     }
 }
@@ -78,56 +91,51 @@ void sumRows(std::vector<T>& values, int width, int height, int radius) {
 // The same pass along each column. The columns are summed side by side, a row at a time, so that
 // memory is read in order.
 template <class T>
-void sumColumns(std::vector<T>& values, int width, int height, int radius) {
-    std::vector<T> source = values;
+void sumColumns(const Plane<T>& from, Plane<T>& to, int height, int radius) {
+    const int width = from.width;
     std::vector<T> sums(static_cast<std::size_t>(width), 0);
-    auto row = [&](const std::vector<T>& of, int y) {
-        return of.data() + static_cast<std::ptrdiff_t>(y) * width;
-    };
     for (int i = 0; i <= radius && i < height; ++i)
-        stepRow<true>(sums.data(), row(source, i), width);
+        stepRow<true>(sums.data(), from.row(i), width);
     for (int i = 0; i < height; ++i) {
-        std::copy_n(sums.data(), width, values.data() + static_cast<std::ptrdiff_t>(i) * width);
-        int out = i - radius;
-        int in = i + radius + 1;
-        if (out >= 0)
-            stepRow<false>(sums.data(), row(source, out), width);
-        if (in < height)
-            stepRow<true>(sums.data(), row(source, in), width);
+        std::copy_n(sums.data(), width, to.row(i));
+        if (i - radius >= 0)
+            stepRow<false>(sums.data(), from.row(i - radius), width);
+        if (i + radius + 1 < height)
+            stepRow<true>(sums.data(), from.row(i + radius + 1), width);
     }
 }
 
-// The glow's alpha at each pixel, before its strength: the blurred alpha of the picture.
+// The alpha of the picture summed over the windows of every pass, and what divides the sums to
+// make the blurred alpha.
 template <class T>
-std::vector<float> blurredAlpha(const PixelSpan& pixels, int rx, int ry, int passes) {
+std::pair<Plane<T>, double> summedAlpha(const PixelSpan& pixels, int rx, int ry, int passes) {
     int w = pixels.width, h = pixels.height;
-    std::vector<T> sums(static_cast<std::size_t>(w) * h);
+    Plane<T> sums(w, h), spare(w, h);
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = pixels.row(y);
-        T* to = sums.data() + static_cast<std::ptrdiff_t>(y) * w;
+        T* to = sums.row(y);
         for (int x = 0; x < w; ++x)
             to[x] = row[x] >> 24;
     }
     double windows = 1;
     for (int i = 0; i < passes; ++i) {
         if (rx > 0) {
-            sumRows(sums, w, h, rx);
+            sumRows(sums, spare, h, rx);
+            std::swap(sums, spare);
             windows *= 2 * rx + 1;
         }
         if (ry > 0) {
-            sumColumns(sums, w, h, ry);
+            sumColumns(sums, spare, h, ry);
+            std::swap(sums, spare);
             windows *= 2 * ry + 1;
         }
     }
-    std::vector<float> glow(sums.size());
-    const auto inverse = static_cast<float>(1 / windows);
-    for (std::size_t i = 0; i < sums.size(); ++i)
-        glow[i] = static_cast<float>(sums[i]) * inverse;
-    return glow;
+    return {std::move(sums), windows};
 }
 
 // What the glow adds beneath a pixel, the same way for every pixel: as much of the glow shows as
-// the pixel lets through, nothing under an opaque one.
+// the pixel lets through, nothing under an opaque one. The blurred alpha is a sum (32-bit, or a
+// float already divided) times `scale`.
 struct Compose {
     float gain, opacity;
     /// Each channel of the colour over 255: times the glow's alpha, the premultiplied channel.
@@ -145,26 +153,34 @@ struct Compose {
         return channel(24, 1) | channel(16, red) | channel(8, green) | channel(0, blue);
     }
 
-    void rowPlain(std::uint32_t* row, const float* blurred, int from, int to) const {
+    template <class T>
+    void rowPlain(std::uint32_t* row, const T* sums, float scale, int from, int to) const {
         for (int x = from; x < to; ++x)
-            row[x] = pixel(row[x], blurred[x]);
+            row[x] = pixel(row[x], static_cast<float>(sums[x]) * scale);
     }
 
     // Eight pixels at a time, step for step as pixel() takes them.
-    __attribute__((target("avx2"))) int rowWide(std::uint32_t* row, const float* blurred, int width) const {
+    template <class T>
+    __attribute__((target("avx2"))) int rowWide(std::uint32_t* row, const T* sums, float scale,
+                                                int width) const {
         constexpr int STEP = 8;
         const __m256 most = _mm256_set1_ps(MOST), half = _mm256_set1_ps(0.5f);
         const __m256 gains = _mm256_set1_ps(gain), opacities = _mm256_set1_ps(opacity);
+        const __m256 scales = _mm256_set1_ps(scale);
         const __m256i byte = _mm256_set1_epi32(0xFF);
         const float adds[4] = {blue, green, red, 1};
         int x = 0;
         for (; x + STEP <= width; x += STEP) {
+            __m256 summed;
+            if constexpr (std::is_same_v<T, float>)
+                summed = _mm256_loadu_ps(sums + x);
+            else
+                summed = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x)));
+            __m256 blurred = _mm256_mul_ps(summed, scales);
             __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
             __m256 sourceAlpha = _mm256_cvtepi32_ps(_mm256_srli_epi32(src, 24));
-            __m256 shows = _mm256_mul_ps(
-                _mm256_mul_ps(_mm256_min_ps(most, _mm256_mul_ps(_mm256_loadu_ps(blurred + x), gains)),
-                              opacities),
-                _mm256_div_ps(_mm256_sub_ps(most, sourceAlpha), most));
+            __m256 glowAlpha = _mm256_mul_ps(_mm256_min_ps(most, _mm256_mul_ps(blurred, gains)), opacities);
+            __m256 shows = _mm256_mul_ps(glowAlpha, _mm256_div_ps(_mm256_sub_ps(most, sourceAlpha), most));
             __m256i out = _mm256_setzero_si256();
             for (int c = 0; c < 4; ++c) {
                 __m256 channel = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(src, 8 * c), byte));
@@ -175,6 +191,17 @@ struct Compose {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), out);
         }
         return x;
+    }
+
+    template <class T>
+    void apply(const PixelSpan& pixels, const Plane<T>& sums, float scale) const {
+        const bool wide = hasWideRows();
+        for (int y = 0; y < pixels.height; ++y) {
+            std::uint32_t* row = pixels.row(y);
+            const T* summed = sums.row(y);
+            int done = wide ? rowWide(row, summed, scale, pixels.width) : 0;
+            rowPlain(row, summed, scale, done, pixels.width);
+        }
     }
 };
 
@@ -192,9 +219,6 @@ void GlowFilter::apply(const PixelSpan& pixels) const {
         return;
     int passes = std::clamp(quality, 1, MAX_QUALITY);
     int rx = radiusOf(blurX), ry = radiusOf(blurY);
-    double widest = CHANNEL_MAX * std::pow((2 * rx + 1) * (2 * ry + 1), passes);
-    std::vector<float> glow = widest < 0x1p32 ? blurredAlpha<std::uint32_t>(pixels, rx, ry, passes)
-                                              : blurredAlpha<std::uint64_t>(pixels, rx, ry, passes);
     const Compose compose{
         .gain = static_cast<float>(std::max(0.0, strength)),
         .opacity = static_cast<float>(std::isnan(alpha) ? 1 : std::clamp(alpha, 0.0, 1.0)),
@@ -202,12 +226,20 @@ void GlowFilter::apply(const PixelSpan& pixels) const {
         .green = static_cast<float>((color >> 8) & 0xFF) / Compose::MOST,
         .blue = static_cast<float>(color & 0xFF) / Compose::MOST,
     };
-    const bool wide = hasWideRows();
-    for (int y = 0; y < h; ++y) {
-        std::uint32_t* row = pixels.row(y);
-        const float* blurred = glow.data() + static_cast<std::ptrdiff_t>(y) * w;
-        compose.rowPlain(row, blurred, wide ? compose.rowWide(row, blurred, w) : 0, w);
+    // Sums below 2^31 are read as signed 32-bit lanes.
+    double widest = CHANNEL_MAX * std::pow((2 * rx + 1) * (2 * ry + 1), passes);
+    if (widest < 0x1p31) {
+        auto [sums, windows] = summedAlpha<std::uint32_t>(pixels, rx, ry, passes);
+        compose.apply(pixels, sums, static_cast<float>(1 / windows));
+        return;
     }
+    auto [sums, windows] = summedAlpha<std::uint64_t>(pixels, rx, ry, passes);
+    Plane<float> blurred(w, h);
+    const auto inverse = static_cast<float>(1 / windows);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            blurred.row(y)[x] = static_cast<float>(sums.row(y)[x]) * inverse;
+    compose.apply(pixels, blurred, 1);
 }
 
 } // namespace rt

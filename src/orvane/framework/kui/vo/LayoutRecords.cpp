@@ -37,8 +37,19 @@ rt::Ref<rt::Object> copyThroughWire(rt::Object& record) {
     return rt::fromPlain(rt::Amf3Reader::decode(wire)).asReference();
 }
 
-rt::Ref<rt::Object> copyThroughPlainForm(rt::Object& record) {
-    return rt::fromPlain(rt::toPlain(rt::Value(rt::Ref<rt::Object>(&record)))).asReference();
+rt::Ref<rt::Object> copyRecord(rt::Object& record) {
+    const rt::ClassInfo& info = record.classInfo();
+    rt::Ref<rt::Object> copy = info.create();
+    for (const rt::Member& m : info.members()) {
+        if ((m.kind != rt::MemberKind::Variable && m.kind != rt::MemberKind::Accessor) || !m.readable() ||
+            !m.writable())
+            continue;
+        rt::Value value = m.get(record);
+        if (rt::Ref<rt::Object> inner = value.asReference())
+            value = rt::Value(copyRecord(*inner));
+        m.set(*copy, value);
+    }
+    return copy;
 }
 
 rt::Ref<rt::Object> recordFromStored(const rt::Value& stored, const rt::ClassInfo& expected) {
@@ -70,7 +81,7 @@ void PointVO::declare(rt::Describer<PointVO>& d) {
 
 rt::Ref<KUIChildVO> KUIChildVO::clone() {
     // A child descriptor holds no lists.
-    return rt::cast<KUIChildVO>(copyThroughPlainForm(*this));
+    return rt::cast<KUIChildVO>(copyRecord(*this));
 }
 
 void KUIChildVO::declare(rt::Describer<KUIChildVO>& d) {

@@ -300,14 +300,22 @@ private:
             drawnWith.ty = 0;
             atFullSize = Matrix::product(drawnWith, Matrix::translation(wholeX, wholeY));
         }
-        auto& cache = const_cast<DisplayObject&>(object).cache_;
-        if (!cache)
-            cache = std::make_unique<DisplayObject::RenderCache>();
         std::optional<Matrix> maskPlace;
         if (mask)
             maskPlace = mask->transformTo(&object);
-        if (!cache->valid || !sameDrawing(cache->drawnWith, drawnWith) ||
-            cache->maskPlace.has_value() != !!mask || (mask && !samePlace(*cache->maskPlace, *maskPlace))) {
+        auto fits = [&](const DisplayObject::RenderCache& picture) {
+            return picture.valid && sameDrawing(picture.drawnWith, drawnWith) &&
+                   picture.maskPlace.has_value() == !!mask &&
+                   (!mask || samePlace(*picture.maskPlace, *maskPlace));
+        };
+        // A draw() of an object that the frame keeps a picture of, drawn another way, takes a
+        // picture of its own: the frame's still serves the next frame.
+        std::unique_ptr<DisplayObject::RenderCache> ownPicture;
+        auto& kept = const_cast<DisplayObject&>(object).cache_;
+        auto& cache = &object == &root_ && kept && kept->valid && !fits(*kept) ? ownPicture : kept;
+        if (!cache)
+            cache = std::make_unique<DisplayObject::RenderCache>();
+        if (!fits(*cache)) {
             cache->maskPlace = maskPlace;
             if (!rebuild(object, drawnWith, *cache, mask)) {
                 cache.reset();

@@ -522,6 +522,31 @@ TEST_F(RenderTest, ACachedSubtreeMovedOrScaledAtItsFullSizeIsNotDrawnAgain) {
     EXPECT_EQ(pixelAt(9, 15), halo);
 }
 
+TEST_F(RenderTest, ADrawIntoABitmapOfAnObjectOnTheStageLeavesTheFramesPictureOfIt) {
+    auto holder = make<Sprite>();
+    auto square = make<CountedSquare>();
+    holder->addChild(square);
+    holder->setFilters({GlowFilter{.color = 0xFF0000}});
+    holder->setCachesAtItsFullSize(true);
+    holder->setScaleX(0.5);
+    holder->setScaleY(0.5);
+    stage->addChild(holder);
+    pixelAt(0, 0);
+    ASSERT_EQ(square->drawn, 1);
+
+    // Drawn at its scale through the draw's own matrix, it needs a drawing of its own, every time.
+    auto picture = make<BitmapData>(30, 30, true, 0);
+    for (int time = 1; time <= 2; ++time) {
+        picture->draw(*holder, Matrix{0.5, 0, 0, 0.5, 5, 5});
+        EXPECT_EQ(picture->getPixel32(5 + 9, 5 + 9), 0xFFFFFFFF);
+        EXPECT_EQ(square->drawn, 1 + time);
+    }
+    // The frame's picture still serves the frame.
+    EXPECT_EQ(pixelAt(5, 5), 0xFFFFFFFF);
+    EXPECT_EQ(pixelAt(20, 20), BLACK);
+    EXPECT_EQ(square->drawn, 3);
+}
+
 TEST_F(RenderTest, AnObjectWithItsOwnContentDrawsThroughTheRenderContext) {
     auto swatch = make<Swatch>();
     swatch->setX(8);

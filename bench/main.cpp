@@ -10,7 +10,8 @@
 //   rss_mb_login       resident memory at the idle login screen, MiB
 //   rss_mb_battle      resident memory in the battle of 40, MiB
 // Frame times are the processor time of the game's thread, so that other programs on the machine
-// do not count; start_ms is on the wall clock. With --shot, the battle of 40 is also saved as a
+// do not count, with the time on the wall clock that its drawing waits for the threads that share
+// the painting; start_ms is on the wall clock. With --shot, the battle of 40 is also saved as a
 // picture, to look at. The game runs on a headless host; the practice server runs in a process
 // of its own, so that the memory is the client's.
 

@@ -227,6 +227,7 @@ BitmapData::Native* BitmapData::mirroredNative() const {
 
 void BitmapData::releaseMirrored() const {
     if (mirroredNative_) {
+        detail::paintWaitingFrom(reinterpret_cast<cairo_surface_t*>(mirroredNative_));
         cairo_surface_destroy(reinterpret_cast<cairo_surface_t*>(mirroredNative_));
         mirroredNative_ = nullptr;
     }
@@ -237,6 +238,7 @@ void BitmapData::releaseMirrored() const {
 void BitmapData::release() {
     releaseMirrored();
     if (native_) {
+        detail::paintWaitingFrom(reinterpret_cast<cairo_surface_t*>(native_));
         cairo_surface_destroy(reinterpret_cast<cairo_surface_t*>(native_));
         native_ = nullptr;
     }
@@ -244,8 +246,11 @@ void BitmapData::release() {
 
 PixelSpan BitmapData::pixels() const {
     decodeWaitingPixels();
-    if (native_)
+    if (native_) {
+        // Whoever asks for the pixels may change them: a paint of them still waiting is made now.
+        detail::paintWaitingFrom(reinterpret_cast<cairo_surface_t*>(native_));
         cairo_surface_flush(reinterpret_cast<cairo_surface_t*>(native_));
+    }
     return {const_cast<std::uint32_t*>(pixels_.data()), width_, height_, width_};
 }
 
@@ -280,6 +285,8 @@ std::uint32_t BitmapData::storedColor(std::uint32_t argb) const {
 std::uint32_t* BitmapData::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return nullptr;
+    if (native_)
+        detail::paintWaitingFrom(reinterpret_cast<cairo_surface_t*>(native_));
     return const_cast<std::uint32_t*>(&pixels_[static_cast<std::size_t>(y) * width_ + x]);
 }
 

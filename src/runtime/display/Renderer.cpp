@@ -11,6 +11,7 @@
 #include "runtime/display/Sprite.h"
 #include "runtime/display/detail/CairoAccess.h"
 #include "runtime/display/detail/FilteredPictures.h"
+#include "runtime/display/detail/PaintWorkers.h"
 #include "runtime/display/detail/RenderCache.h"
 #include "runtime/display/detail/StraightPaint.h"
 
@@ -450,6 +451,10 @@ std::optional<std::uint32_t> clearPixel(cairo_surface_t* target, std::uint32_t c
 }
 
 } // namespace
+
+double Renderer::waitedForPaintWorkersMs() {
+    return detail::paintWorkersWaitedMs();
+}
 
 void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix& base,
                     const Options& options) {

@@ -32,6 +32,10 @@ public:
     static void draw(const DisplayObject& root, BitmapData& target, const Matrix& base,
                      const Options& options);
 
+    /// The milliseconds on the wall clock that drawing has waited, all told, for the threads that
+    /// share the painting of a frame's pictures to finish their part.
+    static double waitedForPaintWorkersMs();
+
 private:
     class Pass;
 };

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include "runtime/core/Log.h"
+#include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/load/PackageDomain.h"
 #include "runtime/net/Transport.h"
@@ -89,10 +90,11 @@ bool DeviceHost::runFrame(bool draw) {
     scheduler().runDue(millis());
     guarded("a frame", [&] { stage_->enterFrame(); });
     double drawing = threadMillis();
+    double waitedBefore = Renderer::waitedForPaintWorkersMs();
     bool drew = false;
     if (draw)
         guarded("drawing", [&] { drew = stage_->render(); });
-    double drawn = threadMillis();
+    double drawn = threadMillis() + (Renderer::waitedForPaintWorkersMs() - waitedBefore);
     Object::collect();
     double end = threadMillis();
     lastFrameTimes_.drawMs = drawn - drawing;

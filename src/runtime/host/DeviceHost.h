@@ -35,8 +35,9 @@ public:
 
     /// How long the last frame took, in milliseconds of the processor time of the thread that ran
     /// it (so that other programs on the machine do not count): its logic (answers, timers, the
-    /// frame broadcast and the freeing of objects) and its drawing. For measuring only; nothing in
-    /// the game reads it, so the host's clock stays the game's one time.
+    /// frame broadcast and the freeing of objects) and its drawing, with the time on the wall clock
+    /// that the drawing waited for the threads that share its painting. For measuring only;
+    /// nothing in the game reads it, so the host's clock stays the game's one time.
     struct FrameTimes {
         double logicMs = 0;
         double drawMs = 0;

@@ -307,6 +307,34 @@ TEST_F(RenderTest, AFrameIsClearedWhereverItsPicturesDoNotCoverIt) {
     }
 }
 
+TEST_F(RenderTest, ACrowdOfPicturesOverAFrameShowsAsEachPaintedInTurn) {
+    // Enough pictures, over each other and over many rows, for their painting to be shared out
+    // by bands of rows; drawings among them make the pictures before them be painted first.
+    constexpr int WIDTH = 400, HEIGHT = 300, PIECES = 1600, DRAWING_EVERY = 500;
+    auto big = make<Stage>(WIDTH, HEIGHT);
+    big->setColor(0xFF2A5C8E);
+    auto scene = make<Sprite>();
+    const Piece kinds[] = {Piece::Opaque, Piece::Blotched, Piece::Faded};
+    std::uint32_t random = 12345;
+    auto next = [&](int below) {
+        random = random * 1103515245u + 12345u;
+        return static_cast<int>((random >> 8) % static_cast<std::uint32_t>(below));
+    };
+    for (int i = 0; i < PIECES; ++i) {
+        Ref<DisplayObject> piece =
+            pieceOf(i % DRAWING_EVERY == DRAWING_EVERY / 2 ? Piece::Drawing : kinds[next(3)]);
+        piece->setX(next(WIDTH + 40) - 20);
+        piece->setY(next(HEIGHT + 30) - 15);
+        scene->addChild(piece);
+    }
+    big->addChild(scene);
+    big->render();
+    auto expected = make<BitmapData>(WIDTH, HEIGHT, false, big->color());
+    expected->draw(*scene);
+    EXPECT_TRUE(big->screenshot()->equals(*expected));
+    big->dispose();
+}
+
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
     auto clipped = make<Sprite>();
     clipped->graphics().beginFill(0x0000FF);

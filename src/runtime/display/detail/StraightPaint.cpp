@@ -1,6 +1,7 @@
 #include "runtime/display/detail/StraightPaint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include <immintrin.h>
+
+#include "runtime/display/detail/PaintWorkers.h"
 
 namespace rt::detail {
 namespace {
@@ -292,20 +295,43 @@ RowSpans* keptRows(cairo_surface_t* surface, const Image& image) {
     return rows;
 }
 
+// A straight paint onto a target whose clear is held, waiting to be painted with those after it.
+struct WaitingPaint {
+    /// Referenced while the paint waits.
+    cairo_surface_t* source;
+    Image from;
+    int x, y;
+    Box box;
+    RowSpans* rows;
+    std::uint32_t opacity;
+};
+
 // A clear of the target held back: of each row, the pixels from `begin` to before `end` that
 // are still to be cleared. A picture painted over them clears only those of its row that it
 // does not wholly cover; the rest are cleared before anything else is drawn.
 struct HeldClear {
+    cairo_surface_t* target = nullptr;
     std::uint32_t pixel = 0;
     std::vector<RowSpan> rows;
-    /// The rows of which some pixels are still held.
-    int rowsHeld = 0;
+    /// The rows of which some pixels are still held; bands of rows painted at once clear theirs.
+    std::atomic<int> rowsHeld = 0;
+    /// The straight paints not painted yet, in their order.
+    std::vector<WaitingPaint> waiting;
 };
+
+// The held clear whose target has paints waiting; there is at most one, as one frame is drawn
+// at a time.
+HeldClear* g_waitingOn = nullptr;
 
 const cairo_user_data_key_t HELD_CLEAR_KEY{};
 
 void destroyHeldClear(void* held) {
-    delete static_cast<HeldClear*>(held);
+    auto* clear = static_cast<HeldClear*>(held);
+    if (g_waitingOn == clear)
+        g_waitingOn = nullptr;
+    for (const WaitingPaint& paint : clear->waiting)
+        cairo_surface_destroy(paint.source);
+    delete clear;
 }
 
 HeldClear* heldClearOf(cairo_surface_t* surface) {
@@ -411,6 +437,54 @@ void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, 
     }
 }
 
+// Rows of the target painted through all the waiting paints before the next rows: a band of the
+// frame's width stays in the processor's cache while the paints over it are painted.
+constexpr int BAND_ROWS = 16;
+// Paints that cover fewer pixels than this, all told, are painted by the drawing thread alone:
+// handing them out would cost more than it saves.
+constexpr std::int64_t SHARED_PIXELS = 150000;
+
+void paintWaiting(HeldClear& held) {
+    if (held.waiting.empty())
+        return;
+    if (g_waitingOn == &held)
+        g_waitingOn = nullptr;
+    std::vector<WaitingPaint> waiting = std::move(held.waiting);
+    held.waiting.clear();
+    Image to{};
+    if (imageOf(held.target, to)) {
+        int top = to.height, bottom = 0;
+        for (const WaitingPaint& paint : waiting) {
+            top = std::min(top, paint.box.y0);
+            bottom = std::max(bottom, paint.box.y1);
+        }
+        auto paintBand = [&](int band) {
+            int from = top + band * BAND_ROWS, end = std::min(from + BAND_ROWS, bottom);
+            for (const WaitingPaint& paint : waiting) {
+                Box rows{paint.box.x0, std::max(paint.box.y0, from), paint.box.x1,
+                         std::min(paint.box.y1, end)};
+                if (rows.y0 < rows.y1)
+                    paintBox(paint.from, to, paint.x, paint.y, rows, paint.rows, paint.opacity,
+                             held.rowsHeld > 0 ? &held : nullptr);
+            }
+        };
+        int bands = bottom > top ? (bottom - top + BAND_ROWS - 1) / BAND_ROWS : 0;
+        std::int64_t pixels = 0;
+        for (const WaitingPaint& paint : waiting)
+            pixels += static_cast<std::int64_t>(paint.box.x1 - paint.box.x0) * (paint.box.y1 - paint.box.y0);
+        if (pixels >= SHARED_PIXELS)
+            runOnPaintWorkers(bands, paintBand);
+        else
+            for (int band = 0; band < bands; ++band)
+                paintBand(band);
+        for (const WaitingPaint& paint : waiting)
+            cairo_surface_mark_dirty_rectangle(held.target, paint.box.x0, paint.box.y0,
+                                               paint.box.x1 - paint.box.x0, paint.box.y1 - paint.box.y0);
+    }
+    for (const WaitingPaint& paint : waiting)
+        cairo_surface_destroy(paint.source);
+}
+
 // The clip as whole-pixel boxes in the target; false when it is not made of such boxes.
 bool clipBoxes(cairo_t* cr, std::vector<Box>& boxes) {
     cairo_matrix_t kept;
@@ -436,8 +510,11 @@ bool holdClear(cairo_surface_t* target, std::uint32_t pixel) {
     Image to{};
     if (!imageOf(target, to) || heldClearOf(target))
         return false;
-    auto* held = new HeldClear{
-        pixel, std::vector<RowSpan>(static_cast<std::size_t>(to.height), {0, to.width}), to.height};
+    auto* held = new HeldClear{target,
+                               pixel,
+                               std::vector<RowSpan>(static_cast<std::size_t>(to.height), {0, to.width}),
+                               to.height,
+                               {}};
     if (cairo_surface_set_user_data(target, &HELD_CLEAR_KEY, held, destroyHeldClear) !=
         CAIRO_STATUS_SUCCESS) {
         delete held;
@@ -448,6 +525,8 @@ bool holdClear(cairo_surface_t* target, std::uint32_t pixel) {
 
 void clearHeld(cairo_surface_t* target, double left, double top, double right, double bottom) {
     HeldClear* held = heldClearOf(target);
+    if (held)
+        paintWaiting(*held);
     Image to{};
     if (!held || held->rowsHeld == 0 || !imageOf(target, to))
         return;
@@ -476,7 +555,17 @@ void endHeldClear(cairo_surface_t* target) {
     cairo_surface_set_user_data(target, &HELD_CLEAR_KEY, nullptr, nullptr);
 }
 
+void paintWaitingFrom(cairo_surface_t* source) {
+    if (!g_waitingOn || !source)
+        return;
+    const std::vector<WaitingPaint>& waiting = g_waitingOn->waiting;
+    if (std::any_of(waiting.begin(), waiting.end(),
+                    [&](const WaitingPaint& paint) { return paint.source == source; }))
+        paintWaiting(*g_waitingOn);
+}
+
 void forgetRows(cairo_surface_t* surface) {
+    paintWaitingFrom(surface);
     if (surface && cairo_surface_get_user_data(surface, &ROWS_KEY))
         cairo_surface_set_user_data(surface, &ROWS_KEY, nullptr, nullptr);
 }
@@ -504,11 +593,20 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
         held = nullptr;
     Box picture{std::max(x, 0), std::max(y, 0), std::min(x + from.width, to.width),
                 std::min(y + from.height, to.height)};
+    HeldClear* heldClear = heldClearOf(target);
     for (const Box& clip : boxes) {
         Box box{std::max(picture.x0, clip.x0), std::max(picture.y0, clip.y0), std::min(picture.x1, clip.x1),
                 std::min(picture.y1, clip.y1)};
         if (box.x1 <= box.x0 || box.y1 <= box.y0)
             continue;
+        if (heldClear) {
+            // Found now, before bands of the paint may be painted at once.
+            if (rows && opacity == CHANNEL_MAX && heldClear->rowsHeld > 0)
+                rows->solidRuns(from);
+            heldClear->waiting.push_back({cairo_surface_reference(source), from, x, y, box, rows, opacity});
+            g_waitingOn = heldClear;
+            continue;
+        }
         paintBox(from, to, x, y, box, rows, opacity, held);
         cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     }

@@ -25,12 +25,21 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
 /// Drops the row spans kept with the surface, after a change of its pixels.
 void forgetRows(cairo_surface_t* surface);
 
+/// Paints now what straight paints of the surface wait to be painted (see holdClear()): to be
+/// called before its pixels change or go. Nothing when none waits.
+void paintWaitingFrom(cairo_surface_t* source);
+
 /// Holds back a clear of the whole image surface `target` to the stored pixel `pixel`: a straight
 /// paint onto it then clears only what of its rows it does not wholly cover with opaque pixels,
 /// so that what a frame covers anyway is not cleared first. Whoever draws onto the target any
 /// other way first clears what is held where it draws (clearHeld()), and endHeldClear() is
 /// called once the drawing is done. False, with
 /// nothing held, when the target is not of the kind straight paints cover.
+///
+/// While the clear is held, straight paints onto the target wait, and clearHeld() and
+/// endHeldClear() paint those waiting a band of rows at a time, each band through all of them in
+/// their order: the pixels are the same, and a band stays in the processor's cache while the
+/// pictures over it are painted.
 bool holdClear(cairo_surface_t* target, std::uint32_t pixel);
 
 /// Clears what of a held clear is still to be cleared in every pixel that the rectangle with

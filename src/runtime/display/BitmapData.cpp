@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 #include "runtime/display/Renderer.h"
 #include "runtime/display/detail/CairoAccess.h"
 #include "runtime/display/detail/DecodeAhead.h"
+#include "runtime/display/detail/PaintWorkers.h"
 #include "runtime/display/detail/Premultiply.h"
 #include "runtime/display/detail/StraightPaint.h"
 
@@ -100,6 +102,8 @@ public:
         jobs_.erase(it);
         return job;
     }
+
+    bool hasJob(const BitmapData* picture) const { return jobs_.contains(picture); }
 
     /// Gives the worker the few pictures made after the given place that it is not decoding yet.
     void decodeAheadAfter(std::size_t place) {
@@ -267,9 +271,73 @@ void BitmapData::changed() {
             object->invalidate();
 }
 
+namespace {
+
+/// The pictures given to a display object while they still waited to be decoded.
+std::vector<Weak<BitmapData>>& givenWaiting() {
+    static auto* given = new std::vector<Weak<BitmapData>>;
+    return *given;
+}
+
+} // namespace
+
 void BitmapData::addUser(DisplayObject* user) {
     std::erase_if(users_, [](const Weak<DisplayObject>& w) { return !w; });
     users_.emplace_back(user);
+    if (waitingPng_.empty())
+        return;
+    // Frames that are never drawn do not let the list grow without end: what falls off it is
+    // decoded at its first use.
+    constexpr std::size_t MAX_GIVEN = 4096;
+    std::vector<Weak<BitmapData>>& given = givenWaiting();
+    if (given.size() >= MAX_GIVEN)
+        std::erase_if(given, [](const Weak<BitmapData>& w) {
+            Ref<BitmapData> picture = w.lock();
+            return !picture || picture->waitingPng_.empty();
+        });
+    if (given.size() >= MAX_GIVEN)
+        given.clear();
+    given.emplace_back(this);
+}
+
+void BitmapData::decodeGivenPictures() {
+    struct Decoding {
+        Ref<BitmapData> picture;
+        std::vector<std::uint8_t> png;
+        std::optional<std::size_t> place;
+        std::string error;
+    };
+    std::vector<Decoding> decoding;
+    WaitingPictures& waiting = WaitingPictures::instance();
+    for (const Weak<BitmapData>& given : std::exchange(givenWaiting(), {})) {
+        Ref<BitmapData> picture = given.lock();
+        if (!picture || picture->waitingPng_.empty())
+            continue;
+        if (waiting.hasJob(picture.get())) {
+            // Given to the worker ahead: taken as a first use takes it.
+            picture->decodeWaitingPixels();
+            continue;
+        }
+        Decoding d{picture, std::exchange(picture->waitingPng_, {}), waiting.remove(picture.get()), {}};
+        picture->pixels_.assign(static_cast<std::size_t>(picture->width_) * picture->height_, 0);
+        decoding.push_back(std::move(d));
+    }
+    detail::runOnPaintWorkers(static_cast<int>(decoding.size()), [&](int i) {
+        Decoding& d = decoding[static_cast<std::size_t>(i)];
+        try {
+            PngCodec::decodeInto(d.png, d.picture->pixels_.data());
+        } catch (const std::exception& e) {
+            d.error = e.what();
+        }
+    });
+    for (Decoding& d : decoding) {
+        if (!d.error.empty()) {
+            std::fill(d.picture->pixels_.begin(), d.picture->pixels_.end(), d.picture->storedColor(0));
+            reportError(std::runtime_error(d.error), "decoding a picture");
+        }
+        if (d.place)
+            waiting.decodeAheadAfter(*d.place);
+    }
 }
 
 void BitmapData::removeUser(DisplayObject* user) {

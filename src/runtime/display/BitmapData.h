@@ -37,6 +37,10 @@ public:
     /// shown cost no memory and no time. Pixels that then fail to decode are reported as an
     /// error and left clear.
     static Ref<BitmapData> decodePngOnFirstUse(std::vector<std::uint8_t> bytes);
+    /// Decodes, all at once and shared out among the threads that help draw a frame, the pictures
+    /// made by decodePngOnFirstUse() that have been given to a display object since the last
+    /// call and are not decoded yet: the stage calls it before it draws a frame.
+    static void decodeGivenPictures();
     std::vector<std::uint8_t> encodePng() const;
 
     int width() const { return width_; }

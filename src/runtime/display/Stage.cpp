@@ -653,6 +653,7 @@ bool Stage::render() {
     if (!sized)
         frame_ = make<BitmapData>(windowWidth_, windowHeight_, false, color_);
     changed_ = false;
+    BitmapData::decodeGivenPictures();
     Renderer::Options options;
     options.quality = quality_;
     options.clearColor = color_;

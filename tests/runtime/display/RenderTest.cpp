@@ -335,6 +335,43 @@ TEST_F(RenderTest, ACrowdOfPicturesOverAFrameShowsAsEachPaintedInTurn) {
     big->dispose();
 }
 
+TEST_F(RenderTest, PicturesGivenToBitmapsAreDecodedTogetherAsTheFrameIsDrawn) {
+    // Frames of animations first shown in one frame, side by side: one of them damaged, one
+    // shown twice, one taken away again before the frame.
+    constexpr int PICTURES = 6, CORRUPT = 1, TWICE = 2, TAKEN_AWAY = 3, SIDE = 8;
+    std::vector<Ref<BitmapData>> originals;
+    std::vector<Ref<Bitmap>> shown;
+    for (int i = 0; i < PICTURES; ++i) {
+        auto original = make<BitmapData>(SIDE, SIDE, false, 0xFF000000u | (0x3A1F07u * (i + 1)));
+        std::vector<std::uint8_t> png = original->encodePng();
+        originals.push_back(original);
+        if (i == CORRUPT)
+            png[png.size() - 20] ^= 0xFF;
+        auto picture = BitmapData::decodePngOnFirstUse(png);
+        for (int copy = 0; copy < (i == TWICE ? 2 : 1); ++copy) {
+            auto bitmap = make<Bitmap>(picture);
+            bitmap->setX(i * SIDE);
+            bitmap->setY(copy * SIDE);
+            stage->addChild(bitmap);
+            shown.push_back(bitmap);
+        }
+    }
+    shown[TAKEN_AWAY + 1]->setBitmapData(nullptr);
+    std::size_t errors = reportedErrorCount();
+    stage->render();
+    Ref<BitmapData> frame = stage->screenshot();
+    for (int i = 0; i < PICTURES; ++i) {
+        SCOPED_TRACE(i);
+        std::uint32_t expected = i == CORRUPT      ? BLACK
+                                 : i == TAKEN_AWAY ? stage->color()
+                                                   : originals[i]->getPixel32(0, 0);
+        EXPECT_EQ(frame->getPixel32(i * SIDE + 3, 3), expected);
+    }
+    EXPECT_EQ(frame->getPixel32(TWICE * SIDE + 3, SIDE + 3), originals[TWICE]->getPixel32(0, 0));
+    EXPECT_EQ(reportedErrorCount(), errors + 1) << "the damaged picture is reported once";
+    expectErrors(1);
+}
+
 TEST_F(RenderTest, AClipRectangleAndAMaskCutTheDrawing) {
     auto clipped = make<Sprite>();
     clipped->graphics().beginFill(0x0000FF);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bench/ProcessMeasures.h"
+#include "runtime/core/ThreadTime.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -130,7 +130,7 @@ void BarePaints::addDrawing(const rt::DisplayObject& object, const rt::Matrix& m
 
 double BarePaints::paint() {
     cairo_surface_t* target = rt::surfaceOf(*frame_);
-    double start = threadMillis();
+    double start = rt::threadMillis();
     cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, ((clearColor_ >> 16) & 0xFF) / CHANNEL_MAX,
@@ -159,7 +159,7 @@ double BarePaints::paint() {
     }
     cairo_destroy(cr);
     cairo_surface_flush(target);
-    return threadMillis() - start;
+    return rt::threadMillis() - start;
 }
 
 } // namespace bench

@@ -23,6 +23,7 @@
 #include "orvane/framework/ModuleLocator.h"
 #include "orvane/framework/OrvaneFactory.h"
 #include "orvane/mvc/MVCCharge.h"
+#include "runtime/core/ThreadTime.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/HeadlessHost.h"
@@ -255,11 +256,11 @@ bool GameBench::fight(int fighters, int frameCount, Stretch& into, bool bare) {
         if (!battle || battle->state() != game::CampaignBattle::STATE_FIGHTING)
             return false;
         // A wave's enemies are made inside a frame of the game, so their making counts with it.
-        double calling = threadMillis();
+        double calling = rt::threadMillis();
         int missing = fighters - fightersOnTheField();
         if (missing > 0)
             callEnemies(std::min(missing, CALLED_A_FRAME));
-        double callMs = threadMillis() - calling;
+        double callMs = rt::threadMillis() - calling;
         frame(into, bare, callMs);
     }
     return true;
@@ -272,9 +273,9 @@ void GameBench::shot(const std::filesystem::path& file) {
 void GameBench::frame(Stretch& into, bool bare, double extraLogicMs) {
     rt::HeadlessHost& host = driver_->host();
     // An answer that comes in between frames is the game's work as much as the frame's own.
-    double answering = threadMillis();
+    double answering = rt::threadMillis();
     settle();
-    extraLogicMs += threadMillis() - answering;
+    extraLogicMs += rt::threadMillis() - answering;
     host.frames(1);
     const rt::DeviceHost::FrameTimes& took = host.lastFrameTimes();
     into.frameMs.push_back(extraLogicMs + took.logicMs + took.drawMs);

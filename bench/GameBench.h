@@ -2,9 +2,10 @@
 // Plays the real game on a headless host against a practice server in its own process, and
 // measures it: the start-up road to the login module, the memory at the login screen, and a
 // campaign battle whose enemies the battle's own camp calls in until the field holds the fighters
-// asked for, frame by frame in processor time (logic and drawing apart) beside the same pictures
-// painted bare. No frame runs while an answer of the server is awaited, so that the battle
-// plays the same on every run however fast the server answers.
+// asked for, frame by frame in processor time (logic and drawing apart, the drawing with its wait
+// for the threads that share its painting) beside the same pictures painted bare. No frame runs
+// while an answer of the server is awaited, so that the battle plays the same on every run however
+// fast the server answers.
 
 #include <filesystem>
 #include <memory>

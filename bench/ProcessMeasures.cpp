@@ -48,10 +48,4 @@ double millisSinceProcessStart() {
     return nowMs - startTicks * MS_PER_SECOND / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-double threadMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / NS_PER_MS;
-}
-
 } // namespace bench

@@ -1,6 +1,5 @@
 #pragma once
-// What the kernel tells of this process: its resident memory, how long ago it started and the
-// processor time of a thread.
+// What the kernel tells of this process: its resident memory and how long ago it started.
 
 namespace bench {
 
@@ -8,7 +7,5 @@ namespace bench {
 double residentMegabytes();
 /// Milliseconds since the process started (the kernel counts its start in ticks of the clock).
 double millisSinceProcessStart();
-/// The processor time that the calling thread has used, in milliseconds.
-double threadMillis();
 
 } // namespace bench

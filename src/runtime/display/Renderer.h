@@ -32,8 +32,8 @@ public:
     static void draw(const DisplayObject& root, BitmapData& target, const Matrix& base,
                      const Options& options);
 
-    /// The milliseconds on the wall clock that drawing has waited, all told, for the threads that
-    /// share the painting of a frame's pictures to finish their part.
+    /// The milliseconds, all told, that the painting shared with other threads took on the wall
+    /// clock beyond the drawing thread's own processor time: its wait for their part.
     static double waitedForPaintWorkersMs();
 
 private:

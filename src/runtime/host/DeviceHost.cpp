@@ -1,8 +1,7 @@
 #include "runtime/host/DeviceHost.h"
 
-#include <time.h>
-
 #include "runtime/core/Log.h"
+#include "runtime/core/ThreadTime.h"
 #include "runtime/display/Renderer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/load/PackageDomain.h"
@@ -69,20 +68,6 @@ void DeviceHost::runIdleTurn() {
     Object::collect();
 }
 
-namespace {
-
-constexpr double MS_PER_SECOND = 1000;
-constexpr double NS_PER_MS = 1e6;
-
-/// The processor time that this thread has used, in milliseconds.
-double threadMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / NS_PER_MS;
-}
-
-} // namespace
-
 bool DeviceHost::runFrame(bool draw) {
     ++frames_;
     double start = threadMillis();
@@ -94,10 +79,13 @@ bool DeviceHost::runFrame(bool draw) {
     bool drew = false;
     if (draw)
         guarded("drawing", [&] { drew = stage_->render(); });
-    double drawn = threadMillis() + (Renderer::waitedForPaintWorkersMs() - waitedBefore);
+    double drawn = threadMillis();
+    // The drawing also waits for the threads that paint with it; that wait is not this
+    // thread's processor time, so it counts apart and only with the drawing.
+    double waited = Renderer::waitedForPaintWorkersMs() - waitedBefore;
     Object::collect();
     double end = threadMillis();
-    lastFrameTimes_.drawMs = drawn - drawing;
+    lastFrameTimes_.drawMs = (drawn - drawing) + waited;
     lastFrameTimes_.logicMs = (drawing - start) + (end - drawn);
     return drew;
 }

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/core/ThreadTime.h"
+
 namespace rt::detail {
 namespace {
 
@@ -32,6 +34,8 @@ public:
                 work(i);
             return;
         }
+        auto wallStart = std::chrono::steady_clock::now();
+        double ownStart = threadMillis();
         {
             std::lock_guard lock(mutex_);
             work_ = &work;
@@ -41,15 +45,18 @@ public:
         }
         wake_.notify_all();
         take(work, count);
-        auto waitStart = std::chrono::steady_clock::now();
         {
             std::unique_lock lock(mutex_);
             done_.wait(lock, [&] { return running_ == 0; });
             // A worker that wakes only now finds nothing to take.
             work_ = nullptr;
         }
-        waitedMs_ +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - waitStart).count();
+        // Whatever of the batch's time on the wall clock was not this thread's own processor
+        // time: the wait for the workers, and also, where the threads outnumber the free cores,
+        // the time the workers painted while this thread was set aside.
+        double wall =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        waitedMs_ += std::max(0.0, wall - (threadMillis() - ownStart));
     }
 
     double waitedMs() const { return waitedMs_; }

@@ -10,9 +10,9 @@ namespace rt::detail {
 /// returns once every one has run. The calls must touch nothing that another of them touches.
 void runOnPaintWorkers(int count, const std::function<void(int)>& work);
 
-/// The milliseconds on the wall clock that the calling threads have waited, all told, for the
-/// workers to finish what they took: with the processor time of the drawing thread, how long a
-/// frame's drawing took.
+/// The milliseconds, all told, that shared batches took on the wall clock beyond the calling
+/// thread's own processor time in them: its wait for the workers to finish what they took, or for
+/// a core. With the processor time of the drawing thread, how long a frame's drawing took.
 double paintWorkersWaitedMs();
 
 } // namespace rt::detail

@@ -16,7 +16,7 @@ namespace rt::detail {
 namespace {
 
 constexpr std::uint32_t OPAQUE = 0xFF000000;
-constexpr std::uint32_t CHANNEL_MAX = 0xFF;
+constexpr std::uint32_t CHANNEL_FULL = 0xFF;
 constexpr int BITS_PER_CHANNEL = 8;
 constexpr int CHANNELS = 4;
 // The rounding of a product of two channels to a channel: (t + 0x80) * 0x101 >> 16 is t / 255
@@ -62,13 +62,13 @@ bool isWhole(double v) {
 // One pixel of a premultiplied source over the destination: each channel is the source's plus the
 // destination's scaled by what the source lets through, rounded to nearest and cut at 255.
 std::uint32_t overPixel(std::uint32_t s, std::uint32_t d) {
-    std::uint32_t through = CHANNEL_MAX - (s >> (3 * BITS_PER_CHANNEL));
+    std::uint32_t through = CHANNEL_FULL - (s >> (3 * BITS_PER_CHANNEL));
     std::uint32_t out = 0;
     for (int c = 0; c < CHANNELS; ++c) {
         int shift = c * BITS_PER_CHANNEL;
-        std::uint32_t t = ((d >> shift) & CHANNEL_MAX) * through + ROUNDING;
+        std::uint32_t t = ((d >> shift) & CHANNEL_FULL) * through + ROUNDING;
         std::uint32_t scaled = (t * BY_257) >> PRODUCT_SHIFT;
-        out |= std::min(CHANNEL_MAX, ((s >> shift) & CHANNEL_MAX) + scaled) << shift;
+        out |= std::min(CHANNEL_FULL, ((s >> shift) & CHANNEL_FULL) + scaled) << shift;
     }
     return out;
 }
@@ -83,7 +83,7 @@ std::uint32_t faded(std::uint32_t s, std::uint32_t m) {
     std::uint32_t out = 0;
     for (int c = 0; c < CHANNELS; ++c) {
         int shift = c * BITS_PER_CHANNEL;
-        out |= scaledChannel((s >> shift) & CHANNEL_MAX, m) << shift;
+        out |= scaledChannel((s >> shift) & CHANNEL_FULL, m) << shift;
     }
     return out;
 }
@@ -93,7 +93,7 @@ void overRowPlain(const std::uint32_t* s, std::uint32_t* d, int n) {
         std::uint32_t v = s[i];
         if (v == 0)
             continue;
-        d[i] = (v >> (3 * BITS_PER_CHANNEL)) == CHANNEL_MAX ? v : overPixel(v, d[i]);
+        d[i] = (v >> (3 * BITS_PER_CHANNEL)) == CHANNEL_FULL ? v : overPixel(v, d[i]);
     }
 }
 
@@ -110,7 +110,7 @@ __attribute__((target("avx2"))) __m256i scaledWide(__m256i channels, __m256i by)
 // alpha) are scaled apart in the lanes where they lie, so that no channel is moved across the
 // register.
 __attribute__((target("avx2"))) __m256i scaledPixelsWide(__m256i pixels, __m256i by) {
-    const __m256i evenChannels = _mm256_set1_epi16(static_cast<short>(CHANNEL_MAX));
+    const __m256i evenChannels = _mm256_set1_epi16(static_cast<short>(CHANNEL_FULL));
     __m256i even = scaledWide(_mm256_and_si256(pixels, evenChannels), by);
     __m256i odd = scaledWide(_mm256_srli_epi16(pixels, BITS_PER_CHANNEL), by);
     return _mm256_or_si256(even, _mm256_slli_epi16(odd, BITS_PER_CHANNEL));
@@ -246,12 +246,12 @@ struct RowSpans {
             const std::uint32_t* row = rowOf(image, y);
             RowSpan span = spans[static_cast<std::size_t>(y)], longest;
             for (int x = span.begin; x < span.end;) {
-                if ((row[x] >> (3 * BITS_PER_CHANNEL)) != CHANNEL_MAX) {
+                if ((row[x] >> (3 * BITS_PER_CHANNEL)) != CHANNEL_FULL) {
                     ++x;
                     continue;
                 }
                 int from = x;
-                while (x < span.end && (row[x] >> (3 * BITS_PER_CHANNEL)) == CHANNEL_MAX)
+                while (x < span.end && (row[x] >> (3 * BITS_PER_CHANNEL)) == CHANNEL_FULL)
                     ++x;
                 if (x - from > longest.end - longest.begin)
                     longest = {from, x};
@@ -396,7 +396,7 @@ void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, 
               std::uint32_t opacity, HeldClear* held) {
     bool wide = hasWideRows();
     const std::vector<RowSpan>* solid = nullptr;
-    if (held && rows && opacity == CHANNEL_MAX)
+    if (held && rows && opacity == CHANNEL_FULL)
         solid = &rows->solidRuns(from);
     // The span of a row, in the target.
     auto spanOf = [&](int row) {
@@ -416,14 +416,14 @@ void paintBox(const Image& from, const Image& to, int x, int y, const Box& box, 
             reinterpret_cast<std::uint32_t*>(to.data + static_cast<std::ptrdiff_t>(row) * to.stride) + x0;
         if (held) {
             RowSpan opaque{};
-            if (from.opaque && opacity == CHANNEL_MAX)
+            if (from.opaque && opacity == CHANNEL_FULL)
                 opaque = {x0, x1};
             else if (solid)
                 opaque = {std::max(x0, x + (*solid)[inPicture].begin),
                           std::min(x1, x + (*solid)[inPicture].end)};
             clearUnder(*held, d - x0, row, x0, x1, opaque);
         }
-        if (opacity < CHANNEL_MAX) {
+        if (opacity < CHANNEL_FULL) {
             if (wide)
                 fadedRowWide(s, d, n, opacity, from.opaque);
             else
@@ -601,7 +601,7 @@ bool paintStraight(cairo_t* cr, cairo_surface_t* source, int x, int y, bool keep
             continue;
         if (heldClear) {
             // Found now, before bands of the paint may be painted at once.
-            if (rows && opacity == CHANNEL_MAX && heldClear->rowsHeld > 0)
+            if (rows && opacity == CHANNEL_FULL && heldClear->rowsHeld > 0)
                 rows->solidRuns(from);
             heldClear->waiting.push_back({cairo_surface_reference(source), from, x, y, box, rows, opacity});
             g_waitingOn = heldClear;

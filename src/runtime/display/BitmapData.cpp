@@ -319,11 +319,12 @@ void BitmapData::decodeGivenPictures() {
             continue;
         }
         Decoding d{picture, std::exchange(picture->waitingPng_, {}), waiting.remove(picture.get()), {}};
-        picture->pixels_.assign(static_cast<std::size_t>(picture->width_) * picture->height_, 0);
         decoding.push_back(std::move(d));
     }
     detail::runOnPaintWorkers(static_cast<int>(decoding.size()), [&](int i) {
         Decoding& d = decoding[static_cast<std::size_t>(i)];
+        // Made here, the new memory's first touch is shared out with the decoding.
+        d.picture->pixels_.assign(static_cast<std::size_t>(d.picture->width_) * d.picture->height_, 0);
         try {
             PngCodec::decodeInto(d.png, d.picture->pixels_.data());
         } catch (const std::exception& e) {

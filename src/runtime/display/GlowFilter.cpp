@@ -68,9 +68,44 @@ struct Plane {
     std::unique_ptr<T[]> values;
 };
 
+// The widest window that a row's pass sums by loads side by side rather than as a running sum.
+constexpr int MOST_WIDE_ROW_RADIUS = 8;
+
+// One pass along each row of 32-bit sums, eight windows at a time: each row is copied between
+// clear pixels, so that every window reads as many of them as it spans.
+__attribute__((target("avx2"))) void sumRowsWide(const Plane<std::uint32_t>& from, Plane<std::uint32_t>& to,
+                                                 int height, int radius) {
+    constexpr int STEP = 8;
+    const int width = from.width;
+    std::vector<std::uint32_t> padded(static_cast<std::size_t>(width + 2 * radius + STEP), 0);
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(from.row(y), width, padded.data() + radius);
+        const std::uint32_t* in = padded.data();
+        std::uint32_t* out = to.row(y);
+        int x = 0;
+        for (; x + STEP <= width; x += STEP) {
+            __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+            for (int k = 1; k <= 2 * radius; ++k)
+                sum = _mm256_add_epi32(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x + k)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), sum);
+        }
+        for (; x < width; ++x) {
+            std::uint32_t sum = 0;
+            for (int k = 0; k <= 2 * radius; ++k)
+                sum += in[x + k];
+            out[x] = sum;
+        }
+    }
+}
+
 // One pass along each row, from one plane into the other.
 template <class T>
 void sumRows(const Plane<T>& from, Plane<T>& to, int height, int radius) {
+    if constexpr (std::is_same_v<T, std::uint32_t>)
+        if (radius <= MOST_WIDE_ROW_RADIUS && hasWideRows()) {
+            sumRowsWide(from, to, height, radius);
+            return;
+        }
     const int width = from.width;
     for (int y = 0; y < height; ++y) {
         const T* in = from.row(y);
@@ -172,12 +207,18 @@ struct Compose {
         int x = 0;
         for (; x + STEP <= width; x += STEP) {
             __m256 summed;
-            if constexpr (std::is_same_v<T, float>)
-                summed = _mm256_loadu_ps(sums + x);
-            else
-                summed = _mm256_cvtepi32_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x)));
-            __m256 blurred = _mm256_mul_ps(summed, scales);
             __m256i src = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+            if constexpr (std::is_same_v<T, float>) {
+                summed = _mm256_loadu_ps(sums + x);
+            } else {
+                __m256i whole = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + x));
+                // Where no glow reaches, or every pixel is opaque, the pixels stay as they are.
+                if (_mm256_testz_si256(whole, whole) ||
+                    _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(src, 24), byte)) == -1)
+                    continue;
+                summed = _mm256_cvtepi32_ps(whole);
+            }
+            __m256 blurred = _mm256_mul_ps(summed, scales);
             __m256 sourceAlpha = _mm256_cvtepi32_ps(_mm256_srli_epi32(src, 24));
             __m256 glowAlpha = _mm256_mul_ps(_mm256_min_ps(most, _mm256_mul_ps(blurred, gains)), opacities);
             __m256 shows = _mm256_mul_ps(glowAlpha, _mm256_div_ps(_mm256_sub_ps(most, sourceAlpha), most));
@@ -205,6 +246,57 @@ struct Compose {
     }
 };
 
+// A glow of one pass with a narrow window along the rows, row by row: each row's windows are
+// summed and the row composed while its sums are still at hand, rather than a whole plane of
+// sums made pass by pass. The sums are the same whole numbers, so the pixels are too.
+__attribute__((target("avx2"))) void glowOnePassWide(const PixelSpan& pixels, int rx, int ry,
+                                                     const Compose& compose) {
+    constexpr int STEP = 8;
+    const int w = pixels.width, h = pixels.height;
+    Plane<std::uint32_t> alphas(w, h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels.row(y);
+        std::uint32_t* to = alphas.row(y);
+        int x = 0;
+        for (; x + STEP <= w; x += STEP)
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(to + x),
+                _mm256_srli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x)), 24));
+        for (; x < w; ++x)
+            to[x] = row[x] >> 24;
+    }
+    // The sums of each column's window, moved down a row at a time, between clear pixels.
+    std::vector<std::uint32_t> columns(static_cast<std::size_t>(w + 2 * rx + STEP), 0);
+    std::uint32_t* column = columns.data() + rx;
+    std::vector<std::uint32_t> sums(static_cast<std::size_t>(w));
+    for (int i = 0; i <= ry && i < h; ++i)
+        stepRow<true>(column, alphas.row(i), w);
+    const auto scale = static_cast<float>(1.0 / ((2 * rx + 1) * (2 * ry + 1)));
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* in = columns.data();
+        int x = 0;
+        for (; x + STEP <= w; x += STEP) {
+            __m256i sum = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x));
+            for (int k = 1; k <= 2 * rx; ++k)
+                sum = _mm256_add_epi32(sum, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + x + k)));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(sums.data() + x), sum);
+        }
+        for (; x < w; ++x) {
+            std::uint32_t sum = 0;
+            for (int k = 0; k <= 2 * rx; ++k)
+                sum += in[x + k];
+            sums[static_cast<std::size_t>(x)] = sum;
+        }
+        std::uint32_t* row = pixels.row(y);
+        int done = compose.rowWide(row, sums.data(), scale, w);
+        compose.rowPlain(row, sums.data(), scale, done, w);
+        if (y - ry >= 0)
+            stepRow<false>(column, alphas.row(y - ry), w);
+        if (y + ry + 1 < h)
+            stepRow<true>(column, alphas.row(y + ry + 1), w);
+    }
+}
+
 } // namespace
 
 Point GlowFilter::reach() const {
@@ -229,6 +321,10 @@ void GlowFilter::apply(const PixelSpan& pixels) const {
     // Sums below 2^31 are read as signed 32-bit lanes.
     double widest = CHANNEL_MAX * std::pow((2 * rx + 1) * (2 * ry + 1), passes);
     if (widest < 0x1p31) {
+        if (passes == 1 && rx <= MOST_WIDE_ROW_RADIUS && hasWideRows()) {
+            glowOnePassWide(pixels, rx, ry, compose);
+            return;
+        }
         auto [sums, windows] = summedAlpha<std::uint32_t>(pixels, rx, ry, passes);
         compose.apply(pixels, sums, static_cast<float>(1 / windows));
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/GlowFilter.h"
@@ -73,24 +74,26 @@ TEST(GlowFilterTest, EachGlowIsTheBlurredShapeInItsColourBeneathThePicture) {
         // Sums too large for 32 bits.
         {.color = 0x3366FF, .blurX = 40, .blurY = 30, .strength = 3, .quality = 3},
     };
-    const int w = 45, h = 31;
-    for (const GlowFilter& glow : glows) {
-        const std::vector<std::uint32_t> picture = glowStrokes(w, h);
-        std::vector<std::uint32_t> pixels = picture;
-        std::vector<std::uint32_t> expected = expectedGlow(glow, pixels, w, h);
-        glow.apply(PixelSpan{pixels.data(), w, h, w});
-        int worst = 0;
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            for (int shift : {24, 16, 8, 0})
-                worst = std::max(worst, std::abs(static_cast<int>((pixels[i] >> shift) & 0xFF) -
-                                                 static_cast<int>((expected[i] >> shift) & 0xFF)));
-        EXPECT_LE(worst, 1) << "blur " << glow.blurX << "x" << glow.blurY << ", quality " << glow.quality;
-        // Nothing shows through an opaque pixel.
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            if (picture[i] >> 24 == 0xFF) {
-                EXPECT_EQ(pixels[i], picture[i]) << i;
-            }
-    }
+    // Also a picture lower and narrower than the windows.
+    for (auto [w, h] : {std::pair{45, 31}, std::pair{7, 2}})
+        for (const GlowFilter& glow : glows) {
+            const std::vector<std::uint32_t> picture = glowStrokes(w, h);
+            std::vector<std::uint32_t> pixels = picture;
+            std::vector<std::uint32_t> expected = expectedGlow(glow, pixels, w, h);
+            glow.apply(PixelSpan{pixels.data(), w, h, w});
+            int worst = 0;
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                for (int shift : {24, 16, 8, 0})
+                    worst = std::max(worst, std::abs(static_cast<int>((pixels[i] >> shift) & 0xFF) -
+                                                     static_cast<int>((expected[i] >> shift) & 0xFF)));
+            EXPECT_LE(worst, 1) << w << "x" << h << ", blur " << glow.blurX << "x" << glow.blurY
+                                << ", quality " << glow.quality;
+            // Nothing shows through an opaque pixel.
+            for (std::size_t i = 0; i < pixels.size(); ++i)
+                if (picture[i] >> 24 == 0xFF) {
+                    EXPECT_EQ(pixels[i], picture[i]) << i;
+                }
+        }
 }
 
 } // namespace

@@ -89,9 +89,8 @@ public:
         std::memcpy(cb.key_.method, &method, sizeof(method));
         cb.owner_ = Weak<Object>(owner);
         cb.hasOwner_ = true;
-        cb.call_ = [object, method](A... args) -> R {
-            return invoke(object, method, std::forward<A>(args)...);
-        };
+        cb.target_ = object;
+        cb.thunk_ = &callMethod<T, M>;
         return cb;
     }
     template <class T, class M>
@@ -104,7 +103,7 @@ public:
     static Callback fn(F&& f) {
         Callback cb;
         cb.key_ = detail::uniqueCallbackKey();
-        cb.call_ = std::function<R(A...)>(std::forward<F>(f));
+        cb.function_ = std::make_shared<const std::function<R(A...)>>(std::forward<F>(f));
         return cb;
     }
 
@@ -126,14 +125,14 @@ public:
 
     /// False when empty, or when its object is freed or disposed.
     bool alive() const {
-        if (!call_)
+        if (!thunk_ && !function_)
             return false;
         if (!hasOwner_)
             return true;
         Object* o = owner_.get();
         return o && !o->disposed();
     }
-    explicit operator bool() const { return static_cast<bool>(call_); }
+    explicit operator bool() const { return thunk_ || function_; }
 
     /// Calls it when alive; otherwise does nothing and returns a default result.
     R operator()(A... args) const {
@@ -143,10 +142,18 @@ public:
             else
                 return R{};
         }
-        // Keep the object alive for the call, whatever it does to its own references.
+        // Keep the object and the function alive for the call, whatever it does to its own
+        // references and to this callback.
         Ref<Object> guard = owner_.lock();
-        std::function<R(A...)> call = call_;
-        return call(std::forward<A>(args)...);
+        if (thunk_) {
+            auto thunk = thunk_;
+            void* target = target_;
+            unsigned char method[sizeof key_.method];
+            std::memcpy(method, key_.method, sizeof method);
+            return thunk(target, method, std::forward<A>(args)...);
+        }
+        std::shared_ptr<const std::function<R(A...)>> function = function_;
+        return (*function)(std::forward<A>(args)...);
     }
 
     bool operator==(const Callback& o) const { return key_ == o.key_; }
@@ -154,6 +161,14 @@ public:
     Object* object() const { return owner_.get(); }
 
 private:
+    /// Calls the method whose pointer is stored in `method` on the object at `target`.
+    template <class T, class M>
+    static R callMethod(void* target, const unsigned char* method, A... args) {
+        M T::*pointer;
+        std::memcpy(&pointer, method, sizeof pointer);
+        return invoke(static_cast<T*>(target), pointer, std::forward<A>(args)...);
+    }
+
     template <class T, class M, class... P>
     static R invoke(T* object, M T::*method, P&&... args) {
         using Traits = detail::MethodTraits<M T::*>;
@@ -179,7 +194,12 @@ private:
     }
 
     CallbackKey key_;
-    std::function<R(A...)> call_;
+    /// A method: the object as its own class, and the function that calls the method whose
+    /// pointer the key holds. Copying it allocates nothing.
+    void* target_ = nullptr;
+    R (*thunk_)(void*, const unsigned char*, A...) = nullptr;
+    /// A function, shared by the copies.
+    std::shared_ptr<const std::function<R(A...)>> function_;
     Weak<Object> owner_;
     Ref<Object> strong_;
     bool hasOwner_ = false;

@@ -379,11 +379,8 @@ void DisplayObject::setStageOfSubtree(Stage* stage) {
             child->setStageOfSubtree(stage);
 }
 
-std::vector<Ref<EventDispatcher>> DisplayObject::propagationPath() const {
-    std::vector<Ref<EventDispatcher>> path;
-    for (DisplayObject* p = parent(); p; p = p->parent())
-        path.emplace_back(p);
-    return path;
+EventDispatcher* DisplayObject::propagationParent() const {
+    return parent();
 }
 
 void DisplayObject::listenersChanged(const std::string& type) {

@@ -148,7 +148,7 @@ public:
     static void broadcastEnterFrame();
 
 protected:
-    std::vector<Ref<EventDispatcher>> propagationPath() const override;
+    EventDispatcher* propagationParent() const override;
     void listenersChanged(const std::string& type) override;
 
 private:

@@ -75,10 +75,8 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 bool EventDispatcher::willTrigger(const std::string& type) const {
-    if (hasEventListener(type))
-        return true;
-    for (const auto& ancestor : propagationPath())
-        if (ancestor->hasEventListener(type))
+    for (const EventDispatcher* on = this; on; on = on->propagationParent())
+        if (on->hasEventListener(type))
             return true;
     return false;
 }
@@ -122,7 +120,9 @@ bool EventDispatcher::dispatchEvent(Ref<Event> event) {
         event = event->clone();
     Ref<EventDispatcher> self(this);
     event->target_ = Weak<EventDispatcher>(this);
-    std::vector<Ref<EventDispatcher>> path = propagationPath();
+    std::vector<Ref<EventDispatcher>> path;
+    for (EventDispatcher* ancestor = propagationParent(); ancestor; ancestor = ancestor->propagationParent())
+        path.emplace_back(ancestor);
 
     for (auto it = path.rbegin(); it != path.rend() && !event->stopped_; ++it)
         (*it)->deliver(*event, EventPhase::Capturing);

@@ -1,7 +1,7 @@
 #pragma once
 // Listeners by event type, called by priority and then in the order of registration. A listener
 // that is registered again (same callback, same type, same phase) is not added twice. Listeners
-// are held weakly unless asked otherwise. A display object overrides propagationPath() so that
+// are held weakly unless asked otherwise. A display object overrides propagationParent() so that
 // its events pass through its ancestors in capture and bubble phases.
 
 #include <memory>
@@ -45,8 +45,9 @@ public:
     void dispose() override;
 
 protected:
-    /// The ancestors, nearest first, that an event passes in capture and bubble phases.
-    virtual std::vector<Ref<EventDispatcher>> propagationPath() const { return {}; }
+    /// The nearest ancestor that an event passes in capture and bubble phases; the path goes on
+    /// through that one's own.
+    virtual EventDispatcher* propagationParent() const { return nullptr; }
     /// Told after a listener of the type was added or removed, so that a subclass can keep a
     /// registry of who listens (the display list's per-frame broadcast does).
     virtual void listenersChanged(const std::string& type) { (void)type; }

@@ -35,7 +35,7 @@ void EnterFrame::remove(const Handler& callback) {
         return;
     listeners_.remove(callback);
     // Still waiting in the pass under way: it stays out of it even if it is registered again.
-    if (!calling_.empty())
+    if (nextCalled_ < calling_.size())
         leftThePass_.insert(callback);
     if (listeners_.isEmpty())
         unsubscribe();
@@ -49,6 +49,7 @@ void EnterFrame::removeAll() {
     unsubscribe();
     listeners_.clear();
     calling_.clear();
+    nextCalled_ = 0;
     leftThePass_.clear();
     if (sharedEnterFrame().get() == this)
         sharedEnterFrame() = nullptr;
@@ -64,22 +65,21 @@ void EnterFrame::onFrame() {
     rt::Ref<EnterFrame> keep(this);
     // An error thrown by a handler ends the pass; the next frame starts a fresh one.
     struct PassEnd {
-        std::deque<Handler>& calling;
-        std::unordered_set<Handler>& left;
+        EnterFrame& loop;
         ~PassEnd() {
-            calling.clear();
-            left.clear();
+            loop.calling_.clear();
+            loop.nextCalled_ = 0;
+            loop.leftThePass_.clear();
         }
-    } end{calling_, leftThePass_};
+    } end{*this};
     runPass();
 }
 
 void EnterFrame::runPass() {
-    std::vector<Handler> order = listeners_.keys();
-    calling_.assign(order.begin(), order.end());
-    while (!calling_.empty()) {
-        Handler callback = std::move(calling_.front());
-        calling_.pop_front();
+    calling_ = listeners_.keys();
+    nextCalled_ = 0;
+    while (nextCalled_ < calling_.size()) {
+        Handler callback = std::move(calling_[nextCalled_++]);
         const Arguments* stored = listeners_.lookup(callback);
         if (!stored || (!leftThePass_.empty() && leftThePass_.count(callback)))
             continue;

@@ -9,8 +9,8 @@
 // that unpacks tables over several frames) lives as long as it waits here; a handler whose object
 // was disposed without removing it is dropped at the next pass.
 
-#include <deque>
 #include <unordered_set>
+#include <vector>
 
 #include "orvane/framework/Handler.h"
 #include "orvane/framework/assistant/collection/HashMap.h"
@@ -55,9 +55,10 @@ private:
     /// for it, on the stage or not.
     rt::Ref<rt::DisplayObject> frameSource_;
     HashMap<Handler, Arguments> listeners_;
-    /// The handlers still to be called in the pass under way, and those of them removed since
-    /// the pass began (which it skips).
-    std::deque<Handler> calling_;
+    /// The handlers of the pass under way, the place of the next one to call, and those removed
+    /// since the pass began (which it skips).
+    std::vector<Handler> calling_;
+    std::size_t nextCalled_ = 0;
     std::unordered_set<Handler> leftThePass_;
     bool allPaused_ = false;
 };

@@ -383,7 +383,7 @@ EventDispatcher* DisplayObject::propagationParent() const {
     return parent();
 }
 
-void DisplayObject::listenersChanged(const std::string& type) {
+void DisplayObject::listenersChanged(std::string_view type) {
     if (type != Event::ENTER_FRAME)
         return;
     bool listening = hasEventListener(Event::ENTER_FRAME);

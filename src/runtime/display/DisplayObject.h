@@ -149,7 +149,7 @@ public:
 
 protected:
     EventDispatcher* propagationParent() const override;
-    void listenersChanged(const std::string& type) override;
+    void listenersChanged(std::string_view type) override;
 
 private:
     friend class DisplayObjectContainer;

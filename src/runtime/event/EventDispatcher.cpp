@@ -1,6 +1,7 @@
 #include "runtime/event/EventDispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
 
@@ -12,19 +13,28 @@ struct EventDispatcher::Entry {
     bool removed = false;
 };
 
-struct EventDispatcher::Table {
-    std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> byType;
-    std::uint64_t nextOrder = 0;
-};
-
-EventDispatcher::EventDispatcher() : table_(std::make_unique<Table>()) {}
+EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() = default;
 
-bool EventDispatcher::addEventListener(const std::string& type, const Listener& listener, bool useCapture,
+std::vector<EventDispatcher::TypeList>::iterator EventDispatcher::listOfType(std::string_view type) {
+    return std::find_if(byType_.begin(), byType_.end(),
+                        [&](const TypeList& list) { return list.type == type; });
+}
+
+std::vector<EventDispatcher::TypeList>::const_iterator
+EventDispatcher::listOfType(std::string_view type) const {
+    return std::find_if(byType_.begin(), byType_.end(),
+                        [&](const TypeList& list) { return list.type == type; });
+}
+
+bool EventDispatcher::addEventListener(std::string_view type, const Listener& listener, bool useCapture,
                                        int priority, bool useWeakReference) {
     if (!listener)
         return false;
-    auto& list = table_->byType[type];
+    auto found = listOfType(type);
+    if (found == byType_.end())
+        found = byType_.insert(byType_.end(), TypeList{std::string(type), {}});
+    auto& list = found->entries;
     // A listener whose object is gone calls nothing, and goes: a new object at the freed one's
     // address would otherwise be refused as its second registration.
     std::erase_if(list, [](const auto& e) {
@@ -37,7 +47,7 @@ bool EventDispatcher::addEventListener(const std::string& type, const Listener& 
         if (!e->removed && e->capture == useCapture && e->listener == listener)
             return false;
     auto entry = std::make_shared<Entry>(
-        Entry{useWeakReference ? listener : listener.strong(), useCapture, priority, table_->nextOrder++});
+        Entry{useWeakReference ? listener : listener.strong(), useCapture, priority, nextOrder_++});
     // Higher priority first; equal priorities keep the order of registration.
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
     list.insert(at, std::move(entry));
@@ -45,12 +55,11 @@ bool EventDispatcher::addEventListener(const std::string& type, const Listener& 
     return true;
 }
 
-void EventDispatcher::removeEventListener(const std::string& type, const Listener& listener,
-                                          bool useCapture) {
-    auto found = table_->byType.find(type);
-    if (found == table_->byType.end())
+void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener, bool useCapture) {
+    auto found = listOfType(type);
+    if (found == byType_.end())
         return;
-    auto& list = found->second;
+    auto& list = found->entries;
     bool erased = false;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->capture == useCapture && (*it)->listener == listener) {
@@ -61,20 +70,20 @@ void EventDispatcher::removeEventListener(const std::string& type, const Listene
         }
     }
     if (list.empty())
-        table_->byType.erase(found);
+        byType_.erase(found);
     if (erased)
         listenersChanged(type);
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
-    auto found = table_->byType.find(type);
-    if (found == table_->byType.end())
+bool EventDispatcher::hasEventListener(std::string_view type) const {
+    auto found = listOfType(type);
+    if (found == byType_.end())
         return false;
-    return std::any_of(found->second.begin(), found->second.end(),
+    return std::any_of(found->entries.begin(), found->entries.end(),
                        [](const auto& e) { return !e->removed && e->listener.alive(); });
 }
 
-bool EventDispatcher::willTrigger(const std::string& type) const {
+bool EventDispatcher::willTrigger(std::string_view type) const {
     for (const EventDispatcher* on = this; on; on = on->propagationParent())
         if (on->hasEventListener(type))
             return true;
@@ -82,25 +91,22 @@ bool EventDispatcher::willTrigger(const std::string& type) const {
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    std::vector<std::string> types;
-    for (auto& [type, list] : table_->byType) {
-        types.push_back(type);
-        for (auto& e : list)
+    std::vector<TypeList> lists = std::exchange(byType_, {});
+    for (TypeList& list : lists)
+        for (auto& e : list.entries)
             e->removed = true;
-    }
-    table_->byType.clear();
-    for (const auto& type : types)
-        listenersChanged(type);
+    for (const TypeList& list : lists)
+        listenersChanged(list.type);
 }
 
 void EventDispatcher::deliver(Event& event, EventPhase phase) {
-    auto found = table_->byType.find(event.type());
-    if (found == table_->byType.end())
+    auto found = listOfType(event.type());
+    if (found == byType_.end())
         return;
     bool capture = phase == EventPhase::Capturing;
     // Listeners added during the delivery wait for the next event; removed ones are skipped.
     std::vector<std::shared_ptr<Entry>> snapshot;
-    for (const auto& e : found->second)
+    for (const auto& e : found->entries)
         if (e->capture == capture || phase == EventPhase::AtTarget)
             snapshot.push_back(e);
     Ref<EventDispatcher> keep(this);
@@ -137,10 +143,10 @@ bool EventDispatcher::dispatchEvent(Ref<Event> event) {
     return !event->prevented_;
 }
 
-bool EventDispatcher::dispatch(const std::string& type, bool bubbles) {
+bool EventDispatcher::dispatch(std::string_view type, bool bubbles) {
     if (!willTrigger(type))
         return true;
-    return dispatchEvent(make<Event>(type, bubbles));
+    return dispatchEvent(make<Event>(std::string(type), bubbles));
 }
 
 void EventDispatcher::dispose() {

@@ -4,9 +4,10 @@
 // are held weakly unless asked otherwise. A display object overrides propagationParent() so that
 // its events pass through its ancestors in capture and bubble phases.
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/Callback.h"
@@ -28,19 +29,19 @@ public:
     ~EventDispatcher() override;
 
     /// Answers false when the same listener was registered for that type and phase already.
-    bool addEventListener(const std::string& type, const Listener& listener, bool useCapture = false,
+    bool addEventListener(std::string_view type, const Listener& listener, bool useCapture = false,
                           int priority = 0, bool useWeakReference = true);
-    void removeEventListener(const std::string& type, const Listener& listener, bool useCapture = false);
-    bool hasEventListener(const std::string& type) const;
+    void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+    bool hasEventListener(std::string_view type) const;
     /// Whether a listener of the type stands on this object or on any object of its path.
-    bool willTrigger(const std::string& type) const;
+    bool willTrigger(std::string_view type) const;
     void removeAllEventListeners();
 
     /// Delivers the event; answers false when a listener prevented its default.
     /// An event that was sent before is sent as a clone.
     bool dispatchEvent(Ref<Event> event);
     /// Delivers a new plain event of the type only when somebody listens.
-    bool dispatch(const std::string& type, bool bubbles = false);
+    bool dispatch(std::string_view type, bool bubbles = false);
 
     void dispose() override;
 
@@ -50,13 +51,21 @@ protected:
     virtual EventDispatcher* propagationParent() const { return nullptr; }
     /// Told after a listener of the type was added or removed, so that a subclass can keep a
     /// registry of who listens (the display list's per-frame broadcast does).
-    virtual void listenersChanged(const std::string& type) { (void)type; }
+    virtual void listenersChanged(std::string_view type) { (void)type; }
 
 private:
     struct Entry;
-    struct Table;
+    /// The listeners of one type, in the order they are called.
+    struct TypeList {
+        std::string type;
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
     void deliver(Event& event, EventPhase phase);
-    std::unique_ptr<Table> table_;
+    /// An object listens for few types, so they are searched in a row.
+    std::vector<TypeList>::iterator listOfType(std::string_view type);
+    std::vector<TypeList>::const_iterator listOfType(std::string_view type) const;
+    std::vector<TypeList> byType_;
+    std::uint64_t nextOrder_ = 0;
 };
 
 } // namespace rt

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -17,24 +16,46 @@ namespace orvane {
 template <class K, class V, class Hash = std::hash<K>>
 class HashMap {
 public:
+    HashMap() = default;
+    HashMap(const HashMap& other) { addMap(other); }
+    HashMap(HashMap&&) noexcept = default;
+    HashMap& operator=(const HashMap& other) {
+        if (this != &other) {
+            HashMap copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    HashMap& operator=(HashMap&&) noexcept = default;
+
     std::size_t size() const { return values_.size(); }
     bool isEmpty() const { return values_.empty(); }
     /// A copy of the keys in insertion order; changing it leaves the map alone.
     std::vector<K> keys() const {
         std::vector<K> out;
         out.reserve(values_.size());
-        for (const std::optional<K>& key : order_)
-            if (key)
-                out.push_back(*key);
+        for (const Node* node : order_)
+            if (node)
+                out.push_back(node->first);
         return out;
     }
     /// A copy of the values in key order.
     std::vector<V> values() const {
         std::vector<V> out;
         out.reserve(values_.size());
-        for (const std::optional<K>& key : order_)
-            if (key)
-                out.push_back(values_.at(*key).value);
+        for (const Node* node : order_)
+            if (node)
+                out.push_back(node->second.value);
+        return out;
+    }
+    /// A copy of the keys in insertion order, each with its stored value. A value stays where it
+    /// is until its key is removed or the map is cleared, whatever else is added or removed.
+    std::vector<std::pair<K, const V*>> entries() const {
+        std::vector<std::pair<K, const V*>> out;
+        out.reserve(values_.size());
+        for (const Node* node : order_)
+            if (node)
+                out.emplace_back(node->first, &node->second.value);
         return out;
     }
     /// The value, or an empty value (V{}) when the key is absent.
@@ -54,7 +75,7 @@ public:
     /// The value of the key at that place of the order, or V{} when there is none.
     V getAt(std::size_t index) const {
         closeGaps();
-        return index < order_.size() ? values_.at(*order_[index]).value : V{};
+        return index < order_.size() ? order_[index]->second.value : V{};
     }
     /// A new key goes to the end of the order; a known key keeps its place and takes the value.
     V add(const K& key, V value) {
@@ -63,8 +84,8 @@ public:
             found->second.value = std::move(value);
             return found->second.value;
         }
-        order_.push_back(key);
-        auto at = values_.emplace(key, Entry{std::move(value), order_.size() - 1}).first;
+        auto at = values_.emplace(key, Entry{std::move(value), order_.size()}).first;
+        order_.push_back(&*at);
         return at->second.value;
     }
     /// The removed value, or V{} when the key was absent. The key's place in the order is left
@@ -75,7 +96,7 @@ public:
         if (found == values_.end())
             return V{};
         V removed = std::move(found->second.value);
-        order_[found->second.place].reset();
+        order_[found->second.place] = nullptr;
         values_.erase(found);
         if (++gaps_ > LEAST_GAPS_CLOSED && gaps_ * 2 > order_.size())
             closeGaps();
@@ -88,9 +109,9 @@ public:
     }
     /// Adds every entry of the other map in its order.
     void addMap(const HashMap& other) {
-        for (const std::optional<K>& key : other.order_)
-            if (key)
-                add(*key, other.values_.at(*key).value);
+        for (const Node* node : other.order_)
+            if (node)
+                add(node->first, node->second.value);
     }
     /// Adds every entry of a table of (key, value) pairs, in the table's own order.
     template <class Table>
@@ -121,17 +142,18 @@ private:
         for (std::size_t from = 0; from < order_.size(); ++from) {
             if (!order_[from])
                 continue;
-            values_.find(*order_[from])->second.place = to;
-            if (from != to)
-                order_[to] = std::move(order_[from]);
-            ++to;
+            order_[from]->second.place = to;
+            order_[to++] = order_[from];
         }
         order_.resize(to);
         gaps_ = 0;
     }
 
-    /// The keys in insertion order, with an empty place where one was removed.
-    mutable std::vector<std::optional<K>> order_;
+    using Node = typename std::unordered_map<K, Entry, Hash>::value_type;
+
+    /// The entries in insertion order, with an empty place where one was removed. The map's
+    /// entries stay where they are while they are in it, so the order points at them.
+    mutable std::vector<Node*> order_;
     mutable std::unordered_map<K, Entry, Hash> values_;
     mutable std::size_t gaps_ = 0;
 };

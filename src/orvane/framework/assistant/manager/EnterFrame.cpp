@@ -76,12 +76,13 @@ void EnterFrame::onFrame() {
 }
 
 void EnterFrame::runPass() {
-    calling_ = listeners_.keys();
+    calling_ = listeners_.entries();
     nextCalled_ = 0;
     while (nextCalled_ < calling_.size()) {
-        Handler callback = std::move(calling_[nextCalled_++]);
-        const Arguments* stored = listeners_.lookup(callback);
-        if (!stored || (!leftThePass_.empty() && leftThePass_.count(callback)))
+        auto [callback, stored] = std::move(calling_[nextCalled_++]);
+        // A handler still registered is registered since the pass began, with these arguments:
+        // one removed in the pass is in the list of those that left it.
+        if (!leftThePass_.empty() && leftThePass_.count(callback))
             continue;
         if (!callback.alive()) {
             // Its object was disposed without taking it out; it would only hold that object.

@@ -55,9 +55,9 @@ private:
     /// for it, on the stage or not.
     rt::Ref<rt::DisplayObject> frameSource_;
     HashMap<Handler, Arguments> listeners_;
-    /// The handlers of the pass under way, the place of the next one to call, and those removed
-    /// since the pass began (which it skips).
-    std::vector<Handler> calling_;
+    /// The handlers of the pass under way with their arguments, the place of the next one to
+    /// call, and those removed since the pass began (which it skips, their arguments gone).
+    std::vector<std::pair<Handler, const Arguments*>> calling_;
     std::size_t nextCalled_ = 0;
     std::unordered_set<Handler> leftThePass_;
     bool allPaused_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "orvane/framework/assistant/collection/HashMap.h"
@@ -101,6 +102,48 @@ TEST(HashMapTest, ACloneAndACopyOfTheKeysAreIndependentOfTheSource) {
     keys.clear();
     EXPECT_EQ(m.keys(), (Keys{"A", "B", "C"}));
     EXPECT_EQ(m.find("A"), 1);
+}
+
+// A copy made of a map with gaps in its order has its own entries: the source can change, or
+// go, and the copy keeps its keys, order and values.
+TEST(HashMapTest, ACopyOfAMapWithGapsOwnsItsEntries) {
+    auto source = std::make_unique<Map>(abc());
+    source->remove("B");
+    source->add("D", 4);
+    Map copied(*source);
+    Map assigned;
+    assigned.add("Z", 26);
+    assigned = *source;
+    source->add("A", 100);
+    source->remove("C");
+    source.reset();
+    for (Map* m : {&copied, &assigned}) {
+        EXPECT_EQ(m->keys(), (Keys{"A", "C", "D"}));
+        EXPECT_EQ(m->values(), (std::vector<int>{1, 3, 4}));
+        EXPECT_EQ(m->getAt(1), 3);
+        m->remove("A");
+        EXPECT_EQ(m->getAt(0), 3);
+    }
+}
+
+// The frame loop holds the entries of a pass while it runs the pass's handlers, which add and
+// remove others.
+TEST(HashMapTest, EntriesPointAtValuesThatStayWhileTheirKeysDo) {
+    HashMap<int, int> m;
+    for (int i = 0; i < 100; ++i)
+        m.add(i, i * 10);
+    std::vector<std::pair<int, const int*>> entries = m.entries();
+    ASSERT_EQ(entries.size(), 100u);
+    for (int i = 0; i < 100; i += 2)
+        m.remove(i);
+    for (int i = 100; i < 400; ++i)
+        m.add(i, i * 10);
+    m.add(1, 11);
+    for (int i = 1; i < 100; i += 2) {
+        EXPECT_EQ(entries[static_cast<std::size_t>(i)].first, i);
+        EXPECT_EQ(*entries[static_cast<std::size_t>(i)].second, i == 1 ? 11 : i * 10);
+    }
+    EXPECT_EQ(m.entries().front().first, 1);
 }
 
 TEST(HashMapTest, AddingAMapKeepsKnownKeysInPlaceAndAppendsNewOnes) {

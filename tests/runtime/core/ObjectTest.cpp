@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "runtime/core/Callback.h"
 #include "runtime/core/Object.h"
 #include "runtime/event/EventDispatcher.h"
@@ -90,6 +92,48 @@ TEST_F(ObjectTest, CallbacksCompareByObjectAndMethod) {
     auto f = Callback<void()>::fn([] {});
     EXPECT_EQ(f, f);
     EXPECT_FALSE(f == Callback<void()>::fn([] {}));
+}
+
+// A class whose object part does not stand first: the method is called on the object as its own
+// class, and the callback still knows the object's life.
+struct Mixin {
+    virtual ~Mixin() = default;
+    int mixed = 7;
+};
+struct Mixed : Mixin, EventDispatcher {
+    Callback<void(int)>* slot = nullptr;
+    int sum = 0;
+    void add(int n) {
+        // Drops the callback being called, then goes on.
+        *slot = nullptr;
+        sum += n + mixed;
+    }
+};
+
+TEST_F(ObjectTest, ACallbackThatItsOwnCallDropsFinishesTheCall) {
+    Ref<Mixed> m = make<Mixed>();
+    Callback<void(int)> method = Callback<void(int)>::of(m.get(), &Mixed::add);
+    m->slot = &method;
+    Callback<void(int)> copy = method;
+    method(1);
+    EXPECT_FALSE(method);
+    EXPECT_EQ(m->sum, 8);
+    copy(2);
+    EXPECT_EQ(m->sum, 17);
+    m->dispose();
+    copy(3);
+    EXPECT_EQ(m->sum, 17);
+
+    auto total = std::make_shared<int>(0);
+    Callback<void(int)> function;
+    function = Callback<void(int)>::fn([&function, total](int n) {
+        function = nullptr;
+        *total += n;
+    });
+    function(5);
+    EXPECT_FALSE(function);
+    EXPECT_EQ(*total, 5);
+    EXPECT_EQ(total.use_count(), 1);
 }
 
 TEST_F(ObjectTest, UsingAnEmptyReferenceThrows) {

@@ -1,5 +1,6 @@
-// bench [--content DIR] [--seed N] [--frames N] [--shot FILE.png]: plays the real game and prints what it
-// measured as "name value" lines, nothing else on standard output:
+// bench [--content DIR] [--seed N] [--frames N] [--plays N] [--shot FILE.png]: plays the real game
+// three times (or as often as asked), each play in a process of its own, and prints the middle
+// value of each measurement over the plays as "name value" lines, nothing else on standard output:
 //   battle_over_blit   a whole frame (logic and drawing) of a battle of 40 fighters, over the bare
 //                      Cairo paints of the same pictures at the same places, frame by frame
 //   frame_ms_p99       the 99th percentile frame of that battle, the frames where new units
@@ -12,8 +13,9 @@
 // Frame times are the processor time of the game's thread, so that other programs on the machine
 // do not count, with the time on the wall clock that its drawing waits for the threads that share
 // the painting; start_ms is on the wall clock. With --shot, the battle of 40 is also saved as a
-// picture, to look at. The game runs on a headless host; the practice server runs in a process
-// of its own, so that the memory is the client's.
+// picture, to look at, by the first play. The game runs on a headless host; the practice server
+// runs in a process of its own, so that the memory is the client's. Each play tells its own
+// figures and details on the error output.
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +31,7 @@
 
 #include "bench/GameBench.h"
 #include "bench/ProcessMeasures.h"
+#include "bench/SeveralPlays.h"
 #include "runtime/core/Object.h"
 
 namespace {
@@ -41,6 +44,7 @@ constexpr int RAMP_FRAMES = 24 * 3;
 /// Frames measured at each count of fighters, unless told otherwise.
 constexpr int MEASURED_FRAMES = 24 * 10;
 constexpr double PERCENTILE = 0.99;
+constexpr int PLAYS = 3;
 
 std::filesystem::path contentBesideTheBuild() {
     std::error_code error;
@@ -131,16 +135,37 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int measured = MEASURED_FRAMES;
     std::string shot;
+    int plays = PLAYS;
     app.add_option("--content", content, "the built content folder")->check(CLI::ExistingDirectory);
     app.add_option("--seed", seed, "the seed of the game's random source")->capture_default_str();
     app.add_option("--frames", measured, "the frames measured at each count of fighters")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--plays", plays, "the plays whose middle values are printed")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--shot", shot, "a PNG file for a picture of the battle of 40");
     CLI11_PARSE(app, argc, argv);
     int result = 1;
     try {
-        result = run(content, seed, measured, shot);
+        if (plays == 1)
+            return run(content, seed, measured, shot);
+        std::vector<bench::Measures> played;
+        for (int i = 0; i < plays; ++i) {
+            std::vector<std::string> arguments{
+                "--content", content.string(),         "--seed",  std::to_string(seed),
+                "--frames",  std::to_string(measured), "--plays", "1"};
+            if (i == 0 && !shot.empty())
+                arguments.insert(arguments.end(), {"--shot", shot});
+            played.push_back(bench::playApart(arguments));
+            std::string figures;
+            for (const auto& [name, value] : played.back())
+                figures += " " + name + " " + std::to_string(value);
+            std::fprintf(stderr, "bench: play %d of %d:%s\n", i + 1, plays, figures.c_str());
+        }
+        for (const auto& [name, value] : bench::middleOf(played))
+            print(name.c_str(), value);
+        result = 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench: %s\n", e.what());
     }

@@ -1,10 +1,8 @@
 #include "bench/ServerProcess.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "bench/Programs.h"
 
 namespace bench {
 namespace {
@@ -33,9 +31,8 @@ sockaddr_in loopbackAt(int port) {
 }
 
 std::filesystem::path serverProgram() {
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(".") : self.parent_path()) / "practice-server";
+    std::filesystem::path self = thisProgram();
+    return (self.empty() ? std::filesystem::path(".") : self.parent_path()) / "practice-server";
 }
 
 bool listening(int port) {
@@ -51,26 +48,11 @@ bool listening(int port) {
 } // namespace
 
 ServerProcess::ServerProcess(const std::filesystem::path& content) : port_(freePort()) {
-    std::string program = serverProgram().string();
-    std::vector<std::string> words = {program,
-                                      "--port",
-                                      std::to_string(port_),
-                                      "--store",
-                                      ":memory:",
-                                      "--content",
-                                      std::filesystem::absolute(content).string()};
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
     // Its words of greeting stay off this program's standard output, which holds measurements only.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        throw std::runtime_error("cannot start " + program);
+    pid_ = startProgram(serverProgram(),
+                        {"--port", std::to_string(port_), "--store", ":memory:", "--content",
+                         std::filesystem::absolute(content).string()},
+                        -1);
 }
 
 ServerProcess::~ServerProcess() {

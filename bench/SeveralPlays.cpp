@@ -1,6 +1,6 @@
 #include "bench/SeveralPlays.h"
 
-#include <spawn.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,35 +10,26 @@
 #include <sstream>
 #include <stdexcept>
 
-extern char** environ;
+#include "bench/Programs.h"
 
 namespace bench {
 
 Measures playApart(const std::vector<std::string>& arguments) {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> words{program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& w : words)
-        argv.push_back(w.data());
-    argv.push_back(nullptr);
-
+    std::filesystem::path program = thisProgram();
+    if (program.empty())
+        throw std::runtime_error("this program cannot find itself to play again");
     int out[2];
-    if (pipe(out) != 0)
+    if (pipe2(out, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for a play");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addclose(&actions, out[1]);
     pid_t pid = -1;
-    int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (failed != 0) {
+    try {
+        pid = startProgram(program, arguments, out[1]);
+    } catch (...) {
         close(out[0]);
-        throw std::runtime_error("cannot start a play");
+        close(out[1]);
+        throw;
     }
+    close(out[1]);
     std::string printed;
     char buffer[4096];
     for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) != 0;) {

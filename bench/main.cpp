@@ -31,6 +31,7 @@
 
 #include "bench/GameBench.h"
 #include "bench/ProcessMeasures.h"
+#include "bench/Programs.h"
 #include "bench/SeveralPlays.h"
 #include "runtime/core/Object.h"
 
@@ -47,9 +48,9 @@ constexpr double PERCENTILE = 0.99;
 constexpr int PLAYS = 3;
 
 std::filesystem::path contentBesideTheBuild() {
-    std::error_code error;
-    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("content") : program.parent_path().parent_path() / "content";
+    std::filesystem::path program = bench::thisProgram();
+    return program.empty() ? std::filesystem::path("content")
+                           : program.parent_path().parent_path() / "content";
 }
 
 double mean(const std::vector<double>& values) {
